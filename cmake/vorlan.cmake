@@ -1,0 +1,53 @@
+# Shared build helpers: one library target per layout folder, warnings on,
+# and test/benchmark executables that mirror the source tree.
+
+set(VORLAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# vorlan_library(<folder-target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# Creates the target vorlan_<name> with the repository root as include root,
+# so headers are included as "core/contract.hpp".
+function(vorlan_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(target vorlan_${name})
+  if(ARG_SOURCES)
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/include)
+    target_compile_options(${target} PRIVATE ${VORLAN_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/include)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  add_library(vorlan::${name} ALIAS ${target})
+endfunction()
+
+# vorlan_test(<name> SOURCES ... DEPS ...): one GoogleTest executable whose
+# cases are registered with ctest individually.
+function(vorlan_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_compile_options(test_${name} PRIVATE ${VORLAN_WARNINGS})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    VORLAN_SHARED_DIR="${VORLAN_SHARED_DIR}"
+    VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# vorlan_bench(<name> SOURCES ... DEPS ...): a Google Benchmark program.
+function(vorlan_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_compile_options(bench_${name} PRIVATE ${VORLAN_WARNINGS})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(bench_${name} PRIVATE
+    VORLAN_SHARED_DIR="${VORLAN_SHARED_DIR}"
+    VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# The published notation, standard library and example corpus live beside
+# the repository in ../shared; tests read them from there.
+if(NOT VORLAN_SHARED_DIR)
+  get_filename_component(VORLAN_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" ABSOLUTE)
+endif()

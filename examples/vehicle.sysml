@@ -1,0 +1,8 @@
+package Vehicle {
+    part def Engine {
+        attribute power : Real;
+    }
+    part def Car {
+        part engine : Engine;
+    }
+}
