@@ -108,12 +108,13 @@ class SharedMutexRef {
 namespace detail {
 /// Handles (Ref, shared_ptr, raw pointers) are cheap to copy; a guard keeps a
 /// copy of them, so the guarded object stays alive while the guard lives even
-/// when the SharedMutex it came from is gone. Other values are reached through
-/// a pointer into the SharedMutex, which must then outlive the guard.
+/// when the SharedMutex it came from is gone. Other values (std::optional
+/// included: it has no element_type) are reached through a pointer into the
+/// SharedMutex, which must then outlive the guard.
 template <typename T>
 concept GuardCopiesValue = std::is_pointer_v<T> || (std::copy_constructible<T> && requires(const T& t) {
+                                                      typename T::element_type;
                                                       t.operator->();
-                                                      *t;
                                                     });
 
 template <typename T>

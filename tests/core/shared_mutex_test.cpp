@@ -125,3 +125,11 @@ TEST(SharedMutex, WritersExcludeEachOther) {
 }
 
 }  // namespace
+
+namespace {
+static_assert(vorlan::detail::GuardCopiesValue<vorlan::Ref<Doc>>);
+static_assert(vorlan::detail::GuardCopiesValue<std::shared_ptr<int>>);
+static_assert(vorlan::detail::GuardCopiesValue<int*>);
+static_assert(!vorlan::detail::GuardCopiesValue<std::optional<int>>);  // written in place, never copied
+static_assert(!vorlan::detail::GuardCopiesValue<std::string>);
+}  // namespace
