@@ -203,6 +203,20 @@ std::optional<std::size_t> caseless_prefix_length(std::string_view text, std::st
 
 std::optional<TextMatch> caseless_find(std::string_view text, std::string_view needle, std::size_t from) noexcept {
   if (from > text.size()) return std::nullopt;
+  const auto is_ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (is_ascii(text) && is_ascii(needle)) {
+    // Only ASCII letters fold, one to one: a plain caseless byte search.
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (needle.size() > text.size() - from) return std::nullopt;
+    for (std::size_t pos = from; pos + needle.size() <= text.size(); ++pos) {
+      std::size_t i = 0;
+      while (i < needle.size() && fold(text[pos + i]) == fold(needle[i])) ++i;
+      if (i == needle.size()) return TextMatch{pos, pos + needle.size()};
+    }
+    return std::nullopt;
+  }
   std::size_t pos = from;
   for (;;) {
     if (auto n = caseless_prefix_length(text.substr(pos), needle)) return TextMatch{pos, pos + *n};
