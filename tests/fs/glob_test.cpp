@@ -173,6 +173,11 @@ TEST(Glob, ErrorsAreMessagesNotExceptions) {
   for (int i = 0; i < 64; ++i) ok_depth += "]";
   EXPECT_TRUE(parse_path_or_glob(ok_depth, false));
 
+  // The regular-expression engine's own complaints come back the same way.
+  auto range = parse_path_or_glob("[z-a]*.sysml", false);
+  ASSERT_FALSE(range);
+  EXPECT_TRUE(range.error().starts_with("Invalid glob pattern \"[z-a]*.sysml\":\n  ")) << range.error();
+
   auto quoted = parse_path_or_glob("a\"\n{" + deep, false);
   ASSERT_FALSE(quoted);
   EXPECT_TRUE(quoted.error().starts_with("Invalid glob pattern \"a\\\"\\n{")) << quoted.error();
