@@ -40,7 +40,8 @@ function(vorlan_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(bench_${name} ${ARG_SOURCES})
   target_compile_options(bench_${name} PRIVATE ${VORLAN_WARNINGS})
-  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # main() comes from Google Benchmark; sources only register benchmarks.
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(bench_${name} PRIVATE
     VORLAN_SHARED_DIR="${VORLAN_SHARED_DIR}"
     VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

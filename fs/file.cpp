@@ -1,0 +1,232 @@
+#include "fs/file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace vorlan::fs {
+namespace {
+
+boost::system::error_code last_error() noexcept {
+  return boost::system::error_code(errno, boost::system::system_category());
+}
+
+std::error_code to_std(const boost::system::error_code& ec) noexcept {
+  return std::error_code(ec.value(), std::system_category());
+}
+
+// A path text that must be zero-terminated for the system calls.
+std::string zero_terminated(PathView p) { return std::string(p.text()); }
+
+// Reads into [data, data + size), retrying on EINTR. -1 on failure.
+ssize_t read_some(int fd, char* data, std::size_t size) noexcept {
+  for (;;) {
+    const ssize_t n = ::read(fd, data, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileDescriptor::~FileDescriptor() { close(); }
+
+void FileDescriptor::close() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+boost::system::result<DirHandle> DirHandle::open(const DirHandle& base, PathView path, bool follow_links) {
+  const std::string p = zero_terminated(path.empty() ? PathView(".") : path);
+  int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (!follow_links) flags |= O_NOFOLLOW;
+  const int fd = ::openat(base.at_fd(), p.c_str(), flags);
+  if (fd < 0) return last_error();
+  return DirHandle(FileDescriptor(fd));
+}
+
+int DirHandle::at_fd() const noexcept { return fd_.is_open() ? fd_.get() : AT_FDCWD; }
+
+boost::system::result<std::filesystem::path> DirHandle::path() const {
+  std::error_code ec;
+  if (!fd_.is_open()) {
+    auto cwd = std::filesystem::current_path(ec);
+    if (ec) return boost::system::error_code(ec);
+    return cwd;
+  }
+  auto p = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd_.get()), ec);
+  if (ec) return boost::system::error_code(ec);
+  return p;
+}
+
+boost::system::result<DirHandle> DirHandle::duplicate() const {
+  if (!fd_.is_open()) return DirHandle();
+  const int fd = ::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return last_error();
+  return DirHandle(FileDescriptor(fd));
+}
+
+const std::shared_ptr<const DirHandle>& DirHandle::current() {
+  static const std::shared_ptr<const DirHandle> empty = std::make_shared<const DirHandle>();
+  return empty;
+}
+
+boost::system::result<std::uint64_t> File::length() const {
+  struct stat st {};
+  if (::fstat(fd_.get(), &st) != 0) return last_error();
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+boost::system::result<File> open_file(const DirHandle& base, PathView path, OpenMode mode) {
+  const std::string p = zero_terminated(path);
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::Write:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
+    case OpenMode::Append:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      break;
+  }
+  const int fd = ::openat(base.at_fd(), p.c_str(), flags, 0666);
+  if (fd < 0) return last_error();
+  if (mode == OpenMode::Read) (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  return File(FileDescriptor(fd));
+}
+
+boost::system::result<std::span<char>> read_all(const File& file, ResizeBuffer resize) {
+  auto length = file.length();
+  if (!length) return length.error();
+  std::span<char> buffer;
+  std::size_t total = 0;
+  if (*length > 0) buffer = resize(static_cast<std::size_t>(*length));
+  for (;;) {
+    if (total == buffer.size()) {
+      // The buffer is full (or the file said it was empty): look for more
+      // before growing, so that a file of exactly the announced length costs
+      // one extra read of 0 bytes and no reallocation.
+      std::array<char, 4096> probe;
+      const ssize_t n = read_some(file.fd(), probe.data(), probe.size());
+      if (n < 0) return last_error();
+      if (n == 0) break;
+      const std::size_t grown = std::max(total + static_cast<std::size_t>(n), total + total / 2);
+      buffer = resize(grown);
+      std::memcpy(buffer.data() + total, probe.data(), static_cast<std::size_t>(n));
+      total += static_cast<std::size_t>(n);
+      continue;
+    }
+    const ssize_t n = read_some(file.fd(), buffer.data() + total, buffer.size() - total);
+    if (n < 0) return last_error();
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  if (total != buffer.size()) buffer = resize(total);
+  return buffer.first(total);
+}
+
+boost::system::result<std::size_t> read_file(const DirHandle& base, PathView path, ResizeBuffer resize) {
+  auto file = open_file(base, path, OpenMode::Read);
+  if (!file) return file.error();
+  auto bytes = read_all(*file, resize);
+  if (!bytes) return bytes.error();
+  return bytes->size();
+}
+
+boost::system::result<std::pmr::string> try_read_file(const DirHandle& base, PathView path,
+                                                      std::pmr::memory_resource* resource) {
+  VORLAN_PRECONDITION(resource != nullptr);
+  std::pmr::string out(resource);
+  auto resize = [&out](std::size_t n) {
+    out.resize(n);
+    return std::span<char>(out.data(), out.size());
+  };
+  auto n = read_file(base, path, resize);
+  if (!n) return n.error();
+  out.resize(*n);
+  return out;
+}
+
+std::pmr::string read_file(const DirHandle& base, PathView path, std::pmr::memory_resource* resource) {
+  auto r = try_read_file(base, path, resource);
+  if (!r) throw std::filesystem::filesystem_error("read_file", path.path(), to_std(r.error()));
+  return std::move(*r);
+}
+
+FindResult find_upwards(std::span<const PathView> names, const UpwardsStart& start, OpenMode mode) {
+  FindResult result;
+  if (names.empty()) {
+    result.error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return result;
+  }
+  std::filesystem::path dir = start.path.path();
+  if (dir.empty() || dir.is_relative()) {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    if (ec) {
+      result.error = ec;
+      result.path = dir;
+      return result;
+    }
+    dir = (cwd / dir).lexically_normal();
+  }
+  // A trailing separator would make the parent of "/w/a/" be "/w/a".
+  if (dir.has_relative_path() && !dir.has_filename()) dir = dir.parent_path();
+  for (;;) {
+    auto handle = DirHandle::open(dir);
+    if (!handle) {
+      result.error = to_std(handle.error());
+      result.path = dir;
+      return result;
+    }
+    for (const PathView name : names) {
+      auto file = open_file(*handle, name, mode);
+      if (file) {
+        result.file = std::move(*file);
+        result.path = dir / name.path();
+        return result;
+      }
+      if (file.error() != boost::system::errc::no_such_file_or_directory) {
+        result.error = to_std(file.error());
+        result.path = dir / name.path();
+        return result;
+      }
+    }
+    const std::filesystem::path parent = dir.parent_path();
+    const bool at_top = !dir.has_relative_path() || parent.empty() || parent == dir;
+    if (at_top || (start.stop && start.stop(PathView(dir)))) {
+      result.error = std::make_error_code(std::errc::no_such_file_or_directory);
+      result.path = dir / names.front().path();
+      return result;
+    }
+    dir = parent;
+  }
+}
+
+bool probe_markers(std::string& directory, std::span<const std::string_view> markers) {
+  if (!directory.empty() && directory.back() != '/') directory.push_back('/');
+  const std::size_t base = directory.size();
+  for (const std::string_view marker : markers) {
+    directory.append(marker);
+    struct stat st {};
+    if (::lstat(directory.c_str(), &st) == 0) return true;
+    directory.resize(base);
+  }
+  return false;
+}
+
+}  // namespace vorlan::fs

@@ -1,0 +1,199 @@
+#include "fs/walk.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/glob.hpp"
+#include "temp_dir.hpp"
+
+namespace vorlan::fs {
+namespace {
+
+struct Collected {
+  std::vector<std::string> files;  // display path of each entry
+  std::vector<std::string> errors;
+};
+
+Collected walk(const std::filesystem::path& root, ScanOptions options) {
+  Collected c;
+  auto on_error = [&](const WalkError& e) { c.errors.emplace_back(e.directory_path); };
+  if (!options.on_error) options.on_error = on_error;
+  for_each_file(root, [&](const DirEntry& e) { c.files.push_back(e.path().native()); }, options);
+  std::sort(c.files.begin(), c.files.end());
+  return c;
+}
+
+TEST(Walk, EmptyAndMissingDirectories) {
+  testing::TempDir dir;
+  int calls = 0;
+  ScanOptions options;
+  options.recursive = true;
+  const auto summary = for_each_file(dir.path(), [&](const DirEntry&) { ++calls; }, options);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(summary.directories, 1u);
+  EXPECT_THROW((void)for_each_file(dir.path() / "missing", [&](const DirEntry&) {}, options),
+               std::filesystem::filesystem_error);
+  // The never-raising form reports the start directory instead.
+  std::vector<std::string> errors;
+  const auto quiet = walk_directory(
+      (dir.path() / "missing").native(), nullptr, [](const DirEntry&) {},
+      [&](const WalkError& e) { errors.emplace_back(e.directory_path); });
+  EXPECT_EQ(quiet.errors, 1u);
+  EXPECT_EQ(errors, std::vector<std::string>{(dir.path() / "missing").native()});
+}
+
+TEST(Walk, NonRecursiveNeverDescends) {
+  testing::TempDir dir;
+  dir.write("a.sysml");
+  dir.write("sub/b.sysml");
+  ScanOptions options;
+  int asked = 0;
+  auto descend = [&](const DirEntry&) {
+    ++asked;
+    return true;
+  };
+  options.descend = descend;
+  const auto c = walk(dir.path(), options);
+  EXPECT_EQ(c.files, std::vector<std::string>{(dir.path() / "a.sysml").native()});
+  EXPECT_EQ(asked, 0);
+}
+
+TEST(Walk, BreadthFirstWithPruningAndFilesBeforeSubdirectories) {
+  testing::TempDir dir;
+  dir.write("top.sysml");
+  dir.write("a/x.sysml");
+  dir.write("a/b/y.sysml");
+  dir.write(".git/objects/z");
+  dir.write("build/out.sysml");
+  std::filesystem::create_symlink(dir.path() / "a", dir.path() / "link-to-a");
+
+  std::vector<std::string> order;
+  ScanOptions options;
+  options.recursive = true;
+  auto descend = [](const DirEntry& e) { return !e.leafname.starts_with(".") && e.leafname != "build"; };
+  options.descend = descend;
+  for_each_file(
+      dir.path(),
+      [&](const DirEntry& e) {
+        order.push_back(e.path().lexically_relative(dir.path()).native());
+        EXPECT_NE(e.type(), std::filesystem::file_type::directory);
+        EXPECT_TRUE(e.directory);
+      },
+      options);
+  ASSERT_EQ(order.size(), 4u);
+  // Depth 0 entries (in directory order), then depth 1, then depth 2.
+  const std::set<std::string> depth0(order.begin(), order.begin() + 2);
+  EXPECT_EQ(depth0, (std::set<std::string>{"top.sysml", "link-to-a"}));  // the link is an entry, not followed
+  EXPECT_EQ(order[2], "a/x.sysml");
+  EXPECT_EQ(order[3], "a/b/y.sysml");
+}
+
+TEST(Walk, GlobDrivesThePruning) {
+  testing::TempDir dir;
+  dir.write("models/a.sysml");
+  dir.write("models/deep/b.sysml");
+  dir.write("models/notes.txt");
+  dir.write("other/c.sysml");
+  dir.write(".git/d.sysml");
+  const GlobPattern g = std::get<GlobPattern>(*parse_path_or_glob("models/**/*.sysml", false));
+  const std::string root = dir.path().native() + "/";
+  auto relative = [&](const DirEntry& e) { return e.path().native().substr(root.size()); };
+  std::vector<std::string> entered;
+  std::vector<std::string> matched;
+  walk_directory(
+      dir.path(),
+      [&](const DirEntry& e) {
+        const bool enter = g.may_contain_matches(relative(e), 0x101);
+        if (enter) entered.push_back(relative(e));
+        return enter;
+      },
+      [&](const DirEntry& e) {
+        if (g.matches(relative(e), 0x101)) matched.push_back(relative(e));
+      });
+  std::sort(entered.begin(), entered.end());
+  std::sort(matched.begin(), matched.end());
+  EXPECT_EQ(entered, (std::vector<std::string>{"models", "models/deep"}));
+  EXPECT_EQ(matched, (std::vector<std::string>{"models/a.sysml", "models/deep/b.sysml"}));
+}
+
+TEST(Walk, UnreadableSubdirectoryIsReportedAndSkipped) {
+  testing::TempDir dir;
+  dir.write("a/one.sysml");
+  dir.write("z/two.sysml");
+  // Root ignores permission bits, so make a directory that vanishes between
+  // being listed and being opened: the descend predicate removes it.
+  dir.write("gone/three.sysml");
+  ScanOptions options;
+  options.recursive = true;
+  auto descend = [&](const DirEntry& e) {
+    if (e.leafname == "gone") std::filesystem::remove_all(e.path());
+    return true;
+  };
+  options.descend = descend;
+  const auto c = walk(dir.path(), options);
+  EXPECT_EQ(c.files, (std::vector<std::string>{(dir.path() / "a/one.sysml").native(),
+                                               (dir.path() / "z/two.sysml").native()}));
+  EXPECT_EQ(c.errors, std::vector<std::string>{(dir.path() / "gone").native()});
+}
+
+TEST(Walk, DirectorySwappedForALinkIsNotFollowed) {
+  testing::TempDir dir;
+  dir.write("outside/secret.sysml");
+  dir.write("ws/sub/a.sysml");
+  ScanOptions options;
+  options.recursive = true;
+  auto descend = [&](const DirEntry& e) {
+    if (e.leafname == "sub") {
+      std::filesystem::remove_all(e.path());
+      std::filesystem::create_directory_symlink(dir.path() / "outside", e.path());
+    }
+    return true;
+  };
+  options.descend = descend;
+  const auto c = walk(dir.path() / "ws", options);
+  EXPECT_TRUE(c.files.empty());
+  EXPECT_EQ(c.errors.size(), 1u);
+}
+
+TEST(Walk, RelativeStartAndDisplayPaths) {
+  testing::TempDir dir;
+  dir.write("src/a/f.sysml");
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::vector<std::string> dirs;
+  ScanOptions options;
+  options.recursive = true;
+  for_each_file("src", [&](const DirEntry& e) { dirs.emplace_back(e.directory_path); }, options);
+  std::filesystem::current_path(old);
+  const auto canonical = std::filesystem::canonical(dir.path());
+  EXPECT_EQ(dirs, std::vector<std::string>{(canonical / "src/a").native()});
+
+  // Relative to an open base handle.
+  auto base = DirHandle::open(dir.path());
+  ASSERT_TRUE(base);
+  std::vector<std::string> names;
+  for_each_file(*base, "src/a", [&](const DirEntry& e) { names.push_back(e.path().native()); });
+  EXPECT_EQ(names, std::vector<std::string>{(canonical / "src/a/f.sysml").native()});
+}
+
+TEST(Walk, ManyEntriesEachReportedOnce) {
+  testing::TempDir dir;
+  for (int i = 0; i < 3000; ++i) dir.write("d/file-with-a-fairly-long-name-" + std::to_string(i) + ".sysml");
+  std::set<std::string> seen;
+  std::size_t calls = 0;
+  ScanOptions options;
+  options.recursive = true;
+  for_each_file(dir.path(), [&](const DirEntry& e) {
+    ++calls;
+    seen.emplace(e.leafname);
+  }, options);
+  EXPECT_EQ(calls, 3000u);
+  EXPECT_EQ(seen.size(), 3000u);
+}
+
+}  // namespace
+}  // namespace vorlan::fs
