@@ -40,6 +40,13 @@ struct EntryEqual {
 struct StringPool::Impl {
   mutable std::mutex mutex;
   boost::unordered_flat_set<StringEntry*, EntryHash, EntryEqual> entries;
+  mutable std::atomic<std::uint64_t> locks{0};
+
+  [[nodiscard]] std::unique_lock<std::mutex> lock() const {
+    std::unique_lock guard(mutex);
+    locks.fetch_add(1, std::memory_order_relaxed);
+    return guard;
+  }
 };
 
 StringPool::StringPool() : impl_(new Impl) { impl_->entries.insert(empty_entry()); }
@@ -63,7 +70,7 @@ void take_under_lock(StringEntry* e) noexcept {
 }  // namespace
 
 StringEntry* StringPool::intern(std::string_view text) {
-  const std::lock_guard lock(impl_->mutex);
+  const auto lock = impl_->lock();
   if (auto it = impl_->entries.find(text); it != impl_->entries.end()) {
     take_under_lock(*it);
     return *it;
@@ -76,7 +83,7 @@ StringEntry* StringPool::intern(std::string_view text) {
 }
 
 StringEntry* StringPool::intern(std::string&& text) {
-  const std::lock_guard lock(impl_->mutex);
+  const auto lock = impl_->lock();
   if (auto it = impl_->entries.find(std::string_view(text)); it != impl_->entries.end()) {
     take_under_lock(*it);
     return *it;
@@ -92,7 +99,7 @@ void StringPool::release(StringEntry* entry) noexcept {
   // std::mutex::lock throws only on system errors (deadlock detection,
   // resource exhaustion); a release cannot report those, so it ends the
   // process (noexcept).
-  const std::lock_guard lock(impl_->mutex);
+  const auto lock = impl_->lock();
   VORLAN_PRECONDITION(entry->rises > 0);
   if (--entry->rises != 0) return;  // interned again after this release's decrement
   impl_->entries.erase(entry);
@@ -100,13 +107,15 @@ void StringPool::release(StringEntry* entry) noexcept {
 }
 
 const StringEntry* StringPool::find(std::string_view text) const {
-  const std::lock_guard lock(impl_->mutex);
+  const auto lock = impl_->lock();
   auto it = impl_->entries.find(text);
   return it == impl_->entries.end() ? nullptr : *it;
 }
 
+std::uint64_t StringPool::locks_taken() const noexcept { return impl_->locks.load(std::memory_order_relaxed); }
+
 std::size_t StringPool::size() const {
-  const std::lock_guard lock(impl_->mutex);
+  const auto lock = impl_->lock();
   return impl_->entries.size();
 }
 

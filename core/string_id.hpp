@@ -67,6 +67,8 @@ class StringPool {
   /// of a text if the pool holds one, and the number of entries held.
   [[nodiscard]] const StringEntry* find(std::string_view text) const;
   [[nodiscard]] std::size_t size() const;
+  /// How often the pool's mutex has been taken so far (no lock needed).
+  [[nodiscard]] std::uint64_t locks_taken() const noexcept;
 
  private:
   StringPool();

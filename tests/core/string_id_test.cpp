@@ -148,6 +148,25 @@ TEST(Mx3, KnownValuesAndPointerHash) {
   static_assert(boost::unordered::hash_is_avalanching<vorlan::hash::PointerHash<int>>::value);
 }
 
+TEST(StringID, CopyCompareHashAndNonFinalDropTakeNoLock) {
+  const StringID a("vorlan-test-nolock");
+  const StringID b("vorlan-test-nolock-2");
+  const auto before = StringPool::instance().locks_taken();
+  std::size_t sink = 0;
+  for (int i = 0; i < 1000; ++i) {
+    StringID c = a;            // copy
+    StringID d = std::move(c);  // move
+    sink += (d == a) + (d == b) + (d < b) + boost::hash<StringID>{}(d) + (d == std::string_view("x"));
+    StringID e;  // the empty name
+    e = d;
+  }  // every drop here leaves a reference behind: no final release
+  EXPECT_EQ(StringPool::instance().locks_taken(), before);
+  EXPECT_NE(sink, 0u);
+  StringID last("vorlan-test-nolock-3");
+  last.release();  // intern and final release lock, once each
+  EXPECT_EQ(StringPool::instance().locks_taken(), before + 2);
+}
+
 TEST(StringID, FormatsAsItsText) {
   const StringID a("sysml");
   EXPECT_EQ(fmt::format("[{}]", a), "[sysml]");
