@@ -48,6 +48,17 @@ endfunction()
 
 # The published notation, standard library and example corpus live beside
 # the repository in ../shared; tests read them from there.
+# Worktrees one level deeper (../../shared) are accepted too.
 if(NOT VORLAN_SHARED_DIR)
-  get_filename_component(VORLAN_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" ABSOLUTE)
+  foreach(candidate "${PROJECT_SOURCE_DIR}/../shared" "${PROJECT_SOURCE_DIR}/../../shared")
+    get_filename_component(candidate "${candidate}" ABSOLUTE)
+    if(IS_DIRECTORY "${candidate}/spec" OR IS_DIRECTORY "${candidate}/sysml.library")
+      set(VORLAN_SHARED_DIR "${candidate}")
+      break()
+    endif()
+  endforeach()
+  if(NOT VORLAN_SHARED_DIR)
+    message(WARNING "shared/ (OMG notation, library, corpus) not found beside the repository; set VORLAN_SHARED_DIR")
+    get_filename_component(VORLAN_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" ABSOLUTE)
+  endif()
 endif()

@@ -1,0 +1,107 @@
+"""The metaclass generator refuses inconsistent tables and detects stale output.
+
+Run by ctest as `python3 -m unittest gen_metaclasses_test` with tools/ on the
+path. Each case edits the committed table in one place and expects the
+generator's error to name the problem.
+"""
+
+import contextlib
+import io
+import pathlib
+import tempfile
+import unittest
+
+import gen_metaclasses as gen
+
+TABLE_TEXT = gen.TABLE.read_text(encoding="utf-8")
+
+
+def edited(old: str, new: str, count: int = 1) -> str:
+    assert TABLE_TEXT.count(old) >= count, f"{old!r} not in the table"
+    return TABLE_TEXT.replace(old, new, count)
+
+
+class TableChecks(unittest.TestCase):
+    def test_the_committed_table_is_consistent(self):
+        table = gen.read_table(TABLE_TEXT)
+        self.assertEqual(len(table.kinds), 175)
+        self.assertEqual(sum(k.abstract for k in table.kinds), 10)
+        self.assertEqual(gen.render(table), gen.render(gen.read_table(TABLE_TEXT)))
+
+    def test_inconsistent_tables_are_refused(self):
+        cases = [
+            ("ids out of order", edited('id = 3\nname = "Membership"', 'id = 4\nname = "Membership"'),
+             "rows must be in id order"),
+            ("duplicate kind", edited('name = "Membership"', 'name = "Dependency"'), "kind 'Dependency' is defined twice"),
+            ("unknown base", edited('base = "Comment"', 'base = "Commentary"'), "base 'Commentary'"),
+            ("unknown mixin", edited('mixins = ["StepMixin"]', 'mixins = ["StepMixn"]'), "mixin 'StepMixn'"),
+            ("unknown metamodel supertype", edited('metamodel = ["Comment"]', 'metamodel = ["Coment"]'),
+             "metamodel supertype 'Coment'"),
+            ("metamodel cycle", edited('metamodel = ["Element"]', 'metamodel = ["Dependency"]'), "form a cycle"),
+            ("class cycle", edited('name = "Relationship"\nabstract = true\nbase = "Element"',
+                                   'name = "Relationship"\nabstract = true\nbase = "Dependency"'), "form a cycle"),
+            ("pool on an abstract kind", edited('abstract = true\nbase = "Relationship"',
+                                                'abstract = true\nblock_items = 16\nbase = "Relationship"'),
+             "abstract kind has no pool"),
+            ("block size", edited("block_items = 4", "block_items = 3"), "power of two"),
+            ("concrete kind without pool", edited("block_items = 4\n", ""), "power of two"),
+            ("unknown attribute", edited("implied_end = 1", "implied_ends = 1"), "attribute 'implied_ends'"),
+            ("attribute value too wide", edited("visibility = 1", "visibility = 4"), "does not fit in 2 bits"),
+            ("overlapping attribute fields", edited('name = "released"              # the element\'s pool slot is free\nbyte = 0\nshift = 4',
+                                                    'name = "released"\nbyte = 0\nshift = 5'), "overlaps"),
+            ("wrong set size", edited("count = 138", "count = 137"), "has 138 kinds, the table says 137"),
+            ("unknown column", edited('name = "Feature"', 'name = "Feature"\nabstrakt = true'), "unknown column abstrakt"),
+            ("wrong column type", edited('name = "Feature"\n', 'name = "Feature"\nabstract = "no"\n'),
+             "column abstract must be bool"),
+            ("unknown placeholder role", edited('placeholder = "metaclass"', 'placeholder = "meta"'),
+             "placeholder role 'meta'"),
+            ("undefined package", edited('package = "SysML::Systems"', 'package = "SysML::System"'), "package 'SysML::System'"),
+            ("not TOML", TABLE_TEXT + "\n[[kind]\n", "not valid TOML"),
+        ]
+        for what, text, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(gen.TableError) as raised:
+                    gen.read_table(text)
+                self.assertIn(message, str(raised.exception))
+
+
+class StalenessCheck(unittest.TestCase):
+    def setUp(self):
+        self.files = gen.render(gen.read_table(TABLE_TEXT))
+        self.tmp = tempfile.TemporaryDirectory()
+        self.out = pathlib.Path(self.tmp.name)
+        gen.write(self.files, self.out)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_fresh_output_passes(self):
+        self.assertEqual(gen.check(self.files, self.out), [])
+
+    def test_an_edited_file_fails_with_a_diff(self):
+        path = self.out / "types.hpp"
+        path.write_text(path.read_text().replace("Feature = 18,", "Feature = 19,"))
+        problems = gen.check(self.files, self.out)
+        self.assertEqual(len(problems), 1)
+        self.assertIn("-  Feature = 19,", problems[0])
+        self.assertIn("+  Feature = 18,", problems[0])
+
+    def test_missing_and_extra_files_fail(self):
+        (self.out / "dispatch.hpp").unlink()
+        (self.out / "old.hpp").write_text("// stale\n")
+        problems = "\n".join(gen.check(self.files, self.out))
+        self.assertIn("dispatch.hpp: missing", problems)
+        self.assertIn("old.hpp: not produced by the generator", problems)
+
+    def test_main_check_exit_codes(self):
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(gen.main(["--check", "--out", str(self.out)]), 0)
+            (self.out / "checks.cpp").write_text("")
+            self.assertEqual(gen.main(["--check", "--out", str(self.out)]), 1)
+            bad = self.out / "bad.toml"
+            bad.write_text("[[kind]]\n")
+            self.assertEqual(gen.main(["--table", str(bad), "--out", str(self.out)]), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
