@@ -29,6 +29,7 @@
 #include <gsl/pointers>
 
 #include "core/contract.hpp"
+#include "core/debug_format.hpp"
 
 namespace vorlan {
 
@@ -344,3 +345,13 @@ class Arena {
 };
 
 }  // namespace vorlan
+
+/// Debug text of a slot position: "{ .block = 1, .item = 3, }" ("{:#}" adds
+/// the type name).
+template <>
+struct fmt::formatter<vorlan::BlockPosition> : vorlan::detail::DebugFormatter {
+  template <typename FormatContext>
+  auto format(const vorlan::BlockPosition& p, FormatContext& ctx) const {
+    return begin_struct(ctx, "vorlan::BlockPosition").field("block", "{}", p.block).field("item", "{}", p.item).end();
+  }
+};

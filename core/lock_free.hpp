@@ -70,6 +70,21 @@ class LockFreeStackStorage {
   /// Frees every parked node. Only when no other thread uses the stack.
   void dispose_retired() noexcept;
 
+  /// While alive, nodes retired on this stack stay parked, as during a pop:
+  /// lets a caller read a node it saw on the stack without taking it.
+  class ReclaimGuard {
+   public:
+    explicit ReclaimGuard(LockFreeStackStorage& storage) noexcept : storage_(storage) {
+      storage_.pops_running_.fetch_add(1);
+    }
+    ReclaimGuard(const ReclaimGuard&) = delete;
+    ReclaimGuard& operator=(const ReclaimGuard&) = delete;
+    ~ReclaimGuard() { storage_.leave_pop(); }
+
+   private:
+    LockFreeStackStorage& storage_;
+  };
+
   /// Nodes on the stack; exact only when no push or pop is under way.
   [[nodiscard]] std::uint64_t size() const noexcept { return size_.load(std::memory_order_relaxed); }
   [[nodiscard]] std::uint64_t capacity() const noexcept { return capacity_.load(std::memory_order_relaxed); }

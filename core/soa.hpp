@@ -127,7 +127,17 @@ class SOA {
     requires(sizeof...(Us) == sizeof...(Ts))
   size_type push_back(Us&&... values) {
     const size_type sz = size();
-    if (header_ == nullptr || sz == header_->capacity) realloc(std::bit_ceil(sz + 1));
+    if (header_ == nullptr || sz == header_->capacity) {
+      // The new row is built in the new block before the old rows move, so
+      // values that refer into this container are read while still valid.
+      SOA fresh;
+      fresh.header_ = allocate_block(std::bit_ceil(sz + 1), header_ ? header_->resource : std::pmr::get_default_resource());
+      fresh.construct_row(sz, std::index_sequence_for<Ts...>{}, std::forward<Us>(values)...);
+      fresh.uninitialized_move_from(*this);
+      fresh.header_->size = sz + 1;
+      swap(fresh);
+      return sz;
+    }
     construct_row(sz, std::index_sequence_for<Ts...>{}, std::forward<Us>(values)...);
     header_->size = sz + 1;
     return sz;

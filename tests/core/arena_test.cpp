@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "counting_resource.hpp"
@@ -40,6 +41,14 @@ TEST(ArenaStorage, SlotsAreHandedOutInOrderBlockByBlock) {
   for (int i = 0; i < 40; ++i) (void)s.allocate_slot(N, item_size, 8);
   EXPECT_EQ(s.blocks()[0], first);
   for (void* b : s.blocks()) mr.deallocate(b, N * item_size, 8);
+}
+
+TEST(ArenaStorage, BlockPositionPacksAndPrints) {
+  constexpr BlockPosition pos{1, 3};
+  static_assert(pos.packed() == (std::uint64_t{3} << 32 | 1));
+  static_assert(BlockPosition::unpack(pos.packed()) == pos);
+  EXPECT_EQ(fmt::format("{}", pos), "{ .block = 1, .item = 3, }");
+  EXPECT_EQ(fmt::format("{:#}", pos), "BlockPosition { .block = 1, .item = 3, }");
 }
 
 TEST(ArenaStorage, ReleasedSlotsAreReusedLowestFirst) {

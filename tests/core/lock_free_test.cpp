@@ -1,6 +1,7 @@
 #include "core/lock_free.hpp"
 
 #include <array>
+#include <memory>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -116,6 +117,49 @@ TEST(LockFreePool, ZeroCapacityKeepsNothing) {
   EXPECT_EQ(pool.size(), 0u);
   EXPECT_EQ(Counted::live, 0);
 }
+
+template <typename T>
+struct CountingAllocator {
+  using value_type = T;
+  static inline int frees = 0;
+  CountingAllocator() = default;
+  template <typename U>
+  CountingAllocator(const CountingAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, std::size_t n) noexcept {
+    ++frees;
+    std::allocator<T>().deallocate(p, n);
+  }
+  friend bool operator==(const CountingAllocator&, const CountingAllocator&) = default;
+};
+
+// A node that leaves the stack for good is freed at once when no pop runs,
+// and otherwise only when the last pop that might have seen it has ended.
+TEST(LockFreeStack, RetiredNodesWaitForRunningPops) {
+  using Stack = vorlan::LockFreeStack<int, CountingAllocator<int>>;
+  auto& frees = CountingAllocator<Stack::Node>::frees;
+  frees = 0;
+  Stack stack;
+  stack.destroy_node(stack.make_node(1));
+  EXPECT_EQ(frees, 1);  // no pop running
+  {
+    LockFreeStackStorage::ReclaimGuard first(stack);
+    stack.destroy_node(stack.make_node(2));
+    EXPECT_EQ(frees, 1);  // parked
+    {
+      LockFreeStackStorage::ReclaimGuard second(stack);
+      stack.destroy_node(stack.make_node(3));
+    }
+    EXPECT_EQ(frees, 1);  // `first` may still read either node
+  }
+  EXPECT_EQ(frees, 3);
+  {
+    LockFreeStackStorage::ReclaimGuard reading(stack);
+    stack.destroy_node(stack.make_node(4));
+    stack.push_node(stack.make_node(5));
+  }
+  EXPECT_EQ(frees, 4);
+}  // the stack frees its last node: 5
 
 // Two threads pop and push the same nodes as fast as they can. A node must
 // never be held by both at once, and the stack must end with all of them.

@@ -30,6 +30,17 @@ TEST(SOA, CapacityDoublesFromOne) {
   EXPECT_EQ(std::get<0>(rows[3]), 3);
 }
 
+TEST(SOA, PushBackOfItsOwnRowWhileGrowing) {
+  SOA<std::string, int> rows;
+  rows.push_back(std::string(40, 'q'), 1);
+  for (int i = 0; i < 6; ++i) {
+    const auto& first = rows.get<0>(0);  // refers into the block that the push replaces
+    rows.push_back(first, rows.get<1>(0) + i);
+  }
+  EXPECT_EQ(rows.size(), 7u);
+  for (std::uint64_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows.get<0>(i), std::string(40, 'q'));
+}
+
 TEST(SOA, ColumnsFollowTheHeaderEachAlignedForItsType) {
   Rows rows;
   rows.reserve(3);

@@ -195,27 +195,27 @@ TEST(StringID, ReleaseRacingWithInternLeavesExactlyTheLiveEntry) {
   constexpr int rounds = 20000;
   const auto baseline = StringPool::instance().size();
   std::barrier sync(2);
-  std::optional<StringID> held;
-  std::optional<StringID> fresh;
+  StringID held;
+  StringID fresh;
   int wrong_entry = 0;
   int leftovers = 0;
 
   std::thread dropper([&] {
     for (int r = 0; r < rounds; ++r) {
       sync.arrive_and_wait();  // `held` is set
-      held.reset();            // the last reference of this round's text
+      held.release();          // the last reference of this round's text
       sync.arrive_and_wait();  // both sides done
       sync.arrive_and_wait();  // checked
     }
   });
   for (int r = 0; r < rounds; ++r) {
     const std::string text = fmt::format("vorlan-race-{}", r % 3);
-    held.emplace(text);
+    held = StringID(text);
     sync.arrive_and_wait();
-    fresh.emplace(text);  // races with the release above
+    fresh = StringID(text);  // races with the release above
     sync.arrive_and_wait();
-    if (StringPool::instance().find(text) != fresh->get() || fresh->view() != text) ++wrong_entry;
-    fresh.reset();
+    if (StringPool::instance().find(text) != fresh.get() || fresh.view() != text) ++wrong_entry;
+    fresh.release();
     if (StringPool::instance().find(text) != nullptr) ++leftovers;
     sync.arrive_and_wait();
   }
