@@ -8,7 +8,7 @@ namespace vorlan {
 namespace detail {
 
 GenericArenaStorage::GenericArenaStorage(std::pmr::memory_resource* resource)
-    : resource_(resource), blocks_(resource), free_items_(FreeSet::allocator_type(resource)) {}
+    : blocks_(resource), free_items_(FreeSet::allocator_type(resource)) {}
 
 std::uint32_t GenericArenaStorage::next_free_after(std::uint32_t idx) const noexcept {
   const auto next = free_items_.find_next(idx);
@@ -38,7 +38,7 @@ BlockPosition GenericArenaStorage::allocate_slot(std::uint32_t items_per_block, 
   const std::size_t wanted_bits = std::bit_ceil(slots_with_block);
   if (free_items_.capacity() < wanted_bits) free_items_.reserve(wanted_bits);
   if (blocks_.size() == blocks_.capacity()) blocks_.reserve(std::max<std::size_t>(4, 2 * blocks_.capacity()));
-  void* block = resource_->allocate(items_per_block * item_size, alignment);
+  void* block = get_allocator()->allocate(items_per_block * item_size, alignment);
   blocks_.push_back(block);  // cannot throw: reserved above
   free_items_.push_back(false);
   count_in_last_block_ = 1;
@@ -52,7 +52,7 @@ void GenericArenaStorage::unallocate_last_slot(std::uint32_t items_per_block, st
   VORLAN_PRECONDITION(!free_items_.test(idx));
   free_items_.pop_back();
   if (--count_in_last_block_ == 0) {
-    resource_->deallocate(blocks_.back(), items_per_block * item_size, alignment);
+    get_allocator()->deallocate(blocks_.back(), items_per_block * item_size, alignment);
     blocks_.pop_back();
     count_in_last_block_ = blocks_.empty() ? 0 : items_per_block;
   }

@@ -156,7 +156,7 @@ class GenericArenaStorage {
                            : items_per_block * static_cast<std::uint32_t>(blocks_.size() - 1) + count_in_last_block_;
   }
   [[nodiscard]] std::span<void* const> blocks() const noexcept { return blocks_; }
-  [[nodiscard]] std::pmr::memory_resource* get_allocator() const noexcept { return resource_; }
+  [[nodiscard]] std::pmr::memory_resource* get_allocator() const noexcept { return blocks_.get_allocator().resource(); }
   [[nodiscard]] generic_blocked_iterator begin(std::uint32_t items_per_block) const {
     return generic_blocked_iterator(this, items_per_block);
   }
@@ -177,8 +177,7 @@ class GenericArenaStorage {
 
   std::uint32_t count_in_last_block_ = 0;
   std::uint32_t first_free_ = none;
-  std::pmr::memory_resource* resource_;
-  std::pmr::vector<void*> blocks_;
+  std::pmr::vector<void*> blocks_;  // its allocator holds the memory resource
   FreeSet free_items_;
 };
 
