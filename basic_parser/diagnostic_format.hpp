@@ -225,8 +225,8 @@ struct DiagnosticListView {
 namespace vorlan::detail {
 
 /// Appends `text` with control characters (C0 except tab, DEL, C1) and
-/// ill-formed UTF-8 written as visible escapes. Used for every piece of user
-/// text in a header.
+/// ill-formed UTF-8 written as visible escapes. Used for all user text in a
+/// header.
 void append_escaped(fmt::detail::buffer<char>& out, std::string_view text);
 
 template <typename Context>

@@ -378,6 +378,22 @@ TEST(RelatedLocationPath, FileUrlsArePercentDecodedOthersKeptAsText) {
   EXPECT_EQ(related_location_path(boost::urls::url()), "");
 }
 
+TEST(RelatedLocationPath, DecodedControlCharactersAreEscapedInTheNote) {
+  auto d = diagnostic(at("abc", 0, 1), "m");
+  d.related_information.push_back(related("file:///evil%1b%5b2J.sysml", at("abc", 0, 1), "r"));
+  const std::vector<Diagnostic> list = {d};
+  EXPECT_EQ(render_list(list, {"", "a"}),
+            "a:1:1: error (syntax-error): m\n"
+            "    /evil\\x1b[2J.sysml:1:1: note: r\n");
+}
+
+TEST(FormatDiagnostic, FormatSpecificationsAreRefused) {
+  const auto d = diagnostic(at("abc", 0, 1), "m");
+  const DiagnosticSource source{"abc", "a"};
+  EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:x}"), print_view(d, source, default_format_options))),
+               fmt::format_error);
+}
+
 // ---------------------------------------------------------------------------
 // Bad input
 
