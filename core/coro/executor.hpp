@@ -89,7 +89,7 @@ class executor {
     if constexpr (sizeof...(Args) == 0) {
       return std::forward<F>(callable);
     } else {
-      return [c = std::forward<F>(callable), ... a = std::forward<Args>(args)]() mutable { std::invoke(c, a...); };
+      return [c = std::forward<F>(callable), ... a = std::forward<Args>(args)]() mutable -> decltype(auto) { return std::invoke(c, a...); };
     }
   }
 

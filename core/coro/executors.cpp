@@ -265,21 +265,19 @@ void worker_thread_executor::shutdown() { pool_->shutdown(); }
 
 manual_executor::~manual_executor() { shutdown(); }
 
+// Notifications happen under the lock: a looping thread may run the task and
+// destroy the executor as soon as it can take the lock.
 void manual_executor::enqueue(task t) {
-  {
-    std::lock_guard lock(mutex_);
-    if (stop_) throw errors::runtime_shutdown(name);
-    queue_.push_back(std::move(t));
-  }
+  std::lock_guard lock(mutex_);
+  if (stop_) throw errors::runtime_shutdown(name);
+  queue_.push_back(std::move(t));
   cv_.notify_all();
 }
 
 void manual_executor::enqueue(std::span<task> tasks) {
-  {
-    std::lock_guard lock(mutex_);
-    if (stop_) throw errors::runtime_shutdown(name);
-    for (task& t : tasks) queue_.push_back(std::move(t));
-  }
+  std::lock_guard lock(mutex_);
+  if (stop_) throw errors::runtime_shutdown(name);
+  for (task& t : tasks) queue_.push_back(std::move(t));
   cv_.notify_all();
 }
 
@@ -296,8 +294,8 @@ void manual_executor::shutdown() {
     std::lock_guard lock(mutex_);
     stop_ = true;
     pending.swap(queue_);
+    cv_.notify_all();
   }
-  cv_.notify_all();
   for (task& t : pending) t.interrupt();
 }
 

@@ -145,39 +145,45 @@ class consumer_context {
 /// The state both ends of an eager result share. It is destroyed by the side
 /// that finishes last: the producer on completion when the consumer already
 /// left, or the consumer on release when the producer already completed.
+///
+/// One atomic word holds the hand-shake: idle, consumer_done, producer_done,
+/// or the address of the waiting consumer. The producer learns the consumer
+/// from the same exchange that publishes its completion, so it never reads
+/// the state again after the consumer may have freed it.
 class result_state_base {
  public:
-  [[nodiscard]] bool ready() const noexcept { return state_.load(std::memory_order_acquire) == pc::producer_done; }
+  [[nodiscard]] bool ready() const noexcept { return word_.load(std::memory_order_acquire) == producer_done; }
 
   /// Registers the consumer. False when the producer has already completed
   /// (the value can be read at once).
   bool try_attach(consumer_context* consumer) noexcept {
-    consumer_ = consumer;
-    pc expected = pc::idle;
-    return state_.compare_exchange_strong(expected, pc::consumer_set, std::memory_order_acq_rel,
-                                          std::memory_order_acquire);
+    std::uintptr_t expected = idle;
+    return word_.compare_exchange_strong(expected, reinterpret_cast<std::uintptr_t>(consumer),
+                                         std::memory_order_acq_rel, std::memory_order_acquire);
   }
 
   /// Withdraws a registered consumer. False when the producer completed in
   /// the meantime (its on_ready call is under way or done).
-  bool try_detach() noexcept {
-    pc expected = pc::consumer_set;
-    return state_.compare_exchange_strong(expected, pc::idle, std::memory_order_acq_rel, std::memory_order_acquire);
+  bool try_detach(consumer_context* consumer) noexcept {
+    std::uintptr_t expected = reinterpret_cast<std::uintptr_t>(consumer);
+    return word_.compare_exchange_strong(expected, idle, std::memory_order_acq_rel, std::memory_order_acquire);
   }
 
   /// The consumer leaves for good (result dropped or consumed).
   void release_consumer() noexcept {
-    if (state_.exchange(pc::consumer_done, std::memory_order_acq_rel) == pc::producer_done) destroy();
+    if (word_.exchange(consumer_done, std::memory_order_acq_rel) == producer_done) destroy();
   }
 
   /// The producer stored its value or exception. Returns the consumer's
   /// continuation, if any. Nothing of this object may be touched afterwards.
   std::coroutine_handle<> complete_producer() noexcept {
-    switch (state_.exchange(pc::producer_done, std::memory_order_acq_rel)) {
-      case pc::consumer_set: return consumer_->on_ready();
-      case pc::consumer_done: destroy(); return std::noop_coroutine();
-      default: return std::noop_coroutine();
+    const std::uintptr_t previous = word_.exchange(producer_done, std::memory_order_acq_rel);
+    if (previous == idle) return std::noop_coroutine();
+    if (previous == consumer_done) {
+      destroy();
+      return std::noop_coroutine();
     }
+    return reinterpret_cast<consumer_context*>(previous)->on_ready();
   }
 
  protected:
@@ -186,9 +192,11 @@ class result_state_base {
   virtual void destroy() noexcept = 0;
 
  private:
-  enum class pc : std::uint8_t { idle, consumer_set, consumer_done, producer_done };
-  std::atomic<pc> state_{pc::idle};
-  consumer_context* consumer_ = nullptr;
+  // Consumers are objects with a vtable: their addresses are never 0, 1 or 2.
+  static constexpr std::uintptr_t idle = 0;
+  static constexpr std::uintptr_t consumer_done = 1;
+  static constexpr std::uintptr_t producer_done = 2;
+  std::atomic<std::uintptr_t> word_{idle};
 };
 
 /// Blocks a plain thread until the producer completes.
@@ -239,7 +247,7 @@ class result_state : public result_state_base, public value_store<T> {
     thread_waiter waiter;
     if (!try_attach(&waiter)) return this->stored_status();
     if (!waiter.wait_until(deadline)) {
-      if (try_detach()) return result_status::idle;
+      if (try_detach(&waiter)) return result_status::idle;
       // The producer won the race and is notifying the waiter: let it finish
       // before the waiter goes out of scope.
       waiter.wait();

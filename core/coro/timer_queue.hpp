@@ -65,7 +65,7 @@ class timer_queue {
     if constexpr (sizeof...(Args) == 0) {
       bound = std::forward<F>(callable);
     } else {
-      bound = [c = std::forward<F>(callable), ... a = std::forward<Args>(args)]() mutable { std::invoke(c, a...); };
+      bound = [c = std::forward<F>(callable), ... a = std::forward<Args>(args)]() mutable -> decltype(auto) { return std::invoke(c, a...); };
     }
     return make_timer_impl(due_time, std::move(target), std::move(bound));
   }

@@ -119,8 +119,8 @@ class when_any_awaiter {
     // Withdraw from the producer still running, so its result can be
     // awaited again later. A failed withdrawal means that producer is
     // notifying the context right now; its notification drops its reference.
-    if (a_->try_detach()) context_->release();
-    if (b_->try_detach()) context_->release();
+    if (a_->try_detach(context_->slot(0))) context_->release();
+    if (b_->try_detach(context_->slot(1))) context_->release();
     index_ = context_->index();
     std::exchange(context_, nullptr)->release();
     return index_;
