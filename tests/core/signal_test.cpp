@@ -172,7 +172,9 @@ TEST(Signal, ConcurrentEmissionAndChanges) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 2; ++t) {
     threads.emplace_back([&] {
-      while (!stop) signal.emit(calls);
+      do {
+        signal.emit(calls);
+      } while (!stop);
     });
   }
   for (int t = 0; t < 2; ++t) {
