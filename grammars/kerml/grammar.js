@@ -703,7 +703,7 @@ module.exports = grammar({
         ),
         seq($._payload_part, optional($._flow_ends)),
         $._flow_ends,
-        seq(field('is_sufficient', 'all'), $._flow_end, 'to', $._flow_end),
+        seq(optional(field('is_sufficient', 'all')), $._flow_end, 'to', $._flow_end),
       ),
 
     _payload_part: ($) =>
