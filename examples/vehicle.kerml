@@ -1,0 +1,8 @@
+package VehicleKernel {
+    classifier Engine {
+        feature power : ScalarValues::Real;
+    }
+    classifier Car {
+        feature engine : Engine [1];
+    }
+}
