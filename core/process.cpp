@@ -1,5 +1,7 @@
 #include "core/process.hpp"
 
+#include "core/utf8.hpp"
+
 #include <climits>
 #include <cstdlib>
 
@@ -9,70 +11,7 @@
 namespace vorlan::detail {
 namespace {
 
-constexpr std::string_view replacement_character = "\xEF\xBF\xBD";  // U+FFFD
-
-/// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when
-/// it is ill-formed. Follows the Unicode table of well-formed byte sequences
-/// (no overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t well_formed_sequence_length(std::string_view text) noexcept {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const auto b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    if (b0 == 0xE0) low = 0xA0;
-    if (b0 == 0xED) high = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    if (b0 == 0xF0) low = 0x90;
-    if (b0 == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= text.size()) return 0;
-    const auto b = byte(i);
-    const auto lo = i == 1 ? low : static_cast<unsigned char>(0x80);
-    const auto hi = i == 1 ? high : static_cast<unsigned char>(0xBF);
-    if (b < lo || b > hi) return 0;
-  }
-  return length;
-}
-
-/// Bytes of the maximal ill-formed subpart at the start of `text` (at least
-/// 1): each such subpart becomes one U+FFFD, as UTF-16 converters do.
-std::size_t ill_formed_subpart_length(std::string_view text) noexcept {
-  const auto b0 = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    if (b0 == 0xE0) low = 0xA0;
-    if (b0 == 0xED) high = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    if (b0 == 0xF0) low = 0x90;
-    if (b0 == 0xF4) high = 0x8F;
-  } else {
-    return 1;
-  }
-  std::size_t i = 1;
-  for (; i < length && i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const auto lo = i == 1 ? low : static_cast<unsigned char>(0x80);
-    const auto hi = i == 1 ? high : static_cast<unsigned char>(0xBF);
-    if (b < lo || b > hi) break;
-  }
-  return i;
-}
+constexpr std::string_view encoded_replacement = "\xEF\xBF\xBD";  // U+FFFD
 
 std::string_view environment(const char* name) noexcept {
   const char* value = std::getenv(name);
@@ -93,20 +32,20 @@ std::string os_thread_name(std::string_view name) {
   name = name.substr(0, name.find('\0'));
   std::string out;
   out.reserve(max_thread_name_bytes);
-  while (!name.empty()) {
-    std::string_view piece;
-    std::size_t consumed = well_formed_sequence_length(name);
-    if (consumed != 0) {
-      piece = name.substr(0, consumed);
-    } else {
-      consumed = ill_formed_subpart_length(name);
-      piece = replacement_character;
-    }
+  auto it = name.begin();
+  while (it != name.end()) {
+    char32_t cp = 0;
+    const auto next = decode_utf8(it, name.end(), cp);
+    // An ill-formed subpart decodes to U+FFFD, which is written encoded;
+    // a well-formed sequence is copied as it stands.
+    const std::string_view piece = cp == replacement_character && std::string_view(it, next) != encoded_replacement
+                                       ? encoded_replacement
+                                       : std::string_view(it, next);
     // Cut before a character that does not fit whole: a name cut inside a
     // character would be ill-formed UTF-8 in every tool that shows it.
     if (out.size() + piece.size() > max_thread_name_bytes) break;
     out.append(piece);
-    name.remove_prefix(consumed);
+    it = next;
   }
   return out;
 }
