@@ -207,7 +207,8 @@ const rules = {
       operand($),
       choice(
         seq('.', field('children', alias($._feature_reference_member, $.Membership))),
-        unexpected($, '.'),
+        // Lower than the "." of collect and select: "s.{" is a collection.
+        prec(-1, unexpected($, '.')),
       ),
     )),
 

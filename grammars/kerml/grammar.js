@@ -144,6 +144,8 @@ module.exports = grammar({
     // A flow end "a.b.c" is the reference subsetting a.b and the flow
     // feature c: where the chain stops shows only at "to" or the body.
     [$.FeatureChaining, $._feature_or_chain_target],
+    // ... and the same question one link further: whether the chain of the
+    // reference subsetting continues after "b".
     [$._feature_chain],
     // A payload "x[1]" is typed by x, "x[1] : T" is named x.
     [$.ElementReference, $.PayloadFeature],

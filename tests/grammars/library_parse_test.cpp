@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ std::vector<KermlFile> all_files() {
   for (auto& path : kerml_files_under(kShared / "corpus" / "kerml")) files.push_back({"corpus", path});
   return files;
 }
+
+// Shown by gtest and ctest in place of the raw bytes of the parameter.
+void PrintTo(const KermlFile& file, std::ostream* out) { *out << file.path; }
 
 class KermlFileParse : public ::testing::TestWithParam<KermlFile> {};
 
