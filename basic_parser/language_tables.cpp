@@ -43,6 +43,7 @@ SymbolTypeMap map_language_types(const tree_sitter::LanguageRef& language, std::
     const auto name = language.symbol_name(symbol);
     if (!name || name->empty() || !is_ascii_letter(name->front())) continue;
     const auto [stem, has_affix] = strip_affix(*name, affix);
+    if (stem.empty()) continue;  // a name that was only the affix names no type
     const auto it = positions.find(stem);
     if (it == positions.end()) continue;
     map.insert_or_assign(symbol, SymbolType<>{it->second, has_affix});

@@ -244,6 +244,28 @@ bool Tree::print_dot_graph(int fd) const noexcept {
 }
 
 // ---------------------------------------------------------------------------
+// TreeCursor
+
+bool TreeCursor::goto_previous_sibling() noexcept {
+  // At the cursor's top there are no siblings within reach.
+  if (current_depth() == 0) return false;
+  const Node target = current_node();
+  goto_parent();
+  goto_first_child();
+  std::uint32_t index = 0;
+  while (current_node() != target) {
+    if (!goto_next_sibling()) [[unlikely]]
+      VORLAN_UNREACHABLE();  // the node is a child of its parent
+    ++index;
+  }
+  if (index == 0) return false;  // the first child: back where it started
+  goto_parent();
+  goto_first_child();
+  for (std::uint32_t i = 1; i < index; ++i) goto_next_sibling();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Parser
 
 namespace {

@@ -630,7 +630,10 @@ class TreeCursor {
 
   bool goto_parent() noexcept { return ts_tree_cursor_goto_parent(&cursor_); }
   bool goto_next_sibling() noexcept { return ts_tree_cursor_goto_next_sibling(&cursor_); }
-  bool goto_previous_sibling() noexcept { return ts_tree_cursor_goto_previous_sibling(&cursor_); }
+  /// Walks forward from the first sibling, so it costs the node's position
+  /// among its siblings. The runtime's own step back loses the descendant
+  /// index and fails at every 256th child (a parent with hundreds of notes).
+  bool goto_previous_sibling() noexcept;
   bool goto_first_child() noexcept { return ts_tree_cursor_goto_first_child(&cursor_); }
   bool goto_last_child() noexcept { return ts_tree_cursor_goto_last_child(&cursor_); }
   void goto_descendant(std::uint32_t index) noexcept { ts_tree_cursor_goto_descendant(&cursor_, index); }
