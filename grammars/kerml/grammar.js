@@ -27,7 +27,6 @@ const names = require('../common/names');
 const expressions = require('../common/expressions');
 const {
   commaSep1Tolerant,
-  unexpected,
   keywordOrUnexpected,
   identification,
   featureIdentification,
