@@ -1,0 +1,891 @@
+/**
+ * KerML textual notation.
+ *
+ * Productions follow the published KerML notation; the node types are the
+ * metaclass names (a visible node per element or relationship, hidden rules
+ * only group syntax and pass their fields to the enclosing node). Lexical
+ * rules, names and expressions come from ../common and are shared with SysML.
+ *
+ * Shapes worth knowing when reading trees:
+ * - The root and every namespace body hold memberships in field children: a
+ *   member element is an OwningMembership (field target), a feature in a type
+ *   body a FeatureMembership, "member" features OwningMemberships, aliases
+ *   Memberships, imports MembershipImport/NamespaceImport.
+ * - Specializations written in a declaration are relationship nodes in field
+ *   heritage (Specialization, Subclassification, FeatureTyping, Subsetting,
+ *   ReferenceSubsetting, CrossSubsetting, Redefinition, Conjugation) or
+ *   type_relationships (Unioning, Intersecting, Differencing, Disjoining,
+ *   FeatureInverting, TypeFeaturing, FeatureChaining), each with field target.
+ * - Prefix metadata "#M" is an OwningMembership > MetadataFeature in field
+ *   prefixes (an Annotation for a dependency).
+ */
+
+'use strict';
+
+const lexical = require('../common/lexical');
+const names = require('../common/names');
+const expressions = require('../common/expressions');
+const {
+  commaSep1Tolerant,
+  unexpected,
+  keywordOrUnexpected,
+  identification,
+  featureIdentification,
+  relationshipBody,
+} = require('../common/helpers');
+
+const { reference, featureChain, visibility } = names;
+const { ownedMultiplicity } = expressions;
+
+const KERML_KEYWORDS = [
+  'assoc', 'behavior', 'bool', 'chains', 'class', 'classifier', 'composite',
+  'conjugate', 'conjugates', 'conjugation', 'connector', 'const', 'datatype',
+  'differences', 'disjoining', 'disjoint', 'expr', 'feature', 'featured',
+  'featuring', 'function', 'interaction', 'intersects', 'inv', 'inverse',
+  'inverting', 'member', 'metaclass', 'multiplicity', 'namespace', 'portion',
+  'predicate', 'redefinition', 'specialization', 'step', 'struct',
+  'subclassifier', 'subset', 'subtype', 'type', 'typed', 'typing', 'unions',
+  'var',
+];
+
+const TYPE_KINDS = [
+  'Type', 'Classifier', 'DataType', 'Class', 'Structure', 'Association',
+  'AssociationStructure', 'Interaction', 'Behavior', 'Metaclass', 'Function',
+  'Predicate',
+];
+
+const FEATURE_KINDS = [
+  'Feature', 'Step', 'Expression', 'BooleanExpression', 'Invariant',
+  'Connector', 'BindingConnector', 'Succession', 'Flow', 'SuccessionFlow',
+];
+
+// Other declarations that may begin with prefix metadata.
+const PREFIXED_KINDS = ['_namespace_declaration', 'Package', 'MetadataFeature'];
+
+const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...KERML_KEYWORDS];
+
+// Specialization symbols and their keyword spellings.
+const SPECIALIZES = [':>', 'specializes'];
+const SUBSETS = [':>', 'subsets'];
+const REFERENCES = ['::>', 'references'];
+const CROSSES = ['=>', 'crosses'];
+const REDEFINES = [':>>', 'redefines'];
+const CONJUGATES = ['~', 'conjugates'];
+
+// symbols "kw" followed by a tolerant comma list of `item`, or the symbol
+// alone as UNEXPECTED.
+function specializationList($, symbols, item) {
+  return choice(...symbols.map((symbol) =>
+    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
+}
+
+function typedBy($, item) {
+  return choice(
+    keywordOrUnexpected($, ':', commaSep1Tolerant($, item)),
+    seq('typed', 'by', commaSep1Tolerant($, item)),
+    alias(seq('typed', 'by'), $.UNEXPECTED),
+  );
+}
+
+// A reference or an owned feature chain (GeneralType, SpecificType).
+function typeOrChain($, type) {
+  return choice(reference($, type), featureChain($));
+}
+
+function prefixMetadata($) {
+  return field('prefixes', alias($._prefix_metadata_member, $.OwningMembership));
+}
+
+// Head of every feature kind: flags and prefix metadata, then an optional
+// cross feature (after "end"), then the kind's keyword.
+function featureLead($, keyword) {
+  return seq(
+    optional(seq($._feature_prefix, optional($._cross_feature_part))),
+    keyword,
+  );
+}
+
+function optionalDeclaration($) {
+  return optional($._feature_declaration);
+}
+
+function featureValue($) {
+  return optional(field('feature_value', $.FeatureValue));
+}
+
+module.exports = grammar({
+  name: 'kerml',
+
+  word: lexical.word,
+
+  extras: lexical.extras,
+
+  reserved: lexical.reservedWords(KEYWORDS),
+
+  conflicts: ($) => [
+    ...expressions.conflicts($),
+    // "abstract" and "#M" start both type and feature declarations; which
+    // one is decided by the keyword after the prefix.
+    [...TYPE_KINDS, ...FEATURE_KINDS].map((kind) => $[kind]),
+    // "#M #N" continues the prefix of a package, namespace, metadata, type,
+    // feature or dependency alike; the keyword after the prefix decides.
+    [...PREFIXED_KINDS, ...TYPE_KINDS, ...FEATURE_KINDS].map((kind) => $[kind]),
+    // The same in a metadata body, where features have no prefixes.
+    [...PREFIXED_KINDS, ...TYPE_KINDS].map((kind) => $[kind]),
+    // "#M" before "dependency" is an Annotation, elsewhere an
+    // OwningMembership; the keyword after the prefix decides.
+    [$._prefix_metadata_member, $._prefix_metadata_annotation],
+    // "import A::B" continues the name at "::"; "import A::*" and
+    // "import A::**" end it there. Decided by the token after "::".
+    [$.ElementReference],
+    // In a function or expression body, "x[1]" begins a feature with a
+    // multiplicity ("x[1];") or a bracket expression ("x[1]" as result).
+    [$.ElementReference, $._feature_declaration],
+    // A flow end "a.b.c" is the reference subsetting a.b and the flow
+    // feature c: where the chain stops shows only at "to" or the body.
+    [$.FeatureChaining, $._feature_or_chain_target],
+    [$._feature_chain],
+    // A payload "x[1]" is typed by x, "x[1] : T" is named x.
+    [$.ElementReference, $.PayloadFeature],
+    // In a function body "~x[1]" is a feature conjugated to x with a
+    // multiplicity ("~x[1];") or the unary "~" of a bracket expression.
+    [$._feature_reference_member, $._type_or_chain_target],
+  ],
+
+  rules: {
+    // The root namespace of a file: its top-level memberships and imports.
+    Namespace: ($) => repeat(field('children', $._namespace_body_element)),
+
+    ...lexical.tokens,
+    ...names.rules,
+    ...expressions.rules,
+
+    // ---------------------------------------------------------------
+    // Namespaces, packages, memberships and imports
+
+    _namespace_body_element: ($) =>
+      choice(
+        alias($._namespace_member, $.OwningMembership),
+        alias($._alias_member, $.Membership),
+        $._import,
+      ),
+
+    _namespace_member: ($) =>
+      seq(visibility($), field('target', choice($._member_element, $._feature_element))),
+
+    _alias_member: ($) =>
+      seq(
+        visibility($),
+        'alias',
+        identification($),
+        'for',
+        field('target', $.ElementReference),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    _import: ($) => choice($.MembershipImport, $.NamespaceImport),
+
+    MembershipImport: ($) =>
+      seq(
+        visibility($),
+        'import',
+        optional(field('imports_all', 'all')),
+        $._membership_import_declaration,
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    NamespaceImport: ($) =>
+      seq(
+        visibility($),
+        'import',
+        optional(field('imports_all', 'all')),
+        choice(
+          $._namespace_import_declaration,
+          field('target', alias($._filter_package, $.Package)),
+        ),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    _membership_import_declaration: ($) =>
+      seq(
+        field('target', reference($, 'MembershipReference')),
+        optional(seq('::', field('is_recursive', '**'))),
+      ),
+
+    _namespace_import_declaration: ($) =>
+      seq(
+        field('target', reference($, 'NamespaceReference')),
+        '::', '*',
+        optional(seq('::', field('is_recursive', '**'))),
+      ),
+
+    _filter_package: ($) =>
+      seq(
+        field('children', choice(
+          alias($._membership_import_declaration, $.MembershipImport),
+          alias($._namespace_import_declaration, $.NamespaceImport),
+        )),
+        repeat1(field('children', alias($._filter_package_member, $.ElementFilterMembership))),
+      ),
+
+    _filter_package_member: ($) => seq('[', field('target', $._owned_expression), ']'),
+
+    _namespace_prefix: ($) => repeat1(prefixMetadata($)),
+
+    _namespace_declaration: ($) =>
+      seq(optional($._namespace_prefix), 'namespace', identification($), $._namespace_body),
+
+    _namespace_body: ($) =>
+      choice(';', seq('{', repeat(field('children', $._namespace_body_element)), '}')),
+
+    Package: ($) =>
+      seq(optional($._namespace_prefix), 'package', identification($), $._package_body),
+
+    LibraryPackage: ($) =>
+      seq(
+        optional(field('is_standard', 'standard')),
+        'library',
+        optional($._namespace_prefix),
+        'package',
+        identification($),
+        $._package_body,
+      ),
+
+    _package_body: ($) =>
+      choice(';', seq('{', repeat(field('children', choice(
+        $._namespace_body_element,
+        alias($._element_filter_member, $.ElementFilterMembership),
+      ))), '}')),
+
+    _element_filter_member: ($) =>
+      seq(visibility($), 'filter', field('target', $._owned_expression), ';'),
+
+    // ---------------------------------------------------------------
+    // Element groups
+
+    _member_element: ($) => choice($._annotating_element, $._non_feature_element),
+
+    _annotating_element: ($) =>
+      choice($.Comment, $.Documentation, $.TextualRepresentation, $.MetadataFeature),
+
+    _non_feature_element: ($) =>
+      choice(
+        $.Dependency,
+        alias($._namespace_declaration, $.Namespace),
+        $.Type,
+        $.Classifier,
+        $.DataType,
+        $.Class,
+        $.Structure,
+        $.Metaclass,
+        $.Association,
+        $.AssociationStructure,
+        $.Interaction,
+        $.Behavior,
+        $.Function,
+        $.Predicate,
+        $.Multiplicity,
+        $.MultiplicityRange,
+        $.Package,
+        $.LibraryPackage,
+        $.Specialization,
+        $.Conjugation,
+        $.Subclassification,
+        $.Disjoining,
+        $.FeatureInverting,
+        $.FeatureTyping,
+        $.Subsetting,
+        $.Redefinition,
+        $.TypeFeaturing,
+      ),
+
+    _feature_element: ($) =>
+      choice(
+        $.Feature,
+        $.Step,
+        $.Expression,
+        $.BooleanExpression,
+        $.Invariant,
+        $.Connector,
+        $.BindingConnector,
+        $.Succession,
+        $.Flow,
+        $.SuccessionFlow,
+      ),
+
+    // Elements owned by a relationship's own body.
+    _relationship_owned_element: ($) =>
+      choice(
+        $._non_feature_element,
+        $._feature_element,
+        alias($._owned_annotation, $.Annotation),
+      ),
+
+    // ---------------------------------------------------------------
+    // Annotations, comments, documentation, metadata
+
+    Annotation: ($) => field('target', $.ElementReference),
+
+    _owned_annotation: ($) => field('source', $._annotating_element),
+
+    _about: ($) => seq('about', commaSep1Tolerant($, field('about', $.Annotation))),
+
+    Comment: ($) =>
+      seq(
+        optional(seq('comment', identification($), optional($._about))),
+        optional(seq('locale', field('locale', $.STRING_VALUE))),
+        field('body', $.REGULAR_COMMENT),
+      ),
+
+    Documentation: ($) =>
+      seq(
+        'doc',
+        identification($),
+        optional(seq('locale', field('locale', $.STRING_VALUE))),
+        field('body', $.REGULAR_COMMENT),
+      ),
+
+    TextualRepresentation: ($) =>
+      seq(
+        optional(seq('rep', identification($))),
+        'language',
+        field('language', $.STRING_VALUE),
+        field('body', $.REGULAR_COMMENT),
+      ),
+
+    _prefix_metadata_member: ($) =>
+      seq('#', field('target', alias($._prefix_metadata_feature, $.MetadataFeature))),
+
+    _prefix_metadata_annotation: ($) =>
+      seq('#', field('target', alias($._prefix_metadata_feature, $.MetadataFeature))),
+
+    _prefix_metadata_feature: ($) =>
+      field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
+
+    _metaclass_typing: ($) => field('target', $.MetaclassReference),
+
+    MetadataFeature: ($) =>
+      seq(
+        optional($._namespace_prefix),
+        choice('@', 'metadata'),
+        optional(seq(featureIdentification($), choice(':', seq('typed', 'by')))),
+        field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
+        optional($._about),
+        $._metadata_body,
+      ),
+
+    _metadata_body: ($) =>
+      choice(';', seq('{', repeat(field('children', choice(
+        alias($._non_feature_member, $.OwningMembership),
+        alias($._metadata_body_feature_member, $.FeatureMembership),
+        alias($._alias_member, $.Membership),
+        $._import,
+      ))), '}')),
+
+    _metadata_body_feature_member: ($) =>
+      field('target', alias($._metadata_body_feature, $.Feature)),
+
+    _metadata_body_feature: ($) =>
+      seq(
+        optional('feature'),
+        optional(choice(...REDEFINES)),
+        field('heritage', alias($._owned_redefinition, $.Redefinition)),
+        repeat($._feature_specialization_part),
+        featureValue($),
+        $._metadata_body,
+      ),
+
+    // ---------------------------------------------------------------
+    // Dependencies
+
+    _dependency_prefix: ($) =>
+      repeat1(field('prefixes', alias($._prefix_metadata_annotation, $.Annotation))),
+
+    Dependency: ($) =>
+      seq(
+        optional($._dependency_prefix),
+        'dependency',
+        optional(seq(identification($), 'from')),
+        commaSep1Tolerant($, field('client', $.ElementReference)),
+        'to',
+        commaSep1Tolerant($, field('supplier', $.ElementReference)),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    // ---------------------------------------------------------------
+    // Types and classifiers
+
+    _type_prefix: ($) =>
+      repeat1(choice(field('is_abstract', 'abstract'), prefixMetadata($))),
+
+    Type: ($) =>
+      seq(
+        optional($._type_prefix),
+        'type',
+        optional(field('is_sufficient', 'all')),
+        identification($),
+        repeat($._type_declaration_part),
+        $._type_body,
+      ),
+
+    Classifier: ($) => classifier($, 'classifier', $._type_body),
+    DataType: ($) => classifier($, 'datatype', $._type_body),
+    Class: ($) => classifier($, 'class', $._type_body),
+    Structure: ($) => classifier($, 'struct', $._type_body),
+    Association: ($) => classifier($, 'assoc', $._type_body),
+    AssociationStructure: ($) => classifier($, seq('assoc', 'struct'), $._type_body),
+    Interaction: ($) => classifier($, 'interaction', $._type_body),
+    Behavior: ($) => classifier($, 'behavior', $._type_body),
+    Metaclass: ($) => classifier($, 'metaclass', $._type_body),
+    Function: ($) => classifier($, 'function', $._function_body),
+    Predicate: ($) => classifier($, 'predicate', $._function_body),
+
+    _type_body: ($) =>
+      choice(';', seq('{', repeat(field('children', $._type_body_element)), '}')),
+
+    _type_body_element: ($) =>
+      choice(
+        alias($._non_feature_member, $.OwningMembership),
+        alias($._type_feature_member, $.OwningMembership),
+        alias($._owned_feature_member, $.FeatureMembership),
+        alias($._alias_member, $.Membership),
+        $._import,
+      ),
+
+    _non_feature_member: ($) => seq(visibility($), field('target', $._member_element)),
+
+    _type_feature_member: ($) =>
+      seq(visibility($), 'member', field('target', $._feature_element)),
+
+    _owned_feature_member: ($) => seq(visibility($), field('target', $._feature_element)),
+
+    _function_body: ($) => choice(';', seq('{', optional($._function_body_part), '}')),
+
+    _function_body_part: ($) =>
+      choice(
+        seq(
+          repeat1(field('children', choice(
+            $._type_body_element,
+            alias($._return_feature_member, $.ReturnParameterMembership),
+          ))),
+          optional($._result_expression),
+        ),
+        $._result_expression,
+      ),
+
+    _expression_body_part: ($) => $._function_body_part,
+
+    _return_feature_member: ($) =>
+      seq(visibility($), 'return', field('target', $._feature_element)),
+
+    _result_expression: ($) =>
+      field('result_expression', alias($._result_expression_member, $.ResultExpressionMembership)),
+
+    _result_expression_member: ($) => seq(visibility($), field('target', $._owned_expression)),
+
+    // Parts of type and classifier declarations.
+    _type_relationship_part: ($) =>
+      choice(
+        choice(
+          seq('disjoint', 'from', commaSep1Tolerant($,
+            field('type_relationships', alias($._owned_disjoining, $.Disjoining)))),
+          alias(seq('disjoint', 'from'), $.UNEXPECTED),
+        ),
+        keywordOrUnexpected($, 'unions', commaSep1Tolerant($,
+          field('type_relationships', alias($._type_or_chain_target, $.Unioning)))),
+        keywordOrUnexpected($, 'intersects', commaSep1Tolerant($,
+          field('type_relationships', alias($._type_or_chain_target, $.Intersecting)))),
+        keywordOrUnexpected($, 'differences', commaSep1Tolerant($,
+          field('type_relationships', alias($._type_or_chain_target, $.Differencing)))),
+      ),
+
+    _conjugation_part: ($) =>
+      choice(...CONJUGATES.map((symbol) => keywordOrUnexpected($, symbol,
+        field('heritage', alias($._type_or_chain_target, $.Conjugation))))),
+
+    _type_or_chain_target: ($) => field('target', typeOrChain($, 'TypeReference')),
+
+    _owned_disjoining: ($) => field('target', typeOrChain($, 'TypeReference')),
+
+    _type_declaration_part: ($) =>
+      choice(
+        field('multiplicity', ownedMultiplicity($)),
+        specializationList($, SPECIALIZES,
+          field('heritage', alias($._type_or_chain_target, $.Specialization))),
+        $._conjugation_part,
+        $._type_relationship_part,
+      ),
+
+    _classifier_declaration_part: ($) =>
+      choice(
+        field('multiplicity', ownedMultiplicity($)),
+        specializationList($, SPECIALIZES,
+          field('heritage', alias($._owned_subclassification, $.Subclassification))),
+        $._conjugation_part,
+        $._type_relationship_part,
+      ),
+
+    _owned_subclassification: ($) => field('target', reference($, 'ClassifierReference')),
+
+    // ---------------------------------------------------------------
+    // Features
+
+    _feature_prefix: ($) =>
+      repeat1(choice(
+        field('direction', $.FeatureDirectionKind),
+        field('is_derived', 'derived'),
+        field('is_abstract', 'abstract'),
+        field('is_composite', 'composite'),
+        field('is_portion', 'portion'),
+        field('is_variable', 'var'),
+        field('is_constant', 'const'),
+        field('is_end', 'end'),
+        prefixMetadata($),
+      )),
+
+    _cross_feature_part: ($) =>
+      seq(
+        field('cross_feature', alias($._owned_cross_feature_member, $.OwningMembership)),
+        repeat(prefixMetadata($)),
+      ),
+
+    _owned_cross_feature_member: ($) =>
+      field('target', alias($._feature_declaration, $.Feature)),
+
+    _feature_declaration: ($) =>
+      seq(
+        optional(field('is_sufficient', 'all')),
+        choice(
+          seq(featureIdentification($), repeat($._feature_declaration_part)),
+          repeat1($._feature_declaration_part),
+        ),
+      ),
+
+    _feature_specialization_part: ($) =>
+      choice(
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
+        specializationList($, SUBSETS,
+          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
+        specializationList($, REFERENCES,
+          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
+        specializationList($, CROSSES,
+          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
+        specializationList($, REDEFINES,
+          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
+        field('multiplicity', ownedMultiplicity($)),
+        field('is_ordered', 'ordered'),
+        field('is_nonunique', 'nonunique'),
+      ),
+
+    _feature_declaration_part: ($) =>
+      choice(
+        $._feature_specialization_part,
+        $._conjugation_part,
+        $._type_relationship_part,
+        seq('chains', field('type_relationships', $.FeatureChaining),
+          repeat(seq('.', field('type_relationships', $.FeatureChaining)))),
+        seq('inverse', 'of',
+          field('type_relationships', alias($._feature_or_chain_target, $.FeatureInverting))),
+        seq('featured', 'by', commaSep1Tolerant($,
+          field('type_relationships', alias($._owned_type_featuring, $.TypeFeaturing)))),
+      ),
+
+    _feature_or_chain_target: ($) => field('target', typeOrChain($, 'FeatureReference')),
+
+    _owned_redefinition: ($) => field('target', typeOrChain($, 'FeatureReference')),
+
+    _owned_type_featuring: ($) => field('target', reference($, 'TypeReference')),
+
+    Feature: ($) =>
+      seq(
+        choice(
+          seq(featureLead($, 'feature'), optionalDeclaration($)),
+          seq(optional($._feature_prefix), $._feature_declaration),
+        ),
+        featureValue($),
+        $._type_body,
+      ),
+
+    Step: ($) =>
+      seq(featureLead($, 'step'), optionalDeclaration($), featureValue($), $._type_body),
+
+    Expression: ($) =>
+      seq(featureLead($, 'expr'), optionalDeclaration($), featureValue($), $._function_body),
+
+    BooleanExpression: ($) =>
+      seq(featureLead($, 'bool'), optionalDeclaration($), featureValue($), $._function_body),
+
+    Invariant: ($) =>
+      seq(
+        featureLead($, 'inv'),
+        optional(choice('true', field('is_negated', 'false'))),
+        optionalDeclaration($),
+        featureValue($),
+        $._function_body,
+      ),
+
+    // Connectors
+
+    _connector_end_member: ($) =>
+      field('target', alias($._connector_end, $.Feature)),
+
+    _connector_end: ($) =>
+      seq(
+        optional(field('cross_feature', alias($._owned_cross_multiplicity_member, $.OwningMembership))),
+        optional(seq(field('declared_name', $.NAME), choice(...REFERENCES))),
+        field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
+      ),
+
+    _owned_cross_multiplicity_member: ($) =>
+      field('target', alias($._owned_cross_multiplicity, $.Feature)),
+
+    _owned_cross_multiplicity: ($) => field('multiplicity', ownedMultiplicity($)),
+
+    _end: ($) => field('ends', alias($._connector_end_member, $.EndFeatureMembership)),
+
+    Connector: ($) =>
+      seq(
+        featureLead($, 'connector'),
+        optional(choice(
+          seq($._feature_declaration, featureValue($)),
+          field('feature_value', $.FeatureValue),
+          seq(
+            optional(choice(
+              seq(optional($._feature_declaration), 'from'),
+              seq(field('is_sufficient', 'all'), optional('from')),
+            )),
+            $._end, 'to', $._end,
+          ),
+          seq(
+            optional($._feature_declaration),
+            '(', commaSep1Tolerant($, $._end), ')',
+          ),
+        )),
+        $._type_body,
+      ),
+
+    BindingConnector: ($) =>
+      seq(
+        featureLead($, 'binding'),
+        optional(choice(
+          seq($._feature_declaration, optional(seq('of', $._end, '=', $._end))),
+          seq(field('is_sufficient', 'all'), optional(seq(optional('of'), $._end, '=', $._end))),
+          seq(optional('of'), $._end, '=', $._end),
+        )),
+        $._type_body,
+      ),
+
+    Succession: ($) =>
+      seq(
+        featureLead($, 'succession'),
+        optional(choice(
+          seq($._feature_declaration, optional(seq('first', $._end, 'then', $._end))),
+          seq(field('is_sufficient', 'all'), optional(seq(optional('first'), $._end, 'then', $._end))),
+          seq(optional('first'), $._end, 'then', $._end),
+        )),
+        $._type_body,
+      ),
+
+    // Flows
+
+    Flow: ($) => seq(featureLead($, 'flow'), optional($._flow_declaration), $._type_body),
+
+    SuccessionFlow: ($) =>
+      seq(featureLead($, seq('succession', 'flow')), optional($._flow_declaration), $._type_body),
+
+    _flow_declaration: ($) =>
+      choice(
+        seq(
+          $._feature_declaration,
+          featureValue($),
+          optional($._payload_part),
+          optional($._flow_ends),
+        ),
+        seq($._payload_part, optional($._flow_ends)),
+        $._flow_ends,
+        seq(field('is_sufficient', 'all'), $._flow_end, 'to', $._flow_end),
+      ),
+
+    _payload_part: ($) =>
+      seq('of', field('payload_feature', alias($._payload_feature_member, $.FeatureMembership))),
+
+    _flow_ends: ($) => seq('from', $._flow_end, 'to', $._flow_end),
+
+    _payload_feature_member: ($) => field('target', $.PayloadFeature),
+
+    PayloadFeature: ($) =>
+      choice(
+        seq(
+          featureIdentification($),
+          choice(
+            seq(repeat1($._payload_specialization_part), featureValue($)),
+            field('feature_value', $.FeatureValue),
+          ),
+        ),
+        seq(
+          field('heritage', alias($._type_or_chain_target, $.FeatureTyping)),
+          optional(field('multiplicity', ownedMultiplicity($))),
+        ),
+        seq(
+          field('multiplicity', ownedMultiplicity($)),
+          optional(field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
+        ),
+      ),
+
+    _payload_specialization_part: ($) =>
+      choice(
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
+        specializationList($, SUBSETS,
+          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
+        specializationList($, REFERENCES,
+          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
+        specializationList($, CROSSES,
+          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
+        specializationList($, REDEFINES,
+          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
+        field('multiplicity', ownedMultiplicity($)),
+        field('is_ordered', 'ordered'),
+        field('is_nonunique', 'nonunique'),
+      ),
+
+    _flow_end: ($) => field('ends', alias($._flow_end_member, $.EndFeatureMembership)),
+
+    _flow_end_member: ($) => field('target', $.FlowEnd),
+
+    FlowEnd: ($) =>
+      seq(
+        optional(seq(
+          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
+          '.',
+        )),
+        field('children', alias($._flow_feature_member, $.FeatureMembership)),
+      ),
+
+    _flow_feature_member: ($) => field('target', alias($._flow_feature, $.Feature)),
+
+    _flow_feature: ($) =>
+      field('heritage', alias($._flow_feature_redefinition, $.Redefinition)),
+
+    _flow_feature_redefinition: ($) => field('target', reference($, 'FeatureReference')),
+
+    // ---------------------------------------------------------------
+    // Multiplicities
+
+    Multiplicity: ($) =>
+      seq(
+        'multiplicity',
+        identification($),
+        specializationList($, SUBSETS,
+          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
+        $._type_body,
+      ),
+
+    MultiplicityRange: ($) =>
+      seq('multiplicity', identification($), $._multiplicity_bounds, $._type_body),
+
+    // ---------------------------------------------------------------
+    // Standalone relationship declarations
+
+    Specialization: ($) =>
+      seq(
+        optional(seq('specialization', identification($))),
+        'subtype',
+        field('source', typeOrChain($, 'TypeReference')),
+        choice(...SPECIALIZES),
+        field('target', typeOrChain($, 'TypeReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    Subclassification: ($) =>
+      seq(
+        optional(seq('specialization', identification($))),
+        'subclassifier',
+        field('source', reference($, 'ClassifierReference')),
+        choice(...SPECIALIZES),
+        field('target', reference($, 'ClassifierReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    FeatureTyping: ($) =>
+      seq(
+        optional(seq('specialization', identification($))),
+        'typing',
+        field('source', reference($, 'FeatureReference')),
+        choice(':', seq('typed', 'by')),
+        field('target', typeOrChain($, 'TypeReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    Subsetting: ($) =>
+      seq(
+        optional(seq('specialization', identification($))),
+        'subset',
+        field('source', typeOrChain($, 'FeatureReference')),
+        choice(...SUBSETS),
+        field('target', typeOrChain($, 'FeatureReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    Redefinition: ($) =>
+      seq(
+        optional(seq('specialization', identification($))),
+        'redefinition',
+        field('source', typeOrChain($, 'FeatureReference')),
+        choice(...REDEFINES),
+        field('target', typeOrChain($, 'FeatureReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    Conjugation: ($) =>
+      seq(
+        optional(seq('conjugation', identification($))),
+        'conjugate',
+        field('source', typeOrChain($, 'TypeReference')),
+        choice(...CONJUGATES),
+        field('target', typeOrChain($, 'TypeReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    Disjoining: ($) =>
+      seq(
+        optional(seq('disjoining', identification($))),
+        'disjoint',
+        field('source', typeOrChain($, 'TypeReference')),
+        'from',
+        field('target', typeOrChain($, 'TypeReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    FeatureInverting: ($) =>
+      seq(
+        optional(seq('inverting', identification($))),
+        'inverse',
+        field('source', typeOrChain($, 'FeatureReference')),
+        'of',
+        field('target', typeOrChain($, 'FeatureReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+
+    TypeFeaturing: ($) =>
+      seq(
+        'featuring',
+        optional(seq(identification($), 'of')),
+        field('source', reference($, 'FeatureReference')),
+        'by',
+        field('target', reference($, 'TypeReference')),
+        relationshipBody($, $._relationship_owned_element),
+      ),
+  },
+});
+
+// Classifier kinds: prefix, keyword, declaration, body.
+function classifier($, keyword, body) {
+  return seq(
+    optional($._type_prefix),
+    keyword,
+    optional(field('is_sufficient', 'all')),
+    identification($),
+    repeat($._classifier_declaration_part),
+    body,
+  );
+}
