@@ -80,12 +80,13 @@ function specializationList($, symbols, item) {
     keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
 }
 
-// ":" or "defined by" and a list of typings.
+// ":" or "defined by" and a list of typings. Without typings, "defined by"
+// is one UNEXPECTED node (the alias of a hidden rule, not of its tokens).
 function definedBy($, item) {
   return choice(
     keywordOrUnexpected($, ':', commaSep1Tolerant($, item)),
-    seq('defined', 'by', commaSep1Tolerant($, item)),
-    alias(seq('defined', 'by'), $.UNEXPECTED),
+    seq($._defined_by, commaSep1Tolerant($, item)),
+    alias($._defined_by, $.UNEXPECTED),
   );
 }
 
@@ -235,6 +236,8 @@ module.exports = grammar({
     StateSubactionKind: (_) => choice('do', 'entry', 'exit'),
 
     RequirementConstraintKind: (_) => choice('assume', 'require'),
+
+    _defined_by: (_) => seq('defined', 'by'),
 
     // TransitionFeatureKind nodes: one keyword each, by position.
     _trigger_kind: (_) => 'accept',
@@ -1028,7 +1031,8 @@ module.exports = grammar({
 
     _payload_feature_member: ($) => field('target', alias($._payload_feature, $.PayloadFeature)),
 
-    // Named ("x : T"), or just a type and a multiplicity ("T[1]").
+    // Named ("x : T"), or just a type and a multiplicity ("T[1]"). "x[1]"
+    // alone reads both ways; it is the type x with a multiplicity.
     _payload_feature: ($) =>
       choice(
         seq(
@@ -1038,10 +1042,10 @@ module.exports = grammar({
             field('feature_value', $.FeatureValue),
           ),
         ),
-        seq(
+        prec.dynamic(1, seq(
           field('heritage', alias($._type_or_chain_target, $.FeatureTyping)),
           optional(field('multiplicity', ownedMultiplicity($))),
-        ),
+        )),
         seq(
           field('multiplicity', ownedMultiplicity($)),
           optional(field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
