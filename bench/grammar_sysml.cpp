@@ -1,8 +1,8 @@
 // Parse throughput of the SysML grammar over the SysML files of the OMG
-// library (58 files, about 1.1 MB), read into memory once. Bytes per second
-// is the figure to watch; a fresh parse each time (no incremental reuse).
-// The context lines give the size and generation time of the generated
-// parser.
+// library (58 files, about 1.1 MB), read into memory once, on one thread: a
+// fresh parse each time (no incremental reuse). MB_per_s is the figure to
+// watch; BM_SysmlGeneratedParser records the size and generation time of the
+// generated parser.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -61,16 +61,30 @@ std::size_t parse_all(TSParser* parser, const std::vector<const std::string*>& t
   return nodes;
 }
 
+double generation_seconds() {
+  std::ifstream in(VORLAN_GRAMMARS_GENERATED_DIR "/sysml/src/generation-seconds.txt");
+  double seconds = -1;
+  in >> seconds;
+  return seconds;
+}
+
 void run(benchmark::State& state, const std::vector<const std::string*>& texts) {
-  TSParser* parser = ts_parser_new();
-  ts_parser_set_language(parser, tree_sitter_sysml());
   std::size_t bytes = 0;
   for (const std::string* text : texts) bytes += text->size();
-  if (bytes == 0) state.SkipWithError("no SysML library files (is VORLAN_SHARED_DIR right?)");
+  if (bytes == 0) {
+    state.SkipWithError("no SysML library files (is VORLAN_SHARED_DIR right?)");
+    return;
+  }
+  TSParser* parser = ts_parser_new();
+  ts_parser_set_language(parser, tree_sitter_sysml());
   for (auto _ : state) benchmark::DoNotOptimize(parse_all(parser, texts));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-  state.counters["files"] = static_cast<double>(texts.size());
   ts_parser_delete(parser);
+  // bytes_per_second is in binary units; MB_per_s is decimal megabytes.
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["MB_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * bytes) / 1e6, benchmark::Counter::kIsRate);
+  state.counters["files"] = static_cast<double>(texts.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void BM_SysmlParseLibrary(benchmark::State& state) {
@@ -89,16 +103,14 @@ void BM_SysmlParseLargestFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SysmlParseLargestFile)->Unit(benchmark::kMillisecond);
 
-// Registered before main runs: the generated parser's size and generation time.
-const bool kContext = [] {
-  const std::filesystem::path dir = std::filesystem::path(VORLAN_GRAMMARS_GENERATED_DIR) / "sysml" / "src";
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(dir / "parser.c", ec);
-  if (!ec) benchmark::AddCustomContext("sysml parser.c bytes", std::to_string(size));
-  std::string seconds = read(dir / "generation-seconds.txt");
-  seconds.erase(std::remove(seconds.begin(), seconds.end(), '\n'), seconds.end());
-  if (!seconds.empty()) benchmark::AddCustomContext("sysml generation seconds", seconds);
-  return true;
-}();
+// The generated parser's size and generation time, for the record.
+void BM_SysmlGeneratedParser(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(tree_sitter_sysml());
+  std::error_code error;
+  state.counters["parser_c_bytes"] = static_cast<double>(
+      std::filesystem::file_size(VORLAN_GRAMMARS_GENERATED_DIR "/sysml/src/parser.c", error));
+  state.counters["generation_s"] = generation_seconds();
+}
+BENCHMARK(BM_SysmlGeneratedParser)->Iterations(1);
 
 }  // namespace

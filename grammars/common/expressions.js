@@ -52,7 +52,7 @@
 
 'use strict';
 
-const { commaSep1Tolerant } = require('./helpers');
+const { commaSep1Tolerant, unexpected } = require('./helpers');
 const { reference, featureChain } = require('./names');
 
 const PREC = {
@@ -200,11 +200,16 @@ const rules = {
       $._sequence_expression,
     ),
 
+  // "a." with nothing after the "." (while typing) keeps the chain and
+  // shows the "." as UNEXPECTED.
   FeatureChainExpression: ($) =>
     prec.left(PREC.PRIMARY, seq(
       operand($),
-      '.',
-      field('children', alias($._feature_reference_member, $.Membership)),
+      choice(
+        seq('.', field('children', alias($._feature_reference_member, $.Membership))),
+        // Lower than the "." of collect and select: "s.{" is a collection.
+        prec(-1, unexpected($, '.')),
+      ),
     )),
 
   CollectExpression: ($) =>

@@ -27,7 +27,6 @@ const names = require('../common/names');
 const expressions = require('../common/expressions');
 const {
   commaSep1Tolerant,
-  unexpected,
   keywordOrUnexpected,
   identification,
   featureIdentification,
@@ -144,6 +143,8 @@ module.exports = grammar({
     // A flow end "a.b.c" is the reference subsetting a.b and the flow
     // feature c: where the chain stops shows only at "to" or the body.
     [$.FeatureChaining, $._feature_or_chain_target],
+    // ... and the same question one link further: whether the chain of the
+    // reference subsetting continues after "b".
     [$._feature_chain],
     // A payload "x[1]" is typed by x, "x[1] : T" is named x.
     [$.ElementReference, $.PayloadFeature],
@@ -703,7 +704,7 @@ module.exports = grammar({
         ),
         seq($._payload_part, optional($._flow_ends)),
         $._flow_ends,
-        seq(field('is_sufficient', 'all'), $._flow_end, 'to', $._flow_end),
+        seq(optional(field('is_sufficient', 'all')), $._flow_end, 'to', $._flow_end),
       ),
 
     _payload_part: ($) =>

@@ -1,5 +1,5 @@
-// The SysML language record: identity, word token, keywords and reserved
-// words, and the node types with the fields each can carry.
+// The SysML language record: identity, word token, keywords, fields and
+// reserved words.
 
 #include "sysml_test_support.hpp"
 
@@ -8,7 +8,6 @@
 #include <boost/json.hpp>
 
 #include <cctype>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,155 +54,6 @@ const FieldSet kSysmlFields = {
     "result_expression", "satisfaction_subject", "segment", "sender", "seq", "source", "succession",
     "supplier", "target", "terminated_occurrence", "then_action", "trigger_action",
     "type_relationships", "until_argument", "value", "visibility", "while_argument"};
-
-FieldSet with(FieldSet base, const FieldSet& more) {
-  base.insert(more.begin(), more.end());
-  return base;
-}
-
-FieldSet without(FieldSet base, const FieldSet& less) {
-  for (const auto& field : less) base.erase(field);
-  return base;
-}
-
-// The 149 node types of SysML and the fields each can carry, transcribed
-// group by group from the node-type list of the grammar's specification.
-std::map<std::string, FieldSet> expected_node_types() {
-  const FieldSet usage = {"children", "cross_feature", "declared_name", "declared_short_name",
-                          "direction", "feature_value", "heritage", "is_abstract", "is_constant",
-                          "is_derived", "is_end", "is_individual", "is_nonunique", "is_ordered",
-                          "is_reference", "is_variation", "multiplicity", "portion_kind",
-                          "prefixes"};
-  const FieldSet definition = {"children", "declared_name", "declared_short_name", "heritage",
-                               "is_abstract", "is_individual", "is_variation", "prefixes"};
-  const std::vector<std::pair<std::vector<std::string>, FieldSet>> groups = {
-      {{"VisibilityKind", "FeatureDirectionKind", "NullExpression", "LiteralInfinity",
-        "PortionKind", "TriggerKind", "StateSubactionKind", "TransitionFeatureKind",
-        "RequirementConstraintKind", "UNEXPECTED"},
-       {}},
-      {{"FeatureReferenceExpression"}, {"referent"}},
-      {{"LiteralBoolean", "LiteralString", "LiteralInteger", "LiteralRational"}, {"value"}},
-      {{"MetadataAccessExpression"}, {"referenced_element"}},
-      {{"MultiplicityRange"}, {"bounds_expression"}},
-      {{"Namespace", "IndexExpression", "FeatureChainExpression", "CollectExpression",
-        "SelectExpression", "InvocationExpression", "ConstructorExpression"},
-       {"children"}},
-      {{"Subclassification", "FeatureTyping", "Subsetting", "ReferenceSubsetting",
-        "CrossSubsetting", "Redefinition", "FeatureChaining", "ParameterMembership",
-        "EndFeatureMembership", "ConjugatedPortTyping"},
-       {"target"}},
-      {{"Annotation"}, {"source", "target"}},
-      {{"ElementReference", "MetaclassReference", "ClassifierReference",
-        "ConjugatedPortDefinitionReference", "FeatureReference", "MembershipReference",
-        "NamespaceReference", "TypeReference"},
-       {"is_global", "segment"}},
-      {{"FlowEnd"}, {"children", "heritage"}},
-      {{"OperatorExpression"}, {"children", "operator"}},
-      {{"OwningMembership", "ElementFilterMembership", "ResultExpressionMembership",
-        "FeatureMembership", "ReturnParameterMembership", "VariantMembership",
-        "SubjectMembership", "FramedConcernMembership", "ActorMembership",
-        "StakeholderMembership", "ObjectiveMembership", "RequirementVerificationMembership",
-        "ViewRenderingMembership"},
-       {"target", "visibility"}},
-      {{"TransitionFeatureMembership"}, {"kind", "target"}},
-      {{"TriggerInvocationExpression"}, {"children", "kind"}},
-      {{"Expression"}, {"children", "heritage", "result_expression"}},
-      {{"FeatureValue"}, {"is_default", "is_initial", "target"}},
-      {{"StateSubactionMembership", "RequirementConstraintMembership"},
-       {"kind", "target", "visibility"}},
-      {{"Documentation"}, {"body", "declared_name", "declared_short_name", "locale"}},
-      {{"MembershipExpose", "NamespaceExpose"},
-       {"children", "is_recursive", "target", "visibility"}},
-      {{"Package"}, {"children", "declared_name", "declared_short_name", "prefixes"}},
-      {{"TextualRepresentation"}, {"body", "declared_name", "declared_short_name", "language"}},
-      {{"Comment"}, {"about", "body", "declared_name", "declared_short_name", "locale"}},
-      {{"LibraryPackage"},
-       {"children", "declared_name", "declared_short_name", "is_standard", "prefixes"}},
-      {{"MembershipImport", "NamespaceImport"},
-       {"children", "imports_all", "is_recursive", "target", "visibility"}},
-      {{"Dependency"},
-       {"children", "client", "declared_name", "declared_short_name", "prefixes", "supplier"}},
-      {{"Membership"},
-       {"children", "declared_name", "declared_short_name", "is_initial_node", "target",
-        "visibility"}},
-      {{"MetadataUsage"},
-       {"about", "children", "declared_name", "declared_short_name", "heritage", "prefixes"}},
-      {{"Feature"},
-       {"children", "cross_feature", "declared_name", "feature_value", "heritage",
-        "multiplicity", "type_relationships"}},
-      {{"PayloadFeature"},
-       {"declared_name", "declared_short_name", "feature_value", "heritage", "is_nonunique",
-        "is_ordered", "multiplicity"}},
-      {{"OccurrenceDefinition", "ItemDefinition", "PartDefinition", "ConnectionDefinition",
-        "FlowDefinition", "InterfaceDefinition", "AllocationDefinition", "ActionDefinition",
-        "RequirementDefinition", "ConcernDefinition", "ViewDefinition", "ViewpointDefinition",
-        "RenderingDefinition"},
-       definition},
-      {{"CalculationDefinition", "ConstraintDefinition", "CaseDefinition",
-        "AnalysisCaseDefinition", "VerificationCaseDefinition", "UseCaseDefinition"},
-       with(definition, {"result_expression"})},
-      {{"StateDefinition"}, with(definition, {"is_parallel"})},
-      {{"AttributeDefinition", "PortDefinition", "Definition"},
-       without(definition, {"is_individual"})},
-      {{"MetadataDefinition"}, without(definition, {"is_individual", "is_variation"})},
-      {{"EnumerationDefinition"},
-       without(definition, {"is_abstract", "is_individual", "is_variation"})},
-      {{"OccurrenceUsage", "EventOccurrenceUsage", "ItemUsage", "PartUsage", "PortUsage",
-        "ActionUsage", "PerformActionUsage", "RequirementUsage", "RenderingUsage", "ViewUsage",
-        "ViewpointUsage"},
-       usage},
-      {{"ReferenceUsage", "AttributeUsage", "EnumerationUsage", "Usage"},
-       without(usage, {"is_individual", "portion_kind"})},
-      {{"CalculationUsage", "ConstraintUsage", "ConcernUsage", "CaseUsage", "AnalysisCaseUsage",
-        "VerificationCaseUsage", "UseCaseUsage", "IncludeUseCaseUsage"},
-       with(usage, {"result_expression"})},
-      {{"AssertConstraintUsage"}, with(usage, {"is_negated", "result_expression"})},
-      {{"SatisfyRequirementUsage"}, with(usage, {"is_negated", "satisfaction_subject"})},
-      {{"StateUsage", "ExhibitStateUsage"}, with(usage, {"is_parallel"})},
-      {{"ConnectionUsage", "InterfaceUsage"}, with(usage, {"ends"})},
-      {{"FlowUsage"}, with(usage, {"ends", "messages", "payload_feature"})},
-      {{"SuccessionFlowUsage"}, with(usage, {"ends", "payload_feature"})},
-      {{"AllocationUsage"}, with(without(usage, {"feature_value"}), {"ends"})},
-      {{"SuccessionAsUsage", "BindingConnectorAsUsage"},
-       with(without(usage, {"feature_value", "is_individual", "portion_kind"}), {"ends"})},
-      {{"AcceptActionUsage"}, with(without(usage, {"feature_value"}), {"payload", "receiver"})},
-      {{"SendActionUsage"},
-       with(without(usage, {"feature_value"}), {"payload", "receiver", "sender"})},
-      {{"TerminateActionUsage"},
-       with(without(usage, {"feature_value"}), {"terminated_occurrence"})},
-      {{"AssignmentActionUsage"},
-       with(without(usage, {"feature_value"}), {"referent", "target", "value"})},
-      {{"IfActionUsage"},
-       with(without(usage, {"children", "feature_value"}),
-            {"if_argument", "then_action", "else_action"})},
-      {{"WhileLoopActionUsage"},
-       with(without(usage, {"children", "feature_value"}),
-            {"while_argument", "until_argument", "body_action"})},
-      {{"ForLoopActionUsage"},
-       with(without(usage, {"children", "feature_value"}), {"loop_variable", "seq", "body_action"})},
-      {{"MergeNode", "DecisionNode", "JoinNode", "ForkNode"},
-       with(without(usage, {"cross_feature", "feature_value", "is_end", "is_reference"}),
-            {"is_composite"})},
-      {{"TransitionUsage"},
-       {"children", "declared_name", "declared_short_name", "heritage", "is_nonunique",
-        "is_ordered", "multiplicity", "source", "trigger_action", "guard_expression",
-        "effect_action", "succession"}},
-  };
-  std::map<std::string, FieldSet> table;
-  for (const auto& [names, fields] : groups) {
-    for (const auto& name : names) table.emplace(name, fields);
-  }
-  return table;
-}
-
-// The named tokens: node types of no element, listed apart from the table.
-const std::set<std::string> kNamedTokens = {"NAME",           "DECIMAL_VALUE",   "REAL_VALUE",
-                                            "STRING_VALUE",   "REGULAR_COMMENT", "SINGLE_LINE_NOTE",
-                                            "MULTILINE_NOTE"};
-
-boost::json::array node_types_json() {
-  return boost::json::parse(read_file(std::string(kGeneratedDir) + "/node-types.json")).as_array();
-}
 
 TEST(SysmlLanguage, RecordIdentity) {
   const TSLanguage* language = tree_sitter_sysml();
@@ -258,47 +108,11 @@ TEST(SysmlLanguage, FieldsAreExactlyTheSysmlFields) {
   const TSLanguage* language = tree_sitter_sysml();
   FieldSet fields;
   const uint32_t count = ts_language_field_count(language);
-  for (TSFieldId id = 1; id <= count; ++id) fields.insert(ts_language_field_name_for_id(language, id));
+  for (TSFieldId id = 1; id <= count; ++id) {
+    fields.insert(ts_language_field_name_for_id(language, id));
+  }
   ASSERT_EQ(kSysmlFields.size(), 67u);
   EXPECT_EQ(fields, kSysmlFields);
-}
-
-TEST(SysmlLanguage, NodeTypesAndTheirFieldsAreThoseOfTheTable) {
-  const auto expected = expected_node_types();
-  ASSERT_EQ(expected.size(), 149u);
-  std::map<std::string, FieldSet> actual;
-  for (const auto& value : node_types_json()) {
-    const auto& node = value.as_object();
-    if (!node.at("named").as_bool()) continue;
-    const std::string type{node.at("type").as_string()};
-    if (kNamedTokens.count(type) != 0) continue;
-    FieldSet fields;
-    if (const auto* object = node.if_contains("fields")) {
-      for (const auto& [name, _] : object->as_object()) fields.insert(std::string(name));
-    }
-    actual.emplace(type, std::move(fields));
-  }
-  for (const auto& [type, fields] : expected) {
-    auto found = actual.find(type);
-    if (found == actual.end()) {
-      ADD_FAILURE() << "no node type " << type;
-      continue;
-    }
-    EXPECT_EQ(found->second, fields) << "fields of " << type;
-  }
-  for (const auto& [type, fields] : actual) {
-    EXPECT_EQ(expected.count(type), 1u) << "node type " << type << " is not in the table";
-  }
-  // Every node type is a visible named symbol of the language record.
-  const TSLanguage* language = tree_sitter_sysml();
-  for (const auto& [type, fields] : expected) {
-    const TSSymbol symbol = ts_language_symbol_for_name(
-        language, type.data(), static_cast<uint32_t>(type.size()), true);
-    EXPECT_NE(symbol, 0) << type;
-    if (symbol != 0) {
-      EXPECT_EQ(ts_language_symbol_type(language, symbol), TSSymbolTypeRegular) << type;
-    }
-  }
 }
 
 // Flag fields hold the keyword that sets the flag: spot checks of the

@@ -1,57 +1,18 @@
 #pragma once
-// Helpers of the SysML grammar tests: owning wrappers over the tree-sitter C
-// objects, the search for syntax problems, and the corpus-test file format.
+// Helpers of the SysML grammar tests beyond parse_support.hpp: a walk over
+// every node, the corpus trees with the tokens that stand in fields, and the
+// corpus-test file format.
 
-#include "grammars/languages.hpp"
+#include "parse_support.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vorlan::sysml_grammar_test {
 
-struct ParserDeleter {
-  void operator()(TSParser* parser) const { ts_parser_delete(parser); }
-};
-struct TreeDeleter {
-  void operator()(TSTree* tree) const { ts_tree_delete(tree); }
-};
-using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
-using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
-
-inline ParserPtr make_parser(const TSLanguage* language) {
-  ParserPtr parser{ts_parser_new()};
-  if (!ts_parser_set_language(parser.get(), language)) return nullptr;
-  return parser;
-}
-
-inline TreePtr parse(TSParser* parser, std::string_view text) {
-  return TreePtr{ts_parser_parse_string(parser, nullptr, text.data(),
-                                        static_cast<uint32_t>(text.size()))};
-}
-
-inline std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
-}
-
-// The S-expression of a node as the runtime prints it: named nodes with
-// their fields, ERROR and MISSING nodes, on one line.
-inline std::string sexp(TSNode node) {
-  char* text = ts_node_string(node);
-  std::string result{text};
-  std::free(text);
-  return result;
-}
+using namespace vorlan::grammar_test;
 
 inline std::string_view node_text(TSNode node, std::string_view source) {
   const uint32_t begin = ts_node_start_byte(node);
@@ -119,7 +80,8 @@ inline std::string tree_text(TSNode root, std::string_view source) {
     if (!out.empty() && out.back() != '(') out += ' ';
     if (field != nullptr) out += std::string(field) + ": ";
     if (missing) {
-      out += "(MISSING " + (named ? std::string(ts_node_type(node)) : quoted(ts_node_type(node))) + ")";
+      const std::string type = ts_node_type(node);
+      out += "(MISSING " + (named ? type : quoted(type)) + ")";
       open.push_back(false);
     } else if (error && ts_node_child_count(node) == 0) {
       out += "(ERROR " + quoted(node_text(node, source)) + ")";
@@ -162,24 +124,6 @@ inline std::string tree_text(TSNode root, std::string_view source) {
   }
   ts_tree_cursor_delete(&cursor);
   return out;
-}
-
-// First ERROR, MISSING or UNEXPECTED node in document order, described as
-// "line:column: KIND 'text'"; none when the tree is clean.
-inline std::optional<std::string> first_problem(TSTree* tree, std::string_view source) {
-  std::optional<std::string> found;
-  for_each_node(ts_tree_root_node(tree), [&](TSNode node) {
-    if (found) return;
-    const std::string_view type = ts_node_type(node);
-    if (!ts_node_is_error(node) && !ts_node_is_missing(node) && type != "UNEXPECTED") return;
-    const TSPoint point = ts_node_start_point(node);
-    std::ostringstream out;
-    out << (point.row + 1) << ':' << (point.column + 1) << ": "
-        << (ts_node_is_missing(node) ? "MISSING " : "") << type << " '"
-        << node_text(node, source).substr(0, 60) << "'";
-    found = out.str();
-  });
-  return found;
 }
 
 // ---------------------------------------------------------------------------
