@@ -1227,8 +1227,17 @@ module.exports = grammar({
         alias($._default_target_succession, $.TransitionUsage),
       )),
 
-    // "then x;" after an action: a succession from it to x.
-    _target_succession: ($) => seq('then', $._connector_end, $._definition_body),
+    // "then x;" after an action: a succession from it to x. The source end
+    // is written only when it has a multiplicity ("[1] then x;").
+    _target_succession: ($) =>
+      seq(
+        optional(field('ends', alias($._source_end_member, $.EndFeatureMembership))),
+        'then', $._connector_end, $._definition_body,
+      ),
+
+    _source_end_member: ($) => field('target', alias($._source_end, $.ReferenceUsage)),
+
+    _source_end: ($) => field('multiplicity', ownedMultiplicity($)),
 
     // "if c then x;" after a decision.
     _guarded_target_succession: ($) =>

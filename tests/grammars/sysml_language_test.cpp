@@ -104,6 +104,24 @@ TEST(SysmlLanguage, KeywordsAreExactlyTheSysmlKeywords) {
   EXPECT_EQ(keywords.count("typed"), 0u);
 }
 
+// The punctuation and operator tokens are the 44 both languages share.
+TEST(SysmlLanguage, PunctuationTokensAreTheSharedOnes) {
+  const TSLanguage* language = tree_sitter_sysml();
+  std::set<std::string> tokens;
+  const uint32_t count = ts_language_symbol_count(language);
+  for (TSSymbol symbol = 1; symbol < count; ++symbol) {
+    if (ts_language_symbol_type(language, symbol) != TSSymbolTypeAnonymous) continue;
+    const char* name = ts_language_symbol_name(language, symbol);
+    if (name != nullptr && !std::isalpha(static_cast<unsigned char>(name[0]))) tokens.insert(name);
+  }
+  const std::set<std::string> expected = {
+      ";",  "{",  "}",  ",",   "::",  "**", "*",  "[",  "]",   ".",   "?",  "??", "+",  "-",  "|",
+      "&",  "==", "!=", "===", "!==", "<",  ">",  "<=", ">=",  "..",  "/",  "%",  "^",  "~",  "@",
+      "@@", "#",  "(",  ")",   ".?",  "->", "=",  ":=", ":>",  "::>", "=>", ":>>", ":", "$"};
+  ASSERT_EQ(expected.size(), 44u);
+  EXPECT_EQ(tokens, expected);
+}
+
 TEST(SysmlLanguage, FieldsAreExactlyTheSysmlFields) {
   const TSLanguage* language = tree_sitter_sysml();
   FieldSet fields;
