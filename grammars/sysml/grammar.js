@@ -436,15 +436,20 @@ module.exports = grammar({
         $.SatisfyRequirementUsage,
       ),
 
-    // A variant is any usage with a keyword, or a bare reference to one.
+    // A variant is any usage with a keyword, a reference usage with flags
+    // ("variant ref x;"), or a bare reference to a usage ("variant x;").
     _variant_usage_element: ($) =>
       choice(
         alias($._variant_reference, $.ReferenceUsage),
+        alias($._variant_reference_usage, $.ReferenceUsage),
         $.AttributeUsage,
         $.BindingConnectorAsUsage,
         $.SuccessionAsUsage,
         $._occurrence_usage_element,
       ),
+
+    _variant_reference_usage: ($) =>
+      seq($._ref_prefix, $._usage_declaration, $._usage_completion),
 
     _variant_reference: ($) =>
       seq(
