@@ -188,6 +188,11 @@ module.exports = grammar({
     // metadata bodies (definitions only).
     ...prefixConflicts($),
 
+    // In an interface body "end x" begins a port end ("end x : P;"), the
+    // same text as a reference usage with the flag "end", or a cross feature
+    // ("end x part p;"); the tokens after the declaration decide, and
+    // between the first two the port end wins.
+    [$._flagged_reference_usage, $._basic_usage_prefix, $._default_interface_end],
     // "#M" before "dependency" is an Annotation, elsewhere an OwningMembership.
     [$._prefix_metadata_member, $._prefix_metadata_annotation],
     // A flow end "a.b.c" is the reference subsetting a.b and the flow
@@ -441,14 +446,16 @@ module.exports = grammar({
     _variant_usage_element: ($) =>
       choice(
         alias($._variant_reference, $.ReferenceUsage),
-        alias($._variant_reference_usage, $.ReferenceUsage),
+        alias($._flagged_reference_usage, $.ReferenceUsage),
         $.AttributeUsage,
         $.BindingConnectorAsUsage,
         $.SuccessionAsUsage,
         $._occurrence_usage_element,
       ),
 
-    _variant_reference_usage: ($) =>
+    // A reference usage that has flags ("ref x;"), where a bare declaration
+    // would mean something else.
+    _flagged_reference_usage: ($) =>
       seq($._ref_prefix, $._usage_declaration, $._usage_completion),
 
     _variant_reference: ($) =>
@@ -1742,6 +1749,7 @@ module.exports = grammar({
         alias($._definition_member, $.OwningMembership),
         alias($._variant_usage_member, $.VariantMembership),
         alias($._interface_non_occurrence_usage_member, $.FeatureMembership),
+        alias($._default_interface_end_member, $.FeatureMembership),
         seq(
           optional($._source_succession),
           alias($._interface_occurrence_usage_member, $.FeatureMembership),
@@ -1750,21 +1758,23 @@ module.exports = grammar({
 
     _interface_non_occurrence_usage_member: ($) =>
       member($, choice(
+        alias($._flagged_reference_usage, $.ReferenceUsage),
         $.AttributeUsage,
         $.EnumerationUsage,
         $.BindingConnectorAsUsage,
         $.SuccessionAsUsage,
       )),
 
-    _interface_occurrence_usage_member: ($) =>
-      member($, choice(
-        alias($._default_interface_end, $.PortUsage),
-        $._occurrence_usage_element,
-      )),
+    _interface_occurrence_usage_member: ($) => member($, $._occurrence_usage_element),
 
-    // "end p : P;" in an interface: a port end.
+    _default_interface_end_member: ($) =>
+      member($, alias($._default_interface_end, $.PortUsage)),
+
+    // "end p : P;" in an interface: a port end. The same text is also a
+    // reference usage with the flag "end" (read so only with other flags,
+    // "ref x;" or "end ref x;"), and the port reading wins.
     _default_interface_end: ($) =>
-      seq($._ref_prefix, $._usage_declaration, $._usage_completion),
+      prec.dynamic(1, seq(field('is_end', 'end'), $._usage_declaration, $._usage_completion)),
 
     // ---------------------------------------------------------------
     // Views
