@@ -31,6 +31,22 @@
  * definition from a usage (or a control node from another action) while it
  * reads flags, and the conflicts below let it carry both readings until the
  * keyword decides.
+ *
+ * The notation's ambiguities and how they are settled:
+ * - A usage without a keyword ("x : T;") against a result expression in a
+ *   calculation body: the token after the name decides; "x[1]" is carried
+ *   both ways (a conflict) until ";" or "}".
+ * - "first": "first x;" is an initial node, "first x then y;" a succession,
+ *   "first x if c then y;" a guarded succession; the token after x decides.
+ * - Transition shorthands after a state ("accept S then t;", "if c then t;",
+ *   "then t;") belong to the behavior member before them and become
+ *   TransitionUsage; after "entry", "then t;" is a SuccessionAsUsage.
+ * - ":>> x = 1;" is a reference usage redefining x; in a metadata body the
+ *   bare "x = 1;" means the same.
+ * - "<" after a member start only opens a short name: no expression begins
+ *   with "<".
+ * - "[" after a name is a multiplicity in a declaration and an index in an
+ *   expression; payloads "x[1]" are typed by x (dynamic precedence).
  */
 
 'use strict';
@@ -40,7 +56,6 @@ const names = require('../common/names');
 const expressions = require('../common/expressions');
 const {
   commaSep1Tolerant,
-  unexpected,
   keywordOrUnexpected,
   identification,
   featureIdentification,
@@ -176,7 +191,6 @@ module.exports = grammar({
 
   conflicts: ($) => [
     ...expressions.conflicts($),
-    // "import A::B" continues the name at "::"; "import A::*" ends it there.
     // "import A::B" continues the name at "::"; "import A::*" ends it there.
     [$.ElementReference],
 
