@@ -11,4 +11,6 @@
 extern "C" {
 // Language name "kerml".
 const TSLanguage* tree_sitter_kerml(void);
+// Language name "sysml".
+const TSLanguage* tree_sitter_sysml(void);
 }

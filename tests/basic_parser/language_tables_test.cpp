@@ -75,14 +75,17 @@ TEST(LanguageTables, EveryNodeTypeMapsToItsKind) {
     for (const auto name : grammar.unmapped_node_types) EXPECT_TRUE(seen.contains(name)) << name;
 
     const auto type_reference = *language.symbol_for_name("TypeReference", true);
-    const auto type = *language.symbol_for_name("Type", true);
     EXPECT_EQ(map.at(type_reference), (SymbolType<>{static_cast<std::uint8_t>(kind_index("Type")), true}));
-    EXPECT_EQ(map.at(type), (SymbolType<>{static_cast<std::uint8_t>(kind_index("Type")), false}));
-
     // Without the affix the reference node types find no kind of their name.
     const auto plain = vorlan::map_language_types(language, types);
     EXPECT_FALSE(plain.contains(type_reference));
-    EXPECT_EQ(plain.at(type), map.at(type));
+
+    // SysML has no node type `Type` of its own (only references to types).
+    if (seen.contains("Type")) {
+      const auto type = *language.symbol_for_name("Type", true);
+      EXPECT_EQ(map.at(type), (SymbolType<>{static_cast<std::uint8_t>(kind_index("Type")), false}));
+      EXPECT_EQ(plain.at(type), map.at(type));
+    }
   }
 }
 
