@@ -18,20 +18,6 @@ std::string_view severity_label(DiagnosticSeverity severity) noexcept {
   return "unknown";
 }
 
-DocumentSegment resolve_segment(const DiagnosticLocation& location) {
-  // Node locations carry the segment their maker knew; see the header for
-  // how the syntax-tree layer takes over here.
-  return std::visit(
-      [](const auto& alternative) -> DocumentSegment {
-        if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, DocumentSegment>) {
-          return alternative;
-        } else {
-          return alternative.segment;
-        }
-      },
-      location);
-}
-
 bool operator==(const DiagnosticRelatedInformation& a, const DiagnosticRelatedInformation& b) noexcept {
   return a.location.buffer() == b.location.buffer() && a.segment == b.segment && a.message == b.message &&
          a.depth == b.depth && a.dependency_kind == b.dependency_kind && a.document == b.document;

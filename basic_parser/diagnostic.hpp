@@ -25,21 +25,25 @@
 #include <boost/url/url.hpp>
 #include <fmt/format.h>
 
+#include "basic_parser/ast/document.hpp"
 #include "basic_parser/position.hpp"
 #include "core/intrusive_refcount.hpp"
+#include "core/string_id.hpp"
+
+namespace tree_sitter {
+class Node;
+}
 
 namespace vorlan {
 
-class BasicAstNode;  // the language-independent AST node (built with the syntax-tree layer)
+class BasicAstNode;
 
 /// Names carried by diagnostics: codes given at run time, sources and code
-/// descriptions. They are owned text for now; when core's interned names are
-/// available this becomes `StringID` (one pointer, shared text), which has the
-/// same construction from a view, equality and fmt formatting, so only this
-/// alias and `name_text` change.
-using DiagnosticName = std::string;
+/// descriptions. Interned: one pointer, the text shared by every diagnostic
+/// that carries it.
+using DiagnosticName = StringID;
 
-[[nodiscard]] inline std::string_view name_text(const DiagnosticName& name) noexcept { return name; }
+[[nodiscard]] inline std::string_view name_text(const DiagnosticName& name) noexcept { return name.view(); }
 
 /// LSP diagnostic severities. Values outside 1-4 can arrive from outside
 /// (Python, JSON); they are kept and print as "unknown".
@@ -66,19 +70,37 @@ struct DocumentSegment {
   std::uint64_t offset = 0;  ///< first byte
   std::uint64_t end = 0;     ///< byte after the last one
 
+  /// The syntax node's range (start point to end point) and bytes.
+  [[nodiscard]] static DocumentSegment from_cst(const tree_sitter::Node& node) noexcept;
+  /// Empty, at the node's start.
+  [[nodiscard]] static DocumentSegment from_cst_start(const tree_sitter::Node& node) noexcept;
+  /// Empty, at the node's end.
+  [[nodiscard]] static DocumentSegment from_cst_end(const tree_sitter::Node& node) noexcept;
+  /// The segment of the nearest syntax node: the node's own, else its
+  /// parent's, grandparent's and so on; the zero segment when no ancestor
+  /// has one.
+  [[nodiscard]] static DocumentSegment from_node(const BasicAstNode& node) noexcept;
+  /// The `index`-th child (from 0, every child counted, extras included) of
+  /// the node's syntax node under the grammar field `field`; the last such
+  /// child when `index` is past it; the syntax node itself when it has no
+  /// children or none under that field; `from_node` without a syntax node.
+  [[nodiscard]] static DocumentSegment from_node_field(const BasicAstNode& node, std::string_view field,
+                                                       std::uint32_t index) noexcept;
+  /// The same, comparing the child's node type name instead of its field.
+  [[nodiscard]] static DocumentSegment from_node_symbol(const BasicAstNode& node, std::string_view symbol,
+                                                        std::uint32_t index) noexcept;
+
   friend bool operator==(const DocumentSegment&, const DocumentSegment&) = default;
 };
 
 // Locations given as model nodes. The node is the identity the reporter
 // checks ("does this node belong to the document being validated?") and the
-// key from which the syntax-tree layer computes the exact segment: the
-// node's nearest syntax node, the index-th child under a grammar field, or
-// the index-th child of a grammar symbol. Until that layer exists, `segment`
-// carries what the reporting code already knows (the node's nearest segment,
-// or zero) and `resolve_segment` returns it; afterwards `resolve_segment`
-// asks the node when `node` is set and uses `segment` only without one.
-// The names are views: locations live only while a diagnostic is being made,
-// and the names are grammar literals.
+// key from which `resolve_segment` computes the exact segment: the node's
+// nearest syntax node, the index-th child under a grammar field, or the
+// index-th child of a grammar symbol (DocumentSegment::from_node,
+// from_node_field, from_node_symbol). Without a node, `segment` is used as
+// given. The names are views: locations live only while a diagnostic is
+// being made, and the names are grammar literals.
 
 /// The segment of a node's nearest syntax node (itself or an ancestor).
 struct NodeSegment {
@@ -114,8 +136,10 @@ struct NodeSymbolSegment {
 /// 1 a node, 2 a node's field, 3 a node's grammar symbol.
 using DiagnosticLocation = std::variant<DocumentSegment, NodeSegment, NodeFieldSegment, NodeSymbolSegment>;
 
-/// The segment of a location. Never fails on a valid variant; a valueless
-/// variant raises std::bad_variant_access.
+/// The segment of a location: an explicit segment as it is; a node location
+/// from its node (under the node's document lock) or, without a node, from
+/// its stored segment. Never fails on a valid variant; a valueless variant
+/// raises std::bad_variant_access.
 [[nodiscard]] DocumentSegment resolve_segment(const DiagnosticLocation& location);
 
 /// A diagnostic code: a view of static text (the built-in codes, such as
@@ -147,10 +171,8 @@ struct DiagnosticRelatedInformation {
   /// Selects which kind of dependency link the pipeline records towards
   /// `document` (0 or 1).
   std::uint8_t dependency_kind = 0;
-  /// A document the diagnostic depends on, or none. Held through the counted
-  /// base until the document class exists; it will become
-  /// `OptionalRef<BasicDocument>`. Compared by identity.
-  OptionalRef<AtomicIntrusiveBase> document;
+  /// A document the diagnostic depends on, or none. Compared by identity.
+  OptionalRef<BasicDocument> document;
 
   /// Every field; the URL by its text, the document by identity.
   friend bool operator==(const DiagnosticRelatedInformation& a, const DiagnosticRelatedInformation& b) noexcept;

@@ -1,7 +1,7 @@
 // The storage of a SysML/KerML model: `GeneratedDocument` keeps every element
 // of a document in one pool per concrete kind (165 pools, in kind order), all
-// on the document's memory resource; `Document<SysMLTraits>` adds the arena of
-// the types' redefinition maps.
+// on the document's memory resource. `Document<SysMLTraits>`
+// (sysml.model/document.hpp) derives from it.
 //
 // Invariants:
 // - Every slot a pool has handed out holds one constructed element of exactly
@@ -40,19 +40,12 @@
 #include "core/intrusive_refcount.hpp"
 #include "fs/function_ref.hpp"
 #include "sysml.model/generated/dispatch.hpp"
-#include "sysml.model/redefinition_map.hpp"
+#include "sysml.model/traits.hpp"
 #include "sysml.model/types/element.hpp"
 
 namespace vorlan::sysml {
 
 class Namespace;
-
-/// The language traits of SysML and KerML models: what the
-/// language-independent layers are parameterised with.
-struct SysMLTraits {
-  using node_type = Element;
-  using kind_type = Types;
-};
 
 /// Where an element lies in its document's pools. Means nothing in another
 /// document.
@@ -205,40 +198,7 @@ class GeneratedDocument : public BasicDocument {
 
 }  // namespace vorlan::sysml
 
-namespace vorlan {
-
-/// The SysML/KerML document: the generated storage plus the arena of the
-/// types' redefinition maps.
-template <>
-class Document<sysml::SysMLTraits> : public sysml::GeneratedDocument {
- public:
-  static constexpr std::uint32_t redefinition_maps_per_block = 16;
-
-  explicit Document(const DocumentOptions& options);
-  /// Links down, live elements reset, redefinition maps destroyed, then the
-  /// pools (GeneratedDocument).
-  ~Document() override;
-
-  /// A new document with its root namespace; the reference is the only one.
-  [[nodiscard]] static Ref<Document> create(const DocumentOptions& options);
-
-  /// A new empty map on the document's resource, kept until the document
-  /// goes (types ask for theirs on first use and keep the pointer).
-  [[nodiscard]] sysml::RedefinitionMap& new_redefinition_map();
-  [[nodiscard]] const Arena<sysml::RedefinitionMap, redefinition_maps_per_block>& redefinition_maps() const noexcept {
-    return *redefinition_maps_;
-  }
-
- private:
-  // Destroyed by hand in the destructor, before the pools go.
-  std::optional<Arena<sysml::RedefinitionMap, redefinition_maps_per_block>> redefinition_maps_;
-};
-
-}  // namespace vorlan
-
 namespace vorlan::sysml {
-
-using SysMLDocument = Document<SysMLTraits>;
 
 template <typename F>
 bool GeneratedDocument::with_pool(Types kind, F&& body) {

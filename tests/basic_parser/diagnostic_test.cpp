@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ast_support.hpp"
 #include "core/intrusive_refcount.hpp"
 
 namespace vorlan {
@@ -13,8 +14,6 @@ namespace {
 DocumentSegment segment(std::uint64_t line, std::uint64_t character, std::uint64_t offset, std::uint64_t end) {
   return DocumentSegment{{{line, character}, {line, character + (end - offset)}}, offset, end};
 }
-
-struct Counted : AtomicIntrusiveBase {};
 
 TEST(DiagnosticSeverity, LabelsAndNumbers) {
   EXPECT_EQ(static_cast<int>(DiagnosticSeverity::Error), 1);
@@ -27,13 +26,14 @@ TEST(DiagnosticSeverity, LabelsAndNumbers) {
   EXPECT_EQ(severity_label(static_cast<DiagnosticSeverity>(9)), "unknown");
 }
 
-TEST(ResolveSegment, EachLocationFormGivesItsSegment) {
+TEST(ResolveSegment, LocationsWithoutNodeGiveTheirStoredSegment) {
+  // Node locations with a node are resolved from the node (tests in
+  // ast_node_test.cpp); without one their stored segment stands.
   const DocumentSegment s = segment(2, 4, 20, 24);
-  const auto* node = reinterpret_cast<const BasicAstNode*>(&s);  // identity only, never dereferenced
   EXPECT_EQ(resolve_segment(DiagnosticLocation{s}), s);
-  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeSegment{node, s}}), s);
-  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeFieldSegment{node, "declared_name", 1, s}}), s);
-  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeSymbolSegment{node, "identifier", 0, s}}), s);
+  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeSegment{nullptr, s}}), s);
+  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeFieldSegment{nullptr, "declared_name", 1, s}}), s);
+  EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeSymbolSegment{nullptr, "identifier", 0, s}}), s);
   EXPECT_EQ(resolve_segment(DiagnosticLocation{NodeSegment{}}), DocumentSegment{});
   EXPECT_EQ(DiagnosticLocation{}.index(), 0U);
 }
@@ -44,7 +44,7 @@ DiagnosticArgs full_args() {
   args.code = DiagnosticName("rule-code");
   args.severity = DiagnosticSeverity::Warning;
   args.tags.is_deprecated = true;
-  args.code_description = CodeDescription{"https://example.org/rule-code"};
+  args.code_description = CodeDescription{DiagnosticName("https://example.org/rule-code")};
   args.source = DiagnosticName("vorlan");
   args.related_information.push_back(
       {boost::urls::url("file:///a.sysml"), segment(0, 0, 0, 1), "first declared here", 0, 0, nullptr});
@@ -96,7 +96,7 @@ TEST(DiagnosticEquality, EveryComparedFieldMatters) {
   copy.callback = nullptr;  // not compared
   EXPECT_EQ(copy, base);
 
-  auto refs = Ref<Counted>::adopt(new Counted);
+  auto refs = ast_test::make_document("file:///a.sysml");
   const std::vector<void (*)(Diagnostic&)> changes = {
       [](Diagnostic& d) { d.segment.end += 1; },
       [](Diagnostic& d) { d.segment.range.start.character += 1; },
