@@ -57,16 +57,16 @@ constexpr bool primary_derives() {
   }
 }
 
-// The nearest class up the primary chain of T from which every U derives.
+// The nearest class up the primary chain of T from which every U derives
+// (Element at the latest).
 template <typename T, typename... Us>
-struct CommonPrimaryBase {
-  using type = std::conditional_t<(primary_derives<Us, T>() && ...), T,
-                                  typename CommonPrimaryBase<typename ClassTraits<T>::base, Us...>::type>;
-};
-template <typename... Us>
-struct CommonPrimaryBase<Element, Us...> {
-  using type = Element;
-};
+constexpr auto common_primary_base() {
+  if constexpr ((primary_derives<Us, T>() && ...) || std::is_void_v<typename ClassTraits<T>::base>) {
+    return std::type_identity<T>{};
+  } else {
+    return common_primary_base<typename ClassTraits<T>::base, Us...>();
+  }
+}
 
 }  // namespace detail
 
@@ -82,10 +82,14 @@ inline constexpr bool primary_derives_v =
 /// Ts is.
 template <TreeClass... Ts>
 struct CommonClass {
-  using plain = std::conditional_t<
-      (MixinType<Ts> || ...), Element,
-      typename detail::CommonPrimaryBase<std::remove_cv_t<std::tuple_element_t<0, std::tuple<Ts...>>>,
-                                         std::remove_cv_t<Ts>...>::type>;
+  using plain = typename decltype([] {
+    if constexpr ((MixinType<Ts> || ...)) {
+      return std::type_identity<Element>{};
+    } else {
+      return detail::common_primary_base<std::remove_cv_t<std::tuple_element_t<0, std::tuple<Ts...>>>,
+                                         std::remove_cv_t<Ts>...>();
+    }
+  }())::type;
   using type = std::conditional_t<(std::is_const_v<Ts> || ...), const plain, plain>;
 };
 template <TreeClass... Ts>

@@ -94,7 +94,7 @@ class GeneratedDocument : public BasicDocument {
   [[nodiscard]] Element* try_create_element(Types kind);
   /// A new element of class T (a concrete metaclass).
   template <MetaclassType T>
-  T& create() {
+  T& create_element() {
     static_assert(is_concrete_kind(type_enum_v<T>), "abstract kinds have no pool");
     return static_cast<T&>(create_element(type_enum_v<T>));
   }
