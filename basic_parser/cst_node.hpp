@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "basic_parser/ast/ast_node.hpp"
+#include "basic_parser/ast/document.hpp"
 #include "basic_parser/ast/parse_result.hpp"
 #include "basic_parser/ast/syntax_words.hpp"
 #include "basic_parser/position.hpp"
@@ -45,5 +46,15 @@ namespace vorlan {
 /// Zero-width at the start, at the end.
 [[nodiscard]] Range<Utf8Tag> cst_start_range(const CstNode& node) noexcept;
 [[nodiscard]] Range<Utf8Tag> cst_end_range(const CstNode& node) noexcept;
+
+}  // namespace vorlan
+
+namespace vorlan {
+
+/// What the syntax node produced in the document's parse result (the node
+/// map, by identity); empty without a parse result.
+[[nodiscard]] inline std::optional<NodeMapValue> find_syntax_node(const BasicDocument& document, const CstNode& node) {
+  return document.find_syntax_node(node.id());
+}
 
 }  // namespace vorlan

@@ -230,10 +230,12 @@ TEST(FormatDiagnostic, BranchOfARelatedEntry) {
   auto options = DiagnosticFormatOptions::make(false, TreeDrawing::Unicode);
   options.indent = 1;
   options.branch_bits = 1;
-  const auto entry = related_information_view(related("file:///r", at(text, 0, 1), "here"), "", "r", options);
+  // The views point into the entry: it must outlive them.
+  const DiagnosticRelatedInformation info = related("file:///r", at(text, 0, 1), "here");
+  const auto entry = related_information_view(info, "", "r", options);
   EXPECT_EQ(fmt::format("{}", entry), "\u251C\u2500\u2500 r:1:1: note: here");
   options.branch_bits = 0;
-  const auto last = related_information_view(related("file:///r", at(text, 0, 1), "here"), "", "r", options);
+  const auto last = related_information_view(info, "", "r", options);
   EXPECT_EQ(fmt::format("{}", last), "\u2514\u2500\u2500 r:1:1: note: here");
 }
 
