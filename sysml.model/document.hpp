@@ -3,38 +3,58 @@
 // std::shared_mutex>` for documents shared between threads and
 // `ProtectedDocument<SysMLTraits, noop_mutex>` for single-threaded ones.
 //
-// So far the document holds no element storage of its own: the per-kind
-// element pools (the generated document) take the place of `BasicDocument`
-// as its base when they arrive, and `do_release_model` then releases them.
+// The elements live in the per-kind pools of its base, the generated
+// document (sysml.model/generated_document.hpp); the document adds the arena
+// of its types' redefinition maps.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <shared_mutex>
 #include <typeinfo>
 
 #include "basic_parser/ast/document.hpp"
+#include "core/arena.hpp"
+#include "core/intrusive_refcount.hpp"
 #include "core/shared_mutex.hpp"
+#include "sysml.model/generated_document.hpp"
+#include "sysml.model/redefinition_map.hpp"
 #include "sysml.model/traits.hpp"
 
 namespace vorlan {
 
 template <>
-class Document<sysml::SysMLTraits> : public BasicDocument {
+class Document<sysml::SysMLTraits> : public sysml::GeneratedDocument {
  public:
-  explicit Document(const DocumentOptions& options) : BasicDocument(options) {}
-  /// Runs the link teardown while the model's nodes still exist.
+  static constexpr std::uint32_t redefinition_maps_per_block = 16;
+
+  explicit Document(const DocumentOptions& options);
+  /// Runs the link teardown while the model's nodes still exist, resets the
+  /// live elements, destroys the redefinition maps; the generated document
+  /// then destroys the elements and their pools.
   ~Document() override;
 
-  [[nodiscard]] const std::type_info& model_type() const noexcept override { return typeid(sysml::SysMLTraits); }
+  /// A new document with its root namespace; the reference is the only one.
+  [[nodiscard]] static Ref<Document> create(const DocumentOptions& options);
 
- protected:
-  /// Forgets the root; the element storage will release its elements here.
-  void do_release_model() override;
+  /// A new empty map on the document's resource, kept until the document
+  /// goes (types ask for theirs on first use and keep the pointer).
+  [[nodiscard]] sysml::RedefinitionMap& new_redefinition_map();
+  [[nodiscard]] const Arena<sysml::RedefinitionMap, redefinition_maps_per_block>& redefinition_maps() const noexcept {
+    return *redefinition_maps_;
+  }
+
+ private:
+  // Destroyed by hand in the destructor, before the pools go.
+  std::optional<Arena<sysml::RedefinitionMap, redefinition_maps_per_block>> redefinition_maps_;
 };
 
 extern template class detail::ProtectedDocument<sysml::SysMLTraits, std::shared_mutex>;
 extern template class detail::ProtectedDocument<sysml::SysMLTraits, noop_mutex>;
 
 namespace sysml {
+/// The SysML/KerML document.
+using SysMLDocument = Document<SysMLTraits>;
 /// A SysML document locked by a reader/writer mutex.
 using SharedDocument = vorlan::detail::ProtectedDocument<SysMLTraits, std::shared_mutex>;
 /// A SysML document for one thread (its lock does nothing).

@@ -70,6 +70,9 @@ class KindSet {
     return ((words_[value / word_bits] >> (value % word_bits)) & 1u) != 0;
   }
 
+  /// `contains` under the name the node handles use (`valid_subtypes.has`).
+  [[nodiscard]] constexpr bool has(Types kind) const noexcept { return contains(kind); }
+
   /// Adds `kind`. Precondition: it is a valid kind.
   constexpr void insert(Types kind) noexcept {
     VORLAN_PRECONDITION_MSG(is_valid_kind(kind), "Kind value out of range");

@@ -97,7 +97,7 @@ namespace vorlan::sysml {
 }
 
 /// "KerML::Core", "SysML::Systems", ...
-[[nodiscard]] constexpr std::string_view package_name(Package package) noexcept {
+[[nodiscard]] constexpr std::string_view package_name(LibraryPackageId package) noexcept {
   return detail::package_names[std::to_underlying(package)];
 }
 

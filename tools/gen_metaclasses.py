@@ -70,6 +70,7 @@ class Mixin:
 class DetailClass:
     name: str  # without the detail:: prefix
     base: str
+    header: str | None = None  # hand-written header; None: generated
 
     @property
     def qualified(self) -> str:
@@ -88,11 +89,17 @@ class Kind:
     placeholder: str
     block_items: int  # 0 for abstract kinds
     attribute_overrides: dict[str, int]
+    header: str | None = None  # hand-written header of the class; None: generated
+    # Relationship kinds: the metaclasses of the two ends; None for other kinds.
+    sources: list[str] | None = None
+    targets: list[str] | None = None
+    chaining: bool = False
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None
     default_attributes: list[int] = field(default_factory=list)
     all_mixins: list[str] = field(default_factory=list)  # in Mixin enumeration order
+    has_subclasses: bool = False
 
 
 @dataclass
@@ -140,6 +147,9 @@ class Table:
 
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
 SNAKE = re.compile(r"[a-z][a-z0-9_]*\Z")
+HEADER_PATH = re.compile(r"sysml\.model/types/[a-z][a-z0-9_]*\.hpp\Z")
+# The hand-written header of the mixin classes; every class header includes it.
+MIXIN_HEADER = "sysml.model/types/mixins.hpp"
 
 # Columns of each section: name -> (type, required).
 SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
@@ -148,10 +158,11 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
     "attribute": {"name": (str, True), "byte": (int, True), "shift": (int, True), "width": (int, True),
                   "default": (int, False)},
     "mixin": {"name": (str, True), "base": (str, False)},
-    "detail_class": {"name": (str, True), "base": (str, True)},
+    "detail_class": {"name": (str, True), "base": (str, True), "header": (str, False)},
     "kind": {"id": (int, True), "name": (str, True), "abstract": (bool, False), "base": (str, True),
              "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
-             "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False)},
+             "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
+             "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
 }
@@ -215,7 +226,7 @@ def read_table(text: str) -> Table:
     _check_attributes(attributes)
 
     mixins = [Mixin(i, r["name"], r.get("base")) for i, r in enumerate(_rows(data, "mixin"))]
-    detail_classes = [DetailClass(r["name"], r["base"]) for r in _rows(data, "detail_class")]
+    detail_classes = [DetailClass(r["name"], r["base"], r.get("header")) for r in _rows(data, "detail_class")]
     placeholders = [Placeholder(i, r["role"], r["kind"], r["element"]) for i, r in enumerate(_rows(data, "placeholder"))]
     _unique([p.role for p in placeholders], "placeholder role")
 
@@ -233,6 +244,10 @@ def read_table(text: str) -> Table:
                 placeholder=r["placeholder"],
                 block_items=r.get("block_items", 0),
                 attribute_overrides=dict(r.get("attributes", {})),
+                header=r.get("header"),
+                sources=list(r["sources"]) if "sources" in r else None,
+                targets=list(r["targets"]) if "targets" in r else None,
+                chaining=r.get("chaining", False),
             )
         )
     kind_sets = [
@@ -339,6 +354,13 @@ def _check_kinds(t: Table) -> None:
     for d in t.detail_classes:
         if d.base not in names:
             raise TableError(f"detail class {d.name}: base {d.base!r} is no kind")
+    for where, header in [(f"kind {k.id} {k.name}", k.header) for k in t.kinds] + [
+        (f"detail class {d.name}", d.header) for d in t.detail_classes
+    ]:
+        if header is not None and not HEADER_PATH.match(header):
+            raise TableError(f"{where}: header {header!r} is not a sysml.model/types/<name>.hpp path")
+    if t.kinds[0].header is None:
+        raise TableError(f"kind 0 {t.kinds[0].name}: the root class is written by hand; give its header")
     for p in t.placeholders:
         if p.kind not in names or t.kind(p.kind).abstract:
             raise TableError(f"placeholder role {p.role}: kind {p.kind!r} is no concrete kind")
@@ -381,7 +403,12 @@ def _derive(t: Table) -> None:
             class_sets[c].add(k.id)
             if c in kind_by_name:
                 for m in kind_by_name[c].mixins:
-                    mixins.update(mixin_chain(m))
+                    reached = mixin_chain(m)
+                    # A mixin reached twice would be an ambiguous base class.
+                    twice = mixins.intersection(reached)
+                    if twice:
+                        raise TableError(f"kind {k.id} {k.name}: mixin {sorted(twice)[0]} is inherited twice")
+                    mixins.update(reached)
         for m in mixins:
             class_sets[m].add(k.id)
         k.all_mixins = sorted(mixins, key=mixin_order.__getitem__)
@@ -389,6 +416,9 @@ def _derive(t: Table) -> None:
             k.pool_index = pool
             pool += 1
         k.default_attributes = _attribute_bytes(t.attributes, k.attribute_overrides)
+    for k in t.kinds:
+        if k.base in kind_by_name:
+            kind_by_name[k.base].has_subclasses = True
     t.class_sets = {n: sorted(s) for n, s in class_sets.items()}
 
     # Metamodel closure (several generalisations per metaclass).
@@ -410,6 +440,18 @@ def _derive(t: Table) -> None:
         for a in metamodel_ancestors(k.name):
             metamodel_sets[a].add(k.id)
     t.metamodel_sets = {n: sorted(s) for n, s in metamodel_sets.items()}
+
+    relationships = set(t.class_sets["Relationship"]) if "Relationship" in t.class_sets else set()
+    for k in t.kinds:
+        where = f"kind {k.id} {k.name}"
+        if k.id in relationships:
+            if k.sources is None or k.targets is None:
+                raise TableError(f"{where}: a relationship kind lists its sources and targets")
+            for n in k.sources + k.targets:
+                if n not in ids:
+                    raise TableError(f"{where}: end metaclass {n!r} is no kind")
+        elif k.sources is not None or k.targets is not None or k.chaining:
+            raise TableError(f"{where}: only relationship kinds have sources, targets and chaining")
 
     for s in t.kind_sets:
         members: set[int] = set()
@@ -602,7 +644,8 @@ def render_kind_traits(t: Table) -> str:
 
     # Packages.
     out.append("/// The OMG library package that declares a metaclass.")
-    out.append("enum class Package : std::uint8_t {")
+    out.append("/// (Not `Package`: that is the metaclass.)")
+    out.append("enum class LibraryPackageId : std::uint8_t {")
     out += [f"  {p.split('::')[1]}," for p in t.packages]
     out.append("};")
     out.append(f"inline constexpr std::size_t package_count = {len(t.packages)};")
@@ -670,7 +713,7 @@ def render_kind_traits(t: Table) -> str:
     out.append("  std::string_view name;")
     out.append("  /// Qualified name of the metaclass in the OMG library, e.g. \"KerML::Core::Feature\".")
     out.append("  std::string_view library_name;")
-    out.append("  Package package;")
+    out.append("  LibraryPackageId package;")
     out.append("  bool is_abstract;")
     out.append("  /// The nearest kind up the primary base chain; none for the root kind.")
     out.append("  std::optional<Types> base_kind;")
@@ -754,7 +797,7 @@ def render_kind_traits(t: Table) -> str:
             f"    {{.kind = Types::{k.name},",
             f'     .name = "{k.name}",',
             f'     .library_name = "{library}",',
-            f"     .package = Package::{k.package.split('::')[1]},",
+            f"     .package = LibraryPackageId::{k.package.split('::')[1]},",
             f"     .is_abstract = {'true' if k.abstract else 'false'},",
             f"     .base_kind = {base_kind},",
             f'     .base_class = "{k.base}",',
@@ -876,6 +919,447 @@ def render_checks(t: Table) -> str:
     return "\n".join(lines)
 
 
+# ----------------------------------------------------------------------------
+# The class tree: traits by C++ type, the classes that add nothing, checks of
+# the hand-written ones, conversions to mixins.
+
+
+def _snake(name: str) -> str:
+    return re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", name).lower()
+
+
+def _generated_header(name: str) -> str:
+    return f"sysml.model/generated/types/{_snake(name)}.hpp"
+
+
+def _class_header(t: Table, qualified: str) -> str:
+    """The header that defines a class of the tree (kind or detail class)."""
+    if qualified.startswith("detail::"):
+        d = next(d for d in t.detail_classes if d.qualified == qualified)
+        return d.header or _generated_header(d.name)
+    k = t.kind(qualified)
+    return k.header or _generated_header(k.name)
+
+
+def _doc_kind(k: Kind) -> str:
+    return f"{k.package}::{k.name}"
+
+
+def render_class_traits(t: Table) -> str:
+    out = ["namespace vorlan::sysml {", ""]
+    out.append("// Every class of the tree, declared; the headers that define them are")
+    out.append("// listed in sysml.model/generated/classes.hpp.")
+    out += [f"class {k.name};" for k in t.kinds]
+    out.append("namespace detail {")
+    out += [f"class {d.name};" for d in t.detail_classes]
+    out.append("}  // namespace detail")
+    out += [f"class {m.name};" for m in t.mixins]
+    out.append("")
+    out.append("/// Where a class stands in the tree.")
+    out.append("enum class ClassRole : std::uint8_t {")
+    out.append("  /// A metaclass: the class of one kind.")
+    out.append("  Metaclass,")
+    out.append("  /// An internal class of vorlan::sysml::detail with no kind of its own.")
+    out.append("  Detail,")
+    out.append("  /// A mixin: shared operations of a second generalisation, never a")
+    out.append("  /// primary base.")
+    out.append("  Mixin,")
+    out.append("};")
+    out.append("")
+    out.append("/// What the metaclass table says about a class, by C++ type: `role`, `name`,")
+    out.append("/// `kinds` (its class kind set: the kinds whose class is it or derives from")
+    out.append("/// it), `base` (the primary base, or the base mixin; void for none), and")
+    out.append("/// `kind` (metaclasses) or `mixin` (mixins). Only declarations are needed,")
+    out.append("/// so kind tests compile without the class definitions.")
+    out.append("template <typename T>")
+    out.append("struct ClassTraits;")
+    out.append("")
+    for k in t.kinds:
+        base = "void" if not k.base else k.base
+        out += [
+            "template <>",
+            f"struct ClassTraits<{k.name}> {{",
+            "  static constexpr ClassRole role = ClassRole::Metaclass;",
+            f'  static constexpr std::string_view name = "{k.name}";',
+            f"  static constexpr Types kind = Types::{k.name};",
+            f"  static constexpr const KindSet& kinds = class_kinds::{k.name};",
+            f"  using base = {base};",
+            "};",
+        ]
+    for d in t.detail_classes:
+        out += [
+            "template <>",
+            f"struct ClassTraits<{d.qualified}> {{",
+            "  static constexpr ClassRole role = ClassRole::Detail;",
+            f'  static constexpr std::string_view name = "{d.qualified}";',
+            f"  static constexpr const KindSet& kinds = class_kinds::{d.name};",
+            f"  using base = {d.base};",
+            "};",
+        ]
+    for m in t.mixins:
+        out += [
+            "template <>",
+            f"struct ClassTraits<{m.name}> {{",
+            "  static constexpr ClassRole role = ClassRole::Mixin;",
+            f'  static constexpr std::string_view name = "{m.name}";',
+            f"  static constexpr Mixin mixin = Mixin::{m.name};",
+            f"  static constexpr const KindSet& kinds = class_kinds::{m.name};",
+            f"  using base = {m.base or 'void'};",
+            "};",
+        ]
+    out.append("")
+    out.append("/// The class of a kind: `KindClass<Types::Feature>::type` is `Feature`.")
+    out.append("template <Types K>")
+    out.append("struct KindClass;")
+    for k in t.kinds:
+        out.append(f"template <>\nstruct KindClass<Types::{k.name}> {{\n  using type = {k.name};\n}};")
+    out.append("")
+    out.append("namespace detail {")
+    out.append("")
+    out.append("// Conversions between an element and its mixin parts. A mixin's offset in")
+    out.append("// the object differs from class to class, so both directions go through")
+    out.append("// the element's kind (sysml.model/generated/mixin_casts.cpp). `to_mixin`")
+    out.append("// answers null when the element's class has no such mixin; `from_mixin`")
+    out.append("// needs the kind of the element that holds the part.")
+    for m in t.mixins:
+        out.append(f"[[nodiscard]] {m.name}* to_mixin(Element& element, std::type_identity<{m.name}>) noexcept;")
+        out.append(f"[[nodiscard]] Element& from_mixin({m.name}& part, Types kind) noexcept;")
+    out.append("")
+    out.append("}  // namespace detail")
+    out.append("}  // namespace vorlan::sysml")
+    includes = ["<cstdint>", "<string_view>", "<type_traits>", "", '"sysml.model/generated/kind_sets.hpp"',
+                '"sysml.model/generated/kind_traits.hpp"', '"sysml.model/generated/types.hpp"',
+                '"sysml.model/kind_set.hpp"']
+    return _header(includes, "\n".join(out) + "\n")
+
+
+def render_class_header(t: Table, name: str, qualified: str, base: str, mixins: list[str], doc: str,
+                        final: bool) -> str:
+    includes = [f'"{_class_header(t, base)}"']
+    if mixins:
+        includes.append(f'"{MIXIN_HEADER}"')
+    bases = ", ".join(f"public {b}" for b in [base] + mixins)
+    short_base = base.removeprefix("detail::") if qualified.startswith("detail::") else base
+    in_detail = qualified.startswith("detail::")
+    ns = "vorlan::sysml::detail" if in_detail else "vorlan::sysml"
+    body = f"""namespace {ns} {{
+
+/// {doc}
+class {name}{' final' if final else ''} : {bases} {{
+ public:
+  using {short_base}::{short_base.split('::')[-1]};
+}};
+
+}}  // namespace {ns}
+"""
+    return _header(sorted(includes), body)
+
+
+def render_class_headers(t: Table) -> dict[str, str]:
+    files: dict[str, str] = {}
+    for d in t.detail_classes:
+        if d.header is None:
+            users = [k.name for k in t.kinds if k.base == d.qualified]
+            doc = f"Shared base of {', '.join(users)}; adds nothing so far."
+            files[f"types/{_snake(d.name)}.hpp"] = render_class_header(t, d.name, d.qualified, d.base, [], doc, False)
+    for k in t.kinds:
+        if k.header is not None:
+            continue
+        what = "abstract metaclass" if k.abstract else "metaclass"
+        doc = f"The {what} `{_doc_kind(k)}`; adds no state and overrides nothing."
+        files[f"types/{_snake(k.name)}.hpp"] = render_class_header(
+            t, k.name, k.name, k.base, k.mixins, doc, final=not k.has_subclasses)
+    return files
+
+
+def render_classes(t: Table) -> str:
+    headers: list[str] = []
+    for q in [k.name for k in t.kinds] + [d.qualified for d in t.detail_classes]:
+        h = _class_header(t, q)
+        if h not in headers:
+            headers.append(h)
+    body = "// Every class of the tree, in kind order: the header for code that needs\n"
+    body += "// them all (pools, dispatch, checks). Code that needs one class includes\n"
+    body += "// that class's header.\n"
+    return _header([MIXIN_HEADER.join('""')] + [h.join('""') for h in headers], body)
+
+
+def render_class_checks(t: Table) -> str:
+    lines = [
+        f"// {BANNER}",
+        "// The layout every element class promises (Element at offset 0, the",
+        "// primary base and mixins of the table, alignment within the pools' 8",
+        "// bytes) as compile-time checks, and the per-kind tables of the most",
+        "// derived classes.",
+        "",
+        "#include <array>",
+        "#include <cstddef>",
+        "#include <type_traits>",
+        "#include <typeinfo>",
+        "",
+        '#include "sysml.model/class_info.hpp"',
+        '#include "sysml.model/generated/classes.hpp"',
+        "",
+        "namespace vorlan::sysml {",
+        "namespace {",
+        "",
+        "template <typename T>",
+        "constexpr bool element_first() {",
+        "  return std::is_base_of_v<Element, T> && std::has_virtual_destructor_v<T> &&",
+        "         detail::ElementLayout::element_offset<T>() == 0 && alignof(T) <= detail::element_alignment;",
+        "}",
+        "",
+    ]
+    for d in t.detail_classes:
+        lines.append(f"static_assert(element_first<{d.qualified}>() && std::is_base_of_v<{d.base}, {d.qualified}>);")
+    for k in t.kinds:
+        conds = [f"element_first<{k.name}>()"]
+        if k.base:
+            conds.append(f"std::is_base_of_v<{k.base}, {k.name}>")
+        conds += [f"std::is_base_of_v<{m}, {k.name}>" for m in k.all_mixins]
+        if not k.abstract:
+            conds.append(f"!std::is_abstract_v<{k.name}>")
+        joiner = " &&\n              "
+        lines.append(f"static_assert({joiner.join(conds)});")
+    for m in t.mixins:
+        conds = ["!std::is_polymorphic_v<" + m.name + ">"]
+        if m.base:
+            conds.append(f"std::is_base_of_v<{m.base}, {m.name}>")
+        lines.append(f"static_assert({' && '.join(conds)});")
+    lines += [
+        "",
+        "// Storage for the offset computations below: no object is made there.",
+        "// Converting a pointer to an object's storage to a non-virtual base",
+        "// only adjusts the address, which is all the table needs.",
+        "alignas(detail::element_alignment) unsigned char offset_probe[1024];",
+        "",
+        "template <typename T, typename M>",
+        "std::int16_t mixin_offset_in() noexcept {",
+        "  static_assert(sizeof(T) <= sizeof(offset_probe));",
+        "  T* object = reinterpret_cast<T*>(offset_probe);",
+        "  M* part = object;",
+        "  return static_cast<std::int16_t>(reinterpret_cast<unsigned char*>(part) - offset_probe);",
+        "}",
+        "",
+        "}  // namespace",
+        "",
+        "namespace detail {",
+        "",
+        "const MixinOffsetTable& mixin_offset_table() noexcept {",
+        "  static const MixinOffsetTable table = [] {",
+        "    MixinOffsetTable t;",
+        "    for (auto& row : t) row.fill(-1);",
+    ]
+    mixin_index = {m.name: m.index for m in t.mixins}
+    for k in t.kinds:
+        for m in k.all_mixins:
+            lines.append(f"    t[{k.id}][{mixin_index[m]}] = mixin_offset_in<{k.name}, {m}>();")
+    lines += [
+        "    return t;",
+        "  }();",
+        "  return table;",
+        "}",
+        "",
+    ]
+    lines.append("const std::array<const std::type_info*, kind_count> kind_type_infos{")
+    lines += [f"    &typeid({k.name})," for k in t.kinds]
+    lines.append("};")
+    lines.append("")
+    lines.append("const std::array<std::uint32_t, kind_count> kind_object_sizes{")
+    lines += [f"    sizeof({k.name})," for k in t.kinds]
+    lines.append("};")
+    lines += ["", "}  // namespace detail", "}  // namespace vorlan::sysml", ""]
+    return "\n".join(lines)
+
+
+def render_mixin_casts(t: Table) -> str:
+    lines = [
+        f"// {BANNER}",
+        "// Conversions between elements and their mixin parts, one switch per",
+        "// mixin over the kinds whose class has it.",
+        "",
+        '#include "core/contract.hpp"',
+        '#include "sysml.model/generated/classes.hpp"',
+        "",
+        "namespace vorlan::sysml::detail {",
+        "",
+    ]
+    for m in t.mixins:
+        kinds = [k for k in t.kinds if m.name in k.all_mixins]
+        lines.append(f"{m.name}* to_mixin(Element& element, std::type_identity<{m.name}>) noexcept {{")
+        lines.append("  switch (element.type_id()) {")
+        for k in kinds:
+            lines.append(f"    case Types::{k.name}:")
+            lines.append(f"      return static_cast<{k.name}*>(&element);")
+        lines.append("    default:")
+        lines.append("      return nullptr;")
+        lines.append("  }")
+        lines.append("}")
+        lines.append("")
+        lines.append(f"Element& from_mixin({m.name}& part, Types kind) noexcept {{")
+        lines.append("  switch (kind) {")
+        for k in kinds:
+            lines.append(f"    case Types::{k.name}:")
+            lines.append(f"      return static_cast<{k.name}&>(part);")
+        lines.append("    default:")
+        lines.append(f'      ::vorlan::detail::contract_failed_msg("Precondition failed: class_kinds::{m.name}.contains(kind)",')
+        lines.append(f'                                            std::source_location::current(), "The kind has no {m.name}");')
+        lines.append("  }")
+        lines.append("}")
+        lines.append("")
+    lines += ["}  // namespace vorlan::sysml::detail", ""]
+    return "\n".join(lines)
+
+
+# ----------------------------------------------------------------------------
+# The pools of the generated document: one branch per concrete kind, each
+# with the kind's class and items per block as constants
+# (sysml.model/pool_ops.hpp holds the algorithms).
+
+
+def _ops(k: Kind) -> str:
+    return f"detail::PoolOps<{k.name}, {k.block_items}>"
+
+
+def _document_source(t: Table, what: str, body: list[str]) -> str:
+    lines = [
+        f"// {BANNER}",
+        f"// {what}",
+        "",
+        '#include "sysml.model/generated/classes.hpp"',
+        '#include "sysml.model/pool_ops.hpp"',
+        "",
+        "namespace vorlan::sysml {",
+        "",
+    ]
+    return "\n".join(lines + body + ["}  // namespace vorlan::sysml", ""])
+
+
+def _kind_switch(t: Table, head: str, concrete: str, abstract: str, tail: list[str]) -> list[str]:
+    out = [head, "  switch (kind) {"]
+    for k in t.kinds:
+        out.append(f"    case Types::{k.name}:")
+        if k.abstract:
+            out.append(f"      {abstract.format(k=k)}")
+        else:
+            out.append(f"      {concrete.format(k=k, ops=_ops(k), pool=f'pools_[{k.pool_index}]')}")
+    out.append("  }")
+    return out + tail + ["}", ""]
+
+
+def render_document_construct(t: Table) -> str:
+    body = _kind_switch(
+        t,
+        "std::expected<Element*, std::string_view> GeneratedDocument::emplace_by_kind(Types kind) {",
+        "return {ops}::emplace(*this, {pool}, kind);",
+        'return std::unexpected(std::string_view("Cannot construct an abstract element of type {k.name}"));',
+        ['  return std::unexpected(std::string_view("Cannot construct an element of unknown type"));'],
+    )
+    return _document_source(t, "Construction by kind: the new element's class, pool and block size per kind.", body)
+
+
+def render_document_slots(t: Table) -> str:
+    body: list[str] = []
+    body += _kind_switch(
+        t, "void GeneratedDocument::release_slot(Element& element) {\n  const Types kind = element.type_id();",
+        "return {ops}::release_slot({pool}, element);", "return;", [])
+    body += _kind_switch(
+        t, "void GeneratedDocument::reuse_by_kind(Element& element, Types kind) {",
+        "return {ops}::reuse({pool}, element);", "return;", [])
+    return _document_source(t, "Release and reuse of one element's slot; one branch per kind.", body)
+
+
+def render_document_positions(t: Table) -> str:
+    body: list[str] = []
+    body += _kind_switch(
+        t,
+        "std::optional<ElementPosition> GeneratedDocument::position_of(const Element& element) const noexcept {\n"
+        "  const Types kind = element.type_id();",
+        "return {ops}::position_of({pool}, element, kind);", "return std::nullopt;", ["  return std::nullopt;"])
+    body += _kind_switch(
+        t, "Element* GeneratedDocument::element_at(ElementPosition position) const noexcept {\n"
+        "  const Types kind = position.kind;",
+        "return {ops}::element_at({pool}, position);", "return nullptr;", ["  return nullptr;"])
+    body += _kind_switch(
+        t, "void GeneratedDocument::for_each_live(Types kind, fs::FunctionRef<void(Element&)> f) const {",
+        "return {ops}::for_each_live({pool}, f);", "return;", [])
+    return _document_source(t, "Positions, lookups and walks of one kind's pool; one branch per kind.", body)
+
+
+def render_document_pools(t: Table) -> str:
+    concrete = [k for k in t.kinds if not k.abstract]
+    body = ["void GeneratedDocument::release_live_elements(bool free_slots) {"]
+    body += [f"  {_ops(k)}::release_live(*this, pools_[{k.pool_index}], free_slots);" for k in concrete]
+    body += ["}", ""]
+    body += ["void GeneratedDocument::destroy_pools() noexcept {"]
+    body += [f"  {_ops(k)}::destroy(pools_[{k.pool_index}]);" for k in concrete]
+    body += ["}", ""]
+    return _document_source(t, "Walks over all pools in kind order: release of every element, clearing.", body)
+
+
+def render_relationship_info(t: Table) -> str:
+    out = ["namespace vorlan::sysml {", "", "namespace detail {", ""]
+    flat: list[str] = []
+    pos: dict[int, tuple[int, int, int, int]] = {}
+    lines: list[str] = []
+    for k in t.kinds:
+        if k.sources is None:
+            continue
+        s_at = len(flat)
+        flat += k.sources
+        t_at = len(flat)
+        flat += k.targets
+        pos[k.id] = (s_at, len(k.sources), t_at, len(k.targets))
+        if k.sources or k.targets:
+            lines.append(f"    {', '.join(f'Types::{n}' for n in k.sources + k.targets)},  // {k.name}")
+    out.append("/// The end metaclasses of all relationship kinds: sources, then targets,")
+    out.append("/// kind after kind.")
+    out.append(f"inline constexpr std::array<Types, {len(flat)}> relationship_end_list{{")
+    out += lines
+    out.append("};")
+    out.append("")
+    out.append("}  // namespace detail")
+    out.append("")
+    out.append("/// What the metamodel says about the ends of a relationship kind. Empty for")
+    out.append("/// the kinds that are no relationship.")
+    out.append("struct RelationshipTypeInfo {")
+    out.append("  /// The metaclasses of the source end, in declared order.")
+    out.append("  std::span<const Types> sources;")
+    out.append("  /// The metaclasses of the target end, in declared order; the first is")
+    out.append("  /// the one reported as expected.")
+    out.append("  std::span<const Types> targets;")
+    out.append("  /// Every kind that derives (class derivation) from one of `sources`.")
+    out.append("  KindSet source_mask;")
+    out.append("  KindSet target_mask;")
+    out.append("  /// The target may be a feature chain.")
+    out.append("  bool chaining_allowed = false;")
+    out.append("};")
+    out.append("")
+    out.append("namespace detail {")
+    out.append("")
+    out.append("inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_infos{{")
+    for k in t.kinds:
+        if k.sources is None:
+            out.append(f"    {{}},  // {k.name}")
+            continue
+        s_at, s_n, t_at, t_n = pos[k.id]
+        smask = sorted(set().union(*[t.class_sets[n] for n in k.sources]) if k.sources else set())
+        tmask = sorted(set().union(*[t.class_sets[n] for n in k.targets]) if k.targets else set())
+        out += [
+            f"    {{.sources = {{relationship_end_list.data() + {s_at}, {s_n}}},  // {k.name}",
+            f"     .targets = {{relationship_end_list.data() + {t_at}, {t_n}}},",
+            f"     .source_mask = {_set_literal(smask)},  // {len(smask)}",
+            f"     .target_mask = {_set_literal(tmask)},  // {len(tmask)}",
+            f"     .chaining_allowed = {'true' if k.chaining else 'false'}}},",
+        ]
+    out.append("}};")
+    out.append("")
+    out.append("}  // namespace detail")
+    out.append("}  // namespace vorlan::sysml")
+    includes = ["<array>", "<span>", "", '"sysml.model/generated/types.hpp"', '"sysml.model/kind_set.hpp"']
+    return _header(includes, "\n".join(out) + "\n")
+
+
 def render(t: Table) -> dict[str, str]:
     return {
         "types.hpp": render_types(t),
@@ -883,6 +1367,16 @@ def render(t: Table) -> dict[str, str]:
         "kind_traits.hpp": render_kind_traits(t),
         "dispatch.hpp": render_dispatch(t),
         "checks.cpp": render_checks(t),
+        "class_traits.hpp": render_class_traits(t),
+        "relationship_info.hpp": render_relationship_info(t),
+        "classes.hpp": render_classes(t),
+        "class_checks.cpp": render_class_checks(t),
+        "mixin_casts.cpp": render_mixin_casts(t),
+        "document_construct.cpp": render_document_construct(t),
+        "document_slots.cpp": render_document_slots(t),
+        "document_positions.cpp": render_document_positions(t),
+        "document_pools.cpp": render_document_pools(t),
+        **render_class_headers(t),
     }
 
 
@@ -890,10 +1384,23 @@ def render(t: Table) -> dict[str, str]:
 # Driver
 
 
+def _files_under(folder: pathlib.Path) -> set[str]:
+    """Relative paths ('types/step.hpp') of the files below a folder."""
+    if not folder.is_dir():
+        return set()
+    return {p.relative_to(folder).as_posix() for p in folder.rglob("*") if p.is_file()}
+
+
 def write(files: dict[str, str], out_dir: pathlib.Path) -> None:
+    """Writes the files below out_dir and removes every other file there: the
+    folder belongs to the generator (a class that becomes hand-written loses
+    its generated header)."""
     out_dir.mkdir(parents=True, exist_ok=True)
+    for name in sorted(_files_under(out_dir) - files.keys()):
+        (out_dir / name).unlink()
     for name, text in files.items():
         path = out_dir / name
+        path.parent.mkdir(parents=True, exist_ok=True)
         # Rewrite only what changed, so that the build does not recompile
         # everything after a no-op regeneration.
         if not path.exists() or path.read_text(encoding="utf-8") != text:
@@ -907,8 +1414,8 @@ def check(files: dict[str, str], committed_dir: pathlib.Path) -> list[str]:
     with tempfile.TemporaryDirectory(prefix="gen_metaclasses.") as tmp:
         fresh_dir = pathlib.Path(tmp)
         write(files, fresh_dir)
-        fresh = {p.name for p in fresh_dir.iterdir()}
-        committed = {p.name for p in committed_dir.iterdir() if p.is_file()} if committed_dir.is_dir() else set()
+        fresh = _files_under(fresh_dir)
+        committed = _files_under(committed_dir)
         for name in sorted(committed - fresh):
             problems.append(f"{committed_dir / name}: not produced by the generator; remove it")
         for name in sorted(fresh):

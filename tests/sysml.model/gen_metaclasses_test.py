@@ -57,6 +57,19 @@ class TableChecks(unittest.TestCase):
              "placeholder role 'meta'"),
             ("undefined package", edited('package = "SysML::Systems"', 'package = "SysML::System"'), "package 'SysML::System'"),
             ("not TOML", TABLE_TEXT + "\n[[kind]\n", "not valid TOML"),
+            ("header outside types/", edited('header = "sysml.model/types/element.hpp"', 'header = "element.hpp"'),
+             "is not a sysml.model/types/<name>.hpp path"),
+            ("root class generated", edited('header = "sysml.model/types/element.hpp"\n', ""),
+             "the root class is written by hand"),
+            ("mixin reached twice", edited('mixins = ["ExpressionMixin", "ResultExpressionMixin"]',
+                                           'mixins = ["ExpressionMixin", "ResultExpressionMixin", "StepMixin"]'),
+             "mixin StepMixin is inherited twice"),
+            ("relationship without ends", edited('sources = ["Element"]\ntargets = ["Element"]\n', ""),
+             "a relationship kind lists its sources and targets"),
+            ("ends of no relationship", edited('name = "Feature"\n', 'name = "Feature"\nsources = []\n'),
+             "only relationship kinds have sources"),
+            ("unknown end metaclass", edited('sources = ["TransitionUsage"]', 'sources = ["TransitionUsag"]'),
+             "end metaclass 'TransitionUsag'"),
         ]
         for what, text, message in cases:
             with self.subTest(what):
@@ -92,6 +105,24 @@ class StalenessCheck(unittest.TestCase):
         problems = "\n".join(gen.check(self.files, self.out))
         self.assertIn("dispatch.hpp: missing", problems)
         self.assertIn("old.hpp: not produced by the generator", problems)
+
+    def test_files_of_the_class_folder_are_checked_and_pruned(self):
+        (self.out / "types" / "old_class.hpp").write_text("// stale\n")
+        (self.out / "types" / "step.hpp").unlink()
+        problems = "\n".join(gen.check(self.files, self.out))
+        self.assertIn("types/old_class.hpp: not produced by the generator", problems)
+        self.assertIn("types/step.hpp: missing", problems)
+        # Writing removes what the table no longer produces (a class that
+        # became hand-written loses its generated header).
+        gen.write(self.files, self.out)
+        self.assertFalse((self.out / "types" / "old_class.hpp").exists())
+        self.assertEqual(gen.check(self.files, self.out), [])
+
+    def test_hand_written_classes_get_no_generated_header(self):
+        self.assertNotIn("types/comment.hpp", self.files)
+        self.assertIn("types/documentation.hpp", self.files)
+        self.assertIn('#include "sysml.model/types/comment.hpp"', self.files["types/documentation.hpp"])
+        self.assertIn("class Documentation final : public Comment {", self.files["types/documentation.hpp"])
 
     def test_main_check_exit_codes(self):
         with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):

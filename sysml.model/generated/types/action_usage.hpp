@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/occurrence_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::ActionUsage`; adds no state and overrides nothing.
+class ActionUsage : public OccurrenceUsage, public ActionUsageMixin {
+ public:
+  using OccurrenceUsage::OccurrenceUsage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/relationship.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `KerML::Root::Annotation`; adds no state and overrides nothing.
+class Annotation final : public Relationship {
+ public:
+  using Relationship::Relationship;
+};
+
+}  // namespace vorlan::sysml

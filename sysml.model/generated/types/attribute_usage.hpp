@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/usage.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::AttributeUsage`; adds no state and overrides nothing.
+class AttributeUsage : public Usage {
+ public:
+  using Usage::Usage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/calculation_definition.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::CaseDefinition`; adds no state and overrides nothing.
+class CaseDefinition : public CalculationDefinition, public CaseMixin {
+ public:
+  using CalculationDefinition::CalculationDefinition;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/attribute_usage.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::EnumerationUsage`; adds no state and overrides nothing.
+class EnumerationUsage final : public AttributeUsage {
+ public:
+  using AttributeUsage::AttributeUsage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/type.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `KerML::Core::Feature`; adds no state and overrides nothing.
+class Feature : public Type {
+ public:
+  using Type::Type;
+};
+
+}  // namespace vorlan::sysml

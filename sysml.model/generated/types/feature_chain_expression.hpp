@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/operator_expression.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `KerML::Kernel::FeatureChainExpression`; adds no state and overrides nothing.
+class FeatureChainExpression final : public OperatorExpression {
+ public:
+  using OperatorExpression::OperatorExpression;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/feature.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `KerML::Kernel::MetadataFeature`; adds no state and overrides nothing.
+class MetadataFeature final : public Feature, public MetadataFeatureMixin {
+ public:
+  using Feature::Feature;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/feature.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `KerML::Kernel::PayloadFeature`; adds no state and overrides nothing.
+class PayloadFeature final : public Feature {
+ public:
+  using Feature::Feature;
+};
+
+}  // namespace vorlan::sysml

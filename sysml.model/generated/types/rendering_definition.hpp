@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/part_definition.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::RenderingDefinition`; adds no state and overrides nothing.
+class RenderingDefinition final : public PartDefinition {
+ public:
+  using PartDefinition::PartDefinition;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/part_usage.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::RenderingUsage`; adds no state and overrides nothing.
+class RenderingUsage final : public PartUsage {
+ public:
+  using PartUsage::PartUsage;
+};
+
+}  // namespace vorlan::sysml

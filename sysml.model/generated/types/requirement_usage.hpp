@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/constraint_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::RequirementUsage`; adds no state and overrides nothing.
+class RequirementUsage : public ConstraintUsage, public RequirementMixin {
+ public:
+  using ConstraintUsage::ConstraintUsage;
+};
+
+}  // namespace vorlan::sysml

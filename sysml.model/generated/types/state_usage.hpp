@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/action_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::StateUsage`; adds no state and overrides nothing.
+class StateUsage : public ActionUsage, public StateMixin {
+ public:
+  using ActionUsage::ActionUsage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/flow_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::SuccessionFlowUsage`; adds no state and overrides nothing.
+class SuccessionFlowUsage final : public FlowUsage, public SuccessionMixin {
+ public:
+  using FlowUsage::FlowUsage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,15 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/part_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::ViewUsage`; adds no state and overrides nothing.
+class ViewUsage final : public PartUsage, public ViewMixin {
+ public:
+  using PartUsage::PartUsage;
+};
+
+}  // namespace vorlan::sysml

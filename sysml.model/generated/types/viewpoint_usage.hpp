@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/requirement_usage.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::ViewpointUsage`; adds no state and overrides nothing.
+class ViewpointUsage final : public RequirementUsage {
+ public:
+  using RequirementUsage::RequirementUsage;
+};
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,14 @@
+// generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
+#pragma once
+
+#include "sysml.model/generated/types/loop_action_usage.hpp"
+
+namespace vorlan::sysml {
+
+/// The metaclass `SysML::Systems::WhileLoopActionUsage`; adds no state and overrides nothing.
+class WhileLoopActionUsage final : public LoopActionUsage {
+ public:
+  using LoopActionUsage::LoopActionUsage;
+};
+
+}  // namespace vorlan::sysml

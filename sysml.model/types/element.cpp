@@ -1,0 +1,303 @@
+#include "sysml.model/types/element.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/nil_generator.hpp>
+#include <boost/uuid/string_generator.hpp>
+#include <fmt/format.h>
+
+#include "sysml.model/generated_document.hpp"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace vorlan::sysml {
+
+namespace {
+
+// The namespace of the default ids: a fixed random UUID of this system.
+const UUID& default_id_namespace() {
+  static const UUID ns = boost::uuids::string_generator()("4f0c9a53-5c1e-4d0e-9b8e-6a2d5f7c3e11");
+  return ns;
+}
+
+UUID slot_based_element_id(const Element& element) {
+  const auto position = element.generated_document().position_of(element);
+  const std::string name = position ? fmt::format("{}/{}/{}", type_name(position->kind), position->block,
+                                                  position->item)
+                                    : fmt::format("{}/detached", type_name(element.type_id()));
+  return boost::uuids::name_generator_sha1(default_id_namespace())(name.data(), name.size());
+}
+
+std::atomic<Element::ElementIdProvider> element_id_provider{&slot_based_element_id};
+
+inline void cpu_pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+void set_defaults(Element& element, Types kind) noexcept {
+  const AttributeBytes& defaults = kind_traits(kind).default_attributes;
+  for (std::size_t i = 0; i < defaults.size(); ++i) element.set_attribute_byte(i, defaults[i]);
+}
+
+}  // namespace
+
+void Element::operator delete(void* /*p*/) noexcept {
+  ::vorlan::detail::contract_failed_msg("Precondition failed: false", std::source_location::current(),
+                              "Elements live in their document's pools and are never deleted");
+}
+
+Element::Element(GeneratedDocument& document, Types kind) noexcept
+    : BasicAstNode(document, std::to_underlying(kind)) {
+  set_defaults(*this, kind);
+}
+
+Element::Element(GeneratedDocument& document, Types kind, detail::ReleasedSlotTag) noexcept
+    : Element(document, kind) {
+  set_released(true);
+}
+
+Element::~Element() = default;
+
+GeneratedDocument& Element::generated_document() const noexcept {
+  return static_cast<GeneratedDocument&>(document_ref());
+}
+
+// -- Names ------------------------------------------------------------------
+
+std::optional<StringID> Element::declared_name() const {
+  if (attribute(attribute::name_declared) == 0 || declared_name_.is_empty()) return std::nullopt;
+  return declared_name_;
+}
+
+std::optional<StringID> Element::declared_short_name() const {
+  if (attribute(attribute::short_name_declared) == 0 || declared_short_name_.is_empty()) return std::nullopt;
+  return declared_short_name_;
+}
+
+std::optional<StringID> Element::name() const {
+  if (declared_name_.is_empty()) return std::nullopt;
+  return declared_name_;
+}
+
+std::optional<StringID> Element::short_name() const {
+  if (declared_short_name_.is_empty()) return std::nullopt;
+  return declared_short_name_;
+}
+
+void Element::set_declared(bool is_name, std::optional<StringID> name) {
+  StringID value = name ? std::move(*name) : StringID();
+  set_attribute(is_name ? attribute::name_declared : attribute::short_name_declared, value.is_empty() ? 0 : 1);
+  store_name(is_name ? declared_name_ : declared_short_name_, is_name, std::move(value));
+}
+
+void Element::set_declared_name(std::optional<StringID> name) { set_declared(true, std::move(name)); }
+void Element::set_declared_short_name(std::optional<StringID> name) { set_declared(false, std::move(name)); }
+void Element::set_name(std::optional<StringID> name) {
+  store_name(declared_name_, true, name ? std::move(*name) : StringID());
+}
+void Element::set_short_name(std::optional<StringID> name) {
+  store_name(declared_short_name_, false, name ? std::move(*name) : StringID());
+}
+
+void Element::store_name(StringID& field, bool is_name, StringID name) {
+  if (field == name) return;
+  const StringID old = std::exchange(field, std::move(name));
+  // The member-name index of the owning namespace follows renames through
+  // the namespace classes' own hooks once they keep one.
+  on_name_changed(is_name, old, field);
+}
+
+// -- Identity ------------------------------------------------------------------
+
+void Element::lock_id() const noexcept {
+  unsigned backoff = 1;
+  while (id_lock_.exchange(1, std::memory_order_acquire) != 0) {
+    while (id_lock_.load(std::memory_order_relaxed) != 0) {
+      for (unsigned i = 0; i < backoff; ++i) cpu_pause();
+      if (backoff < 64) backoff *= 2;
+    }
+  }
+}
+
+UUID Element::element_id() const {
+  lock_id();
+  const UUID stored = id_;
+  unlock_id();
+  if (!stored.is_nil()) return stored;
+  // Computed without the lock: several readers may compute at once, and the
+  // first to store wins.
+  const UUID computed = element_id_provider.load(std::memory_order_acquire)(*this);
+  lock_id();
+  if (id_.is_nil()) id_ = computed;
+  const UUID result = id_;
+  unlock_id();
+  return result;
+}
+
+void Element::set_element_id(const UUID& id) noexcept {
+  lock_id();
+  id_ = id;
+  unlock_id();
+}
+
+void Element::set_element_id_provider(ElementIdProvider provider) noexcept {
+  element_id_provider.store(provider ? provider : &slot_based_element_id, std::memory_order_release);
+}
+
+void Element::revive() noexcept {
+  set_released(false);
+  lock_id();
+  id_ = boost::uuids::nil_uuid();
+  unlock_id();
+}
+
+// -- Ownership -----------------------------------------------------------------
+
+Element* Element::owning_membership() const noexcept {
+  Element* parent = parent_element();
+  return parent != nullptr && parent->is<OwningMembership>() ? parent : nullptr;
+}
+
+Element* Element::owning_relationship() const noexcept {
+  Element* parent = parent_element();
+  if (parent == nullptr || type_id() == Types::Annotation) return nullptr;
+  return parent->is<Relationship>() ? parent : nullptr;
+}
+
+bool Element::is_library_element() const noexcept {
+  for (const Element* e = this; e != nullptr; e = e->scoped_owner_) {
+    if (e->type_id() == Types::LibraryPackage) return true;
+  }
+  return false;
+}
+
+void Element::take_ownership(Element& parent, Element& child, Element* owner) {
+  VORLAN_PRECONDITION_MSG(parent.is_alive(), "Invalid owner - must be alive!");
+  VORLAN_PRECONDITION_MSG(child.parent_ptr() == nullptr || child.parent_ptr() == &parent, "Cannot steal ownership!");
+  VORLAN_PRECONDITION_MSG(&child.document_ref() == &parent.document_ref(),
+                          "Can only own elements in the same document!");
+  if (child.is_released()) child.generated_document().vreuse(child);
+  if (child.parent_ptr() == &parent) return;
+
+  Element* const old_parent = child.parent_element();
+  child.set_parent(&parent);
+  child.on_parent_changed(ParentChange{old_parent, &parent});
+
+  Element* new_owner = owner;
+  if (new_owner == nullptr) {
+    Element* grandparent = parent.parent_element();
+    new_owner = kind_sets::owning_relationship.contains(parent.type_id()) ? grandparent : &parent;
+  }
+  if (new_owner != child.scoped_owner_) {
+    Element* const old_owner = std::exchange(child.scoped_owner_, new_owner);
+    child.on_owner_changed(OwnerChange{old_parent, &parent, old_owner, new_owner});
+  }
+}
+
+namespace {
+
+template <typename Segment>
+bool matches_segments(const Element& element, std::span<const Segment> segments) noexcept {
+  const Element* q = element.is<Namespace>() ? &element : nullptr;
+  if (q == nullptr) return false;
+  for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+    if (q == nullptr) break;
+    const auto name = q->name().value_or(StringID());
+    const auto short_name = q->short_name().value_or(StringID());
+    if (!(name == *it) && !(short_name == *it)) return false;
+    const Element* owner = q->scoped_owner();
+    q = owner != nullptr && owner->is<Namespace>() ? owner : nullptr;
+  }
+  return q != nullptr && q->parent_ptr() == nullptr;
+}
+
+}  // namespace
+
+bool Element::matches_qualified_name(std::span<const StringID> segments) const noexcept {
+  return matches_segments(*this, segments);
+}
+
+bool Element::matches_qualified_name(std::span<const std::string_view> segments) const noexcept {
+  return matches_segments(*this, segments);
+}
+
+// -- Virtual operations ------------------------------------------------------------
+
+namespace {
+
+// Hands the typed batches to a language-independent visitor. Element is the
+// first part of every element, and BasicAstNode the first of Element, so the
+// pointers keep their values; they are copied rather than reinterpreted.
+class BasicVisitorAdapter final : public AstNodeVisitor<Element> {
+ public:
+  explicit BasicVisitorAdapter(AstNodeVisitor<BasicAstNode>& inner) noexcept : inner_(inner) {}
+
+ protected:
+  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
+    return forward(nodes, [&](std::span<BasicAstNode* const> chunk, std::size_t) { return inner_.visit(chunk); });
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t> kinds, std::span<Element* const> nodes) override {
+    return forward(nodes, [&](std::span<BasicAstNode* const> chunk, std::size_t first) {
+      return inner_.visit(kinds.subspan(first, chunk.size()), chunk);
+    });
+  }
+
+ private:
+  static constexpr std::size_t chunk_size = 32;
+
+  template <typename F>
+  VisitAction forward(std::span<Element* const> nodes, F&& f) {
+    std::array<BasicAstNode*, chunk_size> buffer;
+    VisitAction action = inner_.state();
+    for (std::size_t first = 0; first < nodes.size() && action == VisitAction::Continue; first += chunk_size) {
+      const std::size_t n = std::min(chunk_size, nodes.size() - first);
+      for (std::size_t i = 0; i < n; ++i) buffer[i] = nodes[first + i];
+      action = f(std::span<BasicAstNode* const>(buffer.data(), n), first);
+    }
+    return action;
+  }
+
+  AstNodeVisitor<BasicAstNode>& inner_;
+};
+
+}  // namespace
+
+VisitAction Element::do_visit(AstNodeVisitor<BasicAstNode>& visitor) const {
+  if (visitor.stopped()) return VisitAction::Stop;
+  BasicVisitorAdapter adapter(visitor);
+  do_visit(static_cast<AstNodeVisitor<Element>&>(adapter));
+  return visitor.state();
+}
+
+VisitAction Element::do_visit(AstNodeVisitor<Element>& visitor) const { return visit_children(visitor); }
+
+void Element::do_reset() {
+  // The kind's own defaults (an expose's visibility, a literal's
+  // evaluability, a usage's composite flag ...), not Element's: a revived
+  // element must be what a new one of its kind is.
+  set_defaults(*this, type_id());
+  set_released(true);
+  BasicAstNode::do_reset();
+  scoped_owner_ = nullptr;
+  declared_name_.release();
+  declared_short_name_.release();
+}
+
+void Element::on_parent_changed(const ParentChange& /*change*/) {}
+void Element::on_owner_changed(const OwnerChange& /*change*/) {}
+void Element::on_child_attached(Element& /*relationship*/, Element* /*related*/) {}
+void Element::on_child_detached(Element& /*relationship*/, Element* /*related*/) {}
+VisitAction Element::visit_owned(AstNodeVisitor<Element>& visitor) const { return visitor.state(); }
+VisitAction Element::visit_body_relationships(AstNodeVisitor<Element>& visitor) const { return visitor.state(); }
+VisitAction Element::visit_body(AstNodeVisitor<Element>& visitor) const { return visitor.state(); }
+VisitAction Element::visit_children(AstNodeVisitor<Element>& visitor) const { return visitor.state(); }
+void Element::on_name_changed(bool /*is_name*/, const StringID& /*old_name*/, const StringID& /*new_name*/) {}
+
+}  // namespace vorlan::sysml
