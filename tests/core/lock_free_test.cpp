@@ -177,8 +177,7 @@ TEST(LockFreeStack, TwoThreadsNeverHoldTheSameNode) {
   std::atomic<int> start{0};
   auto worker = [&] {
     start.fetch_add(1);
-    while (start.load() < 2) {
-    }
+    while (start.load() < 2) std::this_thread::yield();
     for (int r = 0; r < rounds; ++r) {
       auto* n = static_cast<Node*>(stack.pop());
       if (n == nullptr) continue;

@@ -106,7 +106,11 @@ TEST(TLCache, ForeignReleasesRaceWithOwnerBorrowsAndTrims) {
 
   std::thread foreign([&] {
     while (!done.load() || mailbox.load() != nullptr) {
-      if (Borrowed<State>* h = mailbox.exchange(nullptr)) delete h;  // drops on this thread
+      if (Borrowed<State>* h = mailbox.exchange(nullptr)) {
+        delete h;  // drops on this thread
+      } else {
+        std::this_thread::yield();  // keeps the hand-off quick on one core
+      }
     }
   });
   on_new_thread([&] {
@@ -124,10 +128,12 @@ TEST(TLCache, ForeignReleasesRaceWithOwnerBorrowsAndTrims) {
       }
       auto* boxed = new Borrowed<State>(std::move(h));
       Borrowed<State>* expected = nullptr;
-      while (!mailbox.compare_exchange_weak(expected, boxed)) expected = nullptr;
+      while (!mailbox.compare_exchange_weak(expected, boxed)) {
+        expected = nullptr;
+        std::this_thread::yield();
+      }
     }
-    while (mailbox.load() != nullptr) {
-    }
+    while (mailbox.load() != nullptr) std::this_thread::yield();
     done.store(true);
   });
   foreign.join();
