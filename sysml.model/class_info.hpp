@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -20,6 +21,10 @@ namespace vorlan::sysml {
 namespace detail {
 extern const std::array<const std::type_info*, kind_count> kind_type_infos;
 extern const std::array<std::uint32_t, kind_count> kind_object_sizes;
+/// Byte offset of each mixin part in each kind's class; -1 where the class
+/// has no such mixin.
+using MixinOffsetTable = std::array<std::array<std::int16_t, mixin_count>, kind_count>;
+[[nodiscard]] const MixinOffsetTable& mixin_offset_table() noexcept;
 }  // namespace detail
 
 /// The class of a kind's elements: `typeid(*element) == kind_type_info(kind)`
@@ -34,6 +39,17 @@ extern const std::array<std::uint32_t, kind_count> kind_object_sizes;
 [[nodiscard]] inline std::size_t kind_object_size(Types kind) noexcept {
   VORLAN_PRECONDITION_MSG(is_valid_kind(kind), "Kind value out of range");
   return detail::kind_object_sizes[std::to_underlying(kind)];
+}
+
+/// Where the mixin part lies in an object of the kind's class (bytes from
+/// the start of the element); none when the class has no such mixin. The
+/// offsets differ from class to class; code that holds an element converts
+/// with `mixin_cast`, which needs no table. Precondition: a valid kind.
+[[nodiscard]] inline std::optional<std::ptrdiff_t> mixin_offset(Types kind, Mixin mixin) noexcept {
+  VORLAN_PRECONDITION_MSG(is_valid_kind(kind), "Kind value out of range");
+  const std::int16_t offset = detail::mixin_offset_table()[std::to_underlying(kind)][std::to_underlying(mixin)];
+  if (offset < 0) return std::nullopt;
+  return offset;
 }
 
 /// The mixin part M of an element; null when the element's class has no M.

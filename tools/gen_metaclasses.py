@@ -1170,7 +1170,46 @@ def render_class_checks(t: Table) -> str:
             conds.append(f"!std::is_abstract_v<{k.name}>")
         joiner = " &&\n              "
         lines.append(f"static_assert({joiner.join(conds)});")
-    lines += ["", "}  // namespace", "", "namespace detail {", ""]
+    for m in t.mixins:
+        conds = ["!std::is_polymorphic_v<" + m.name + ">"]
+        if m.base:
+            conds.append(f"std::is_base_of_v<{m.base}, {m.name}>")
+        lines.append(f"static_assert({' && '.join(conds)});")
+    lines += [
+        "",
+        "// Storage for the offset computations below: no object is made there.",
+        "// Converting a pointer to an object's storage to a non-virtual base",
+        "// only adjusts the address, which is all the table needs.",
+        "alignas(detail::element_alignment) unsigned char offset_probe[1024];",
+        "",
+        "template <typename T, typename M>",
+        "std::int16_t mixin_offset_in() noexcept {",
+        "  static_assert(sizeof(T) <= sizeof(offset_probe));",
+        "  T* object = reinterpret_cast<T*>(offset_probe);",
+        "  M* part = object;",
+        "  return static_cast<std::int16_t>(reinterpret_cast<unsigned char*>(part) - offset_probe);",
+        "}",
+        "",
+        "}  // namespace",
+        "",
+        "namespace detail {",
+        "",
+        "const MixinOffsetTable& mixin_offset_table() noexcept {",
+        "  static const MixinOffsetTable table = [] {",
+        "    MixinOffsetTable t;",
+        "    for (auto& row : t) row.fill(-1);",
+    ]
+    mixin_index = {m.name: m.index for m in t.mixins}
+    for k in t.kinds:
+        for m in k.all_mixins:
+            lines.append(f"    t[{k.id}][{mixin_index[m]}] = mixin_offset_in<{k.name}, {m}>();")
+    lines += [
+        "    return t;",
+        "  }();",
+        "  return table;",
+        "}",
+        "",
+    ]
     lines.append("const std::array<const std::type_info*, kind_count> kind_type_infos{")
     lines += [f"    &typeid({k.name})," for k in t.kinds]
     lines.append("};")
@@ -1274,6 +1313,14 @@ def render_document_slots(t: Table) -> str:
         t, "void GeneratedDocument::release_slot(Element& element) {\n  const Types kind = element.type_id();",
         "return {ops}::release_slot({pool}, element);", "return;", [])
     body += _kind_switch(
+        t, "void GeneratedDocument::reuse_by_kind(Element& element, Types kind) {",
+        "return {ops}::reuse({pool}, element);", "return;", [])
+    return _document_source(t, "Release and reuse of one element's slot; one branch per kind.", body)
+
+
+def render_document_positions(t: Table) -> str:
+    body: list[str] = []
+    body += _kind_switch(
         t,
         "std::optional<ElementPosition> GeneratedDocument::position_of(const Element& element) const noexcept {\n"
         "  const Types kind = element.type_id();",
@@ -1283,12 +1330,9 @@ def render_document_slots(t: Table) -> str:
         "  const Types kind = position.kind;",
         "return {ops}::element_at({pool}, position);", "return nullptr;", ["  return nullptr;"])
     body += _kind_switch(
-        t, "void GeneratedDocument::reuse_by_kind(Element& element, Types kind) {",
-        "return {ops}::reuse({pool}, element);", "return;", [])
-    body += _kind_switch(
         t, "void GeneratedDocument::for_each_live(Types kind, fs::FunctionRef<void(Element&)> f) const {",
         "return {ops}::for_each_live({pool}, f);", "return;", [])
-    return _document_source(t, "Slots of one element: release, position, lookup, reuse; one branch per kind.", body)
+    return _document_source(t, "Positions, lookups and walks of one kind's pool; one branch per kind.", body)
 
 
 def render_document_pools(t: Table) -> str:
@@ -1398,6 +1442,7 @@ def render(t: Table) -> dict[str, str]:
         "mixin_casts.cpp": render_mixin_casts(t),
         "document_construct.cpp": render_document_construct(t),
         "document_slots.cpp": render_document_slots(t),
+        "document_positions.cpp": render_document_positions(t),
         "document_pools.cpp": render_document_pools(t),
         **render_class_headers(t),
     }

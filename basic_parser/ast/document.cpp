@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include <boost/lockfree/queue.hpp>
+#include "core/lock_free.hpp"
 
 namespace vorlan {
 
@@ -17,29 +17,96 @@ std::atomic<std::uint32_t> next_library_id{0};
 }  // namespace
 
 static_assert(std::is_trivially_copyable_v<DocumentMessage> && std::is_trivially_destructible_v<DocumentMessage>,
-              "messages are copied word for word through a lock-free queue");
+              "messages are copied word for word; a queued message owns nothing but the count it names");
 
-/// The messages posted to one document by others. Any thread posts (lock-free
-/// compare-and-swap on the tail; a node comes from the queue's free list or,
-/// when that is empty, from the heap); only the holder of the document's
-/// exclusive lock pops.
+/// The messages posted to one document by others: an intrusive
+/// multi-producer, single-consumer queue (a stub node, producers exchange the
+/// head and then link the previous head to their node; the one consumer
+/// follows the links from the tail). Posting is one atomic exchange and one
+/// store, wait-free; only the holder of the document's exclusive lock pops.
+/// Consumed nodes go to a lock-free stack and are reused by later posts, so a
+/// document that talks to others settles at its peak number of nodes and
+/// posts without allocating.
 class alignas(64) BasicDocument::MessageQueue {
- public:
-  // Nodes made up front; the queue keeps every node it ever made on its
-  // free list, so a document that talks to others settles at its peak.
-  static constexpr std::size_t initial_nodes = 4;
+  struct Item {
+    std::atomic<detail::BasicNode*> next{nullptr};  // the queue's link; the free stack has its own
+    DocumentMessage message;
+  };
+  using Stack = LockFreeStack<Item>;
+  using Node = Stack::Node;
 
-  MessageQueue() : queue_(initial_nodes) {}
+ public:
+  MessageQueue() noexcept : head_(&stub_), tail_(&stub_) {}
+  MessageQueue(const MessageQueue&) = delete;
+  MessageQueue& operator=(const MessageQueue&) = delete;
+  /// No thread posts any more; the owner has emptied the queue.
+  ~MessageQueue() {
+    while (Node* n = pop_node()) free_.push_node(n);  // the stack frees its nodes
+  }
 
   /// Throws std::bad_alloc when no node can be had; nothing is queued then.
   void push(const DocumentMessage& message) {
-    if (!queue_.push(message)) throw std::bad_alloc();
+    Node* n = free_.pop_node();
+    if (n == nullptr) n = free_.make_node();
+    n->value.message = message;
+    // Counted before it is linked: the count may run ahead of the links,
+    // never behind them.
+    pending_.fetch_add(1, std::memory_order_acq_rel);
+    link(n);
   }
-  bool pop(DocumentMessage& message) noexcept { return queue_.pop(message); }
-  [[nodiscard]] bool empty() const noexcept { return queue_.empty(); }
+
+  /// The oldest message; false when none is linked yet (a message whose
+  /// producer is between its two steps waits for the next call).
+  bool pop(DocumentMessage& message) noexcept {
+    Node* n = pop_node();
+    if (n == nullptr) return false;
+    message = n->value.message;
+    pending_.fetch_sub(1, std::memory_order_acq_rel);
+    free_.push_node(n);
+    return true;
+  }
+
+  [[nodiscard]] bool empty() const noexcept { return pending_.load(std::memory_order_acquire) <= 0; }
 
  private:
-  boost::lockfree::queue<DocumentMessage> queue_;
+  static Node* next_of(Node* n) noexcept {
+    return static_cast<Node*>(n->value.next.load(std::memory_order_acquire));
+  }
+
+  void link(Node* n) noexcept {
+    n->value.next.store(nullptr, std::memory_order_relaxed);
+    Node* previous = head_.exchange(n, std::memory_order_acq_rel);
+    previous->value.next.store(n, std::memory_order_release);
+  }
+
+  Node* pop_node() noexcept {
+    Node* tail = tail_;
+    Node* next = next_of(tail);
+    if (tail == &stub_) {
+      if (next == nullptr) return nullptr;
+      tail_ = next;
+      tail = next;
+      next = next_of(next);
+    }
+    if (next != nullptr) {
+      tail_ = next;
+      return tail;
+    }
+    if (tail != head_.load(std::memory_order_acquire)) return nullptr;  // a producer is mid-post
+    link(&stub_);  // so that the last real node gets a successor
+    next = next_of(tail);
+    if (next != nullptr) {
+      tail_ = next;
+      return tail;
+    }
+    return nullptr;
+  }
+
+  alignas(64) std::atomic<Node*> head_;  // producers' end: the newest node
+  alignas(64) Node* tail_;               // consumer's end
+  std::atomic<std::int64_t> pending_{0};
+  Node stub_;
+  Stack free_;
 };
 
 DocumentID DocumentID::next() noexcept { return DocumentID{next_document_id.fetch_add(1)}; }

@@ -424,6 +424,8 @@ class BasicDocument : public AtomicIntrusiveBase {
   /// owns nodes calls it first; later calls do nothing. `nodes_alive` false
   /// skips every call into nodes (the base destructor's last resort).
   void tear_down_links(bool nodes_alive = true) noexcept;
+  /// `tear_down_links` under its other name.
+  void release_back_links() noexcept { tear_down_links(); }
 
  private:
   friend class BasicAstNode;

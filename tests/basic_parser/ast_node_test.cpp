@@ -308,3 +308,39 @@ TEST(ApplyLinkUpdate, ConfirmsPendingAndAnswersStaleReplies) {
 
 }  // namespace
 }  // namespace vorlan::ast_test
+
+namespace vorlan::ast_test {
+namespace {
+
+TEST(ParseResult, OwnsItsTreeAndMapsSyntaxNodes) {
+  Ref<TestDocument> d = make_document("file:///p.kerml");
+  TestNode& node = d->add_node();
+  tree_sitter::Tree tree = parse(kerml(), comment_source);
+  const tree_sitter::Node comment = first_of_type(tree, "Comment");
+  const tree_sitter::Node name = first_of_type(tree, "NAME");
+  ParseResult& result = d->emplace_parse_result(adopt_tree(std::move(tree)), 4);
+  EXPECT_NE(raw_tree(result.tree), nullptr);
+  EXPECT_EQ(d->version().source, 4U);
+
+  result.nodes.emplace(comment.id(), NodeMapValue::from_node(&node));
+  result.nodes.emplace(name.id(), NodeMapValue::from_segment(ReferenceSegmentID{6}));
+  const auto found = find_syntax_node(*d, comment);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->tag(), 0);
+  EXPECT_EQ(found->node(), &node);
+  EXPECT_FALSE(found->reference().has_value());
+  const auto segment = find_syntax_node(*d, name);
+  ASSERT_TRUE(segment.has_value());
+  EXPECT_EQ(segment->segment(), ReferenceSegmentID{6});
+  EXPECT_EQ(segment->node(), nullptr);
+  EXPECT_EQ(NodeMapValue::from_reference(ReferenceID{3}).raw(), (3U << 3) | 1U);
+  EXPECT_EQ(MutSymbol::from_reference(ReferenceID{3}).reference(), ReferenceID{3});
+  EXPECT_FALSE(find_syntax_node(*d, first_of_type(parse(kerml(), "class X;"), "Class")).has_value());
+  EXPECT_EQ(fmt::format("{}", ReferenceID{3}), "Reference#3");
+  // The tree goes with the parse result (leak-checked under the sanitizers).
+  d->reset_parse_result();
+  EXPECT_EQ(d->parse_result(), nullptr);
+}
+
+}  // namespace
+}  // namespace vorlan::ast_test

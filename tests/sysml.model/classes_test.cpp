@@ -99,8 +99,11 @@ TEST(Classes, MixinPartsOfEveryKindConvertBothWays) {
       const bool has = ((mixins >> std::to_underlying(ClassTraits<M>::mixin)) & 1u) != 0;
       EXPECT_EQ(part != nullptr, has) << type_name(kind) << " " << class_name_v<M>;
       EXPECT_EQ(element.is<M>(), has);
+      const auto offset = mixin_offset(kind, ClassTraits<M>::mixin);
+      EXPECT_EQ(offset.has_value(), has);
       if (part != nullptr) {
         EXPECT_EQ(&element_of(*part, kind), &element);
+        EXPECT_EQ(reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(&element), *offset);
         ++conversions;
       }
     };

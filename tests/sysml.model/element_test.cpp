@@ -2,6 +2,8 @@
 // contract failures of take_ownership.
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -229,6 +231,72 @@ TEST(Element, ElementsAreNeverDeleted) {
   auto document = empty_document();
   Element* e = &document->create_element(Types::Feature);
   EXPECT_EXIT(Element::operator delete(e), ::testing::ExitedWithCode(1), "never deleted");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// A namespace that presents a list of children, as the classes with child
+// lists will.
+class ParentWithChildren final : public Package {
+ public:
+  using Package::Package;
+  std::vector<Element*> children;
+  VisitAction visit_children(AstNodeVisitor<Element>& visitor) const override {
+    return visitor.visit(std::span<Element* const>(children));
+  }
+};
+
+class CollectingVisitor final : public AstNodeVisitor<BasicAstNode> {
+ public:
+  std::vector<BasicAstNode*> seen;
+  std::size_t stop_after = SIZE_MAX;
+  int calls = 0;
+
+ protected:
+  VisitAction do_visit_nodes(std::span<BasicAstNode* const> nodes) override {
+    ++calls;
+    for (BasicAstNode* n : nodes) {
+      seen.push_back(n);
+      if (seen.size() == stop_after) return VisitAction::Stop;
+    }
+    return VisitAction::Continue;
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<BasicAstNode* const> nodes) override {
+    return do_visit_nodes(nodes);
+  }
+};
+
+TEST(Element, TheLanguageIndependentVisitSeesTheTypedChildren) {
+  auto document = empty_document();
+  detail::GenericArenaStorage storage(document->memory_resource());
+  detail::ElementPool<ParentWithChildren, 4> pool(storage);
+  ParentWithChildren& parent = *pool.emplace(*document, Types::Package);
+  std::vector<BasicAstNode*> expected;
+  for (int i = 0; i < 40; ++i) {  // more than one batch of the adapter
+    Element& child = document->create_element(Types::Feature);
+    parent.children.push_back(&child);
+    expected.push_back(&child);
+  }
+  CollectingVisitor all;
+  EXPECT_EQ(static_cast<const BasicAstNode&>(parent).do_visit(all), VisitAction::Continue);
+  EXPECT_EQ(all.seen, expected);
+
+  CollectingVisitor some;
+  some.stop_after = 35;
+  EXPECT_EQ(static_cast<const BasicAstNode&>(parent).do_visit(some), VisitAction::Stop);
+  EXPECT_EQ(some.seen.size(), 35u);
+  EXPECT_EQ(some.calls, 2);  // no batch after the stop
+
+  // An element without children never calls the visitor.
+  CollectingVisitor none;
+  EXPECT_EQ(static_cast<const BasicAstNode&>(document->create_element(Types::Feature)).do_visit(none),
+            VisitAction::Continue);
+  EXPECT_EQ(none.calls, 0);
+  pool.destroy_all();
 }
 
 }  // namespace
