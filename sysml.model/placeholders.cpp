@@ -90,13 +90,15 @@ PlaceholderSet build_placeholders() {
 
 const PlaceholderSet& placeholders() {
   // Thread-safe once: concurrent first callers wait; a build that throws
-  // leaves the static unset, and the next call builds afresh.
-  static const PlaceholderSet set = [] {
-    PlaceholderSet built = build_placeholders();
-    published_document.store(built.document.get(), std::memory_order_release);
+  // leaves the static unset, and the next call builds afresh. The set is
+  // never destroyed: documents torn down during exit may still point at
+  // placeholders and test them by identity.
+  static const PlaceholderSet* const set = [] {
+    auto* built = new PlaceholderSet(build_placeholders());
+    published_document.store(built->document.get(), std::memory_order_release);
     return built;
   }();
-  return set;
+  return *set;
 }
 
 }  // namespace

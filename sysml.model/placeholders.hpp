@@ -19,6 +19,8 @@
 //   tables stay as they were built.
 // - `is_placeholder` is one atomic load and one comparison; it never builds
 //   the document (no element can be a placeholder before it is published).
+// - The document lives until the process ends (it is never destroyed, so
+//   documents torn down at exit may still point at its elements).
 //
 // Threads: every function here may be called from any thread at any time;
 // the first caller builds, concurrent first callers wait for it.
