@@ -182,6 +182,9 @@ TEST(Placeholders, StayReadOnlyWhileDocumentsOnManyThreadsPointAtThem) {
         dependency.suppliers_mut().push_back(*placeholder_namespace_reference());
         auto& import = document->create_element<MembershipImport>();
         import.set_related_element(NodeRef<Element>(*placeholder_membership_reference()), {});
+        // Nothing counts on the placeholder document, not even while the
+        // references stand.
+        if (placeholder_document().use_count() != 1) failures.fetch_add(1);
         alias.reset_related_element(false);
         dependency.suppliers_mut().clear();
         if (!alias.member_link().is_none() || typing.target() == nullptr) failures.fetch_add(1);
