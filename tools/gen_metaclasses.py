@@ -94,12 +94,18 @@ class Kind:
     sources: list[str] | None = None
     targets: list[str] | None = None
     chaining: bool = False
+    # Relationship kinds that carry references: their place in that list.
+    reference_order: int | None = None
+    # Relationship kinds: the placeholder role a cleared target points to
+    # (None: derived from the targets).
+    target_placeholder: str | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None
     default_attributes: list[int] = field(default_factory=list)
     all_mixins: list[str] = field(default_factory=list)  # in Mixin enumeration order
     has_subclasses: bool = False
+    derived_target_placeholder: str | None = None
 
 
 @dataclass
@@ -137,6 +143,8 @@ class Table:
 
     # Derived: kind name -> id.
     kind_ids: dict[str, int] = field(default_factory=dict)
+    # Derived: the reference-carrying relationship kinds, in reference_order.
+    reference_kinds: list[str] = field(default_factory=list)
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
@@ -162,7 +170,8 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
     "kind": {"id": (int, True), "name": (str, True), "abstract": (bool, False), "base": (str, True),
              "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
-             "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False)},
+             "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
+             "reference_order": (int, False), "target_placeholder": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
 }
@@ -248,6 +257,8 @@ def read_table(text: str) -> Table:
                 sources=list(r["sources"]) if "sources" in r else None,
                 targets=list(r["targets"]) if "targets" in r else None,
                 chaining=r.get("chaining", False),
+                reference_order=r.get("reference_order"),
+                target_placeholder=r.get("target_placeholder"),
             )
         )
     kind_sets = [
@@ -450,8 +461,11 @@ def _derive(t: Table) -> None:
             for n in k.sources + k.targets:
                 if n not in ids:
                     raise TableError(f"{where}: end metaclass {n!r} is no kind")
-        elif k.sources is not None or k.targets is not None or k.chaining:
-            raise TableError(f"{where}: only relationship kinds have sources, targets and chaining")
+        elif (k.sources is not None or k.targets is not None or k.chaining or k.reference_order is not None
+              or k.target_placeholder is not None):
+            raise TableError(f"{where}: only relationship kinds have sources, targets, chaining, reference_order "
+                             "and target_placeholder")
+    _derive_relationship_ends(t)
 
     for s in t.kind_sets:
         members: set[int] = set()
@@ -470,6 +484,41 @@ def _derive(t: Table) -> None:
         if len(members) != s.count:
             raise TableError(f"kind set {s.name}: has {len(members)} kinds, the table says {s.count}")
         s.members = sorted(members)
+
+
+def _derive_relationship_ends(t: Table) -> None:
+    """The target placeholder of each relationship kind, and the order of the
+    reference-carrying kinds."""
+    roles = {p.role: p for p in t.placeholders}
+    orders: dict[int, str] = {}
+    for k in t.kinds:
+        if k.sources is None:
+            continue
+        where = f"kind {k.id} {k.name}"
+        target_mask = set().union(*[t.class_sets[n] for n in k.targets]) if k.targets else set()
+        if k.target_placeholder is not None:
+            if k.target_placeholder not in roles:
+                raise TableError(f"{where}: target_placeholder {k.target_placeholder!r} is not a placeholder role")
+            k.derived_target_placeholder = k.target_placeholder
+        elif k.targets:
+            first = t.kind(k.targets[0]).placeholder
+            if t.kind_ids[roles[first].kind] in target_mask:
+                k.derived_target_placeholder = first
+            else:
+                k.derived_target_placeholder = next(
+                    (p.role for p in t.placeholders if t.kind_ids[p.kind] in target_mask), None)
+        if k.derived_target_placeholder is not None:
+            kind = roles[k.derived_target_placeholder].kind
+            if t.kind_ids[kind] not in target_mask:
+                raise TableError(f"{where}: the {k.derived_target_placeholder} placeholder ({kind}) is no valid "
+                                 "target of the kind")
+        if k.reference_order is not None:
+            if k.reference_order in orders:
+                raise TableError(f"{where}: reference_order {k.reference_order} is also {orders[k.reference_order]}'s")
+            orders[k.reference_order] = k.name
+    if sorted(orders) != list(range(len(orders))):
+        raise TableError(f"reference_order must number the kinds 0..{len(orders) - 1} without gaps")
+    t.reference_kinds = [orders[i] for i in range(len(orders))]
 
 
 def _attribute_bytes(attributes: list[Attribute], overrides: dict[str, int]) -> list[int]:
@@ -1333,16 +1382,27 @@ def render_relationship_info(t: Table) -> str:
     out.append("  KindSet target_mask;")
     out.append("  /// The target may be a feature chain.")
     out.append("  bool chaining_allowed = false;")
+    out.append("  /// The kind may own its related element (the OwningMembership kinds")
+    out.append("  /// and Annotation).")
+    out.append("  bool owning = false;")
+    out.append("  /// The placeholder a cleared target is pointed at; none without targets.")
+    out.append("  std::optional<PlaceholderRole> target_placeholder;")
     out.append("};")
     out.append("")
     out.append("namespace detail {")
     out.append("")
+    owning_set = next((s for s in t.kind_sets if s.name == "owning_relationship"), None)
+    if owning_set is None:
+        raise TableError("kind set owning_relationship is missing")
+    owning = set(owning_set.members)
     out.append("inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_infos{{")
     for k in t.kinds:
         if k.sources is None:
             out.append(f"    {{}},  // {k.name}")
             continue
         s_at, s_n, t_at, t_n = pos[k.id]
+        placeholder = ("PlaceholderRole::" + _camel(k.derived_target_placeholder)
+                       if k.derived_target_placeholder else "std::nullopt")
         smask = sorted(set().union(*[t.class_sets[n] for n in k.sources]) if k.sources else set())
         tmask = sorted(set().union(*[t.class_sets[n] for n in k.targets]) if k.targets else set())
         out += [
@@ -1350,13 +1410,21 @@ def render_relationship_info(t: Table) -> str:
             f"     .targets = {{relationship_end_list.data() + {t_at}, {t_n}}},",
             f"     .source_mask = {_set_literal(smask)},  // {len(smask)}",
             f"     .target_mask = {_set_literal(tmask)},  // {len(tmask)}",
-            f"     .chaining_allowed = {'true' if k.chaining else 'false'}}},",
+            f"     .chaining_allowed = {'true' if k.chaining else 'false'},",
+            f"     .owning = {'true' if k.id in owning else 'false'},",
+            f"     .target_placeholder = {placeholder}}},",
         ]
     out.append("}};")
     out.append("")
+    out.append("/// The relationship kinds that carry references, in `reference_order`.")
+    out.append(f"inline constexpr std::array<Types, {len(t.reference_kinds)}> reference_relationship_kind_list{{")
+    out += [f"    Types::{n}," for n in t.reference_kinds]
+    out.append("};")
+    out.append("")
     out.append("}  // namespace detail")
     out.append("}  // namespace vorlan::sysml")
-    includes = ["<array>", "<span>", "", '"sysml.model/generated/types.hpp"', '"sysml.model/kind_set.hpp"']
+    includes = ["<array>", "<optional>", "<span>", "", '"sysml.model/generated/kind_traits.hpp"',
+                '"sysml.model/generated/types.hpp"', '"sysml.model/kind_set.hpp"']
     return _header(includes, "\n".join(out) + "\n")
 
 

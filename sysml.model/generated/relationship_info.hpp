@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
+#include "sysml.model/generated/kind_traits.hpp"
 #include "sysml.model/generated/types.hpp"
 #include "sysml.model/kind_set.hpp"
 
@@ -76,6 +78,11 @@ struct RelationshipTypeInfo {
   KindSet target_mask;
   /// The target may be a feature chain.
   bool chaining_allowed = false;
+  /// The kind may own its related element (the OwningMembership kinds
+  /// and Annotation).
+  bool owning = false;
+  /// The placeholder a cleared target is pointed at; none without targets.
+  std::optional<PlaceholderRole> target_placeholder;
 };
 
 namespace detail {
@@ -86,28 +93,38 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 1, 1},
      .source_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
      .target_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Element},
     {.sources = {relationship_end_list.data() + 2, 1},  // Dependency
      .targets = {relationship_end_list.data() + 3, 1},
      .source_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
      .target_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Element},
     {.sources = {relationship_end_list.data() + 4, 1},  // Membership
      .targets = {relationship_end_list.data() + 5, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 6, 1},  // OwningMembership
      .targets = {relationship_end_list.data() + 7, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Feature},
     {},  // Namespace
     {.sources = {relationship_end_list.data() + 8, 0},  // Import
      .targets = {relationship_end_list.data() + 8, 0},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 0
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 0
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = std::nullopt},
     {},  // AnnotatingElement
     {},  // Comment
     {},  // Documentation
@@ -115,102 +132,140 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 11, 1},
      .source_mask = KindSet::from_words({0x1000000000000b80u, 0x0000000000000000u, 0x0000000000000010u, 0x0000000000000000u}),  // 6
      .target_mask = KindSet::from_words({0xffffffffffffffffu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u}),  // 175
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Element},
     {},  // TextualRepresentation
     {.sources = {relationship_end_list.data() + 12, 1},  // NamespaceImport
      .targets = {relationship_end_list.data() + 13, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Namespace},
     {.sources = {relationship_end_list.data() + 14, 1},  // MembershipImport
      .targets = {relationship_end_list.data() + 15, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0xc000080200020018u, 0x0000000000800050u, 0x000005500003f000u, 0x0000000000000000u}),  // 20
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Membership},
     {.sources = {relationship_end_list.data() + 16, 1},  // Specialization
      .targets = {relationship_end_list.data() + 17, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Type},
     {.sources = {relationship_end_list.data() + 18, 1},  // Subclassification
      .targets = {relationship_end_list.data() + 19, 1},
      .source_mask = KindSet::from_words({0x2000061d00000000u, 0xaaeb030df100080bu, 0x00000080000008aau, 0x0000000000000000u}),  // 37
      .target_mask = KindSet::from_words({0x2000061d00000000u, 0xaaeb030df100080bu, 0x00000080000008aau, 0x0000000000000000u}),  // 37
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Classifier},
     {},  // Type
     {.sources = {relationship_end_list.data() + 20, 1},  // FeatureMembership
      .targets = {relationship_end_list.data() + 21, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Feature},
     {},  // Feature
     {.sources = {relationship_end_list.data() + 22, 1},  // Subsetting
      .targets = {relationship_end_list.data() + 23, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 24, 1},  // Redefinition
      .targets = {relationship_end_list.data() + 25, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 26, 1},  // FeatureTyping
      .targets = {relationship_end_list.data() + 27, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Type},
     {.sources = {relationship_end_list.data() + 28, 1},  // TypeFeaturing
      .targets = {relationship_end_list.data() + 29, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Type},
     {.sources = {relationship_end_list.data() + 30, 1},  // FeatureInverting
      .targets = {relationship_end_list.data() + 31, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 32, 1},  // FeatureChaining
      .targets = {relationship_end_list.data() + 33, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 34, 1},  // ReferenceSubsetting
      .targets = {relationship_end_list.data() + 35, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 36, 1},  // Conjugation
      .targets = {relationship_end_list.data() + 37, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Type},
     {},  // Multiplicity
     {.sources = {relationship_end_list.data() + 38, 1},  // Intersecting
      .targets = {relationship_end_list.data() + 39, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 40, 1},  // Unioning
      .targets = {relationship_end_list.data() + 41, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 42, 1},  // Disjoining
      .targets = {relationship_end_list.data() + 43, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Type},
     {.sources = {relationship_end_list.data() + 44, 1},  // Differencing
      .targets = {relationship_end_list.data() + 45, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
     {},  // Classifier
     {.sources = {relationship_end_list.data() + 46, 1},  // EndFeatureMembership
      .targets = {relationship_end_list.data() + 47, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Feature},
     {},  // Class
     {},  // Structure
     {},  // DataType
@@ -224,7 +279,9 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 49, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0x0ffff10000000000u, 0x0000000000000024u, 0x0000200004000000u, 0x0000000000000000u}),  // 21
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // LiteralExpression
     {},  // LiteralString
     {},  // LiteralRational
@@ -247,12 +304,16 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 51, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Feature},
     {.sources = {relationship_end_list.data() + 52, 1},  // FeatureValue
      .targets = {relationship_end_list.data() + 53, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x0ffff10000000000u, 0x0000000000000024u, 0x0000200004000000u, 0x0000000000000000u}),  // 21
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // Association
     {},  // AssociationStructure
     {},  // BooleanExpression
@@ -261,13 +322,17 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 55, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x0ffff10000000000u, 0x0000000000000024u, 0x0000200004000000u, 0x0000000000000000u}),  // 21
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // Invariant
     {.sources = {relationship_end_list.data() + 56, 1},  // ReturnParameterMembership
      .targets = {relationship_end_list.data() + 57, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = PlaceholderRole::Feature},
     {},  // Connector
     {},  // Flow
     {},  // FlowEnd
@@ -288,7 +353,9 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 60, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0xffffffefff7f0000u, 0x00001a81fbfc0fffu, 0x0000000000000000u}),  // 76
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x5514fce20e7f0000u, 0x00001a01fbfc0755u, 0x0000000000000000u}),  // 50
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // Definition
     {},  // ReferenceUsage
     {},  // AttributeUsage
@@ -305,7 +372,9 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 62, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0000000c00000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 2
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::ConjugatedPortDefinition},
     {},  // ActionUsage
     {},  // FlowUsage
     {},  // AllocationUsage
@@ -349,32 +418,44 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 65, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x000e800000000000u, 0x0000000000080003u, 0x0000000000000000u}),  // 7
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0004c00000000000u, 0x00000000000c0001u, 0x0000000000000000u}),  // 6
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 66, 1},  // RequirementVerificationMembership
      .targets = {relationship_end_list.data() + 67, 1},
      .source_mask = KindSet::from_words({0x3ffff79d08050000u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 121
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0004800000000000u, 0x0000000000080001u, 0x0000000000000000u}),  // 4
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 68, 2},  // FramedConcernMembership
      .targets = {relationship_end_list.data() + 70, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x000e800000000000u, 0x0000000000080003u, 0x0000000000000000u}),  // 7
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0004000000000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 1
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 71, 4},  // SubjectMembership
      .targets = {relationship_end_list.data() + 75, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x3f9e800000000000u, 0x0000080000080003u, 0x0000000000000000u}),  // 16
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0000000002000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 1
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 76, 4},  // ActorMembership
      .targets = {relationship_end_list.data() + 80, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x3f9e800000000000u, 0x0000080000080003u, 0x0000000000000000u}),  // 16
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x4000000000100000u, 0x0000000000000004u, 0x0000000000000000u}),  // 3
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 81, 2},  // StakeholderMembership
      .targets = {relationship_end_list.data() + 83, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x000e800000000000u, 0x0000000000080003u, 0x0000000000000000u}),  // 7
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x4000000000100000u, 0x0000000000000004u, 0x0000000000000000u}),  // 3
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // AssertConstraintUsage
     {},  // SatisfyRequirementUsage
     {},  // ControlNode
@@ -394,44 +475,60 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 85, 2},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0xffffffff08070038u, 0xffffffefffffffffu, 0x00003fd1ffffffffu, 0x0000000000000000u}),  // 144
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Namespace},
     {.sources = {relationship_end_list.data() + 87, 1},  // MembershipExpose
      .targets = {relationship_end_list.data() + 88, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0xc000080200020018u, 0x0000000000800050u, 0x000005500003f000u, 0x0000000000000000u}),  // 20
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Membership},
     {.sources = {relationship_end_list.data() + 89, 1},  // NamespaceExpose
      .targets = {relationship_end_list.data() + 90, 1},
      .source_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
      .target_mask = KindSet::from_words({0x3ffff7fd08050020u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u}),  // 124
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Namespace},
     {.sources = {relationship_end_list.data() + 91, 2},  // ViewRenderingMembership
      .targets = {relationship_end_list.data() + 93, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0xc000000000000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 2
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000000000004u, 0x0000000000000000u}),  // 1
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {.sources = {relationship_end_list.data() + 94, 1},  // ConjugatedPortTyping
      .targets = {relationship_end_list.data() + 95, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x0000000200000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 1
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0000000800000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 1
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::ConjugatedPortDefinition},
     {.sources = {relationship_end_list.data() + 96, 2},  // ObjectiveMembership
      .targets = {relationship_end_list.data() + 98, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x3f90000000000000u, 0x0000080000000000u, 0x0000000000000000u}),  // 9
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x0004800000000000u, 0x0000000000080001u, 0x0000000000000000u}),  // 4
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // StateDefinition
     {.sources = {relationship_end_list.data() + 99, 2},  // StateSubactionMembership
      .targets = {relationship_end_list.data() + 101, 1},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x0000040000000000u, 0x0000028000000000u, 0x0000000000000000u}),  // 3
      .target_mask = KindSet::from_words({0x0000000000000000u, 0x15103c2000000000u, 0x00001a01fbf00000u, 0x0000000000000000u}),  // 24
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // ExhibitStateUsage
     {.sources = {relationship_end_list.data() + 102, 1},  // TransitionFeatureMembership
      .targets = {relationship_end_list.data() + 103, 2},
      .source_mask = KindSet::from_words({0x0000000000000000u, 0x0000080000000000u, 0x0000000000000000u, 0x0000000000000000u}),  // 1
      .target_mask = KindSet::from_words({0x0ffff10000000000u, 0x15103c2000000024u, 0x00003a01fff00000u, 0x0000000000000000u}),  // 45
-     .chaining_allowed = false},
+     .chaining_allowed = false,
+     .owning = true,
+     .target_placeholder = std::nullopt},
     {},  // IncludeUseCaseUsage
     {},  // TerminateActionUsage
     {},  // IndexExpression
@@ -439,8 +536,38 @@ inline constexpr std::array<RelationshipTypeInfo, kind_count> relationship_type_
      .targets = {relationship_end_list.data() + 106, 1},
      .source_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
      .target_mask = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u}),  // 83
-     .chaining_allowed = true},
+     .chaining_allowed = true,
+     .owning = false,
+     .target_placeholder = PlaceholderRole::Feature},
 }};
+
+/// The relationship kinds that carry references, in `reference_order`.
+inline constexpr std::array<Types, 24> reference_relationship_kind_list{
+    Types::Dependency,
+    Types::Membership,
+    Types::Annotation,
+    Types::MembershipImport,
+    Types::MembershipExpose,
+    Types::FeatureChaining,
+    Types::ConjugatedPortTyping,
+    Types::NamespaceImport,
+    Types::NamespaceExpose,
+    Types::ReferenceSubsetting,
+    Types::Unioning,
+    Types::Intersecting,
+    Types::Differencing,
+    Types::Specialization,
+    Types::Subclassification,
+    Types::Conjugation,
+    Types::Disjoining,
+    Types::FeatureInverting,
+    Types::TypeFeaturing,
+    Types::FeatureTyping,
+    Types::Subsetting,
+    Types::Redefinition,
+    Types::PortConjugation,
+    Types::CrossSubsetting,
+};
 
 }  // namespace detail
 }  // namespace vorlan::sysml

@@ -201,6 +201,18 @@ void Element::take_ownership(Element& parent, Element& child, Element* owner) {
   }
 }
 
+void Element::detach(Element& child) {
+  Element* const old_parent = child.parent_element();
+  if (old_parent != nullptr) {
+    child.set_parent(nullptr);
+    child.on_parent_changed(ParentChange{old_parent, nullptr});
+  }
+  if (child.scoped_owner_ != nullptr) {
+    Element* const old_owner = std::exchange(child.scoped_owner_, nullptr);
+    child.on_owner_changed(OwnerChange{old_parent, nullptr, old_owner, nullptr});
+  }
+}
+
 namespace {
 
 template <typename Segment>

@@ -226,6 +226,12 @@ class Element : public BasicAstNode {
   /// only own elements in the same document!"). A child that already has
   /// this parent is left as it is.
   static void take_ownership(Element& parent, Element& child, Element* owner = nullptr);
+  /// Takes `child` out of the ownership tree without releasing it: clears
+  /// its parent (`on_parent_changed` {old parent, none}) and then its scoped
+  /// owner, if set (`on_owner_changed` {old parent, none, old owner, none}).
+  /// A child without parent and owner is left alone. The relationship
+  /// operations call it before they release or hand the child on.
+  static void detach(Element& child);
 
   /// Whether the element is a namespace whose scoped-owner chain of names
   /// matches `segments` (last segment = this element) up to a root

@@ -28,6 +28,19 @@ class TableChecks(unittest.TestCase):
         self.assertEqual(sum(k.abstract for k in table.kinds), 10)
         self.assertEqual(gen.render(table), gen.render(gen.read_table(TABLE_TEXT)))
 
+    def test_relationship_end_columns_are_derived(self):
+        table = gen.read_table(TABLE_TEXT)
+        derived = {k.name: k.derived_target_placeholder for k in table.kinds}
+        self.assertEqual(derived["Specialization"], "type")  # from the first target, Type
+        self.assertEqual(derived["Subclassification"], "classifier")
+        self.assertEqual(derived["Membership"], "feature")  # given in the table
+        self.assertEqual(derived["PortConjugation"], "conjugated_port_definition")
+        self.assertEqual(derived["MembershipImport"], "membership")
+        self.assertIsNone(derived["FeatureValue"])  # owns its expression, never cleared
+        self.assertIsNone(derived["Feature"])
+        self.assertEqual(len(table.reference_kinds), 24)
+        self.assertEqual((table.reference_kinds[0], table.reference_kinds[-1]), ("Dependency", "CrossSubsetting"))
+
     def test_inconsistent_tables_are_refused(self):
         cases = [
             ("ids out of order", edited('id = 3\nname = "Membership"', 'id = 4\nname = "Membership"'),
@@ -70,6 +83,16 @@ class TableChecks(unittest.TestCase):
              "only relationship kinds have sources"),
             ("unknown end metaclass", edited('sources = ["TransitionUsage"]', 'sources = ["TransitionUsag"]'),
              "end metaclass 'TransitionUsag'"),
+            ("reference order twice", edited("reference_order = 1\n", "reference_order = 0\n"),
+             "reference_order 0 is also Dependency's"),
+            ("reference order with a gap", edited("reference_order = 23\n", "reference_order = 24\n"), "without gaps"),
+            ("reference order of no relationship", edited('name = "Feature"\n', 'name = "Feature"\nreference_order = 30\n'),
+             "only relationship kinds have"),
+            ("unknown target placeholder", edited('target_placeholder = "conjugated_port_definition"',
+                                                  'target_placeholder = "port"'), "target_placeholder 'port'"),
+            ("target placeholder that does not fit", edited('target_placeholder = "conjugated_port_definition"',
+                                                            'target_placeholder = "membership"'),
+             "the membership placeholder (Membership) is no valid target of the kind"),
         ]
         for what, text, message in cases:
             with self.subTest(what):

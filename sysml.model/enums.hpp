@@ -1,0 +1,18 @@
+// The model's enumerations, stored in the attribute bits of the elements
+// (sysml.model/metaclasses.toml, [[attribute]]), with their value order.
+#pragma once
+
+#include <cstdint>
+
+namespace vorlan::sysml {
+
+/// A relationship's visibility; 3 in the stored bits means not set.
+enum class VisibilityKind : std::uint8_t { Private = 0, Protected = 1, Public = 2 };
+/// A feature's direction; 3 in the stored bits means none.
+enum class FeatureDirectionKind : std::uint8_t { In = 0, Inout = 1, Out = 2 };
+enum class PortionKind : std::uint8_t { Timeslice = 0, Snapshot = 1 };
+enum class RequirementConstraintKind : std::uint8_t { Assumption = 0, Requirement = 1 };
+enum class StateSubactionKind : std::uint8_t { Entry = 0, Do = 1, Exit = 2 };
+enum class TransitionFeatureKind : std::uint8_t { Trigger = 0, Guard = 1, Effect = 2 };
+
+}  // namespace vorlan::sysml
