@@ -32,6 +32,12 @@ const {
   identification,
   featureIdentification,
   relationshipBody,
+  specializationList,
+  SPECIALIZES,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
 } = require('../common/helpers');
 
 const { reference, featureChain, visibility } = names;
@@ -64,20 +70,8 @@ const PREFIXED_KINDS = ['_namespace_declaration', 'Package', 'MetadataFeature'];
 
 const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...KERML_KEYWORDS];
 
-// Specialization symbols and their keyword spellings.
-const SPECIALIZES = [':>', 'specializes'];
-const SUBSETS = [':>', 'subsets'];
-const REFERENCES = ['::>', 'references'];
-const CROSSES = ['=>', 'crosses'];
-const REDEFINES = [':>>', 'redefines'];
+// Conjugation's symbol and keyword spelling.
 const CONJUGATES = ['~', 'conjugates'];
-
-// symbols "kw" followed by a tolerant comma list of `item`, or the symbol
-// alone as UNEXPECTED.
-function specializationList($, symbols, item) {
-  return choice(...symbols.map((symbol) =>
-    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
-}
 
 function typedBy($, item) {
   return choice(

@@ -61,6 +61,12 @@ const {
   identification,
   featureIdentification,
   relationshipBody,
+  specializationList,
+  SPECIALIZES,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
 } = require('../common/helpers');
 
 const { reference, featureChain, visibility } = names;
@@ -82,19 +88,6 @@ const SYSML_KEYWORDS = [
 
 const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...SYSML_KEYWORDS];
 
-// Specialization symbols and their keyword spellings.
-const SPECIALIZES = [':>', 'specializes'];
-const SUBSETS = [':>', 'subsets'];
-const REFERENCES = ['::>', 'references'];
-const CROSSES = ['=>', 'crosses'];
-const REDEFINES = [':>>', 'redefines'];
-
-// symbol followed by a tolerant comma list of `item`, or the symbol alone as
-// UNEXPECTED (a specialization whose target is still being typed).
-function specializationList($, symbols, item) {
-  return choice(...symbols.map((symbol) =>
-    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
-}
 
 // ":" or "defined by" and a list of typings. Without typings, "defined by"
 // is one UNEXPECTED node (the alias of a hidden rule, not of its tokens).

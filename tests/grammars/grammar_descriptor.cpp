@@ -16,6 +16,19 @@ std::filesystem::path GrammarDescriptor::corpus_test_dir() const {
 
 std::vector<const GrammarDescriptor*> all_grammars() { return {&kerml_grammar(), &sysml_grammar()}; }
 
+std::vector<std::string> with_shared_keywords(std::vector<std::string> own) {
+  std::vector<std::string> keywords = {
+      "about", "abstract", "alias", "all", "and", "as", "binding", "by", "comment", "crosses",
+      "default", "dependency", "derived", "doc", "else", "end", "false", "filter", "first",
+      "flow", "for", "from", "hastype", "if", "implies", "import", "in", "inout", "istype",
+      "language", "library", "locale", "meta", "metadata", "new", "nonunique", "not", "null",
+      "of", "or", "ordered", "out", "package", "private", "protected", "public", "redefines",
+      "references", "rep", "return", "specializes", "standard", "subsets", "succession", "then",
+      "to", "true", "xor"};
+  keywords.insert(keywords.end(), own.begin(), own.end());
+  return keywords;
+}
+
 const std::set<std::string>& named_tokens() {
   static const std::set<std::string> tokens = {"NAME",           "DECIMAL_VALUE",   "REAL_VALUE",
                                                "STRING_VALUE",   "REGULAR_COMMENT", "SINGLE_LINE_NOTE",

@@ -64,6 +64,9 @@ const GrammarDescriptor& sysml_grammar();
 // Both grammars, KerML first.
 std::vector<const GrammarDescriptor*> all_grammars();
 
+// The 58 keywords both languages have, followed by `own`.
+std::vector<std::string> with_shared_keywords(std::vector<std::string> own);
+
 // The named tokens of both languages: node types of no element.
 const std::set<std::string>& named_tokens();
 // The 44 punctuation and operator tokens both languages share.

@@ -85,23 +85,14 @@ const GrammarDescriptor& kerml_grammar() {
       .extension = ".kerml",
       // The 102 keywords of KerML: the 58 both languages have and the 44 of
       // KerML alone. (The published notation's reserved list lacks "new".)
-      .keywords =
-          {// shared with SysML
-           "about", "abstract", "alias", "all", "and", "as", "binding", "by", "comment",
-           "crosses", "default", "dependency", "derived", "doc", "else", "end", "false", "filter",
-           "first", "flow", "for", "from", "hastype", "if", "implies", "import", "in", "inout",
-           "istype", "language", "library", "locale", "meta", "metadata", "new", "nonunique",
-           "not", "null", "of", "or", "ordered", "out", "package", "private", "protected",
-           "public", "redefines", "references", "rep", "return", "specializes", "standard",
-           "subsets", "succession", "then", "to", "true", "xor",
-           // KerML only
-           "assoc", "behavior", "bool", "chains", "class", "classifier", "composite", "conjugate",
+      .keywords = with_shared_keywords(
+          {"assoc", "behavior", "bool", "chains", "class", "classifier", "composite", "conjugate",
            "conjugates", "conjugation", "connector", "const", "datatype", "differences",
            "disjoining", "disjoint", "expr", "feature", "featured", "featuring", "function",
            "interaction", "intersects", "inv", "inverse", "inverting", "member", "metaclass",
            "multiplicity", "namespace", "portion", "predicate", "redefinition", "specialization",
            "step", "struct", "subclassifier", "subset", "subtype", "type", "typed", "typing",
-           "unions", "var"},
+           "unions", "var"}),
       .keyword_count = 102,
       .non_keywords = {"part", "def", "action"},
       // The 45 fields of KerML.

@@ -141,17 +141,8 @@ const GrammarDescriptor& sysml_grammar() {
       .extension = ".sysml",
       // The 129 keywords of SysML: the 58 both languages have and the 71 of
       // SysML alone.
-      .keywords =
-          {// shared with KerML
-           "about", "abstract", "alias", "all", "and", "as", "binding", "by", "comment",
-           "crosses", "default", "dependency", "derived", "doc", "else", "end", "false", "filter",
-           "first", "flow", "for", "from", "hastype", "if", "implies", "import", "in", "inout",
-           "istype", "language", "library", "locale", "meta", "metadata", "new", "nonunique",
-           "not", "null", "of", "or", "ordered", "out", "package", "private", "protected",
-           "public", "redefines", "references", "rep", "return", "specializes", "standard",
-           "subsets", "succession", "then", "to", "true", "xor",
-           // SysML only
-           "accept", "action", "actor", "after", "allocate", "allocation", "analysis", "assert",
+      .keywords = with_shared_keywords(
+          {"accept", "action", "actor", "after", "allocate", "allocation", "analysis", "assert",
            "assign", "assume", "at", "attribute", "bind", "calc", "case", "concern", "connect",
            "connection", "constant", "constraint", "decide", "def", "defined", "do", "entry",
            "enum", "event", "exhibit", "exit", "expose", "fork", "frame", "include",
@@ -159,7 +150,7 @@ const GrammarDescriptor& sysml_grammar() {
            "occurrence", "parallel", "part", "perform", "port", "ref", "render", "rendering",
            "require", "requirement", "satisfy", "send", "snapshot", "stakeholder", "state",
            "subject", "terminate", "timeslice", "transition", "until", "use", "variant",
-           "variation", "verification", "verify", "via", "view", "viewpoint", "when", "while"},
+           "variation", "verification", "verify", "via", "view", "viewpoint", "when", "while"}),
       .keyword_count = 129,
       // "typed" (of KerML's "typed by") is not one of them.
       .non_keywords = {"typed"},
