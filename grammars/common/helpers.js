@@ -23,6 +23,15 @@
  *   featureIdentification($)     the non-empty form of identification.
  *   relationshipBody($, element) ";" or "{" element* "}" with the elements in
  *                                field children.
+ *   specializationList($, symbols, item)
+ *                                one of `symbols` followed by a tolerant comma
+ *                                list of item, or the symbol alone as
+ *                                UNEXPECTED (a specialization whose target is
+ *                                still being typed).
+ *   SPECIALIZES, SUBSETS, REFERENCES, CROSSES, REDEFINES
+ *                                the specialization symbols with their keyword
+ *                                spellings ([':>', 'specializes'], ...), for
+ *                                specializationList.
  */
 
 'use strict';
@@ -63,6 +72,18 @@ function relationshipBody($, element) {
   return choice(';', seq('{', repeat(field('children', element)), '}'));
 }
 
+// Specialization symbols and their keyword spellings.
+const SPECIALIZES = [':>', 'specializes'];
+const SUBSETS = [':>', 'subsets'];
+const REFERENCES = ['::>', 'references'];
+const CROSSES = ['=>', 'crosses'];
+const REDEFINES = [':>>', 'redefines'];
+
+function specializationList($, symbols, item) {
+  return choice(...symbols.map((symbol) =>
+    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
+}
+
 module.exports = {
   sep1,
   commaSep1,
@@ -72,4 +93,10 @@ module.exports = {
   identification,
   featureIdentification,
   relationshipBody,
+  specializationList,
+  SPECIALIZES,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
 };

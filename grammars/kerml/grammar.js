@@ -25,12 +25,19 @@
 const lexical = require('../common/lexical');
 const names = require('../common/names');
 const expressions = require('../common/expressions');
+const elements = require('../common/elements');
 const {
   commaSep1Tolerant,
   keywordOrUnexpected,
   identification,
   featureIdentification,
   relationshipBody,
+  specializationList,
+  SPECIALIZES,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
 } = require('../common/helpers');
 
 const { reference, featureChain, visibility } = names;
@@ -63,20 +70,8 @@ const PREFIXED_KINDS = ['_namespace_declaration', 'Package', 'MetadataFeature'];
 
 const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...KERML_KEYWORDS];
 
-// Specialization symbols and their keyword spellings.
-const SPECIALIZES = [':>', 'specializes'];
-const SUBSETS = [':>', 'subsets'];
-const REFERENCES = ['::>', 'references'];
-const CROSSES = ['=>', 'crosses'];
-const REDEFINES = [':>>', 'redefines'];
+// Conjugation's symbol and keyword spelling.
 const CONJUGATES = ['~', 'conjugates'];
-
-// symbols "kw" followed by a tolerant comma list of `item`, or the symbol
-// alone as UNEXPECTED.
-function specializationList($, symbols, item) {
-  return choice(...symbols.map((symbol) =>
-    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
-}
 
 function typedBy($, item) {
   return choice(
@@ -184,7 +179,7 @@ module.exports = grammar({
         relationshipBody($, $._relationship_owned_element),
       ),
 
-    _import: ($) => choice($.MembershipImport, $.NamespaceImport),
+    ...elements.importChoice,
 
     MembershipImport: ($) =>
       seq(
@@ -207,18 +202,7 @@ module.exports = grammar({
         relationshipBody($, $._relationship_owned_element),
       ),
 
-    _membership_import_declaration: ($) =>
-      seq(
-        field('target', reference($, 'MembershipReference')),
-        optional(seq('::', field('is_recursive', '**'))),
-      ),
-
-    _namespace_import_declaration: ($) =>
-      seq(
-        field('target', reference($, 'NamespaceReference')),
-        '::', '*',
-        optional(seq('::', field('is_recursive', '**'))),
-      ),
+    ...elements.importDeclarations,
 
     _filter_package: ($) =>
       seq(
@@ -229,7 +213,7 @@ module.exports = grammar({
         repeat1(field('children', alias($._filter_package_member, $.ElementFilterMembership))),
       ),
 
-    _filter_package_member: ($) => seq('[', field('target', $._owned_expression), ']'),
+    ...elements.filterPackageMember,
 
     _namespace_prefix: ($) => repeat1(prefixMetadata($)),
 
@@ -258,8 +242,7 @@ module.exports = grammar({
         alias($._element_filter_member, $.ElementFilterMembership),
       ))), '}')),
 
-    _element_filter_member: ($) =>
-      seq(visibility($), 'filter', field('target', $._owned_expression), ';'),
+    ...elements.elementFilterMember,
 
     // ---------------------------------------------------------------
     // Element groups
@@ -325,34 +308,7 @@ module.exports = grammar({
     // ---------------------------------------------------------------
     // Annotations, comments, documentation, metadata
 
-    Annotation: ($) => field('target', $.ElementReference),
-
-    _owned_annotation: ($) => field('source', $._annotating_element),
-
-    _about: ($) => seq('about', commaSep1Tolerant($, field('about', $.Annotation))),
-
-    Comment: ($) =>
-      seq(
-        optional(seq('comment', identification($), optional($._about))),
-        optional(seq('locale', field('locale', $.STRING_VALUE))),
-        field('body', $.REGULAR_COMMENT),
-      ),
-
-    Documentation: ($) =>
-      seq(
-        'doc',
-        identification($),
-        optional(seq('locale', field('locale', $.STRING_VALUE))),
-        field('body', $.REGULAR_COMMENT),
-      ),
-
-    TextualRepresentation: ($) =>
-      seq(
-        optional(seq('rep', identification($))),
-        'language',
-        field('language', $.STRING_VALUE),
-        field('body', $.REGULAR_COMMENT),
-      ),
+    ...elements.annotations,
 
     _prefix_metadata_member: ($) =>
       seq('#', field('target', alias($._prefix_metadata_feature, $.MetadataFeature))),
@@ -363,7 +319,7 @@ module.exports = grammar({
     _prefix_metadata_feature: ($) =>
       field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
 
-    _metaclass_typing: ($) => field('target', $.MetaclassReference),
+    ...elements.metaclassTyping,
 
     MetadataFeature: ($) =>
       seq(
@@ -479,8 +435,7 @@ module.exports = grammar({
     _return_feature_member: ($) =>
       seq(visibility($), 'return', field('target', $._feature_element)),
 
-    _result_expression: ($) =>
-      field('result_expression', alias($._result_expression_member, $.ResultExpressionMembership)),
+    ...elements.resultExpression,
 
     _result_expression_member: ($) => seq(visibility($), field('target', $._owned_expression)),
 
@@ -526,7 +481,7 @@ module.exports = grammar({
         $._type_relationship_part,
       ),
 
-    _owned_subclassification: ($) => field('target', reference($, 'ClassifierReference')),
+    ...elements.ownedSubclassification,
 
     // ---------------------------------------------------------------
     // Features
@@ -637,10 +592,7 @@ module.exports = grammar({
         field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
       ),
 
-    _owned_cross_multiplicity_member: ($) =>
-      field('target', alias($._owned_cross_multiplicity, $.Feature)),
-
-    _owned_cross_multiplicity: ($) => field('multiplicity', ownedMultiplicity($)),
+    ...elements.crossMultiplicity,
 
     _end: ($) => field('ends', alias($._connector_end_member, $.EndFeatureMembership)),
 
@@ -707,10 +659,9 @@ module.exports = grammar({
         seq(optional(field('is_sufficient', 'all')), $._flow_end, 'to', $._flow_end),
       ),
 
-    _payload_part: ($) =>
-      seq('of', field('payload_feature', alias($._payload_feature_member, $.FeatureMembership))),
+    ...elements.payloadPart,
 
-    _flow_ends: ($) => seq('from', $._flow_end, 'to', $._flow_end),
+    ...elements.flowEnds,
 
     _payload_feature_member: ($) => field('target', $.PayloadFeature),
 
@@ -749,9 +700,7 @@ module.exports = grammar({
         field('is_nonunique', 'nonunique'),
       ),
 
-    _flow_end: ($) => field('ends', alias($._flow_end_member, $.EndFeatureMembership)),
-
-    _flow_end_member: ($) => field('target', $.FlowEnd),
+    ...elements.flowEnd,
 
     FlowEnd: ($) =>
       seq(
@@ -764,10 +713,7 @@ module.exports = grammar({
 
     _flow_feature_member: ($) => field('target', alias($._flow_feature, $.Feature)),
 
-    _flow_feature: ($) =>
-      field('heritage', alias($._flow_feature_redefinition, $.Redefinition)),
-
-    _flow_feature_redefinition: ($) => field('target', reference($, 'FeatureReference')),
+    ...elements.flowFeature,
 
     // ---------------------------------------------------------------
     // Multiplicities

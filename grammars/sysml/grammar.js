@@ -54,12 +54,19 @@
 const lexical = require('../common/lexical');
 const names = require('../common/names');
 const expressions = require('../common/expressions');
+const elements = require('../common/elements');
 const {
   commaSep1Tolerant,
   keywordOrUnexpected,
   identification,
   featureIdentification,
   relationshipBody,
+  specializationList,
+  SPECIALIZES,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
 } = require('../common/helpers');
 
 const { reference, featureChain, visibility } = names;
@@ -81,19 +88,6 @@ const SYSML_KEYWORDS = [
 
 const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...SYSML_KEYWORDS];
 
-// Specialization symbols and their keyword spellings.
-const SPECIALIZES = [':>', 'specializes'];
-const SUBSETS = [':>', 'subsets'];
-const REFERENCES = ['::>', 'references'];
-const CROSSES = ['=>', 'crosses'];
-const REDEFINES = [':>>', 'redefines'];
-
-// symbol followed by a tolerant comma list of `item`, or the symbol alone as
-// UNEXPECTED (a specialization whose target is still being typed).
-function specializationList($, symbols, item) {
-  return choice(...symbols.map((symbol) =>
-    keywordOrUnexpected($, symbol, commaSep1Tolerant($, item))));
-}
 
 // ":" or "defined by" and a list of typings. Without typings, "defined by"
 // is one UNEXPECTED node (the alias of a hidden rule, not of its tokens).
@@ -277,8 +271,7 @@ module.exports = grammar({
     _package_member: ($) =>
       member($, choice($._definition_element, $._usage_element)),
 
-    _element_filter_member: ($) =>
-      seq(visibility($), 'filter', field('target', $._owned_expression), ';'),
+    ...elements.elementFilterMember,
 
     _alias_member: ($) =>
       seq(
@@ -292,7 +285,7 @@ module.exports = grammar({
 
     _relationship_body: ($) => relationshipBody($, alias($._owned_annotation, $.Annotation)),
 
-    _import: ($) => choice($.MembershipImport, $.NamespaceImport),
+    ...elements.importChoice,
 
     MembershipImport: ($) =>
       seq(
@@ -312,18 +305,7 @@ module.exports = grammar({
         $._relationship_body,
       ),
 
-    _membership_import_declaration: ($) =>
-      seq(
-        field('target', reference($, 'MembershipReference')),
-        optional(seq('::', field('is_recursive', '**'))),
-      ),
-
-    _namespace_import_declaration: ($) =>
-      seq(
-        field('target', reference($, 'NamespaceReference')),
-        '::', '*',
-        optional(seq('::', field('is_recursive', '**'))),
-      ),
+    ...elements.importDeclarations,
 
     _namespace_import_target: ($) =>
       choice(
@@ -340,7 +322,7 @@ module.exports = grammar({
         repeat1(children(alias($._filter_package_member, $.ElementFilterMembership))),
       ),
 
-    _filter_package_member: ($) => seq('[', field('target', $._owned_expression), ']'),
+    ...elements.filterPackageMember,
 
     _expose: ($) => choice($.MembershipExpose, $.NamespaceExpose),
 
@@ -536,34 +518,7 @@ module.exports = grammar({
     _annotating_element: ($) =>
       choice($.Comment, $.Documentation, $.TextualRepresentation, $.MetadataUsage),
 
-    Annotation: ($) => field('target', $.ElementReference),
-
-    _owned_annotation: ($) => field('source', $._annotating_element),
-
-    _about: ($) => seq('about', commaSep1Tolerant($, field('about', $.Annotation))),
-
-    Comment: ($) =>
-      seq(
-        optional(seq('comment', identification($), optional($._about))),
-        optional(seq('locale', field('locale', $.STRING_VALUE))),
-        field('body', $.REGULAR_COMMENT),
-      ),
-
-    Documentation: ($) =>
-      seq(
-        'doc',
-        identification($),
-        optional(seq('locale', field('locale', $.STRING_VALUE))),
-        field('body', $.REGULAR_COMMENT),
-      ),
-
-    TextualRepresentation: ($) =>
-      seq(
-        optional(seq('rep', identification($))),
-        'language',
-        field('language', $.STRING_VALUE),
-        field('body', $.REGULAR_COMMENT),
-      ),
+    ...elements.annotations,
 
     _prefix_metadata_member: ($) =>
       seq('#', field('target', alias($._prefix_metadata_usage, $.MetadataUsage))),
@@ -574,7 +529,7 @@ module.exports = grammar({
     _prefix_metadata_usage: ($) =>
       field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
 
-    _metaclass_typing: ($) => field('target', $.MetaclassReference),
+    ...elements.metaclassTyping,
 
     // "typed by" is KerML only: "typed" is no SysML keyword.
     MetadataUsage: ($) =>
@@ -656,7 +611,7 @@ module.exports = grammar({
       specializationList($, SPECIALIZES,
         field('heritage', alias($._owned_subclassification, $.Subclassification))),
 
-    _owned_subclassification: ($) => field('target', reference($, 'ClassifierReference')),
+    ...elements.ownedSubclassification,
 
     AttributeDefinition: ($) =>
       definition($, $._definition_prefix, 'attribute', $._definition_body),
@@ -928,10 +883,7 @@ module.exports = grammar({
         ownedReferenceSubsetting($),
       ),
 
-    _owned_cross_multiplicity_member: ($) =>
-      field('target', alias($._owned_cross_multiplicity, $.Feature)),
-
-    _owned_cross_multiplicity: ($) => field('multiplicity', ownedMultiplicity($)),
+    ...elements.crossMultiplicity,
 
     _connector_part: ($) =>
       choice(
@@ -1052,8 +1004,7 @@ module.exports = grammar({
         seq($._message_event, 'to', $._message_event),
       ),
 
-    _payload_part: ($) =>
-      seq('of', field('payload_feature', alias($._payload_feature_member, $.FeatureMembership))),
+    ...elements.payloadPart,
 
     _payload_feature_member: ($) => field('target', alias($._payload_feature, $.PayloadFeature)),
 
@@ -1078,11 +1029,9 @@ module.exports = grammar({
         ),
       ),
 
-    _flow_ends: ($) => seq('from', $._flow_end, 'to', $._flow_end),
+    ...elements.flowEnds,
 
-    _flow_end: ($) => field('ends', alias($._flow_end_member, $.EndFeatureMembership)),
-
-    _flow_end_member: ($) => field('target', $.FlowEnd),
+    ...elements.flowEnd,
 
     // "a.b.c": the reference subsetting a.b and the flow feature c.
     FlowEnd: ($) =>
@@ -1096,10 +1045,7 @@ module.exports = grammar({
 
     _flow_feature_member: ($) => field('target', alias($._flow_feature, $.ReferenceUsage)),
 
-    _flow_feature: ($) =>
-      field('heritage', alias($._flow_feature_redefinition, $.Redefinition)),
-
-    _flow_feature_redefinition: ($) => field('target', reference($, 'FeatureReference')),
+    ...elements.flowFeature,
 
     _message_ends: ($) => seq('from', $._message_event, 'to', $._message_event),
 
@@ -1621,8 +1567,7 @@ module.exports = grammar({
     _return_parameter_member: ($) =>
       seq(visibility($), 'return', field('target', $._usage_element)),
 
-    _result_expression: ($) =>
-      field('result_expression', alias($._result_expression_member, $.ResultExpressionMembership)),
+    ...elements.resultExpression,
 
     _result_expression_member: ($) => member($, $._owned_expression),
 

@@ -1,7 +1,9 @@
-// Every KerML file of the OMG standard library and of the KerML example
-// corpus parses with no ERROR, MISSING or UNEXPECTED node. One test case per
-// file, so a failure names the file and the first problem in it.
+// Every file of the OMG standard library and of the example corpus parses
+// with no ERROR, MISSING or UNEXPECTED node, KerML files with the KerML
+// grammar and SysML files with the SysML grammar. One test case per file, so
+// a failure names the file and the first problem in it.
 
+#include "grammar_descriptor.hpp"
 #include "parse_support.hpp"
 
 #include <gtest/gtest.h>
@@ -17,37 +19,48 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vorlan::grammar_test;
 
-struct KermlFile {
+const fs::path kShared{VORLAN_SHARED_DIR};
+
+struct SourceFile {
+  const GrammarDescriptor* grammar;
   std::string collection;  // "library" or "corpus"
   fs::path path;
 };
 
-std::vector<fs::path> kerml_files_under(const fs::path& root) {
+std::vector<fs::path> files_under(const fs::path& root, const std::string& extension) {
   std::vector<fs::path> files;
   std::error_code error;
-  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file() && it->path().extension() == ".kerml") files.push_back(it->path());
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file() && it->path().extension() == extension) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
-const fs::path kShared{VORLAN_SHARED_DIR};
+fs::path library_dir() { return kShared / "sysml.library"; }
+fs::path corpus_dir(const GrammarDescriptor& grammar) { return kShared / "corpus" / grammar.name; }
 
-std::vector<KermlFile> all_files() {
-  std::vector<KermlFile> files;
-  for (auto& path : kerml_files_under(kShared / "sysml.library")) files.push_back({"library", path});
-  for (auto& path : kerml_files_under(kShared / "corpus" / "kerml")) files.push_back({"corpus", path});
+std::vector<SourceFile> all_files() {
+  std::vector<SourceFile> files;
+  for (const GrammarDescriptor* grammar : all_grammars()) {
+    for (auto& path : files_under(library_dir(), grammar->extension)) {
+      files.push_back({grammar, "library", path});
+    }
+    for (auto& path : files_under(corpus_dir(*grammar), grammar->extension)) {
+      files.push_back({grammar, "corpus", path});
+    }
+  }
   return files;
 }
 
 // Shown by gtest and ctest in place of the raw bytes of the parameter.
-void PrintTo(const KermlFile& file, std::ostream* out) { *out << file.path; }
+void PrintTo(const SourceFile& file, std::ostream* out) { *out << file.path; }
 
-class KermlFileParse : public ::testing::TestWithParam<KermlFile> {};
+class FileParse : public ::testing::TestWithParam<SourceFile> {};
 
-TEST_P(KermlFileParse, ParsesWithoutProblems) {
-  auto parser = make_parser(tree_sitter_kerml());
+TEST_P(FileParse, ParsesWithoutProblems) {
+  auto parser = make_parser(GetParam().grammar->language());
   ASSERT_NE(parser, nullptr);
   const std::string text = read_file(GetParam().path);
   ASSERT_FALSE(text.empty()) << GetParam().path;
@@ -58,21 +71,25 @@ TEST_P(KermlFileParse, ParsesWithoutProblems) {
   EXPECT_FALSE(problem.has_value()) << GetParam().path.string() << ':' << *problem;
 }
 
-std::string test_name(const ::testing::TestParamInfo<KermlFile>& info) {
-  std::string name = info.param.collection + "_" + info.param.path.stem().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name + "_" + std::to_string(info.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(SharedKerml, KermlFileParse, ::testing::ValuesIn(all_files()), test_name);
+INSTANTIATE_TEST_SUITE_P(Shared, FileParse, ::testing::ValuesIn(all_files()),
+                         [](const ::testing::TestParamInfo<SourceFile>& info) {
+                           return test_name_of(info.param.grammar->name + "_" +
+                                               info.param.collection + "_" +
+                                               info.param.path.stem().string()) +
+                                  "_" + std::to_string(info.index);
+                         });
 
 // The walk must find the whole library and corpus, so that an empty or
 // moved directory cannot pass the test above silently.
-TEST(KermlFileParse, FindsEveryFile) {
-  EXPECT_EQ(kerml_files_under(kShared / "sysml.library").size(), 36u);
-  EXPECT_EQ(kerml_files_under(kShared / "corpus" / "kerml").size(), 58u);
+class FileCounts : public ::testing::TestWithParam<const GrammarDescriptor*> {};
+
+TEST_P(FileCounts, FindsEveryFile) {
+  const GrammarDescriptor& grammar = *GetParam();
+  EXPECT_EQ(files_under(library_dir(), grammar.extension).size(), grammar.library_file_count);
+  EXPECT_EQ(files_under(corpus_dir(grammar), grammar.extension).size(), grammar.corpus_file_count);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grammars, FileCounts, ::testing::ValuesIn(all_grammars()),
+                         [](const auto& info) { return info.param->suite; });
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The node types of the KerML grammar and the fields each can carry must be
+// The node types of each grammar and the fields each can carry must be
 // exactly those the model builder expects: compared with the generated
 // node-types.json.
 
+#include "grammar_descriptor.hpp"
 #include "parse_support.hpp"
 
 #include <gtest/gtest.h>
@@ -11,125 +12,31 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace vorlan::grammar_test;
-using FieldSet = std::set<std::string>;
 
-struct Group {
-  std::vector<std::string> types;
-  FieldSet fields;
+class NodeTypes : public ::testing::TestWithParam<const GrammarDescriptor*> {
+ protected:
+  const GrammarDescriptor& grammar() const { return *GetParam(); }
+
+  boost::json::array load_node_types() const {
+    return boost::json::parse(read_file(grammar().generated_dir() / "node-types.json")).as_array();
+  }
 };
 
-FieldSet operator+(FieldSet a, const FieldSet& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
+TEST_P(NodeTypes, ExactlyTheLanguagesNodeTypesAndFields) {
+  const auto expected = grammar().node_types();
+  ASSERT_EQ(expected.size(), grammar().node_type_count);
 
-FieldSet operator-(FieldSet a, const FieldSet& b) {
-  for (const auto& field : b) a.erase(field);
-  return a;
-}
-
-const FieldSet kTypeFields = {"children",     "declared_name", "declared_short_name",
-                              "heritage",     "is_abstract",   "is_sufficient",
-                              "multiplicity", "prefixes",      "type_relationships"};
-
-const FieldSet kFeatureFields = {
-    "children",      "cross_feature", "declared_name", "declared_short_name", "direction",
-    "feature_value", "heritage",      "is_abstract",   "is_composite",        "is_constant",
-    "is_derived",    "is_end",        "is_nonunique",  "is_ordered",          "is_portion",
-    "is_sufficient", "is_variable",   "multiplicity",  "prefixes",            "type_relationships"};
-
-// The 86 node types of KerML, grouped by the fields they carry.
-std::map<std::string, FieldSet> expected_node_types() {
-  const std::vector<Group> groups = {
-      {{"VisibilityKind", "FeatureDirectionKind", "NullExpression", "LiteralInfinity", "UNEXPECTED"},
-       {}},
-      {{"FeatureReferenceExpression"}, {"referent"}},
-      {{"IndexExpression", "FeatureChainExpression", "CollectExpression", "SelectExpression",
-        "InvocationExpression", "ConstructorExpression"},
-       {"children"}},
-      {{"LiteralBoolean", "LiteralString", "LiteralInteger", "LiteralRational"}, {"value"}},
-      {{"MetadataAccessExpression"}, {"referenced_element"}},
-      {{"ReferenceSubsetting", "CrossSubsetting", "FeatureChaining", "ParameterMembership",
-        "Unioning", "Intersecting", "Differencing", "EndFeatureMembership"},
-       {"target"}},
-      {{"Annotation"}, {"source", "target"}},
-      {{"ElementFilterMembership", "OwningMembership", "ResultExpressionMembership",
-        "FeatureMembership", "ReturnParameterMembership"},
-       {"target", "visibility"}},
-      {{"ElementReference", "MetaclassReference", "ClassifierReference", "FeatureReference",
-        "MembershipReference", "NamespaceReference", "TypeReference"},
-       {"is_global", "segment"}},
-      {{"FlowEnd"}, {"children", "heritage"}},
-      {{"OperatorExpression"}, {"children", "operator"}},
-      {{"FeatureValue"}, {"is_default", "is_initial", "target"}},
-      {{"Documentation"}, {"body", "declared_name", "declared_short_name", "locale"}},
-      {{"Multiplicity"}, {"children", "declared_name", "declared_short_name", "heritage"}},
-      {{"MultiplicityRange"},
-       {"bounds_expression", "children", "declared_name", "declared_short_name"}},
-      {{"Namespace", "Package"}, {"children", "declared_name", "declared_short_name", "prefixes"}},
-      {{"TextualRepresentation"}, {"body", "declared_name", "declared_short_name", "language"}},
-      {{"Comment"}, {"about", "body", "declared_name", "declared_short_name", "locale"}},
-      {{"LibraryPackage"},
-       {"children", "declared_name", "declared_short_name", "is_standard", "prefixes"}},
-      {{"Membership"},
-       {"children", "declared_name", "declared_short_name", "target", "visibility"}},
-      {{"MembershipImport", "NamespaceImport"},
-       {"children", "imports_all", "is_recursive", "target", "visibility"}},
-      {{"Subclassification", "FeatureTyping", "Subsetting", "Redefinition", "Specialization",
-        "Conjugation", "Disjoining", "FeatureInverting", "TypeFeaturing"},
-       {"children", "declared_name", "declared_short_name", "source", "target"}},
-      {{"Dependency"},
-       {"children", "client", "declared_name", "declared_short_name", "prefixes", "supplier"}},
-      {{"MetadataFeature"},
-       {"about", "children", "declared_name", "declared_short_name", "heritage", "prefixes"}},
-      {{"PayloadFeature"},
-       {"declared_name", "declared_short_name", "feature_value", "heritage", "is_nonunique",
-        "is_ordered", "multiplicity"}},
-      {{"Type", "Classifier", "DataType", "Class", "Structure", "Association",
-        "AssociationStructure", "Behavior", "Interaction", "Metaclass"},
-       kTypeFields},
-      {{"Function", "Predicate"}, kTypeFields + FieldSet{"result_expression"}},
-      {{"Feature", "Step"}, kFeatureFields},
-      {{"BindingConnector", "Succession"}, kFeatureFields - FieldSet{"feature_value"} + FieldSet{"ends"}},
-      {{"Connector"}, kFeatureFields + FieldSet{"ends"}},
-      {{"Expression", "BooleanExpression"}, kFeatureFields + FieldSet{"result_expression"}},
-      {{"Invariant"}, kFeatureFields + FieldSet{"is_negated", "result_expression"}},
-      {{"Flow", "SuccessionFlow"}, kFeatureFields + FieldSet{"ends", "payload_feature"}},
-  };
-  std::map<std::string, FieldSet> table;
-  for (const auto& group : groups) {
-    for (const auto& type : group.types) {
-      EXPECT_TRUE(table.emplace(type, group.fields).second) << "listed twice: " << type;
-    }
-  }
-  return table;
-}
-
-const std::set<std::string> kNamedTokens = {"NAME",           "DECIMAL_VALUE",    "REAL_VALUE",
-                                            "STRING_VALUE",   "REGULAR_COMMENT",  "SINGLE_LINE_NOTE",
-                                            "MULTILINE_NOTE"};
-
-boost::json::array load_node_types() {
-  return boost::json::parse(read_file(VORLAN_GRAMMARS_GENERATED_DIR "/kerml/src/node-types.json"))
-      .as_array();
-}
-
-TEST(KermlNodeTypes, ExactlyTheNodeTypesAndFieldsOfKerml) {
-  const auto expected = expected_node_types();
-  ASSERT_EQ(expected.size(), 86u);
-
-  std::map<std::string, FieldSet> actual;
+  NodeTypeTable actual;
   std::set<std::string> tokens;
   for (const auto& entry : load_node_types()) {
     const auto& object = entry.as_object();
     if (!object.at("named").as_bool()) continue;
     std::string type{object.at("type").as_string()};
-    if (kNamedTokens.contains(type)) {
+    if (named_tokens().contains(type)) {
       tokens.insert(type);
       continue;
     }
@@ -139,7 +46,7 @@ TEST(KermlNodeTypes, ExactlyTheNodeTypesAndFieldsOfKerml) {
     }
     actual.emplace(type, std::move(fields));
   }
-  EXPECT_EQ(tokens, kNamedTokens);
+  EXPECT_EQ(tokens, named_tokens());
   EXPECT_EQ(actual.size(), expected.size());
   for (const auto& [type, fields] : expected) {
     auto found = actual.find(type);
@@ -152,31 +59,34 @@ TEST(KermlNodeTypes, ExactlyTheNodeTypesAndFieldsOfKerml) {
   for (const auto& [type, fields] : actual) {
     EXPECT_TRUE(expected.contains(type)) << "node type not expected: " << type;
   }
+  // Each is a visible named symbol of the language record, which is how the
+  // builder's tables find it.
+  for (const auto& [type, fields] : expected) {
+    const TSSymbol symbol = ts_language_symbol_for_name(
+        grammar().language(), type.data(), static_cast<uint32_t>(type.size()), true);
+    EXPECT_NE(symbol, 0) << type;
+  }
 }
 
 // Reference node types are aliases of ElementReference, not rules of their
 // own (MetaclassReference is the one reference rule besides it).
-TEST(KermlNodeTypes, ReferenceTypesAreAliases) {
-  auto grammar = boost::json::parse(
-                     read_file(VORLAN_GRAMMARS_GENERATED_DIR "/kerml/src/grammar.json"))
-                     .as_object();
-  const auto& rules = grammar.at("rules").as_object();
+TEST_P(NodeTypes, ReferenceTypesAreAliases) {
+  const auto json = boost::json::parse(read_file(grammar().generated_dir() / "grammar.json"));
+  const auto& rules = json.as_object().at("rules").as_object();
   EXPECT_TRUE(rules.contains("ElementReference"));
   EXPECT_TRUE(rules.contains("MetaclassReference"));
-  for (const char* alias : {"TypeReference", "ClassifierReference", "FeatureReference",
-                            "MembershipReference", "NamespaceReference"}) {
+  ASSERT_FALSE(grammar().reference_aliases.empty());
+  for (const auto& alias : grammar().reference_aliases) {
     EXPECT_FALSE(rules.contains(alias)) << alias;
-    EXPECT_GE(ts_language_symbol_for_name(tree_sitter_kerml(), alias,
-                                          static_cast<uint32_t>(std::char_traits<char>::length(alias)),
-                                          true),
-              1)
+    const auto length = static_cast<uint32_t>(alias.size());
+    EXPECT_GE(ts_language_symbol_for_name(grammar().language(), alias.data(), length, true), 1)
         << alias;
   }
 }
 
 // Only UNEXPECTED may stand outside a field: every other named child of an
 // element node is reached through a field.
-TEST(KermlNodeTypes, OnlyUnexpectedStandsOutsideFields) {
+TEST_P(NodeTypes, OnlyUnexpectedStandsOutsideFields) {
   for (const auto& entry : load_node_types()) {
     const auto& object = entry.as_object();
     const auto* children = object.if_contains("children");
@@ -187,5 +97,8 @@ TEST(KermlNodeTypes, OnlyUnexpectedStandsOutsideFields) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grammars, NodeTypes, ::testing::ValuesIn(all_grammars()),
+                         [](const auto& info) { return info.param->suite; });
 
 }  // namespace

@@ -1,41 +1,13 @@
-// The node types of the SysML grammar and the fields each can carry must be
-// exactly those the model builder expects: compared with the generated
-// node-types.json.
+// What the grammar tests expect of the SysML grammar.
 
-#include "parse_support.hpp"
+#include "grammar_descriptor.hpp"
 
-#include <gtest/gtest.h>
-
-#include <boost/json.hpp>
-
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
-
+namespace vorlan::grammar_test {
 namespace {
-
-using namespace vorlan::grammar_test;
-using FieldSet = std::set<std::string>;
-
-struct Group {
-  std::vector<std::string> types;
-  FieldSet fields;
-};
-
-FieldSet operator+(FieldSet a, const FieldSet& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-FieldSet operator-(FieldSet a, const FieldSet& b) {
-  for (const auto& field : b) a.erase(field);
-  return a;
-}
 
 // The 149 node types of SysML, grouped by the fields they carry: the node
 // types and fields the model builder reads.
-std::map<std::string, FieldSet> expected_node_types() {
+NodeTypeTable sysml_node_types() {
   const FieldSet usage = {"children", "cross_feature", "declared_name", "declared_short_name",
                           "direction", "feature_value", "heritage", "is_abstract", "is_constant",
                           "is_derived", "is_end", "is_individual", "is_nonunique", "is_ordered",
@@ -43,7 +15,7 @@ std::map<std::string, FieldSet> expected_node_types() {
                           "prefixes"};
   const FieldSet definition = {"children", "declared_name", "declared_short_name", "heritage",
                                "is_abstract", "is_individual", "is_variation", "prefixes"};
-  const std::vector<Group> groups = {
+  return node_type_table({
       {{"VisibilityKind", "FeatureDirectionKind", "NullExpression", "LiteralInfinity",
         "PortionKind", "TriggerKind", "StateSubactionKind", "TransitionFeatureKind",
         "RequirementConstraintKind", "UNEXPECTED"},
@@ -156,101 +128,84 @@ std::map<std::string, FieldSet> expected_node_types() {
        {"children", "declared_name", "declared_short_name", "heritage", "is_nonunique",
         "is_ordered", "multiplicity", "source", "trigger_action", "guard_expression",
         "effect_action", "succession"}},
-  };
-  std::map<std::string, FieldSet> table;
-  for (const auto& group : groups) {
-    for (const auto& type : group.types) {
-      EXPECT_TRUE(table.emplace(type, group.fields).second) << "listed twice: " << type;
-    }
-  }
-  return table;
-}
-
-// The named tokens: node types of no element, listed apart from the table.
-const std::set<std::string> kNamedTokens = {"NAME",          "DECIMAL_VALUE",
-                                            "REAL_VALUE",    "STRING_VALUE",
-                                            "REGULAR_COMMENT", "SINGLE_LINE_NOTE",
-                                            "MULTILINE_NOTE"};
-
-boost::json::array load_node_types() {
-  return boost::json::parse(
-             read_file(VORLAN_GRAMMARS_GENERATED_DIR "/sysml/src/node-types.json"))
-      .as_array();
-}
-
-TEST(SysmlNodeTypes, ExactlyTheNodeTypesAndFieldsOfSysml) {
-  const auto expected = expected_node_types();
-  ASSERT_EQ(expected.size(), 149u);
-
-  std::map<std::string, FieldSet> actual;
-  std::set<std::string> tokens;
-  for (const auto& entry : load_node_types()) {
-    const auto& object = entry.as_object();
-    if (!object.at("named").as_bool()) continue;
-    std::string type{object.at("type").as_string()};
-    if (kNamedTokens.contains(type)) {
-      tokens.insert(type);
-      continue;
-    }
-    FieldSet fields;
-    if (const auto* found = object.if_contains("fields")) {
-      for (const auto& field : found->as_object()) fields.insert(std::string{field.key()});
-    }
-    actual.emplace(type, std::move(fields));
-  }
-  EXPECT_EQ(tokens, kNamedTokens);
-  EXPECT_EQ(actual.size(), expected.size());
-  for (const auto& [type, fields] : expected) {
-    auto found = actual.find(type);
-    if (found == actual.end()) {
-      ADD_FAILURE() << "node type missing from the grammar: " << type;
-      continue;
-    }
-    EXPECT_EQ(found->second, fields) << "fields of " << type;
-  }
-  for (const auto& [type, fields] : actual) {
-    EXPECT_TRUE(expected.contains(type)) << "node type not expected: " << type;
-  }
-  // Each is a visible named symbol of the language record, which is how the
-  // builder's tables find it.
-  for (const auto& [type, fields] : expected) {
-    const TSSymbol symbol = ts_language_symbol_for_name(
-        tree_sitter_sysml(), type.data(), static_cast<uint32_t>(type.size()), true);
-    EXPECT_NE(symbol, 0) << type;
-  }
-}
-
-// Reference node types are aliases of ElementReference, not rules of their
-// own (MetaclassReference is the one reference rule besides it); in SysML
-// they include ConjugatedPortDefinitionReference, the name after "~".
-TEST(SysmlNodeTypes, ReferenceTypesAreAliases) {
-  auto grammar = boost::json::parse(
-                     read_file(VORLAN_GRAMMARS_GENERATED_DIR "/sysml/src/grammar.json"))
-                     .as_object();
-  const auto& rules = grammar.at("rules").as_object();
-  EXPECT_TRUE(rules.contains("ElementReference"));
-  EXPECT_TRUE(rules.contains("MetaclassReference"));
-  for (const char* alias : {"TypeReference", "ClassifierReference", "FeatureReference",
-                            "MembershipReference", "NamespaceReference",
-                            "ConjugatedPortDefinitionReference"}) {
-    EXPECT_FALSE(rules.contains(alias)) << alias;
-    const auto length = static_cast<uint32_t>(std::char_traits<char>::length(alias));
-    EXPECT_GE(ts_language_symbol_for_name(tree_sitter_sysml(), alias, length, true), 1) << alias;
-  }
-}
-
-// Only UNEXPECTED may stand outside a field: every other named child of an
-// element node is reached through a field.
-TEST(SysmlNodeTypes, OnlyUnexpectedStandsOutsideFields) {
-  for (const auto& entry : load_node_types()) {
-    const auto& object = entry.as_object();
-    const auto* children = object.if_contains("children");
-    if (children == nullptr) continue;
-    for (const auto& child : children->as_object().at("types").as_array()) {
-      EXPECT_EQ(child.as_object().at("type").as_string(), "UNEXPECTED")
-          << "unfielded child of " << object.at("type").as_string();
-    }
-  }
+  });
 }
 
 }  // namespace
+
+const GrammarDescriptor& sysml_grammar() {
+  static const GrammarDescriptor grammar{
+      .name = "sysml",
+      .suite = "Sysml",
+      .language = tree_sitter_sysml,
+      .extension = ".sysml",
+      // The 129 keywords of SysML: the 58 both languages have and the 71 of
+      // SysML alone.
+      .keywords = with_shared_keywords(
+          {"accept", "action", "actor", "after", "allocate", "allocation", "analysis", "assert",
+           "assign", "assume", "at", "attribute", "bind", "calc", "case", "concern", "connect",
+           "connection", "constant", "constraint", "decide", "def", "defined", "do", "entry",
+           "enum", "event", "exhibit", "exit", "expose", "fork", "frame", "include",
+           "individual", "interface", "item", "join", "loop", "merge", "message", "objective",
+           "occurrence", "parallel", "part", "perform", "port", "ref", "render", "rendering",
+           "require", "requirement", "satisfy", "send", "snapshot", "stakeholder", "state",
+           "subject", "terminate", "timeslice", "transition", "until", "use", "variant",
+           "variation", "verification", "verify", "via", "view", "viewpoint", "when", "while"}),
+      .keyword_count = 129,
+      // "typed" (of KerML's "typed by") is not one of them.
+      .non_keywords = {"typed"},
+      // The 67 fields of SysML.
+      .fields = {"about", "body", "body_action", "bounds_expression", "children", "client",
+                 "cross_feature", "declared_name", "declared_short_name", "direction",
+                 "effect_action", "else_action", "ends", "feature_value", "guard_expression",
+                 "heritage", "if_argument", "imports_all", "is_abstract", "is_composite",
+                 "is_constant", "is_default", "is_derived", "is_end", "is_global",
+                 "is_individual", "is_initial", "is_initial_node", "is_negated", "is_nonunique",
+                 "is_ordered", "is_parallel", "is_recursive", "is_reference", "is_standard",
+                 "is_variation", "kind", "language", "locale", "loop_variable", "messages",
+                 "multiplicity", "operator", "payload", "payload_feature", "portion_kind",
+                 "prefixes", "receiver", "referenced_element", "referent", "result_expression",
+                 "satisfaction_subject", "segment", "sender", "seq", "source", "succession",
+                 "supplier", "target", "terminated_occurrence", "then_action", "trigger_action",
+                 "type_relationships", "until_argument", "value", "visibility",
+                 "while_argument"},
+      .field_count = 67,
+      // Spot checks of the flag keywords that differ from their field's name.
+      .field_tokens =
+          {
+              {"action def A { merge m; }", "MergeNode", "is_composite", "merge"},
+              {"action def A { decide d; }", "DecisionNode", "is_composite", "decide"},
+              {"action def A { join j; }", "JoinNode", "is_composite", "join"},
+              {"action def A { fork f; }", "ForkNode", "is_composite", "fork"},
+              {"part p { assert not c; }", "AssertConstraintUsage", "is_negated", "not"},
+              {"action def A { first start; }", "Membership", "is_initial_node", "first"},
+              {"state s parallel { }", "StateUsage", "is_parallel", "parallel"},
+              {"package P { import all A::*::**; }", "NamespaceImport", "is_recursive", "**"},
+          },
+      // A declared name, a declared short name, a qualified-name segment, a
+      // feature name, a connector end name and a name in an expression.
+      .name_contexts =
+          {
+              "package @;",
+              "part def <@> P;",
+              "part def P :> A::@;",
+              "part def P { attribute @ : T; }",
+              "part p { connect @ ::> a to b; }",
+              "attribute x = @ + 1;",
+              "@ : T;",
+          },
+      .bare_keyword_is_problem = false,
+      .node_types = sysml_node_types,
+      .node_type_count = 149,
+      // In SysML they include ConjugatedPortDefinitionReference, the name
+      // after "~".
+      .reference_aliases = {"TypeReference", "ClassifierReference", "FeatureReference",
+                            "MembershipReference", "NamespaceReference",
+                            "ConjugatedPortDefinitionReference"},
+      .library_file_count = 58,
+      .corpus_file_count = 156,
+  };
+  return grammar;
+}
+
+}  // namespace vorlan::grammar_test

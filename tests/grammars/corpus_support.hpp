@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of the SysML grammar tests beyond parse_support.hpp: a walk over
-// every node, the corpus trees with the tokens that stand in fields, and the
-// corpus-test file format.
+// The corpus tests' side of the grammar tests: the trees with the tokens
+// that stand in fields, and the corpus-test file format.
 
 #include "parse_support.hpp"
 
@@ -10,31 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorlan::sysml_grammar_test {
-
-using namespace vorlan::grammar_test;
-
-inline std::string_view node_text(TSNode node, std::string_view source) {
-  const uint32_t begin = ts_node_start_byte(node);
-  return source.substr(begin, ts_node_end_byte(node) - begin);
-}
-
-// Calls visit(node) for every node in document order, anonymous tokens
-// included. Iterative, so that deeply nested input cannot exhaust the stack.
-template <typename Visit>
-void for_each_node(TSNode root, Visit&& visit) {
-  TSTreeCursor cursor = ts_tree_cursor_new(root);
-  for (;;) {
-    visit(ts_tree_cursor_current_node(&cursor));
-    if (ts_tree_cursor_goto_first_child(&cursor)) continue;
-    bool moved = false;
-    while (!(moved = ts_tree_cursor_goto_next_sibling(&cursor))) {
-      if (!ts_tree_cursor_goto_parent(&cursor)) break;
-    }
-    if (!moved) break;
-  }
-  ts_tree_cursor_delete(&cursor);
-}
+namespace vorlan::grammar_test {
 
 // The tree as an S-expression for corpus tests: the runtime's form (named
 // nodes with their fields) plus every keyword or symbol token that stands in
@@ -287,4 +262,4 @@ inline std::string format_corpus(const std::vector<CorpusCase>& cases) {
   return out;
 }
 
-}  // namespace vorlan::sysml_grammar_test
+}  // namespace vorlan::grammar_test
