@@ -30,7 +30,9 @@ TEST(TextOrFormat, PlainAndFormatted) {
 TEST(TextOrFormat, BadFormatWritesNoLineFeed) {
   fmt::memory_buffer buf;
   int a = 1;
-  const auto t = TextOrFormat::format("x{:d", fmt::make_format_args(a));
+  // The argument store must outlive the view that format() keeps.
+  const auto store = fmt::make_format_args(a);
+  const auto t = TextOrFormat::format("x{:d", store);
   EXPECT_THROW(t.append_line_to(buf), fmt::format_error);
   EXPECT_EQ(std::string_view(buf.data(), buf.size()).find('\n'), std::string_view::npos);
 }
