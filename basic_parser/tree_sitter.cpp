@@ -247,10 +247,10 @@ bool Tree::print_dot_graph(int fd) const noexcept {
 // TreeCursor
 
 bool TreeCursor::goto_previous_sibling() noexcept {
-  // At the cursor's top there are no siblings within reach.
-  if (current_depth() == 0) return false;
+  // At the cursor's top there are no siblings within reach. (Asking the
+  // runtime for the depth would walk its whole stack: O(depth) per step.)
   const Node target = current_node();
-  goto_parent();
+  if (!goto_parent()) return false;
   goto_first_child();
   std::uint32_t index = 0;
   while (current_node() != target) {

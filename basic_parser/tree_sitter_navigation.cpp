@@ -19,18 +19,24 @@ bool encloses(Node outer, Node inner) noexcept {
 // entered. On failure the cursor is back where it started.
 bool search_zero_width(TreeCursor& cursor, Node target) noexcept {
   const std::uint32_t at = target.start_byte();
-  const std::uint32_t base_depth = cursor.current_depth();
+  // Levels below the start, counted here: the runtime's current_depth()
+  // walks the whole cursor stack, which would make deep trees quadratic.
+  std::uint32_t level = 0;
   if (!cursor.goto_first_child()) return false;
+  ++level;
   for (;;) {
     const Node current = cursor.current_node();
     if (current == target) return true;
-    if (current.start_byte() <= at && at <= current.end_byte() && cursor.goto_first_child()) continue;
+    if (current.start_byte() <= at && at <= current.end_byte() && cursor.goto_first_child()) {
+      ++level;
+      continue;
+    }
     // Next candidate: a following sibling that does not start after the
     // target, climbing when a level is exhausted.
     for (;;) {
       if (cursor.goto_next_sibling() && cursor.current_node().start_byte() <= at) break;
       cursor.goto_parent();
-      if (cursor.current_depth() <= base_depth) return false;
+      if (--level == 0) return false;
     }
   }
 }
@@ -39,13 +45,14 @@ bool search_zero_width(TreeCursor& cursor, Node target) noexcept {
 // is not at or below the cursor's node. On failure the cursor stands
 // somewhere below where it started.
 bool descend_to(TreeCursor& cursor, Node target) noexcept {
-  const std::uint32_t start_depth = cursor.current_depth();
+  std::uint32_t level = 0;  // levels descended, counted (see search_zero_width)
   for (;;) {
     if (cursor.current_node() == target) return true;
     if (cursor.goto_first_child_for_byte(target.start_byte()) < 0) break;
+    ++level;
   }
   if (target.start_byte() != target.end_byte()) return false;
-  while (cursor.current_depth() > start_depth) cursor.goto_parent();
+  for (; level > 0; --level) cursor.goto_parent();
   return search_zero_width(cursor, target);
 }
 
