@@ -734,84 +734,36 @@ module.exports = grammar({
     // Standalone relationship declarations
 
     Specialization: ($) =>
-      seq(
-        optional(seq('specialization', identification($))),
-        'subtype',
-        field('source', typeOrChain($, 'TypeReference')),
-        choice(...SPECIALIZES),
-        field('target', typeOrChain($, 'TypeReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'specialization', 'subtype',
+        typeOrChain($, 'TypeReference'), choice(...SPECIALIZES), typeOrChain($, 'TypeReference')),
 
     Subclassification: ($) =>
-      seq(
-        optional(seq('specialization', identification($))),
-        'subclassifier',
-        field('source', reference($, 'ClassifierReference')),
-        choice(...SPECIALIZES),
-        field('target', reference($, 'ClassifierReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'specialization', 'subclassifier',
+        reference($, 'ClassifierReference'), choice(...SPECIALIZES), reference($, 'ClassifierReference')),
 
     FeatureTyping: ($) =>
-      seq(
-        optional(seq('specialization', identification($))),
-        'typing',
-        field('source', reference($, 'FeatureReference')),
-        choice(':', seq('typed', 'by')),
-        field('target', typeOrChain($, 'TypeReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'specialization', 'typing',
+        reference($, 'FeatureReference'), choice(':', seq('typed', 'by')), typeOrChain($, 'TypeReference')),
 
     Subsetting: ($) =>
-      seq(
-        optional(seq('specialization', identification($))),
-        'subset',
-        field('source', typeOrChain($, 'FeatureReference')),
-        choice(...SUBSETS),
-        field('target', typeOrChain($, 'FeatureReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'specialization', 'subset',
+        typeOrChain($, 'FeatureReference'), choice(...SUBSETS), typeOrChain($, 'FeatureReference')),
 
     Redefinition: ($) =>
-      seq(
-        optional(seq('specialization', identification($))),
-        'redefinition',
-        field('source', typeOrChain($, 'FeatureReference')),
-        choice(...REDEFINES),
-        field('target', typeOrChain($, 'FeatureReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'specialization', 'redefinition',
+        typeOrChain($, 'FeatureReference'), choice(...REDEFINES), typeOrChain($, 'FeatureReference')),
 
     Conjugation: ($) =>
-      seq(
-        optional(seq('conjugation', identification($))),
-        'conjugate',
-        field('source', typeOrChain($, 'TypeReference')),
-        choice(...CONJUGATES),
-        field('target', typeOrChain($, 'TypeReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'conjugation', 'conjugate',
+        typeOrChain($, 'TypeReference'), choice(...CONJUGATES), typeOrChain($, 'TypeReference')),
 
     Disjoining: ($) =>
-      seq(
-        optional(seq('disjoining', identification($))),
-        'disjoint',
-        field('source', typeOrChain($, 'TypeReference')),
-        'from',
-        field('target', typeOrChain($, 'TypeReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'disjoining', 'disjoint',
+        typeOrChain($, 'TypeReference'), 'from', typeOrChain($, 'TypeReference')),
 
     FeatureInverting: ($) =>
-      seq(
-        optional(seq('inverting', identification($))),
-        'inverse',
-        field('source', typeOrChain($, 'FeatureReference')),
-        'of',
-        field('target', typeOrChain($, 'FeatureReference')),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+      relationshipDeclaration($, 'inverting', 'inverse',
+        typeOrChain($, 'FeatureReference'), 'of', typeOrChain($, 'FeatureReference')),
 
     TypeFeaturing: ($) =>
       seq(
@@ -824,6 +776,20 @@ module.exports = grammar({
       ),
   },
 });
+
+// A standalone relationship declaration: an optional declaring keyword with
+// its identification, the relationship keyword, then source, separator and
+// target, and a relationship body.
+function relationshipDeclaration($, declaringKeyword, keyword, source, separator, target) {
+  return seq(
+    optional(seq(declaringKeyword, identification($))),
+    keyword,
+    field('source', source),
+    separator,
+    field('target', target),
+    relationshipBody($, $._relationship_owned_element),
+  );
+}
 
 // Classifier kinds: prefix, keyword, declaration, body.
 function classifier($, keyword, body) {

@@ -1644,57 +1644,21 @@ module.exports = grammar({
       ),
 
     _requirement_constraint_usage: ($) =>
-      choice(
-        seq(
-          ownedReferenceSubsetting($),
-          repeat($._feature_specialization_part),
-          $._requirement_body,
-        ),
-        seq(
-          choice(seq(optional($._extension_prefix), 'constraint'), $._extension_prefix),
-          optionalDeclaration($),
-          featureValue($),
-          $._calculation_body,
-        ),
-      ),
+      referencedOrDeclaredUsage($, 'constraint', $._requirement_body, $._calculation_body),
 
     _framed_concern_member: ($) =>
       seq(visibility($), 'frame',
         field('target', alias($._framed_concern_usage, $.ConcernUsage))),
 
     _framed_concern_usage: ($) =>
-      choice(
-        seq(
-          ownedReferenceSubsetting($),
-          repeat($._feature_specialization_part),
-          $._calculation_body,
-        ),
-        seq(
-          choice(seq(optional($._extension_prefix), 'concern'), $._extension_prefix),
-          optionalDeclaration($),
-          featureValue($),
-          $._calculation_body,
-        ),
-      ),
+      referencedOrDeclaredUsage($, 'concern', $._calculation_body, $._calculation_body),
 
     _requirement_verification_member: ($) =>
       seq(visibility($), 'verify',
         field('target', alias($._requirement_verification_usage, $.RequirementUsage))),
 
     _requirement_verification_usage: ($) =>
-      choice(
-        seq(
-          ownedReferenceSubsetting($),
-          repeat($._feature_specialization_part),
-          $._requirement_body,
-        ),
-        seq(
-          choice(seq(optional($._extension_prefix), 'requirement'), $._extension_prefix),
-          optionalDeclaration($),
-          featureValue($),
-          $._requirement_body,
-        ),
-      ),
+      referencedOrDeclaredUsage($, 'requirement', $._requirement_body, $._requirement_body),
 
     // ---------------------------------------------------------------
     // Interfaces
@@ -1768,6 +1732,25 @@ module.exports = grammar({
       ),
   },
 });
+
+// A usage that either subsets an existing one by reference (then its own
+// specializations and `referenceBody`) or is declared in place after its
+// keyword, with a value and `declaredBody`.
+function referencedOrDeclaredUsage($, keyword, referenceBody, declaredBody) {
+  return choice(
+    seq(
+      ownedReferenceSubsetting($),
+      repeat($._feature_specialization_part),
+      referenceBody,
+    ),
+    seq(
+      choice(seq(optional($._extension_prefix), keyword), $._extension_prefix),
+      optionalDeclaration($),
+      featureValue($),
+      declaredBody,
+    ),
+  );
+}
 
 // Control nodes: the node keyword stands in the field is_composite.
 function controlNode($, keyword) {
