@@ -605,6 +605,11 @@ inline constexpr std::array<std::pair<std::string_view, Types>, kind_count> kind
     return _header(["<array>", "<cstddef>", "<cstdint>", "<string_view>", "<utility>"], body)
 
 
+def _set_line(name: str, members) -> str:
+    """One named kind set as a constexpr definition, with its size."""
+    return f"inline constexpr KindSet {name} = {_set_literal(members)};  // {len(members)}"
+
+
 def render_kind_sets(t: Table) -> str:
     out = ["namespace vorlan::sysml {", ""]
     out.append("/// Class kind sets: the kinds whose class is C or derives from C, through")
@@ -615,18 +620,18 @@ def render_kind_sets(t: Table) -> str:
     out.append("// Metaclasses, in kind order.")
     for k in t.kinds:
         m = t.class_sets[k.name]
-        out.append(f"inline constexpr KindSet {k.name} = {_set_literal(m)};  // {len(m)}")
+        out.append(_set_line(k.name, m))
     out.append("")
     out.append("// Internal classes of vorlan::sysml::detail.")
     for d in t.detail_classes:
         m = t.class_sets[d.qualified]
-        out.append(f"inline constexpr KindSet {d.name} = {_set_literal(m)};  // {len(m)}")
+        out.append(_set_line(d.name, m))
     out.append("")
     out.append("// Mixins: the kinds whose class has the mixin, directly, through a base")
     out.append("// class or through a derived mixin.")
     for mx in t.mixins:
         m = t.class_sets[mx.name]
-        out.append(f"inline constexpr KindSet {mx.name} = {_set_literal(m)};  // {len(m)}")
+        out.append(_set_line(mx.name, m))
     out.append("")
     out.append("}  // namespace class_kinds")
     out.append("")
@@ -638,7 +643,7 @@ def render_kind_sets(t: Table) -> str:
     out.append("")
     for k in t.kinds:
         m = t.metamodel_sets[k.name]
-        out.append(f"inline constexpr KindSet {k.name} = {_set_literal(m)};  // {len(m)}")
+        out.append(_set_line(k.name, m))
     out.append("")
     out.append("}  // namespace metamodel_kinds")
     out.append("")
