@@ -378,7 +378,16 @@ inline constexpr std::uint32_t empty_span = 300;
 }
 }  // namespace predefined
 
-/// The predefined table, built once per process on first use; read-only.
-[[nodiscard]] const std::array<Command, predefined_count>& static_commands();
+namespace detail {
+[[nodiscard]] std::array<Command, predefined_count> build_predefined_table();
+}  // namespace detail
+
+/// The predefined table, built once per process on first use (thread-safe
+/// one-time initialisation); read-only. Inline: every lookup of a
+/// predefined handle passes here.
+[[nodiscard]] inline const std::array<Command, predefined_count>& static_commands() {
+  static const std::array<Command, predefined_count> table = detail::build_predefined_table();
+  return table;
+}
 
 }  // namespace vorlan::pprinter

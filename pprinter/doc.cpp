@@ -32,7 +32,9 @@ constexpr std::array<std::string_view, 34> named_texts = {
     "(", ")", "[",  "]",  "{",   "}",  "<",  ">",  "true", "false", "null", ".",   ",",  ":",   ";",   "~", "::",
     "",  " ", "\t", "\n", "\r\n", "  ", "   ", "/", "//",  "///",   "/*",   "/**", " *", "*/", "//*", "//**", "  *"};
 
-std::array<Command, predefined_count> build_predefined_table() {
+}  // namespace
+
+std::array<Command, predefined_count> detail::build_predefined_table() {
   std::array<Command, predefined_count> table;
   std::uint32_t entry = 0;
   for (const char& c : one_byte_characters) table[entry++].emplace<StaticAsciiText>(std::string_view(&c, 1));
@@ -53,17 +55,14 @@ std::array<Command, predefined_count> build_predefined_table() {
   return table;
 }
 
+namespace {
+
 template <typename... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
 
 }  // namespace
-
-const std::array<Command, predefined_count>& static_commands() {
-  static const std::array<Command, predefined_count> table = build_predefined_table();
-  return table;
-}
 
 std::string_view text_of(const Command& command) {
   return std::visit(Overloaded{[](const Text& t) -> std::string_view { return t.text; },

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -40,6 +41,7 @@
 #include "core/stable_vector.hpp"
 #include "core/string_id.hpp"
 #include "pprinter/commands.hpp"
+#include "pprinter/pool_resource.hpp"
 
 namespace vorlan::pprinter {
 
@@ -115,7 +117,7 @@ class DocData : public AtomicIntrusiveBase {
 
   // Members in destruction-relevant order: the pool outlives everything
   // allocated from it.
-  std::pmr::unsynchronized_pool_resource resource;
+  PoolResource resource;
   std::atomic<bool> printing{false};
   StableVector<Command, 512> commands;
   std::array<FreeList, alternative_count> free_lists;
@@ -203,6 +205,8 @@ struct TabsAmount {
   std::int32_t n;
   friend bool operator==(TabsAmount, TabsAmount) = default;
 };
+
+class Printer;
 
 class Doc {
  public:
@@ -390,6 +394,11 @@ class Doc {
   CommandRef<> fill_append(const CommandRef<>& base, std::span<const CommandRef<>> items, bool reverse = false);
   CommandRef<> fill_append(const CommandRef<>& base, std::initializer_list<CommandRef<>> items, bool reverse = false);
   CommandRef<> fill_append(const CommandRef<>& base, std::span<const CommandHandle> items, bool reverse = false);
+
+  // ---- Printing ------------------------------------------------------------
+
+  /// A new reusable printer (pprinter/print.hpp).
+  [[nodiscard]] std::unique_ptr<Printer> make_printer() const;
 
  private:
   template <typename T>
