@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "core_alloc_counter.hpp"
 #include "pprinter/doc.hpp"
@@ -24,37 +25,29 @@ void set_per_command(benchmark::State& state, std::size_t commands, std::uint64_
       static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
-// A fresh document per iteration: build, then drop it.
+// Arg 1 = 0: a fresh document per iteration, built, then dropped (its
+// store comes from fresh pages). Arg 1 = 1: one document cleared between
+// builds (the store's memory comes back from the allocator).
 void BM_BuildFormatterShape(benchmark::State& state) {
   const auto target = static_cast<std::size_t>(state.range(0));
+  const bool reuse = state.range(1) != 0;
+  std::optional<Doc> kept;
+  if (reuse) kept.emplace();
   std::size_t commands = 0;
   const auto before = heap_allocations();
   for (auto _ : state) {
-    Doc doc;
-    FormatterShape shape(doc);
-    benchmark::DoNotOptimize(shape.build(target));
-    commands = doc.data().commands.size();
-  }
-  set_per_command(state, commands, heap_allocations() - before);
-}
-BENCHMARK(BM_BuildFormatterShape)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMicrosecond);
-
-// One document cleared between builds: the store's memory comes back from
-// the allocator instead of fresh pages from the system.
-void BM_BuildIntoClearedDoc(benchmark::State& state) {
-  const auto target = static_cast<std::size_t>(state.range(0));
-  Doc doc;
-  std::size_t commands = 0;
-  const auto before = heap_allocations();
-  for (auto _ : state) {
+    std::optional<Doc> fresh;
+    Doc& doc = reuse ? *kept : fresh.emplace();
     doc.clear();
-    FormatterShape shape(doc);
-    benchmark::DoNotOptimize(shape.build(target));
+    benchmark::DoNotOptimize(FormatterShape(doc).build(target));
     commands = doc.data().commands.size();
   }
   set_per_command(state, commands, heap_allocations() - before);
 }
-BENCHMARK(BM_BuildIntoClearedDoc)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFormatterShape)
+    ->ArgsProduct({{1'000, 10'000, 100'000, 1'000'000}, {0, 1}})
+    ->ArgNames({"commands", "cleared"})
+    ->Unit(benchmark::kMicrosecond);
 
 // Rebuilding the same document from recycled commands: no heap allocation.
 void BM_RebuildFromRecycled(benchmark::State& state) {
