@@ -61,9 +61,9 @@
 // 1.81 takes no precomputed hash. For keys whose hash costs something (not
 // scalars, hashers not marked avalanching, such as URL and string hashes),
 // the operation leaves the hash it computed in a per-thread note naming the
-// key object's address, and the tables' hasher returns the note's value when
-// it is asked for the hash of that very object. The note lives only while
-// the operation calls into the table.
+// key object's address and the hasher and key types, and the tables' hasher
+// returns the note's value when it is asked, with that hasher, for the hash
+// of that very object. The note lives until the operation returns.
 #pragma once
 
 #include <algorithm>
@@ -107,8 +107,9 @@ enum class MoveKeyResult : std::uint8_t {
 namespace detail {
 
 /// Number of shards as a power of two. 128 shards keep 8 threads that hit
-/// random keys on different locks almost always (a collision per lookup is
-/// 1 in 16 for 8 threads), while an empty map costs 16 KiB.
+/// random keys on different locks almost always (the chance that one of the
+/// 7 others holds the same shard is about 1 in 18), while an empty map costs
+/// 16 KiB (a shard, lock and table, fills two cache lines).
 inline constexpr unsigned sharded_shard_bits = 7;
 
 __extension__ using sharded_uint128 = unsigned __int128;
