@@ -52,6 +52,39 @@
  *   with "<".
  * - "[" after a name is a multiplicity in a declaration and an index in an
  *   expression; payloads "x[1]" are typed by x (dynamic precedence).
+ * - "not" at the start of a member begins a negated satisfaction ("not
+ *   satisfy r;"), in a calculation body also a result expression ("not x");
+ *   the token after it decides.
+ *
+ * Where the grammar accepts more or other than the written notation, and
+ * why (the published example models and the library are the measure where
+ * they and the notation disagree):
+ * - Flags repeat and come in any order ("in derived x", "derived in x",
+ *   "abstract abstract part def P"), "ref" and "end" stand among the other
+ *   flags, and a cross feature may follow any flags ("in x part y"): the
+ *   repeats keep the tables small, and the order of flags means nothing to
+ *   the model. Prefix metadata still comes after the flags.
+ * - "import" takes an optional visibility (the notation writes it as
+ *   required; the models omit it), and "expose" takes one too (the notation
+ *   has none), so that both read like the other members of a body.
+ * - A satisfaction may leave out "assert" and take "not" without it
+ *   ("satisfy r by p;", "not satisfy r by p;"), as the published examples
+ *   do; the notation writes "assert" and "not" as required.
+ * - An enumerated value may begin with prefix metadata ("#Security enum
+ *   secret : Level = 2;", "#M a;"), as the published examples do.
+ * - Reference usages in interface bodies and after "variant" may carry any
+ *   flags ("in x;"), not only "ref".
+ * - A payload may be a name with a value and no specialization ("of x = 1")
+ *   or a multiplicity part alone ("of [1]", "of ordered").
+ * - A transition effect takes "entry" and "exit" as well as "do" (one kind
+ *   rule serves state subactions and effects).
+ * - Incomplete input that an editor sees while typing (a trailing "::", "."
+ *   or ",", a specialization symbol without its target) parses, with the
+ *   superfluous token in an UNEXPECTED node.
+ * - Not accepted although the notation allows it: a member that is only
+ *   ";" (an empty reference usage or enumerated value), which would turn
+ *   every stray semicolon into a feature; and "typed by" in a metadata
+ *   usage, since "typed" is no SysML keyword (":" is the SysML spelling).
  */
 
 'use strict';

@@ -90,8 +90,7 @@ module.exports = {
   SatisfyRequirementUsage: ($) =>
     seq(
       optional($._occurrence_usage_prefix),
-      optional(seq('assert', optional(field('is_negated', 'not')))),
-      'satisfy',
+      $._satisfy_keywords,
       choice(
         seq(ownedReferenceSubsetting($), repeat($._feature_specialization_part)),
         seq('requirement', optionalDeclaration($)),
@@ -101,6 +100,10 @@ module.exports = {
         alias($._satisfaction_subject_member, $.SubjectMembership)))),
       $._requirement_body,
     ),
+
+  // "satisfy", "assert satisfy", "not satisfy", "assert not satisfy".
+  _satisfy_keywords: ($) =>
+    seq(optional('assert'), optional(field('is_negated', 'not')), 'satisfy'),
 
   _satisfaction_subject_member: ($) =>
     field('target', alias($._satisfaction_parameter, $.ReferenceUsage)),

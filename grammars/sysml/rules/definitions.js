@@ -81,10 +81,16 @@ module.exports = {
   _enumeration_usage_member: ($) =>
     member($, alias($._enumerated_value, $.EnumerationUsage)),
 
+  // "enum a;", "a : E = 1;", or a value alone ("= 60.0;"); prefix metadata
+  // may come first ("#M enum a;", "#M a;").
   _enumerated_value: ($) =>
     seq(
-      choice(seq('enum', optionalDeclaration($)), $._usage_declaration),
-      featureValue($),
+      optional($._extension_prefix),
+      choice(
+        seq('enum', optionalDeclaration($), featureValue($)),
+        seq($._usage_declaration, featureValue($)),
+        field('feature_value', $.FeatureValue),
+      ),
       $._definition_body,
     ),
 

@@ -131,8 +131,9 @@ module.exports = {
 
   _payload_feature_member: ($) => field('target', alias($._payload_feature, $.PayloadFeature)),
 
-  // Named ("x : T"), or just a type and a multiplicity ("T[1]"). "x[1]"
-  // alone reads both ways; it is the type x with a multiplicity.
+  // Named ("x : T"), unnamed (": T", "[1] : T"), or just a type and a
+  // multiplicity ("T[1]", "[1] T"). "x[1]" alone reads both ways; it is the
+  // type x with a multiplicity.
   _payload_feature: ($) =>
     choice(
       seq(
@@ -142,13 +143,14 @@ module.exports = {
           field('feature_value', $.FeatureValue),
         ),
       ),
+      seq(repeat1($._feature_specialization_part), featureValue($)),
       prec.dynamic(1, seq(
         field('heritage', alias($._type_or_chain_target, $.FeatureTyping)),
         optional(field('multiplicity', ownedMultiplicity($))),
       )),
       seq(
         field('multiplicity', ownedMultiplicity($)),
-        optional(field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
+        field('heritage', alias($._type_or_chain_target, $.FeatureTyping)),
       ),
     ),
 
