@@ -44,7 +44,6 @@ const {
   SPECIALIZES,
   SUBSETS,
   REFERENCES,
-  CROSSES,
   REDEFINES,
 } = require('../common/helpers');
 
@@ -179,38 +178,9 @@ module.exports = grammar({
     _namespace_member: ($) =>
       seq(visibility($), field('target', choice($._member_element, $._feature_element))),
 
-    _alias_member: ($) =>
-      seq(
-        visibility($),
-        'alias',
-        identification($),
-        'for',
-        field('target', $.ElementReference),
-        $._relationship_body,
-      ),
+    ...elements.aliasMember,
 
-    ...elements.importChoice,
-
-    MembershipImport: ($) =>
-      seq(
-        visibility($),
-        'import',
-        optional(field('imports_all', 'all')),
-        $._membership_import_declaration,
-        $._relationship_body,
-      ),
-
-    NamespaceImport: ($) =>
-      seq(
-        visibility($),
-        'import',
-        optional(field('imports_all', 'all')),
-        choice(
-          $._namespace_import_declaration,
-          field('target', alias($._filter_package, $.Package)),
-        ),
-        $._relationship_body,
-      ),
+    ...elements.imports,
 
     ...elements.importDeclarations,
 
@@ -546,20 +516,8 @@ module.exports = grammar({
       ),
 
     _feature_specialization_part: ($) =>
-      choice(
-        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
-        specializationList($, SUBSETS,
-          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
-        specializationList($, REFERENCES,
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
-        specializationList($, CROSSES,
-          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
-        specializationList($, REDEFINES,
-          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
-        field('multiplicity', ownedMultiplicity($)),
-        field('is_ordered', 'ordered'),
-        field('is_nonunique', 'nonunique'),
-      ),
+      elements.featureSpecializationPart($,
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping)))),
 
     _feature_declaration_part: ($) =>
       choice(
@@ -651,22 +609,12 @@ module.exports = grammar({
     BindingConnector: ($) =>
       seq(featureLead($, 'binding'), optional($._binding_declaration), $._type_body),
 
-    _binding_declaration: ($) =>
-      choice(
-        seq($._feature_declaration, optional(seq('of', $._end, '=', $._end))),
-        seq(field('is_sufficient', 'all'), optional(seq(optional('of'), $._end, '=', $._end))),
-        seq(optional('of'), $._end, '=', $._end),
-      ),
+    _binding_declaration: ($) => binaryConnectorDeclaration($, 'of', '='),
 
     Succession: ($) =>
       seq(featureLead($, 'succession'), optional($._succession_declaration), $._type_body),
 
-    _succession_declaration: ($) =>
-      choice(
-        seq($._feature_declaration, optional(seq('first', $._end, 'then', $._end))),
-        seq(field('is_sufficient', 'all'), optional(seq(optional('first'), $._end, 'then', $._end))),
-        seq(optional('first'), $._end, 'then', $._end),
-      ),
+    _succession_declaration: ($) => binaryConnectorDeclaration($, 'first', 'then'),
 
     // Flows
 
@@ -714,31 +662,10 @@ module.exports = grammar({
       ),
 
     _payload_specialization_part: ($) =>
-      choice(
-        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
-        specializationList($, SUBSETS,
-          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
-        specializationList($, REFERENCES,
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
-        specializationList($, CROSSES,
-          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
-        specializationList($, REDEFINES,
-          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
-        field('multiplicity', ownedMultiplicity($)),
-        field('is_ordered', 'ordered'),
-        field('is_nonunique', 'nonunique'),
-      ),
+      elements.featureSpecializationPart($,
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping)))),
 
     ...elements.flowEnd,
-
-    FlowEnd: ($) =>
-      seq(
-        optional(seq(
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
-          '.',
-        )),
-        field('children', alias($._flow_feature_member, $.FeatureMembership)),
-      ),
 
     _flow_feature_member: ($) => field('target', alias($._flow_feature, $.Feature)),
 
@@ -834,6 +761,18 @@ function relationshipDeclaration($, head, keyword, source, separator, target) {
     separator,
     field('target', target),
     $._relationship_body,
+  );
+}
+
+// The declaration of a binding or succession: a feature declaration, "all",
+// or neither, then "<keyword> end <separator> end" (the keyword optional
+// where no feature declaration precedes).
+function binaryConnectorDeclaration($, keyword, separator) {
+  return choice(
+    seq($._feature_declaration, optional(seq(keyword, $._end, separator, $._end))),
+    seq(field('is_sufficient', 'all'),
+      optional(seq(optional(keyword), $._end, separator, $._end))),
+    seq(optional(keyword), $._end, separator, $._end),
   );
 }
 

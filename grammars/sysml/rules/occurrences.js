@@ -8,13 +8,7 @@
 const { featureIdentification } = require('../../common/helpers');
 const { ownedMultiplicity } = require('../../common/expressions');
 const elements = require('../../common/elements');
-const {
-  featureValue,
-  optionalDeclaration,
-  ownedReferenceSubsetting,
-  usage,
-  children,
-} = require('./builders');
+const { featureValue, optionalDeclaration, ownedReferenceSubsetting, usage } = require('./builders');
 
 module.exports = {
   OccurrenceUsage: ($) =>
@@ -157,16 +151,6 @@ module.exports = {
   ...elements.flowEnds,
 
   ...elements.flowEnd,
-
-  // "a.b.c": the reference subsetting a.b and the flow feature c.
-  FlowEnd: ($) =>
-    seq(
-      optional(seq(
-        field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
-        '.',
-      )),
-      children(alias($._flow_feature_member, $.FeatureMembership)),
-    ),
 
   _flow_feature_member: ($) => field('target', alias($._flow_feature, $.ReferenceUsage)),
 

@@ -24,45 +24,13 @@ module.exports = {
 
   ...elements.elementFilterMember,
 
-  _alias_member: ($) =>
-    seq(
-      visibility($),
-      'alias',
-      identification($),
-      'for',
-      field('target', $.ElementReference),
-      $._relationship_body,
-    ),
+  ...elements.aliasMember,
 
   _relationship_body: ($) => relationshipBody($, alias($._owned_annotation, $.Annotation)),
 
-  ...elements.importChoice,
-
-  MembershipImport: ($) =>
-    seq(
-      visibility($),
-      'import',
-      optional(field('imports_all', 'all')),
-      $._membership_import_declaration,
-      $._relationship_body,
-    ),
-
-  NamespaceImport: ($) =>
-    seq(
-      visibility($),
-      'import',
-      optional(field('imports_all', 'all')),
-      $._namespace_import_target,
-      $._relationship_body,
-    ),
+  ...elements.imports,
 
   ...elements.importDeclarations,
-
-  _namespace_import_target: ($) =>
-    choice(
-      $._namespace_import_declaration,
-      field('target', alias($._filter_package, $.Package)),
-    ),
 
   _filter_package: ($) =>
     seq(

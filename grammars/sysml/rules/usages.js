@@ -5,17 +5,8 @@
 
 'use strict';
 
-const {
-  commaSep1Tolerant,
-  featureIdentification,
-  specializationList,
-  SUBSETS,
-  REFERENCES,
-  CROSSES,
-  REDEFINES,
-} = require('../../common/helpers');
+const { commaSep1Tolerant, featureIdentification, REFERENCES } = require('../../common/helpers');
 const { reference, featureChain } = require('../../common/names');
-const { ownedMultiplicity } = require('../../common/expressions');
 const elements = require('../../common/elements');
 const {
   definedBy,
@@ -25,6 +16,27 @@ const {
   usage,
 } = require('./builders');
 
+// The flags of usages and control nodes alike.
+function basicFlags($) {
+  return [
+    field('direction', $.FeatureDirectionKind),
+    field('is_derived', 'derived'),
+    field('is_abstract', 'abstract'),
+    field('is_variation', 'variation'),
+    field('is_constant', 'constant'),
+  ];
+}
+
+// Flags, then "individual" and the portion kind, then prefix metadata; or
+// a tail of that alone.
+function occurrencePrefix($, flags) {
+  return choice(
+    seq(flags, optional($._occurrence_prefix), optional($._extension_prefix)),
+    seq($._occurrence_prefix, optional($._extension_prefix)),
+    $._extension_prefix,
+  );
+}
+
 module.exports = {
   // ---------------------------------------------------------------
   // Usage prefixes and declarations
@@ -32,11 +44,7 @@ module.exports = {
   // The flags every usage may carry, in any order.
   _ref_prefix: ($) =>
     repeat1(choice(
-      field('direction', $.FeatureDirectionKind),
-      field('is_derived', 'derived'),
-      field('is_abstract', 'abstract'),
-      field('is_variation', 'variation'),
-      field('is_constant', 'constant'),
+      ...basicFlags($),
       field('is_reference', 'ref'),
       field('is_end', 'end'),
     )),
@@ -68,29 +76,12 @@ module.exports = {
     choice(seq($._basic_usage_prefix, optional($._extension_prefix)), $._extension_prefix),
 
   // Prefix of occurrence usages: adds "individual" and the portion kind.
-  _occurrence_usage_prefix: ($) =>
-    choice(
-      seq($._basic_usage_prefix, optional($._occurrence_prefix), optional($._extension_prefix)),
-      seq($._occurrence_prefix, optional($._extension_prefix)),
-      $._extension_prefix,
-    ),
+  _occurrence_usage_prefix: ($) => occurrencePrefix($, $._basic_usage_prefix),
 
   // Control nodes take neither "ref" nor "end".
-  _control_node_flags: ($) =>
-    repeat1(choice(
-      field('direction', $.FeatureDirectionKind),
-      field('is_derived', 'derived'),
-      field('is_abstract', 'abstract'),
-      field('is_variation', 'variation'),
-      field('is_constant', 'constant'),
-    )),
+  _control_node_flags: ($) => repeat1(choice(...basicFlags($))),
 
-  _control_node_prefix: ($) =>
-    choice(
-      seq($._control_node_flags, optional($._occurrence_prefix), optional($._extension_prefix)),
-      seq($._occurrence_prefix, optional($._extension_prefix)),
-      $._extension_prefix,
-    ),
+  _control_node_prefix: ($) => occurrencePrefix($, $._control_node_flags),
 
   // A declaration that is not empty: identification and specializations.
   _usage_declaration: ($) =>
@@ -100,20 +91,7 @@ module.exports = {
     ),
 
   _feature_specialization_part: ($) =>
-    choice(
-      definedBy($, field('heritage', $._feature_typing)),
-      specializationList($, SUBSETS,
-        field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
-      specializationList($, REFERENCES,
-        field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
-      specializationList($, CROSSES,
-        field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
-      specializationList($, REDEFINES,
-        field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
-      field('multiplicity', ownedMultiplicity($)),
-      field('is_ordered', 'ordered'),
-      field('is_nonunique', 'nonunique'),
-    ),
+    elements.featureSpecializationPart($, definedBy($, field('heritage', $._feature_typing))),
 
   _feature_typing: ($) =>
     choice(alias($._type_or_chain_target, $.FeatureTyping), $.ConjugatedPortTyping),
