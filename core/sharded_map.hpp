@@ -591,6 +591,31 @@ class ShardedTable {
     }
   }
 
+  // ---- Insertion by construction (exclusive lock of the key's shard) --------
+
+  /// Constructs `init_type(args...)` (the pair `std::pair<Key, T>`, or the
+  /// set's key) before any lock is taken and inserts it unless its key is
+  /// present; an unused element is destroyed outside the lock. Returns true
+  /// when inserted.
+  template <typename... Args>
+  bool emplace(Args&&... args) {
+    return insert_value(make_element(std::forward<Args>(args)...));
+  }
+  /// `emplace_or_visit(args..., f)`: as `emplace`; when the key is present,
+  /// calls `f` on the present element under the exclusive lock (the last
+  /// argument is the visitor; it gets `value_type&` in a map, `const Key&`
+  /// in a set).
+  template <typename... ArgsAndF>
+  bool emplace_or_visit(ArgsAndF&&... args_and_f) {
+    return emplace_or_visit_impl<true>(std::forward<ArgsAndF>(args_and_f)...);
+  }
+  /// As `emplace_or_visit` with `f(const value_type&)`: a present key is
+  /// found under the shared lock.
+  template <typename... ArgsAndF>
+  bool emplace_or_cvisit(ArgsAndF&&... args_and_f) {
+    return emplace_or_visit_impl<false>(std::forward<ArgsAndF>(args_and_f)...);
+  }
+
   // ---- Re-keying -------------------------------------------------------------
 
   /// Moves the element under `from` to the key `to` (an owning key made from
@@ -730,6 +755,23 @@ class ShardedTable {
   template <typename K>
   static constexpr bool insert_arg_v = insert_arg<K>;
 
+  /// `init_type(args...)` by direct initialisation (a one-argument
+  /// functional cast could convert more than a constructor does).
+  template <typename... Args>
+  [[nodiscard]] static init_type make_element(Args&&... args) {
+    init_type element(std::forward<Args>(args)...);
+    return element;
+  }
+
+  template <bool Exclusive, typename... ArgsAndF>
+  bool emplace_or_visit_impl(ArgsAndF&&... args_and_f) {
+    return with_last_as_visitor(
+        [this](auto& f, auto&&... args) {
+          return insert_value_or_visit<Exclusive>(make_element(std::forward<decltype(args)>(args)...), f);
+        },
+        std::forward<ArgsAndF>(args_and_f)...);
+  }
+
   /// Splits a pack whose last argument is a visitor: calls
   /// `g(visitor, rest...)`.
   template <typename G, typename... ArgsAndF>
@@ -818,7 +860,9 @@ class ShardedTable {
   [[nodiscard]] std::vector<table_type> empty_tables() const {
     std::vector<table_type> tables;
     tables.reserve(shard_count);
-    for (size_type i = 0; i < shard_count; ++i) tables.emplace_back(0, ShardedTableHash<Hash>(hash_), equal_, allocator_);
+    for (size_type i = 0; i < shard_count; ++i) {
+      tables.emplace_back(0, ShardedTableHash<Hash>(hash_), equal_, allocator_);
+    }
     return tables;
   }
 
@@ -993,7 +1037,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert(Ty&& value) {
-    return this->insert_value(init_type(std::forward<Ty>(value)));
+    return this->insert_value(Base::make_element(std::forward<Ty>(value)));
   }
   /// As `insert`; when the key is present, calls `f(value_type&)` on the
   /// present element instead (exclusive access).
@@ -1004,7 +1048,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty, typename F>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert_or_visit(Ty&& value, F&& f) {
-    return this->template insert_value_or_visit<true>(init_type(std::forward<Ty>(value)), f);
+    return this->template insert_value_or_visit<true>(Base::make_element(std::forward<Ty>(value)), f);
   }
   /// As `insert_or_visit` with `f(const value_type&)`: a present key is found
   /// under the shared lock.
@@ -1015,34 +1059,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty, typename F>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert_or_cvisit(Ty&& value, F&& f) {
-    return this->template insert_value_or_visit<false>(init_type(std::forward<Ty>(value)), f);
-  }
-
-  /// Constructs `std::pair<Key, T>(args...)` (before any lock is taken) and
-  /// inserts it unless its key is present; the unused pair is destroyed
-  /// outside the lock. Returns true when inserted.
-  template <typename... Args>
-  bool emplace(Args&&... args) {
-    return this->insert_value(init_type(std::forward<Args>(args)...));
-  }
-  /// `emplace_or_visit(args..., f)`: as `emplace`; when the key is present,
-  /// calls `f(value_type&)` on the present element (the last argument is
-  /// the visitor).
-  template <typename... ArgsAndF>
-  bool emplace_or_visit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<true>(init_type(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
-  }
-  template <typename... ArgsAndF>
-  bool emplace_or_cvisit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<false>(init_type(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
+    return this->template insert_value_or_visit<false>(Base::make_element(std::forward<Ty>(value)), f);
   }
 
   /// Inserts `T(args...)` under `key` unless the key is present; nothing is
@@ -1114,7 +1131,8 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
  private:
   template <bool Exclusive, typename K, typename F, typename... Args>
   bool try_emplace_impl(K&& key, F& f, Args&&... args) {
-    if constexpr (!Base::template direct_lookup_v<std::remove_cvref_t<K>> && !std::is_same_v<std::remove_cvref_t<K>, Key>) {
+    using Arg = std::remove_cvref_t<K>;
+    if constexpr (!Base::template direct_lookup_v<Arg> && !std::is_same_v<Arg, Key>) {
       return try_emplace_impl<Exclusive>(Key(std::forward<K>(key)), f, std::forward<Args>(args)...);
     } else {
       return this->template emplace_key_or_visit<Exclusive>(std::forward<K>(key), f, [&](auto& table, auto&& k) {

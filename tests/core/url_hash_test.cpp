@@ -73,12 +73,14 @@ TEST(UrlHash, EqualUrlsHashAlike) {
 
 TEST(UrlHash, NormalisedUrlsAreTheirOwnIdentity) {
   std::string storage;
-  for (const char* text : {"file:///work/my%20file%C3%A4.sysml", "http://u:p@h:8/a/b?q=%2F#f", "a/../b", "mailto:X@y"}) {
+  for (const char* text :
+       {"file:///work/my%20file%C3%A4.sysml", "http://u:p@h:8/a/b?q=%2F#f", "a/../b", "mailto:X@y"}) {
     const url_view u(text);
     EXPECT_EQ(vorlan::url_identity_text(u, storage).data(), u.buffer().data()) << text;  // no copy
   }
   EXPECT_TRUE(storage.empty());
-  EXPECT_EQ(vorlan::url_identity_text(url_view("FILE:///a/./b/%7e/../%c3%a4?%41#%2f"), storage), "file:///a/b/%C3%A4?A#%2F");
+  EXPECT_EQ(vorlan::url_identity_text(url_view("FILE:///a/./b/%7e/../%c3%a4?%41#%2f"), storage),
+            "file:///a/b/%C3%A4?A#%2F");
   EXPECT_EQ(vorlan::url_identity_text(url_view("file:/zz/..//a"), storage), "file:/.//a");
 }
 
