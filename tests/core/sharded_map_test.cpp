@@ -1,12 +1,15 @@
 #include "core/sharded_map.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory_resource>
-#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -465,6 +468,27 @@ TEST(ShardedMap, AThrowingVisitorLeavesTheMapUsable) {
   EXPECT_THROW(map.erase_if([](auto&) -> bool { throw std::runtime_error("predicate"); }), std::runtime_error);
   EXPECT_EQ(map.size(), 1U);  // locks released, this thread no longer inside the map
   EXPECT_TRUE(map.try_emplace(2, 2));
+}
+
+/// A value whose construction fails for negative inputs.
+struct Picky {
+  int value;
+  explicit Picky(int v) : value(v) {
+    if (v < 0) throw std::invalid_argument("negative");
+  }
+};
+
+TEST(ShardedMap, AFailedConstructionInsertsNothing) {
+  ShardedMap<int, Picky> map;
+  EXPECT_THROW(map.try_emplace(1, -1), std::invalid_argument);
+  EXPECT_THROW(map.try_emplace_or_cvisit(1, -1, [](const auto&) {}), std::invalid_argument);
+  EXPECT_THROW(map.emplace(std::piecewise_construct, std::forward_as_tuple(1), std::forward_as_tuple(-1)),
+               std::invalid_argument);
+  EXPECT_FALSE(map.contains(1));
+  EXPECT_TRUE(map.empty());
+  EXPECT_TRUE(map.try_emplace(1, 1));  // the shard is unlocked and usable
+  EXPECT_THROW(map.insert_or_assign(1, Picky(-2)), std::invalid_argument);
+  map.cvisit(1, [](const auto& v) { EXPECT_EQ(v.second.value, 1); });
 }
 
 TEST(ShardedMap, VisitorsMayUseOtherMaps) {
