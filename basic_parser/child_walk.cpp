@@ -97,6 +97,7 @@ SourceFileBuilder::BorrowedCursor SourceFileBuilder::children(const CstNode& nod
   }
   BorrowedCursor walk(&cursor, this);
   const CstNode first = cursor.cursor.current_node();
+  walk.current_ = first;
   bool extra = false;
   const Action action = decide(walk, first, extra);
   walk.before_ = first;
@@ -159,6 +160,7 @@ SourceFileBuilder::Action SourceFileBuilder::decide(BorrowedCursor& walk, const 
 SourceFileBuilder::BorrowedCursor::BorrowedCursor(const BorrowedCursor& other) noexcept
     : item_(other.item_),
       builder_(other.builder_),
+      current_(other.current_),
       before_(other.before_),
       last_plain_(other.last_plain_),
       last_typed_(other.last_typed_),
@@ -169,6 +171,7 @@ SourceFileBuilder::BorrowedCursor::BorrowedCursor(const BorrowedCursor& other) n
 SourceFileBuilder::BorrowedCursor::BorrowedCursor(BorrowedCursor&& other) noexcept
     : item_(std::exchange(other.item_, nullptr)),
       builder_(other.builder_),
+      current_(other.current_),
       before_(other.before_),
       last_plain_(other.last_plain_),
       last_typed_(other.last_typed_),
@@ -189,19 +192,20 @@ void SourceFileBuilder::BorrowedCursor::remember(const CstNode& node, Action act
 
 std::pair<CstNode, std::optional<tree_sitter::FieldId>> SourceFileBuilder::BorrowedCursor::current() const noexcept {
   VORLAN_POSTCONDITION(item_ != nullptr);
-  return {item_->cursor.current_node(), item_->cursor.current_field_id()};
+  return {*current_, item_->cursor.current_field_id()};
 }
 
 void SourceFileBuilder::BorrowedCursor::next() {
   if (item_ == nullptr || done_) return;
   tree_sitter::TreeCursor& cursor = item_->cursor;
   for (;;) {
-    before_ = cursor.current_node();
+    before_ = current_;
     if (!cursor.goto_next_sibling()) {
       done_ = true;
       break;
     }
     const CstNode node = cursor.current_node();
+    current_ = node;
     bool extra = false;
     const Action action = builder_->decide(*this, node, extra);
     remember(node, action, extra);
@@ -230,7 +234,7 @@ tree_sitter::TreeCursor* SourceFileBuilder::BorrowedCursor::operator->() const n
 bool operator==(const SourceFileBuilder::BorrowedCursor& a, const SourceFileBuilder::BorrowedCursor& b) noexcept {
   if (a.item_ == b.item_) return true;
   if (a.item_ == nullptr || b.item_ == nullptr) return false;
-  return a.item_->cursor.current_node().id() == b.item_->cursor.current_node().id();
+  return a.current_->id() == b.current_->id();
 }
 
 }  // namespace vorlan

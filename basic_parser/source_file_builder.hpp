@@ -394,6 +394,8 @@ class SourceFileBuilder::BorrowedCursor {
 
   PoolCursor* item_;
   SourceFileBuilder* builder_;
+  // The child the cursor stands on (kept, so that it is asked for once).
+  std::optional<CstNode> current_;
   std::optional<CstNode> before_;
   std::optional<CstNode> last_plain_;
   std::optional<CstNode> last_typed_;
