@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <stop_token>
@@ -319,6 +320,73 @@ TEST(SourceFileBuilder, WalksSkipTokensOutsideFields) {
   const CstNode feature = first_of_type(root, "Feature");
   for (const auto [child, field] : builder.children(feature, nullptr)) seen.emplace_back(child.type());
   EXPECT_EQ(seen, (std::vector<std::string>{"NAME", "FeatureValue"}));
+}
+
+// No text crashes the builder or fails a contract check: token soup with
+// notes, unbalanced brackets and bytes that are not UTF-8. Every build
+// finishes, reports something exactly when the tree holds an error, and
+// attaches no note twice.
+TEST(SourceFileBuilder, AnyTextBuilds) {
+  const std::vector<std::string_view> tokens = {
+      "package", "part", "class", "feature", "def", "x", "A::B", "::", ":", ";", "{", "}", "(", ")", "[", "]", ",",
+      ".", "=", "1", "2.5e999", "'q'", "\"s\"", "#", "@", "$", "// n\n", "//* m */", "/* r */", "\xFF\xC3", "\r\n",
+      "import", "alias", "for", "about", "doc", "then", "if", "*", "**", ":>", "~",
+  };
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int count = 1 + static_cast<int>(rng() % 40);
+    for (int i = 0; i < count; ++i) {
+      text += tokens[rng() % tokens.size()];
+      text += ' ';
+    }
+    for (const std::string_view language : {"kerml", "sysml"}) {
+#if !VORLAN_HAVE_SYSML_GRAMMAR
+      if (language == "sysml") continue;
+#endif
+      SCOPED_TRACE(fmt::format("{} {:?}", language, text));
+      const Built built = build_text(language, text);
+      EXPECT_EQ(built.document->build_state(), BuildState::Parsed);
+      const bool has_error = syntax_root(*built.document).has_error();
+      EXPECT_EQ(!built.diagnostics.empty(), has_error);
+      std::map<const void*, int> attached;
+      const auto count_notes = [&](const AstCommentList& list) {
+        for (const AstComment& comment : list) EXPECT_EQ(++attached[comment.comment.id], 1);
+      };
+      count_notes(built.document->root().comment_list());
+      for (const auto& node : built.document->nodes()) count_notes(node->comment_list());
+      for (const auto& reference : built.document->parse_result()->references) count_notes(reference.comments);
+    }
+  }
+}
+
+TEST(SourceFileBuilder, BuildOfATextDocumentAlone) {
+  const std::string text = "package P { ) }";
+  auto shared = TextDocument::create_mt(
+      TextDocumentData{boost::urls::url("file:///t%20x.kerml"), StringID("kerml"), 1, std::pmr::string(text), nullptr});
+  RecordingBuilder builder(tables_for(&tree_sitter_kerml));
+  {
+    auto guard = shared->lock();
+    ASSERT_NE(guard->parse(builder.parser()), nullptr);
+  }
+  std::vector<Diagnostic> diagnostics;
+  {
+    auto finalizer = builder.build_text_document(shared, {collecting_reporter(diagnostics), false});
+    EXPECT_FALSE(shared->try_lock_shared().has_value()) << "the text is held while the build runs";
+    EXPECT_EQ(builder.document_path(), "/t x.kerml");
+    EXPECT_EQ(builder.pending_count(), 1U);
+    std::vector<std::string_view> types;
+    while (const auto item = builder.process_pending()) {
+      types.push_back(item->node.type());
+      for (auto walk = builder.children(item->node, nullptr); !walk.at_end(); walk.next()) {
+        builder.push_pending(nullptr, walk.current().first, walk.current().second);
+      }
+    }
+    EXPECT_EQ(types, (std::vector<std::string_view>{"Namespace", "OwningMembership", "Package"}));
+  }
+  EXPECT_TRUE(shared->try_lock().has_value());
+  ASSERT_EQ(diagnostics.size(), 1U);
+  EXPECT_TRUE(diagnostics[0].message.starts_with("Unexpected ')'"));
 }
 
 // -- The OMG library and example corpus ----------------------------------------------
