@@ -1,6 +1,7 @@
 #include "basic_parser/text_document.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/utf8.hpp"
@@ -227,6 +228,15 @@ std::string_view TextDocument::get_text(const RangeUtf32& range) const noexcept 
 
 // -- Changes -------------------------------------------------------------------
 
+std::optional<std::pair<std::uint32_t, tree_sitter::Point>> TextDocument::text_end(std::uint64_t limit) const noexcept {
+  const std::uint64_t size = text_.size();
+  const std::uint64_t last_line = line_starts_.size() - 1;
+  if (size > limit || last_line > limit) return std::nullopt;
+  return std::pair{static_cast<std::uint32_t>(size),
+                   tree_sitter::Point{static_cast<std::uint32_t>(last_line),
+                                      static_cast<std::uint32_t>(size - line_starts_[last_line])}};
+}
+
 void TextDocument::rebuild_line_starts() {
   line_starts_.clear();
   line_starts_.push_back(0);
@@ -332,12 +342,8 @@ void TextDocument::update_impl(std::span<const TextDocumentEdit<Tag>> changes, s
     }
     if (edit_tree) {
       // The table is current here: no whole replacement came before.
-      const std::uint64_t size = text_.size();
-      const std::uint64_t last_line = line_starts_.size() - 1;
-      if (size <= limit && last_line <= limit) {
-        whole_edit.old_end_byte = static_cast<std::uint32_t>(size);
-        whole_edit.old_end_point = {static_cast<std::uint32_t>(last_line),
-                                    static_cast<std::uint32_t>(size - line_starts_[last_line])};
+      if (const auto end = text_end(limit)) {
+        std::tie(whole_edit.old_end_byte, whole_edit.old_end_point) = *end;
         whole_edit_pending = true;
       } else {
         tree_.reset();
@@ -351,12 +357,8 @@ void TextDocument::update_impl(std::span<const TextDocumentEdit<Tag>> changes, s
   version_ = version.value_or(version_ + 1);
   if (lines_stale_) rebuild_line_starts();
   if (whole_edit_pending && tree_) {
-    const std::uint64_t size = text_.size();
-    const std::uint64_t last_line = line_starts_.size() - 1;
-    if (size <= limit && last_line <= limit) {
-      whole_edit.new_end_byte = static_cast<std::uint32_t>(size);
-      whole_edit.new_end_point = {static_cast<std::uint32_t>(last_line),
-                                  static_cast<std::uint32_t>(size - line_starts_[last_line])};
+    if (const auto end = text_end(limit)) {
+      std::tie(whole_edit.new_end_byte, whole_edit.new_end_point) = *end;
       tree_->edit(whole_edit);
     } else {
       tree_.reset();

@@ -198,6 +198,9 @@ class TextDocument {
   // `edit_tree`) the tree.
   void replace_range(std::uint64_t lo, std::uint64_t up, std::string_view inserted, bool edit_tree);
   void rebuild_line_starts();
+  // The end of the text as a tree edit counts it (byte, point), when both
+  // are within `limit`.
+  [[nodiscard]] std::optional<std::pair<std::uint32_t, tree_sitter::Point>> text_end(std::uint64_t limit) const noexcept;
 
   boost::urls::url url_;
   StringID language_;

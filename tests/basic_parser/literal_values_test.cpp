@@ -151,21 +151,6 @@ TEST(LiteralValues, Boolean) {
   }
 }
 
-// The first node of a type in document order.
-CstNode first_of_type(const CstNode& root, std::string_view type) {
-  tree_sitter::TreeCursor cursor(root);
-  for (;;) {
-    if (cursor.current_node().type() == type) return cursor.current_node();
-    if (cursor.goto_first_child()) continue;
-    while (!cursor.goto_next_sibling()) {
-      if (!cursor.goto_parent()) {
-        ADD_FAILURE() << "no " << type;
-        return root;
-      }
-    }
-  }
-}
-
 // The builder's operations on literal nodes of real texts: the value they
 // return and the one diagnostic (or none) they report, word for word.
 TEST(LiteralValues, BuilderDiagnostics) {
@@ -212,7 +197,7 @@ TEST(LiteralValues, BuilderDiagnostics) {
     auto document = make_recording_document("file:///l.kerml", "kerml", text);
     std::vector<Diagnostic> diagnostics;
     auto finalizer = builder.build_document(Ref<BasicDocument>(document), nullptr, {collecting_reporter(diagnostics)});
-    const CstNode root = CstNode::from_raw(ts_tree_root_node(raw_tree(document->parse_result()->tree)));
+    const CstNode root = syntax_root(*document);
     const CstNode token = first_of_type(root, c.token);
     EXPECT_EQ(c.convert(builder, token), c.value);
     if (c.message.empty()) {
@@ -237,7 +222,7 @@ TEST(LiteralValues, WithoutTextTheTextIsEmpty) {
   document->set_text_document(nullptr);
   std::vector<Diagnostic> diagnostics;
   auto finalizer = builder.build_document(Ref<BasicDocument>(document), nullptr, {collecting_reporter(diagnostics)});
-  const CstNode root = CstNode::from_raw(ts_tree_root_node(raw_tree(document->parse_result()->tree)));
+  const CstNode root = syntax_root(*document);
   EXPECT_EQ(builder.parse_unsigned(first_of_type(root, "DECIMAL_VALUE")), 0U);
   ASSERT_EQ(diagnostics.size(), 1U);
   EXPECT_EQ(diagnostics[0].message, "Failed to parse \"\" as 64bit unsigned integer: empty string");

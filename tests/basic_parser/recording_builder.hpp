@@ -236,6 +236,27 @@ inline Built build_text(std::string_view language, std::string_view text, bool a
   return built;
 }
 
+/// The root syntax node of the document's parse result.
+inline CstNode syntax_root(const BasicDocument& document) {
+  return CstNode::from_raw(ts_tree_root_node(raw_tree(document.parse_result()->tree)));
+}
+
+/// Every node of a type under `root`, in document order.
+inline std::vector<CstNode> all_of_type(const CstNode& root, std::string_view type) {
+  std::vector<CstNode> found;
+  tree_sitter::TreeCursor cursor(root);
+  for (;;) {
+    if (cursor.current_node().type() == type) found.push_back(cursor.current_node());
+    if (cursor.goto_first_child()) continue;
+    while (!cursor.goto_next_sibling()) {
+      if (!cursor.goto_parent()) return found;
+    }
+  }
+}
+
+/// The first of them (std::out_of_range when there is none).
+inline CstNode first_of_type(const CstNode& root, std::string_view type) { return all_of_type(root, type).at(0); }
+
 /// The messages of a list of diagnostics.
 inline std::vector<std::string> messages(const std::vector<Diagnostic>& diagnostics) {
   std::vector<std::string> out;

@@ -15,23 +15,6 @@ namespace {
 using namespace vorlan;
 using namespace vorlan::builder_test;
 
-CstNode syntax_root(const BasicDocument& document) {
-  return CstNode::from_raw(ts_tree_root_node(raw_tree(document.parse_result()->tree)));
-}
-
-// Every node of a type, in document order.
-std::vector<CstNode> all_of_type(const CstNode& root, std::string_view type) {
-  std::vector<CstNode> found;
-  tree_sitter::TreeCursor cursor(root);
-  for (;;) {
-    if (cursor.current_node().type() == type) found.push_back(cursor.current_node());
-    if (cursor.goto_first_child()) continue;
-    while (!cursor.goto_next_sibling()) {
-      if (!cursor.goto_parent()) return found;
-    }
-  }
-}
-
 std::vector<std::string_view> names_of(const BasicDocument& document, const ReferenceRecord& reference) {
   std::vector<std::string_view> names;
   for (std::uint32_t s = reference.first_segment; s < reference.end_segment; ++s) {

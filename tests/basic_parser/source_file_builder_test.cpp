@@ -55,26 +55,6 @@ std::vector<std::pair<std::uint32_t, std::string_view>> built_order(const Built&
   return out;
 }
 
-// The root syntax node of the document's parse result.
-CstNode syntax_root(const BasicDocument& document) {
-  return CstNode::from_raw(ts_tree_root_node(raw_tree(document.parse_result()->tree)));
-}
-
-// The first node of a type in document order.
-CstNode first_of_type(const CstNode& root, std::string_view type) {
-  tree_sitter::TreeCursor cursor(root);
-  for (;;) {
-    if (cursor.current_node().type() == type) return cursor.current_node();
-    if (cursor.goto_first_child()) continue;
-    while (!cursor.goto_next_sibling()) {
-      if (!cursor.goto_parent()) {
-        ADD_FAILURE() << "no " << type;
-        return root;
-      }
-    }
-  }
-}
-
 TEST(SourceFileBuilder, QueueIsDepthFirstInSourceOrder) {
   const std::string text =
       "package A {\n"

@@ -83,7 +83,7 @@ TEST(SyntaxErrors, ExpectedListInParseTableOrder) {
   const std::string& message = built.diagnostics[0].message;
   ASSERT_TRUE(message.starts_with("Unexpected ')', expected one of [")) << message;
 
-  const CstNode root = CstNode::from_raw(ts_tree_root_node(raw_tree(built.document->parse_result()->tree)));
+  const CstNode root = syntax_root(*built.document);
   const auto close = root.descendant_for_byte_range(12, 13);
   ASSERT_TRUE(close.has_value());
   std::vector<std::string> names;
