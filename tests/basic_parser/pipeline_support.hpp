@@ -168,6 +168,19 @@ inline std::shared_ptr<Pipeline> make_pipeline(StageLog& log) {
   return Pipeline::create(std::move(factories));
 }
 
+/// A document graph pointer that nothing dereferences: enough for the graph
+/// update task, which only marks itself done.
+inline std::shared_ptr<DocumentGraph> stand_in_graph() {
+  return std::shared_ptr<DocumentGraph>(reinterpret_cast<DocumentGraph*>(0x1000), [](DocumentGraph*) {});
+}
+
+/// A request to build one document.
+inline ScheduleDocuments build_one(const basic_shared_document_t& document) {
+  ScheduleDocuments request;
+  request.documents = std::span(&document, 1);
+  return request;
+}
+
 /// The value of a build that must succeed.
 inline Schedule expect_schedule(std::expected<Schedule, ScheduleError> built) {
   if (!built) throw std::runtime_error(built.error().message);

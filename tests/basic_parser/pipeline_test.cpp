@@ -82,8 +82,7 @@ TEST(Pipeline, FailedCheckTouchesNothingAndReturnsTheGivenSchedule) {
   const int factory_calls = log.factory_calls;
 
   auto unknown = make_document("file:///w/notes.txt", "plaintext", BuildState::Changed);
-  ScheduleDocuments bad;
-  bad.documents = std::span(&unknown, 1);
+  ScheduleDocuments bad = build_one(unknown);
   bad.revalidated = std::span(&known, 1);
   auto failed = pipeline->schedule(std::move(schedule), bad, ScheduleOptions{});
   ASSERT_FALSE(failed.has_value());
@@ -227,8 +226,7 @@ TEST(ScheduleSlots, RebuildsReuseStagesUntilThePipelineChanges) {
   StageLog log;
   auto pipeline = make_pipeline(log);
   auto a = make_document("file:///w/a.kerml");
-  ScheduleDocuments request;
-  request.documents = std::span(&a, 1);
+  const ScheduleDocuments request = build_one(a);
   Schedule schedule = expect_schedule(pipeline->schedule(request, ScheduleOptions{}));
   EXPECT_EQ(log.factory_calls, 2);
   schedule.data().tls.reset(3, [] { return std::size_t{0}; }, pipeline->stage_factories(), 1);

@@ -19,6 +19,16 @@
 namespace vorlan::pipeline_test {
 namespace {
 
+/// A trace-level logger writing into a ring buffer.
+struct RingLog {
+  explicit RingLog(const std::string& pattern) {
+    logger->set_level(spdlog::level::trace);
+    logger->set_pattern(pattern);
+  }
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+  std::shared_ptr<spdlog::logger> logger = std::make_shared<spdlog::logger>("schedule", sink);
+};
+
 constexpr std::array<std::string_view, 9> kind_names{"parse", "invalidation", "before_link",  "cache",
                                                      "sema",  "graph_update", "collect_rules", "validation",
                                                      "final"};
@@ -66,7 +76,7 @@ struct Request {
     d.documents = documents;
     d.invalidated = invalidated;
     d.revalidated = revalidated;
-    if (with_graph) d.graph = std::shared_ptr<DocumentGraph>(reinterpret_cast<DocumentGraph*>(0x1000), [](auto*) {});
+    if (with_graph) d.graph = stand_in_graph();
     return d;
   }
 };
@@ -216,8 +226,7 @@ TEST(ScheduleBuilder, DocumentInDocumentsAndInvalidatedIsTakenOnce) {
   auto pipeline = make_pipeline(log);
   for (const BuildState state : {BuildState::Indexed, BuildState::Changed}) {
     auto both = make_document("file:///w/both.kerml", "kerml", state);
-    ScheduleDocuments request;
-    request.documents = std::span(&both, 1);
+    ScheduleDocuments request = build_one(both);
     request.invalidated = std::span(&both, 1);
     Schedule schedule = expect_schedule(pipeline->schedule(request, ScheduleOptions{}));
     EXPECT_EQ(schedule.data().documents.size(), 1U);
@@ -232,8 +241,7 @@ TEST(ScheduleBuilder, DeletedDocumentIsNeverBuilt) {
   StageLog log;
   auto pipeline = make_pipeline(log);
   auto gone = make_document("file:///w/gone.kerml", "kerml", BuildState::Changed);
-  ScheduleDocuments request;
-  request.documents = std::span(&gone, 1);
+  ScheduleDocuments request = build_one(gone);
   request.deleted = std::span(&gone, 1);
   Schedule schedule = expect_schedule(pipeline->schedule(request, ScheduleOptions{}));
   EXPECT_TRUE(schedule.data().documents.empty());
@@ -244,14 +252,11 @@ TEST(ScheduleBuilder, DeletedDocumentIsNeverBuilt) {
 TEST(ScheduleBuilder, NoDocumentsStillClosesEveryPhase) {
   StageLog log;
   auto pipeline = make_pipeline(log);
-  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-  auto logger = std::make_shared<spdlog::logger>("schedule", sink);
-  logger->set_level(spdlog::level::trace);
-  logger->set_pattern("%v");
+  RingLog ring("%v");
   ScheduleOptions options;
-  options.logger = logger;
+  options.logger = ring.logger;
   ScheduleDocuments request;
-  request.graph = std::shared_ptr<DocumentGraph>(reinterpret_cast<DocumentGraph*>(0x1000), [](auto*) {});
+  request.graph = stand_in_graph();
   Schedule schedule = expect_schedule(pipeline->schedule(request, std::move(options)));
   const Shape shape = shape_of(schedule.data());
   EXPECT_EQ(shape.per_kind, (std::array<int, 9>{0, 1, 0, 1, 1, 1, 0, 0, 1}));
@@ -262,21 +267,18 @@ TEST(ScheduleBuilder, NoDocumentsStillClosesEveryPhase) {
       EXPECT_EQ(node.payload, 0U);
     }
   }
-  EXPECT_THAT(sink->last_formatted(), ::testing::ElementsAre("Queued 0 document for update, 0 - for invalidation\n"));
+  EXPECT_THAT(ring.sink->last_formatted(), ::testing::ElementsAre("Queued 0 document for update, 0 - for invalidation\n"));
 }
 
 TEST(ScheduleBuilder, LogsTheQueueOnceAndNothingWithoutALogger) {
   StageLog log;
   auto pipeline = make_pipeline(log);
-  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-  auto logger = std::make_shared<spdlog::logger>("schedule", sink);
-  logger->set_level(spdlog::level::trace);
-  logger->set_pattern("%l %v");
+  RingLog ring("%l %v");
   Request request;
   ScheduleOptions options;
-  options.logger = logger;
+  options.logger = ring.logger;
   Schedule schedule = expect_schedule(pipeline->schedule(request.view(false), std::move(options)));
-  EXPECT_THAT(sink->last_formatted(), ::testing::ElementsAre("trace Queued 3 document for update, 1 - for invalidation\n"));
+  EXPECT_THAT(ring.sink->last_formatted(), ::testing::ElementsAre("trace Queued 3 document for update, 1 - for invalidation\n"));
 
   // Default options: a full schedule (up to validation on every keystroke),
   // no logger, nothing logged anywhere.
@@ -284,7 +286,7 @@ TEST(ScheduleBuilder, LogsTheQueueOnceAndNothingWithoutALogger) {
   schedule = expect_schedule(pipeline->schedule(std::move(schedule), again.view(false), ScheduleOptions{}));
   EXPECT_EQ(schedule.data().options.logger, nullptr);
   EXPECT_EQ(shape_of(schedule.data()).per_kind[static_cast<int>(ScheduleTaskKind::final_validation)], 1);
-  EXPECT_EQ(sink->last_formatted().size(), 1U);
+  EXPECT_EQ(ring.sink->last_formatted().size(), 1U);
 }
 
 TEST(ScheduleBuilder, TierBelowTheValidationTierIsNotValidated) {
@@ -305,8 +307,7 @@ TEST(ScheduleBuilder, ForceRevalidationValidatesValidatedDocuments) {
   StageLog log;
   auto pipeline = make_pipeline(log);
   auto done = make_document("file:///w/done.kerml", "kerml", BuildState::Validated);
-  ScheduleDocuments request;
-  request.documents = std::span(&done, 1);
+  const ScheduleDocuments request = build_one(done);
   Schedule schedule = expect_schedule(pipeline->schedule(request, ScheduleOptions{}));
   EXPECT_TRUE(schedule.data().validation_indices.empty());
   ScheduleOptions options;

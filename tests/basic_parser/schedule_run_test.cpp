@@ -216,9 +216,7 @@ TEST(ScheduleRun, ThrowingFactoryAtRunStartHandsTheScheduleBack) {
   });
   auto pipeline = Pipeline::create(std::move(factories));
   auto a = make_document("file:///w/a.kerml");
-  ScheduleDocuments request;
-  request.documents = std::span(&a, 1);
-  auto future = executor.run(expect_schedule(pipeline->schedule(request, ScheduleOptions{})));
+  auto future = executor.run(expect_schedule(pipeline->schedule(build_one(a), ScheduleOptions{})));
   ExecutionResult result = wait(future);
   EXPECT_THROW(result.rethrow_exception(), std::runtime_error);
   ASSERT_TRUE(result.schedule.has_value());
@@ -254,7 +252,7 @@ TEST(ScheduleRun, StopDuringTheRunSkipsWhatHasNotStarted) {
   options.on_complete = [&](ExecutionResult&, bool cancelled) { hook_cancelled = cancelled ? 1 : 0; };
   Schedule schedule = f.build(std::move(options));
   ScheduleData* data = schedule.get();
-  data->graph = std::shared_ptr<DocumentGraph>(reinterpret_cast<DocumentGraph*>(0x1000), [](auto*) {});
+  data->graph = stand_in_graph();
   ScheduleOptions rebuilt = std::move(data->options);
   ScheduleDocuments request = f.request();
   request.graph = data->graph;
