@@ -341,7 +341,7 @@ struct IndexLoop {
 Executor::Executor() : Executor(default_worker_count()) {}
 
 Executor::Executor(std::size_t num_workers)
-    : data_(new ExecutorData(std::max<std::size_t>(num_workers, 1)), &ExecutorData::destroy) {}
+    : data_(new ExecutorData(std::clamp<std::size_t>(num_workers, 1, max_workers)), &ExecutorData::destroy) {}
 
 std::size_t Executor::num_workers() const noexcept { return data_->num_workers(); }
 

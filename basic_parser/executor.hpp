@@ -115,8 +115,11 @@ class Executor {
  public:
   /// As many workers as the machine has hardware threads (one when unknown).
   Executor();
-  /// `num_workers` workers; 0 gives one.
+  /// `num_workers` workers; 0 gives one, and more than `max_workers` give
+  /// `max_workers` (TBB counts threads in an int, and more threads than
+  /// that would only take turns on the cores).
   explicit Executor(std::size_t num_workers);
+  static constexpr std::size_t max_workers = 1024;
 
   [[nodiscard]] std::size_t num_workers() const noexcept;
   [[nodiscard]] ExecutorData& data() const noexcept { return *data_; }

@@ -35,6 +35,7 @@ bool ready(std::future<T>& future) {
 TEST(Executor, WorkerCounts) {
   EXPECT_EQ(Executor(0).num_workers(), 1U);
   EXPECT_EQ(Executor(3).num_workers(), 3U);
+  EXPECT_EQ(Executor(std::size_t{1} << 40).num_workers(), Executor::max_workers);
   EXPECT_GE(Executor().num_workers(), 1U);
 }
 
