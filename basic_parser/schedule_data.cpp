@@ -46,42 +46,27 @@ DiagnosticResults::operator bool() const noexcept { return passed(false); }
 // InvalidationMap
 
 bool InvalidationMap::enter(const basic_shared_document_t& document, InvalidationReason reason) {
-  const std::unique_lock lock(mutex_);
-  auto [it, inserted] = map_.try_emplace(WeakDocumentHandle(document.unsafe_get().get()), document, reason);
-  if (!inserted) it->second.reason = std::max(it->second.reason, reason);
-  return inserted;
+  return map_.try_emplace_or_visit(WeakDocumentHandle(document.unsafe_get().get()), document, reason,
+                                   [reason](auto& entry) { entry.second.reason = std::max(entry.second.reason, reason); });
 }
 
 bool InvalidationMap::enter_if_absent(const basic_shared_document_t& document, InvalidationReason reason) {
-  const std::unique_lock lock(mutex_);
-  return map_.try_emplace(WeakDocumentHandle(document.unsafe_get().get()), document, reason).second;
+  return map_.try_emplace(WeakDocumentHandle(document.unsafe_get().get()), document, reason);
 }
 
 std::optional<InvalidationItem> InvalidationMap::find(const BasicDocument* document) const {
-  const std::shared_lock lock(mutex_);
-  auto it = map_.find(WeakDocumentHandle(document));
-  if (it == map_.end()) return std::nullopt;
-  return it->second;
-}
-
-std::size_t InvalidationMap::size() const {
-  const std::shared_lock lock(mutex_);
-  return map_.size();
+  std::optional<InvalidationItem> found;
+  map_.cvisit(WeakDocumentHandle(document), [&found](const auto& entry) { found = entry.second; });
+  return found;
 }
 
 void InvalidationMap::clear() {
-  const std::unique_lock lock(mutex_);
-  map_.clear();
-}
-
-void InvalidationMap::reserve(std::size_t n) {
-  const std::unique_lock lock(mutex_);
-  map_.reserve(n);
+  // The map's own clear swaps in empty tables; this keeps them.
+  map_.erase_if([](const auto&) { return true; });
 }
 
 void InvalidationMap::visit_all(fs::FunctionRef<void(const InvalidationItem&)> visitor) const {
-  const std::shared_lock lock(mutex_);
-  for (const auto& [key, item] : map_) visitor(item);
+  map_.cvisit_all([&visitor](const auto& entry) { visitor(entry.second); });
 }
 
 // ---------------------------------------------------------------------------

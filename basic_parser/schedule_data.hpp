@@ -24,7 +24,6 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
-#include <shared_mutex>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -41,6 +40,7 @@
 #include "basic_parser/pipeline_stages.hpp"
 #include "basic_parser/task_graph.hpp"
 #include "core/contract.hpp"
+#include "core/sharded_map.hpp"
 #include "fs/function_ref.hpp"
 #include "core/soa.hpp"
 
@@ -166,9 +166,10 @@ struct InvalidationItem {
   InvalidationReason reason = InvalidationReason::Downstream;
 };
 
-/// The invalidation map: documents by address, each with its item. Several
-/// threads enter documents at once; every operation locks internally and no
-/// visitor may call back into the map.
+/// The invalidation map: documents by address, each with its item, over
+/// core's sharded map. Several threads enter documents at once; every
+/// operation locks the shard it needs, and no visitor may call back into the
+/// map ("reentrancy not allowed").
 class InvalidationMap {
  public:
   InvalidationMap() = default;
@@ -182,19 +183,19 @@ class InvalidationMap {
   bool enter_if_absent(const basic_shared_document_t& document, InvalidationReason reason);
   /// The item of `document`, if present (a copy).
   [[nodiscard]] std::optional<InvalidationItem> find(const BasicDocument* document) const;
-  [[nodiscard]] std::size_t size() const;
-  [[nodiscard]] bool empty() const { return size() == 0; }
-  /// Drops every entry; the storage stays.
+  [[nodiscard]] std::size_t size() const { return map_.size(); }
+  [[nodiscard]] bool empty() const { return map_.empty(); }
+  /// Drops every entry, shard after shard, keeping the storage (a rebuild
+  /// then enters its documents without allocating). Not atomic with respect
+  /// to threads that enter documents meanwhile.
   void clear();
-  void reserve(std::size_t n);
-  /// Calls `visitor` for every item under the shared lock (order unspecified).
+  void reserve(std::size_t n) { map_.reserve(n); }
+  /// Calls `visitor` for every item, shard after shard under its shared
+  /// lock (order unspecified).
   void visit_all(fs::FunctionRef<void(const InvalidationItem&)> visitor) const;
 
  private:
-  using Map = boost::unordered_flat_map<WeakDocumentHandle, InvalidationItem, std::hash<WeakDocumentHandle>,
-                                        DocumentEqual>;
-  mutable std::shared_mutex mutex_;
-  Map map_;
+  ShardedMap<WeakDocumentHandle, InvalidationItem, std::hash<WeakDocumentHandle>, DocumentEqual> map_;
 };
 
 /// Validation time of one document in microseconds, added to by several

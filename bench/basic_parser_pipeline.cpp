@@ -17,22 +17,25 @@ namespace {
 using namespace vorlan;
 using namespace vorlan::pipeline_test;
 
-std::vector<basic_shared_document_t> make_documents(std::size_t count) {
+std::vector<basic_shared_document_t> make_documents(std::size_t count, BuildState state = BuildState::none) {
   std::vector<basic_shared_document_t> documents;
   documents.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     documents.push_back(make_document("file:///w/doc" + std::to_string(i) + (i % 2 ? ".sysml" : ".kerml"),
-                                      i % 2 ? "sysml" : "kerml", BuildState::none));
+                                      i % 2 ? "sysml" : "kerml", state));
   }
   return documents;
 }
 
 // A full schedule (parse to validation) for 1,000 documents, rebuilt into
-// the same storage. Reports heap allocations per rebuild.
+// the same storage. Reports heap allocations per rebuild. With edited
+// (`Changed`) documents every rebuild also empties the invalidation map that
+// the previous build filled (a run would have emptied it).
 void BM_ScheduleRebuild(benchmark::State& state) {
   StageLog log;
   auto pipeline = make_pipeline(log);
-  const auto documents = make_documents(static_cast<std::size_t>(state.range(0)));
+  const auto documents = make_documents(static_cast<std::size_t>(state.range(0)),
+                                        state.range(1) != 0 ? BuildState::Changed : BuildState::none);
   ScheduleDocuments request;
   request.documents = documents;
   Schedule schedule = expect_schedule(pipeline->schedule(request, ScheduleOptions{}));
@@ -47,7 +50,7 @@ void BM_ScheduleRebuild(benchmark::State& state) {
       static_cast<double>(bench::heap_allocations() - before) / static_cast<double>(state.iterations());
   state.counters["tasks"] = static_cast<double>(schedule.data().task_graph.size());
 }
-BENCHMARK(BM_ScheduleRebuild)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleRebuild)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
 struct EmptyNodes {
   std::promise<void> done;
