@@ -301,6 +301,38 @@ TEST(ScheduleSlots, IndexPastTheSlotsThrows) {
   EXPECT_THROW((void)data.tls.local(), std::bad_function_call);
 }
 
+// -- Invalidation map ----------------------------------------------------------------
+
+TEST(InvalidationMap, ThreadsEnteringTogetherKeepTheLargestReason) {
+  std::vector<basic_shared_document_t> documents;
+  for (int i = 0; i < 64; ++i) documents.push_back(make_document("file:///w/" + std::to_string(i) + ".kerml"));
+  InvalidationMap map;
+  map.reserve(documents.size());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t i = 0; i < documents.size(); ++i) {
+        // Thread t enters reason (i + t) % 5; downstream entries never
+        // replace anything.
+        map.enter(documents[i], static_cast<InvalidationReason>((i + t) % 5));
+        map.enter_if_absent(documents[i], InvalidationReason::Downstream);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  ASSERT_EQ(map.size(), documents.size());
+  int visited = 0;
+  map.visit_all([&](const InvalidationItem& item) {
+    ++visited;
+    EXPECT_EQ(item.reason, InvalidationReason::Deleted);  // eight threads give every document all five reasons
+  });
+  EXPECT_EQ(visited, 64);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(documents[0].unsafe_get()->use_count(), 1U);
+  EXPECT_FALSE(map.find(documents[0].unsafe_get().get()).has_value());
+}
+
 // -- Diagnostic results ------------------------------------------------------------
 
 TEST(DiagnosticResults, Queries) {
