@@ -156,11 +156,9 @@ class StableVector {
   /// Destroys every element and returns every chunk to the resource; the
   /// chunk-pointer vector keeps its capacity.
   void clear() noexcept {
-    // Last chunk first: a pool resource keeps its large blocks in address
-    // order, and releasing from the end spares it moving the rest each time.
-    for (auto it = chunks_.rbegin(); it != chunks_.rend(); ++it) {
-      std::destroy((*it)->data(), (*it)->data() + (*it)->count);
-      free_chunk(*it);
+    for (Chunk* chunk : chunks_) {
+      std::destroy(chunk->data(), chunk->data() + chunk->count);
+      free_chunk(chunk);
     }
     chunks_.clear();
   }
