@@ -1,0 +1,233 @@
+"""Reading the table: TOML to rows, the columns of each section, and the
+checks that need no derived set (names, ids, bases, bit fields, headers)."""
+
+from __future__ import annotations
+
+import re
+import tomllib
+
+from metaclasses.table import ATTRIBUTE_BYTES, Attribute, DetailClass, Kind, KindSetDef, MAX_KINDS, Mixin, Placeholder, Table, TableError
+from metaclasses.closures import derive_sets
+
+
+IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
+
+
+SNAKE = re.compile(r"[a-z][a-z0-9_]*\Z")
+
+
+HEADER_PATH = re.compile(r"sysml\.model/types/[a-z][a-z0-9_]*\.hpp\Z")
+
+
+# Columns of each section: name -> (type, required).
+SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
+    "package": {"name": (str, True)},
+    "placeholder": {"role": (str, True), "kind": (str, True), "element": (str, True)},
+    "attribute": {"name": (str, True), "byte": (int, True), "shift": (int, True), "width": (int, True),
+                  "default": (int, False)},
+    "mixin": {"name": (str, True), "base": (str, False)},
+    "detail_class": {"name": (str, True), "base": (str, True), "header": (str, False)},
+    "kind": {"id": (int, True), "name": (str, True), "abstract": (bool, False), "base": (str, True),
+             "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
+             "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
+             "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
+             "reference_order": (int, False), "target_placeholder": (str, False)},
+    "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
+                 "metamodel": (list, False), "count": (int, True)},
+}
+
+
+def _rows(data: dict, section: str) -> list[dict]:
+    rows = data.get(section, [])
+    if not isinstance(rows, list):
+        raise TableError(f"[[{section}]] must be an array of tables")
+    columns = SECTIONS[section]
+    for i, row in enumerate(rows):
+        where = f"[[{section}]] #{i} ({row.get('name', row.get('role', '?'))})"
+        for key, (kind, required) in columns.items():
+            if key not in row:
+                if required:
+                    raise TableError(f"{where}: missing column {key}")
+                continue
+            value = row[key]
+            # bool is an int in Python; keep the two apart.
+            if not isinstance(value, kind) or (kind is int and isinstance(value, bool)):
+                raise TableError(f"{where}: column {key} must be {kind.__name__}, not {value!r}")
+            if kind is list and not all(isinstance(x, str) for x in value):
+                raise TableError(f"{where}: column {key} must list names")
+        unknown = row.keys() - columns.keys()
+        if unknown:
+            raise TableError(f"{where}: unknown column {', '.join(sorted(unknown))}")
+    return rows
+
+
+def _unique(names: list[str], what: str) -> None:
+    seen: set[str] = set()
+    for n in names:
+        if n in seen:
+            raise TableError(f"{what} {n!r} is defined twice")
+        seen.add(n)
+
+
+def read_table(text: str) -> Table:
+    try:
+        data = tomllib.loads(text)
+    except tomllib.TOMLDecodeError as e:
+        raise TableError(f"not valid TOML: {e}") from None
+    unknown = data.keys() - SECTIONS.keys()
+    if unknown:
+        raise TableError(f"unknown section {', '.join(sorted(unknown))}")
+
+    packages = [r["name"] for r in _rows(data, "package")]
+    _unique(packages, "package")
+    for p in packages:
+        if not re.fullmatch(r"[A-Za-z]+::[A-Za-z]+", p):
+            raise TableError(f"package {p!r}: expected Library::Package")
+
+    attributes = [
+        Attribute(r["name"], r["byte"], r["shift"], r["width"], r.get("default", 0)) for r in _rows(data, "attribute")
+    ]
+    _unique([a.name for a in attributes], "attribute")
+    _check_attributes(attributes)
+
+    mixins = [Mixin(i, r["name"], r.get("base")) for i, r in enumerate(_rows(data, "mixin"))]
+    detail_classes = [DetailClass(r["name"], r["base"], r.get("header")) for r in _rows(data, "detail_class")]
+    placeholders = [Placeholder(i, r["role"], r["kind"], r["element"]) for i, r in enumerate(_rows(data, "placeholder"))]
+    _unique([p.role for p in placeholders], "placeholder role")
+
+    kinds = []
+    for r in _rows(data, "kind"):
+        kinds.append(
+            Kind(
+                id=r["id"],
+                name=r["name"],
+                abstract=r.get("abstract", False),
+                base=r["base"],
+                mixins=list(r.get("mixins", [])),
+                package=r["package"],
+                metamodel=list(r["metamodel"]),
+                placeholder=r["placeholder"],
+                block_items=r.get("block_items", 0),
+                attribute_overrides=dict(r.get("attributes", {})),
+                header=r.get("header"),
+                sources=list(r["sources"]) if "sources" in r else None,
+                targets=list(r["targets"]) if "targets" in r else None,
+                chaining=r.get("chaining", False),
+                reference_order=r.get("reference_order"),
+                target_placeholder=r.get("target_placeholder"),
+            )
+        )
+    kind_sets = [
+        KindSetDef(
+            r["name"], r["doc"], list(r.get("kinds", [])), list(r.get("classes", [])), list(r.get("metamodel", [])),
+            r["count"],
+        )
+        for r in _rows(data, "kind_set")
+    ]
+
+    table = Table(packages, placeholders, attributes, mixins, detail_classes, kinds, kind_sets)
+    table.kind_ids = {k.name: k.id for k in kinds}
+    _check_names(table)
+    _check_kinds(table)
+    derive_sets(table)
+    return table
+
+
+def _check_attributes(attributes: list[Attribute]) -> None:
+    used = [0] * ATTRIBUTE_BYTES
+    for a in attributes:
+        if not SNAKE.match(a.name):
+            raise TableError(f"attribute {a.name!r}: name must be snake_case")
+        if not 0 <= a.byte < ATTRIBUTE_BYTES:
+            raise TableError(f"attribute {a.name}: byte {a.byte} is not in 0..{ATTRIBUTE_BYTES - 1}")
+        if a.width < 1 or a.shift < 0 or a.shift + a.width > 8:
+            raise TableError(f"attribute {a.name}: bits {a.shift}+{a.width} do not fit in a byte")
+        if not 0 <= a.default < (1 << a.width):
+            raise TableError(f"attribute {a.name}: default {a.default} does not fit in {a.width} bits")
+        if used[a.byte] & a.mask:
+            raise TableError(f"attribute {a.name}: overlaps another field of byte {a.byte}")
+        used[a.byte] |= a.mask
+
+
+def _check_names(t: Table) -> None:
+    kind_names = [k.name for k in t.kinds]
+    _unique(kind_names, "kind")
+    _unique([m.name for m in t.mixins], "mixin")
+    _unique([d.name for d in t.detail_classes], "detail class")
+    _unique(kind_names + [m.name for m in t.mixins] + [d.name for d in t.detail_classes], "class")
+    _unique([s.name for s in t.kind_sets], "kind set")
+    for n in kind_names + [m.name for m in t.mixins] + [d.name for d in t.detail_classes]:
+        if not IDENTIFIER.match(n):
+            raise TableError(f"class name {n!r} is not an identifier")
+    for m in t.mixins:
+        if not m.name.endswith("Mixin"):
+            raise TableError(f"mixin {m.name}: mixin names end in 'Mixin'")
+        if m.base is not None and m.base not in {x.name for x in t.mixins}:
+            raise TableError(f"mixin {m.name}: base {m.base!r} is no mixin")
+    for s in t.kind_sets:
+        if not SNAKE.match(s.name):
+            raise TableError(f"kind set {s.name!r}: name must be snake_case")
+    for p in t.placeholders:
+        if not SNAKE.match(p.role):
+            raise TableError(f"placeholder role {p.role!r}: name must be snake_case")
+
+
+def _check_kinds(t: Table) -> None:
+    if not t.kinds:
+        raise TableError("the table has no kinds")
+    if len(t.kinds) > MAX_KINDS:
+        raise TableError(f"{len(t.kinds)} kinds do not fit in one byte")
+    names = set(t.kind_ids)
+    detail = {d.qualified for d in t.detail_classes}
+    mixins = {m.name for m in t.mixins}
+    attributes = {a.name: a for a in t.attributes}
+    roles = {p.role for p in t.placeholders}
+    for i, k in enumerate(t.kinds):
+        where = f"kind {k.id} {k.name}"
+        if k.id != i:
+            raise TableError(f"{where}: rows must be in id order; expected id {i}")
+        if i == 0:
+            if k.base or k.metamodel:
+                raise TableError(f"{where}: the root kind has no base and no metamodel supertype")
+        else:
+            if k.base not in names and k.base not in detail:
+                raise TableError(f"{where}: base {k.base!r} is neither a kind nor a detail class")
+            if not k.metamodel:
+                raise TableError(f"{where}: every kind but the root has a metamodel supertype")
+        for m in k.mixins:
+            if m not in mixins:
+                raise TableError(f"{where}: mixin {m!r} is not defined")
+        _unique(k.mixins, f"{where}: mixin")
+        for s in k.metamodel:
+            if s not in names:
+                raise TableError(f"{where}: metamodel supertype {s!r} is no kind")
+        _unique(k.metamodel, f"{where}: metamodel supertype")
+        if k.package not in t.packages:
+            raise TableError(f"{where}: package {k.package!r} is not defined")
+        if k.placeholder not in roles:
+            raise TableError(f"{where}: placeholder role {k.placeholder!r} is not defined")
+        if k.abstract:
+            if k.block_items or k.attribute_overrides:
+                raise TableError(f"{where}: an abstract kind has no pool and no constructor defaults")
+        else:
+            b = k.block_items
+            if not (1 <= b <= 128 and b & (b - 1) == 0):
+                raise TableError(f"{where}: block_items must be a power of two in 1..128, not {b}")
+        for a, v in k.attribute_overrides.items():
+            if a not in attributes:
+                raise TableError(f"{where}: attribute {a!r} is not defined")
+            if not isinstance(v, int) or not 0 <= v < (1 << attributes[a].width):
+                raise TableError(f"{where}: attribute {a} = {v!r} does not fit in {attributes[a].width} bits")
+    for d in t.detail_classes:
+        if d.base not in names:
+            raise TableError(f"detail class {d.name}: base {d.base!r} is no kind")
+    for where, header in [(f"kind {k.id} {k.name}", k.header) for k in t.kinds] + [
+        (f"detail class {d.name}", d.header) for d in t.detail_classes
+    ]:
+        if header is not None and not HEADER_PATH.match(header):
+            raise TableError(f"{where}: header {header!r} is not a sysml.model/types/<name>.hpp path")
+    if t.kinds[0].header is None:
+        raise TableError(f"kind 0 {t.kinds[0].name}: the root class is written by hand; give its header")
+    for p in t.placeholders:
+        if p.kind not in names or t.kind(p.kind).abstract:
+            raise TableError(f"placeholder role {p.role}: kind {p.kind!r} is no concrete kind")
