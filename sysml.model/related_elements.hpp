@@ -3,7 +3,7 @@
 // owner's list. They check kinds, transfer ownership, call the owner's hooks
 // and release what is no longer owned. Also: the standard list
 // configurations, and how relationship code reaches the list of an owner
-// that holds it (`owner_list`).
+// that holds it (`owner_list`, by the owner's kind).
 //
 // Invariants:
 // - Linking a pair (relationship p, element e) to owner o: o owns p, p's
@@ -83,13 +83,9 @@ enum class OwnerList : std::uint8_t {
 };
 [[nodiscard]] const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept;
 
-/// Finds the list of an owner. The classes that hold lists (namespaces,
-/// types, annotating elements) install it; it answers null for an owner
-/// that has no such list.
-using OwnerListLookup = GenericRelatedElements* (*)(Element& owner, OwnerList list) noexcept;
-/// Installs the lookup; null restores the default, which knows no list.
-void set_owner_list_lookup(OwnerListLookup lookup) noexcept;
-/// The owner's list, or null.
+/// The owner's list, or null when it has none (a namespace has children,
+/// a type heritage and type relationships, an annotating element or
+/// metadata an about list).
 [[nodiscard]] GenericRelatedElements* owner_list(Element& owner, OwnerList list) noexcept;
 
 namespace detail {

@@ -42,6 +42,7 @@ from metaclasses.writers.document import (render_document_construct, render_docu
                                           render_document_positions, render_document_slots)
 from metaclasses.writers.kind_sets import render_kind_sets
 from metaclasses.writers.kind_traits import render_kind_traits
+from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
 from metaclasses.writers.relationship_info import render_relationship_info
 from metaclasses.writers.types import render_types
@@ -70,6 +71,7 @@ def render(t: Table) -> dict[str, str]:
         "document_positions.cpp": render_document_positions(t),
         "document_pools.cpp": render_document_pools(t),
         **render_class_headers(t),
+        **render_members(t),
     }
 
 

@@ -6,7 +6,9 @@ from __future__ import annotations
 import re
 import tomllib
 
-from metaclasses.table import ATTRIBUTE_BYTES, Attribute, DetailClass, Kind, KindSetDef, MAX_KINDS, Mixin, Placeholder, Table, TableError
+from metaclasses.cpp import MIXIN_HEADER
+from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClass, Kind, KindSetDef, Mixin, Placeholder,
+                               Selector, Slot, Table, TableError)
 from metaclasses.closures import derive_sets
 
 
@@ -25,15 +27,24 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
     "placeholder": {"role": (str, True), "kind": (str, True), "element": (str, True)},
     "attribute": {"name": (str, True), "byte": (int, True), "shift": (int, True), "width": (int, True),
                   "default": (int, False)},
-    "mixin": {"name": (str, True), "base": (str, False)},
+    "mixin": {"name": (str, True), "base": (str, False), "slots": (list, False)},
     "detail_class": {"name": (str, True), "base": (str, True), "header": (str, False)},
     "kind": {"id": (int, True), "name": (str, True), "abstract": (bool, False), "base": (str, True),
              "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
-             "reference_order": (int, False), "target_placeholder": (str, False)},
+             "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
+    "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
+                 "relation": (str, False), "related": (str, False), "filter": (str, False), "when": (str, False),
+                 "when_code": (int, False)},
+}
+# Columns that hold a list of tables rather than a list of names.
+TABLE_LISTS = {"slots"}
+# Columns of a slot: name -> (type, required).
+SLOT_COLUMNS: dict[str, tuple[type, bool]] = {
+    "name": (str, True), "membership": (str, True), "element": (str, True), "accessor": (str, False),
 }
 
 
@@ -53,12 +64,33 @@ def _rows(data: dict, section: str) -> list[dict]:
             # bool is an int in Python; keep the two apart.
             if not isinstance(value, kind) or (kind is int and isinstance(value, bool)):
                 raise TableError(f"{where}: column {key} must be {kind.__name__}, not {value!r}")
-            if kind is list and not all(isinstance(x, str) for x in value):
+            if kind is list and key in TABLE_LISTS:
+                _check_slot_rows(value, f"{where}: column {key}")
+            elif kind is list and not all(isinstance(x, str) for x in value):
                 raise TableError(f"{where}: column {key} must list names")
         unknown = row.keys() - columns.keys()
         if unknown:
             raise TableError(f"{where}: unknown column {', '.join(sorted(unknown))}")
     return rows
+
+
+def _check_slot_rows(value: list, where: str) -> None:
+    for j, slot in enumerate(value):
+        if not isinstance(slot, dict):
+            raise TableError(f"{where} #{j}: a slot is an inline table")
+        for key, (kind, required) in SLOT_COLUMNS.items():
+            if key not in slot:
+                if required:
+                    raise TableError(f"{where} #{j}: missing {key}")
+            elif not isinstance(slot[key], kind):
+                raise TableError(f"{where} #{j}: {key} must be {kind.__name__}")
+        unknown = slot.keys() - SLOT_COLUMNS.keys()
+        if unknown:
+            raise TableError(f"{where} #{j}: unknown column {', '.join(sorted(unknown))}")
+
+
+def _slots(row: dict) -> list[Slot]:
+    return [Slot(s["name"], s["membership"], s["element"], s.get("accessor")) for s in row.get("slots", [])]
 
 
 def _unique(names: list[str], what: str) -> None:
@@ -90,7 +122,7 @@ def read_table(text: str) -> Table:
     _unique([a.name for a in attributes], "attribute")
     _check_attributes(attributes)
 
-    mixins = [Mixin(i, r["name"], r.get("base")) for i, r in enumerate(_rows(data, "mixin"))]
+    mixins = [Mixin(i, r["name"], r.get("base"), _slots(r)) for i, r in enumerate(_rows(data, "mixin"))]
     detail_classes = [DetailClass(r["name"], r["base"], r.get("header")) for r in _rows(data, "detail_class")]
     placeholders = [Placeholder(i, r["role"], r["kind"], r["element"]) for i, r in enumerate(_rows(data, "placeholder"))]
     _unique([p.role for p in placeholders], "placeholder role")
@@ -115,6 +147,7 @@ def read_table(text: str) -> Table:
                 chaining=r.get("chaining", False),
                 reference_order=r.get("reference_order"),
                 target_placeholder=r.get("target_placeholder"),
+                slots=_slots(r),
             )
         )
     kind_sets = [
@@ -125,11 +158,18 @@ def read_table(text: str) -> Table:
         for r in _rows(data, "kind_set")
     ]
 
-    table = Table(packages, placeholders, attributes, mixins, detail_classes, kinds, kind_sets)
+    selectors = [
+        Selector(r["class"], r["name"], r["code"], r["doc"], r.get("relation", "Relationship"),
+                 r.get("related", "Element"), r.get("filter"), r.get("when"), r.get("when_code"))
+        for r in _rows(data, "selector")
+    ]
+
+    table = Table(packages, placeholders, attributes, mixins, detail_classes, kinds, kind_sets, selectors)
     table.kind_ids = {k.name: k.id for k in kinds}
     _check_names(table)
     _check_kinds(table)
     derive_sets(table)
+    _check_members(table)
     return table
 
 
@@ -231,3 +271,48 @@ def _check_kinds(t: Table) -> None:
     for p in t.placeholders:
         if p.kind not in names or t.kind(p.kind).abstract:
             raise TableError(f"placeholder role {p.role}: kind {p.kind!r} is no concrete kind")
+
+
+FILTERS = {"IsEnd", "IsDirected", "IsMetadata"}
+
+
+def _check_members(t: Table) -> None:
+    """Slots and selectors: names, classes, and that what they yield exists."""
+    kinds = {k.name: k for k in t.kinds}
+    classes = set(kinds) | {m.name for m in t.mixins}
+    owners = [(f"kind {k.id} {k.name}", k.name, k.slots, k.header) for k in t.kinds]
+    owners += [(f"mixin {m.name}", m.name, m.slots, MIXIN_HEADER) for m in t.mixins]
+    for where, _, slots, header in owners:
+        if slots and header is None:
+            raise TableError(f"{where}: a class with slots is written by hand; give its header")
+        _unique([s.name for s in slots], f"{where}: slot")
+        for s in slots:
+            if not SNAKE.match(s.name):
+                raise TableError(f"{where}: slot {s.name!r}: name must be snake_case")
+            if s.membership not in kinds or kinds[s.membership].id not in t.class_sets["Membership"]:
+                raise TableError(f"{where}: slot {s.name}: membership {s.membership!r} is no membership kind")
+            if s.element not in classes:
+                raise TableError(f"{where}: slot {s.name}: element {s.element!r} is no class")
+            if s.accessor is not None and not IDENTIFIER.match(s.accessor):
+                raise TableError(f"{where}: slot {s.name}: accessor {s.accessor!r} is not an identifier")
+    seen: set[tuple[str, str]] = set()
+    for s in t.selectors:
+        where = f"selector {s.owner}.{s.name}"
+        if s.owner not in kinds:
+            raise TableError(f"{where}: class {s.owner!r} is no kind")
+        if kinds[s.owner].header is None:
+            raise TableError(f"{where}: a class with selectors is written by hand; give its header")
+        if (s.owner, s.name) in seen:
+            raise TableError(f"{where}: defined twice")
+        seen.add((s.owner, s.name))
+        if not SNAKE.match(s.name):
+            raise TableError(f"{where}: name must be snake_case")
+        if not 0 <= s.code < (1 << 32) or (s.when_code is not None and not 0 <= s.when_code < (1 << 32)):
+            raise TableError(f"{where}: a visit mode is 32 bits")
+        for n in (s.relation, s.related) + ((s.when,) if s.when else ()):
+            if n not in classes:
+                raise TableError(f"{where}: {n!r} is no class")
+        if (s.when is None) != (s.when_code is None):
+            raise TableError(f"{where}: when and when_code go together")
+        if s.filter is not None and s.filter not in FILTERS:
+            raise TableError(f"{where}: filter {s.filter!r} is not one of {', '.join(sorted(FILTERS))}")

@@ -33,10 +33,20 @@ class Attribute:
 
 
 @dataclass
+class Slot:
+    """One member slot: a field holding at most one membership."""
+    name: str  # the field is `<name>_`, the accessor pair `<name>_member()`
+    membership: str  # the membership class the slot is written with
+    element: str  # the class of member element the accessor yields
+    accessor: str | None = None  # a class derived from MemberAccessor; None: MemberAccessor itself
+
+
+@dataclass
 class Mixin:
     index: int
     name: str
     base: str | None
+    slots: list[Slot] = field(default_factory=list)
 
 
 @dataclass
@@ -63,6 +73,7 @@ class Kind:
     block_items: int  # 0 for abstract kinds
     attribute_overrides: dict[str, int]
     header: str | None = None  # hand-written header of the class; None: generated
+    slots: list[Slot] = field(default_factory=list)  # in field order, which is visit order
     # Relationship kinds: the metaclasses of the two ends; None for other kinds.
     sources: list[str] | None = None
     targets: list[str] | None = None
@@ -93,6 +104,22 @@ class KindSetDef:
 
 
 @dataclass
+class Selector:
+    """A related-element selector: a generated member function that names a
+    walk of the visit driver."""
+    owner: str  # the class that declares it (a kind)
+    name: str
+    code: int  # the visit mode: traversal, inherited, imports, import kinds (bytes, lowest first)
+    doc: str
+    relation: str = "Relationship"  # the relationship class the walk keeps
+    related: str = "Element"  # the class of related element it yields
+    filter: str | None = None  # a predicate of vorlan::sysml::filters
+    # Elements of this class use `when_code` instead of `code`.
+    when: str | None = None
+    when_code: int | None = None
+
+
+@dataclass
 class Placeholder:
     index: int
     role: str
@@ -109,6 +136,7 @@ class Table:
     detail_classes: list[DetailClass]
     kinds: list[Kind]
     kind_sets: list[KindSetDef]
+    selectors: list[Selector] = field(default_factory=list)
     # Derived: class name -> sorted kind ids (kinds, detail classes, mixins).
     class_sets: dict[str, list[int]] = field(default_factory=dict)
     # Derived: metaclass name -> sorted kind ids.
