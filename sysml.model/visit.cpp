@@ -117,6 +117,34 @@ void apply(const Element& node, std::uint32_t traversal, ChildrenVisitor& visito
   }
 }
 
+// Meets the element's own features without yielding them, so that what
+// they redefine is hidden in a walk of the supertypes only.
+class CacheFiller final : public ChildrenVisitor {
+ public:
+  explicit CacheFiller(RefCache& cache) noexcept { this->cache = &cache; }
+
+ protected:
+  VisitAction do_visit_nodes(std::span<Element* const> relationships) override {
+    for (Element* relationship : relationships) {
+      if (class_kinds::FeatureMembership.contains(relationship->type_id())) (void)member_feature(*relationship, cache);
+    }
+    return VisitAction::Continue;
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<Element* const> relationships) override {
+    return do_visit_nodes(relationships);
+  }
+  VisitAction do_visit_rows(std::span<const std::uint8_t> relationship_kinds, std::span<const std::uint8_t> element_kinds,
+                            std::span<Element* const>, std::span<Element* const> elements) override {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (elements[i] != nullptr && class_kinds::FeatureMembership.contains(static_cast<Types>(relationship_kinds[i])) &&
+          class_kinds::Feature.contains(static_cast<Types>(element_kinds[i]))) {
+        (void)member_feature_resolved(*elements[i], *cache);
+      }
+    }
+    return VisitAction::Continue;
+  }
+};
+
 void walk(const Element& node, std::uint32_t traversal, std::uint32_t inherited, bool own, ChildrenVisitor& visitor) {
   if (inherited == 0) {
     apply(node, traversal, visitor);
@@ -126,7 +154,12 @@ void walk(const Element& node, std::uint32_t traversal, std::uint32_t inherited,
   const bool is_type = node.is<Type>();
   RefCache cache = is_type ? RefCache::borrow() : RefCache();
   if (is_type) visitor.cache = &cache;
-  if (inherited != 2) apply(node, traversal, visitor);
+  if (inherited != 2) {
+    apply(node, traversal, visitor);
+  } else if (is_type) {
+    CacheFiller filler(cache);
+    apply(node, traversal, filler);
+  }
   if (visitor.stopped() || !is_type) return;
   // Private members of supertypes are not inherited.
   visitor.min_visibility = std::max<std::uint8_t>(visitor.min_visibility, 1);

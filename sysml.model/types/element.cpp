@@ -225,6 +225,11 @@ void Element::take_ownership(Element& parent, Element& child, Element* owner) {
   }
 }
 
+bool Element::can_take_ownership(const Element& parent, const Element& child) noexcept {
+  return parent.is_alive() && (child.parent_ptr() == nullptr || child.parent_ptr() == &parent) &&
+         &child.document_ref() == &parent.document_ref();
+}
+
 void Element::detach(Element& child) {
   Element* const old_parent = child.parent_element();
   if (old_parent != nullptr) {

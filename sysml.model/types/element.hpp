@@ -233,6 +233,10 @@ class Element : public BasicAstNode {
   /// only own elements in the same document!"). A child that already has
   /// this parent is left as it is.
   static void take_ownership(Element& parent, Element& child, Element* owner = nullptr);
+  /// The checking twin of `take_ownership`'s preconditions: the parent is
+  /// alive, the child has no other parent and lives in the same document.
+  /// Boundaries that take elements from users call it first.
+  [[nodiscard]] static bool can_take_ownership(const Element& parent, const Element& child) noexcept;
   /// Takes `child` out of the ownership tree without releasing it: clears
   /// its parent (`on_parent_changed` {old parent, none}) and then its scoped
   /// owner, if set (`on_owner_changed` {old parent, none, old owner, none}).
