@@ -48,6 +48,17 @@ class Usage : public Feature {
   /// The first definition, or null.
   [[nodiscard]] const Type* first_definition() const;
 
+  /// The types view of a usage: its classifier types, walked on demand.
+  struct Definitions {
+    const Usage* usage = nullptr;
+    template <typename F>
+    void for_each(F&& callback) const {
+      usage->for_each_definition(std::forward<F>(callback));
+    }
+    [[nodiscard]] const Type* first() const { return usage->first_definition(); }
+  };
+  [[nodiscard]] Definitions definitions() const noexcept { return {this}; }
+
 #include "sysml.model/generated/members/usage.inc"
 };
 
