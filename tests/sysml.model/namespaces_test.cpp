@@ -179,5 +179,50 @@ TEST(Imports, ImportAllYieldsPrivateMembersAnOrdinaryImportOnlyPublicOnes) {
   }
 }
 
+TEST(Imports, AFilteredImportYieldsTheFilteredNamespaceUnderItsConditions) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  auto& lib = b.member<Package>(root, "Lib");
+  (void)b.member<Classifier>(lib, "A");
+  auto& user = b.member<Package>(root, "User");
+  auto& filter_package = static_cast<Package&>(*user.children().emplace_filter_package_import().element);
+  b.import(filter_package, lib, VisibilityKind::Public);
+  auto& condition = b.named<Expression>();
+  (void)filter_package.children().emplace_relationship(testing::Args{condition, Types::ElementFilterMembership});
+  Namespace::ImportStream stream(user, Namespace::ImportStream::collect_filters);
+  std::vector<const Element*> targets;
+  std::vector<std::size_t> conditions;
+  while (const auto entry = stream.next()) {
+    targets.push_back(entry->node.target);
+    conditions.push_back(entry->filters.size());
+    if (!entry->filters.empty()) EXPECT_EQ(entry->filters[0], &condition);
+  }
+  EXPECT_EQ(targets, (std::vector<const Element*>{&lib}));
+  EXPECT_EQ(conditions, (std::vector<std::size_t>{1}));
+  // Without the option no condition is gathered.
+  Namespace::ImportStream plain(user);
+  const auto entry = plain.next();
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(entry->filters.empty());
+}
+
+TEST(Imports, RecursiveImportsDescendIntoNestedNamespaces) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  auto& lib = b.member<Package>(root, "Lib");
+  auto& inner = b.member<Package>(lib, "Inner");
+  (void)b.member<Classifier>(inner, "Deep");
+  (void)b.member<Classifier>(lib, "Top");
+  auto& user = b.member<Package>(root, "User");
+  b.import(user, lib, std::nullopt, true);
+  EXPECT_EQ(testing::names_of(collect(user.imported_memberships())), (Names{"Inner", "Top", "Deep"}));
+  // A recursive import of a membership whose member is no namespace
+  // yields the membership and descends nowhere.
+  auto& other = b.member<Package>(root, "Other");
+  b.import(other, *b.member<Classifier>(lib, "Leaf").parent_element(), std::nullopt, true, false,
+           Types::MembershipImport);
+  EXPECT_EQ(testing::names_of(collect(other.imported_memberships())), (Names{"Leaf"}));
+}
+
 }  // namespace
 }  // namespace vorlan::sysml
