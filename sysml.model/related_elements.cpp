@@ -305,4 +305,32 @@ void RelatedElements::clear() {
 void RelatedElements::reserve(std::size_t n) { list_->reserve(n, resource()); }
 
 }  // namespace detail
+// -- Runtime rows ---------------------------------------------------------------------------
+
+void RuntimeRelatedElements::check_relationship(const Element& relationship) const noexcept {
+  VORLAN_PRECONDITION_FMT(relationships_->contains(relationship.type_id()), "Invalid relationship type {}",
+                          relationship.type_id());
+}
+
+void RuntimeRelatedElements::runtime_push_back(Element& relationship, Element& element,
+                                               std::pmr::memory_resource* resource) {
+  check_relationship(relationship);
+  rows_->push_back(relationship, element, resource != nullptr ? resource : resource_);
+}
+
+Element* RuntimeRelatedElements::runtime_replace_at(std::size_t index, Element& relationship, Element& element) {
+  check_relationship(relationship);
+  return rows_->replace_at(index, relationship, element);
+}
+
+Element* RuntimeRelatedElements::replace_element(const Element& relationship, Element& element) {
+  std::optional<std::size_t> hint;
+  return rows_->replace_relationship_end(relationship, element, hint);
+}
+
+RuntimeRelatedElements::Snapshot RuntimeRelatedElements::snapshot() const noexcept {
+  return Snapshot{rows_->size(), rows_->relationship_kinds().data(), rows_->element_kinds().data(),
+                  rows_->relationships().data(), rows_->elements().data()};
+}
+
 }  // namespace vorlan::sysml

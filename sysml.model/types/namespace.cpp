@@ -40,6 +40,13 @@ detail::RelatedElements Namespace::prefixes() noexcept { return {*this, prefixes
 detail::RelatedElements Namespace::prefixes_mut() noexcept { return {*this, prefixes_, prefixes_config}; }
 detail::RelatedElements Namespace::children() noexcept { return {*this, children_, configs::namespace_children}; }
 
+RuntimeRelatedElements Namespace::runtime_prefixes() noexcept {
+  return {prefixes_, class_kinds::OwningMembership, generated_document().memory_resource()};
+}
+RuntimeRelatedElements Namespace::runtime_children() noexcept {
+  return {children_, kind_sets::membership_or_import, generated_document().memory_resource()};
+}
+
 // -- Member-name index ----------------------------------------------------------------
 
 MemberNameMap& Namespace::ensure_name_index() {

@@ -54,6 +54,10 @@ class Namespace : public Element {
   [[nodiscard]] detail::RelatedElements prefixes_mut() noexcept;
   [[nodiscard]] detail::RelatedElements children() noexcept;
   [[nodiscard]] detail::RelatedElements children_mut() noexcept { return children(); }
+  /// The rows worked on directly (no hooks): prefixes accept the
+  /// OwningMembership kinds, the body the Membership, Import and Expose kinds.
+  [[nodiscard]] RuntimeRelatedElements runtime_prefixes() noexcept;
+  [[nodiscard]] RuntimeRelatedElements runtime_children() noexcept;
 
   // -- Member-name index ------------------------------------------------------------
 

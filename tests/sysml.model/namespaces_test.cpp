@@ -143,6 +143,24 @@ TEST(Namespaces, OwnersAndSelectors) {
   EXPECT_EQ(collect(c.parent_element()->owned_relationships()).size(), 0u);
 }
 
+TEST(Namespaces, RuntimeRowsSkipTheHooks) {
+  Builder b;
+  auto& p = b.named<Package>("P");
+  auto& m = b.make<OwningMembership>();
+  auto& c = b.named<Classifier>("C");
+  auto rows = p.runtime_children();
+  rows.runtime_push_back(m, c);
+  EXPECT_EQ(rows.size(), 1u);
+  EXPECT_EQ(p.name_index(), nullptr);  // no hook ran
+  EXPECT_EQ(c.parent_element(), nullptr);
+  auto& d = b.named<Classifier>("D");
+  EXPECT_EQ(rows.replace_element(m, d), &c);
+  EXPECT_EQ(rows.snapshot().elements[0], &d);
+  EXPECT_EQ(rows.remove_at(5), nullptr);
+  EXPECT_EQ(rows.remove_relationship(m), &d);
+  EXPECT_EQ(rows.size(), 0u);
+}
+
 TEST(Imports, StreamVisitsEachTargetOnceAndFollowsVisibility) {
   Builder b;
   auto& root = b.named<Package>("Root");
