@@ -74,6 +74,11 @@ TEST(Features, EndsFollowTheOwningMembership) {
   EXPECT_EQ(end.owning_type(), &assoc);
   auto& flow_end = b.named<FlowEnd>("fe");
   EXPECT_TRUE(flow_end.is_end());
+  b.own(assoc, flow_end, Types::FeatureMembership);
+  EXPECT_TRUE(flow_end.is_end());
+  (void)assoc.children().remove_relationship(*flow_end.parent_element(), true);
+  EXPECT_TRUE(flow_end.is_end());
+  EXPECT_EQ(flow_end.parent_element(), nullptr);
 }
 
 TEST(Features, ConstantAndVariableDependOnTheLanguageLevel) {

@@ -224,6 +224,29 @@ TEST(Imports, AFilteredImportYieldsTheFilteredNamespaceUnderItsConditions) {
   EXPECT_TRUE(entry->filters.empty());
 }
 
+TEST(Imports, AViewInheritsTheFilterConditionsOfItsSupertypesThatAreNotPrivate) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  auto& lib = b.member<Package>(root, "Lib");
+  auto& def = b.member<ViewDefinition>(root, "VD");
+  auto& inherited = b.named<Expression>();
+  auto& hidden = b.named<Expression>();
+  (void)def.children().emplace_relationship(testing::Args{inherited, Types::ElementFilterMembership});
+  auto& private_filter = *def.children().emplace_relationship(testing::Args{hidden, Types::ElementFilterMembership}).relationship;
+  (void)static_cast<Relationship&>(private_filter).set_visibility(VisibilityKind::Private);
+  auto& view = b.member<ViewUsage>(root, "v");
+  b.specialize(view, def, Types::FeatureTyping);
+  auto& own = b.named<Expression>();
+  (void)view.children().emplace_relationship(testing::Args{own, Types::ElementFilterMembership});
+  b.import(view, lib, std::nullopt, false, false, Types::NamespaceExpose);
+  Namespace::ImportStream stream(view, Namespace::ImportStream::exposes_only | Namespace::ImportStream::collect_filters);
+  const auto entry = stream.next();
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->node.target, &lib);
+  EXPECT_EQ(std::vector<Element*>(entry->filters.begin(), entry->filters.end()),
+            (std::vector<Element*>{&own, &inherited}));
+}
+
 TEST(Imports, RecursiveImportsDescendIntoNestedNamespaces) {
   Builder b;
   auto& root = b.named<Package>("Root");

@@ -122,6 +122,41 @@ TEST(VisitDriver, AWalkRestoresTheVisitorsState) {
   EXPECT_EQ(seen, first_walk);
 }
 
+TEST(VisitDriver, ImpliedHeritageOfImportedMembersIsSkippedWithItsSubtree) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  auto& lib = b.member<Package>(root, "Lib");
+  auto& implied_base = b.member<Classifier>(root, "ImpliedBase");
+  (void)b.feature<Feature>(implied_base, "from_implied");
+  auto& t = b.member<Classifier>(lib, "T");
+  b.specialize(t, implied_base, Types::Specialization, true);
+  // Walked for the element itself, implied heritage included.
+  EXPECT_EQ(names_of(collect(t.features())), (Names{"from_implied"}));
+  // Reached through a recursive import, its implied supertypes are not.
+  auto& user = b.member<Package>(root, "User");
+  b.import(user, lib, std::nullopt, true);
+  std::vector<std::string> seen;
+  for_each(Visitable<const Membership, const Element>{&user, visit_mode::make(3, 1, 2)},
+           [&](const Membership&, const Element& e) { seen.push_back(std::string(e.name()->view())); });
+  EXPECT_EQ(seen, (Names{"T"}));
+}
+
+TEST(VisitDriver, ExposesOfAViewYieldOnlyWhatTheyReach) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  auto& exposed = b.member<Package>(root, "Exposed");
+  (void)b.member<Classifier>(exposed, "a");
+  (void)b.member<Classifier>(exposed, "b");
+  auto& imported = b.member<Package>(root, "Imported");
+  (void)b.member<Classifier>(imported, "c");
+  auto& view = b.member<ViewUsage>(root, "v");
+  (void)b.member<Classifier>(view, "own");
+  b.import(view, exposed, std::nullopt, false, false, Types::NamespaceExpose);
+  b.import(view, imported, VisibilityKind::Public);
+  EXPECT_EQ(names_of(collect(Visitable<const Membership, const Element>{&view, 0x1020100})), (Names{"a", "b"}));
+  EXPECT_EQ(names_of(collect(Visitable<const Membership, const Element>{&view, 0x20000})), (Names{"a", "b", "c"}));
+}
+
 TEST(RefCache, ScopesUndoTheirInsertions) {
   Builder b;
   auto& e1 = b.named<Classifier>("1");
