@@ -299,30 +299,37 @@ std::optional<Type::HeritageStream::Entry> Type::HeritageStream::push_supertype(
 
 std::optional<Type::HeritageStream::Entry> Type::HeritageStream::expand_top() {
   Impl& s = *impl_;
-  const Type& type = *s.frames.back().type;
+  const std::size_t top = s.frames.size() - 1;
+  const Type& type = *s.frames[top].type;
   const GenericRelatedElements& heritage = type.heritage_list();
+  // The columns once: a step reads a few rows of one list.
+  const std::span<const Types> relationship_kinds = heritage.relationship_kinds();
+  const std::span<const Types> element_kinds = heritage.element_kinds();
+  const std::span<Element* const> relationships = heritage.relationships();
+  const std::span<Element* const> elements = heritage.elements();
   const auto read = [&](std::size_t i, bool toggle) {
-    const Types relationship_kind = heritage.relationship_kinds()[i];
-    const Element* relationship = heritage.relationships()[i];
-    Types kind = heritage.element_kinds()[i];
-    const auto* target = static_cast<const Type*>(heritage.elements()[i]);
+    const Types relationship_kind = relationship_kinds[i];
+    const Element* relationship = relationships[i];
+    Types kind = element_kinds[i];
+    const auto* target = static_cast<const Type*>(elements[i]);
     if (s.resolve_chains) follow_chain(relationship, relationship_kind, kind, target);
     return push_supertype(relationship_kind, relationship, kind, target, toggle);
   };
-  if (s.frames.back().position == 0) {
+  std::uint32_t position = s.frames[top].position;
+  if (position == 0) {
     if (const auto row = conjugation_row(heritage)) {
-      s.frames.back().active = false;
+      s.frames[top].active = false;
       return read(*row, true);
     }
   }
-  while (s.frames.back().position < heritage.size()) {
-    const std::uint32_t i = s.frames.back().position;
-    if (!s.include_implied && heritage.relationships()[i]->is_implied()) break;
-    s.frames.back().position = i + 1;
-    if (auto entry = read(i, false)) return entry;
+  while (position < relationship_kinds.size()) {
+    const std::uint32_t i = position++;
+    if (!s.include_implied && relationships[i]->is_implied()) break;
+    s.frames[top].position = position;
+    if (auto entry = read(i, false)) return entry;  // pushed a frame: `top` is no longer the top
   }
-  s.frames.back().active = false;
-  if (s.resolve_chains && class_kinds::Feature.contains(s.frames.back().kind)) {
+  s.frames[top].active = false;
+  if (s.resolve_chains && class_kinds::Feature.contains(s.frames[top].kind)) {
     const GenericRelatedElements& rows = type.type_relationships_list();
     const auto kinds = rows.relationship_kinds();
     for (std::size_t i = kinds.size(); i-- > 0;) {
