@@ -71,30 +71,36 @@ bool Namespace::bears_name(const Element& membership, const StringID& key) const
 void Namespace::index_insert(Element& membership, const StringID& key) {
   MemberNameMap& index = ensure_name_index();
   const auto [it, inserted] = index.try_emplace(key, NodeRef<BasicAstNode>(membership));
-  if (!inserted) ++refused_names_;
+  // A key the same membership holds under its other name is no refusal.
+  if (!inserted && it->second.get() != &membership) ++refused_names_;
 }
 
-void Namespace::index_erase(const Element& membership, const StringID& key, bool exclude_membership) {
+void Namespace::index_erase(const Element& membership, const StringID& key, bool detaching) {
   if (name_index_ == nullptr) return;
   const auto it = name_index_->find(key);
   if (it == name_index_->end()) return;
   VORLAN_PRECONDITION(it->second.get() != nullptr);
   if (it->second.get() != &membership) {
-    // The membership's insertion under this key was refused: one refusal
+    // This membership's insertion under the key was refused: one refusal
     // less outstanding.
     if (refused_names_ > 0) --refused_names_;
     return;
   }
   name_index_->erase(it);
+  // A renamed membership may still bear the key under its other name.
+  if (!detaching && bears_name(membership, key)) {
+    name_index_->emplace(key, NodeRef<BasicAstNode>(const_cast<Element&>(membership)));
+    return;
+  }
+  // Only while a refusal is outstanding can another member bear the key:
+  // clearing a namespace without collisions stays linear.
   if (refused_names_ == 0) return;
-  // Another member (or this one under its other name) may bear the key:
-  // the first in the body takes it over.
   const auto kinds = children_.relationship_kinds();
   const auto relationships = children_.relationships();
   for (std::size_t i = 0; i < relationships.size(); ++i) {
     if (!class_kinds::Membership.contains(kinds[i])) continue;
     Element* candidate = relationships[i];
-    if (exclude_membership && candidate == &membership) continue;
+    if (candidate == &membership) continue;
     if (bears_name(*candidate, key)) {
       name_index_->emplace(key, NodeRef<BasicAstNode>(*candidate));
       --refused_names_;

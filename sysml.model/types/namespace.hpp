@@ -152,15 +152,15 @@ class Namespace : public Element {
  private:
   friend class NamespaceAccess;
   void index_insert(Element& membership, const StringID& key);
-  void index_erase(const Element& membership, const StringID& key, bool exclude_membership);
+  void index_erase(const Element& membership, const StringID& key, bool detaching);
   [[nodiscard]] bool bears_name(const Element& membership, const StringID& key) const noexcept;
 
   GenericRelatedElements prefixes_;
   GenericRelatedElements children_;
   MemberNameMap* name_index_ = nullptr;
-  // Insertions refused because another membership (or the same one under
-  // its other name) held the key; while non-zero, dropping a key looks for
-  // the next bearer.
+  // Insertions refused because another membership held the key (counted
+  // up on refusal, down when that bearer gets the key or goes); while
+  // non-zero, dropping a key looks for the next bearer in the body.
   std::uint32_t refused_names_ = 0;
 };
 
