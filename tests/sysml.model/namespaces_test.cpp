@@ -143,6 +143,22 @@ TEST(Namespaces, OwnersAndSelectors) {
   EXPECT_EQ(collect(c.parent_element()->owned_relationships()).size(), 0u);
 }
 
+TEST(Namespaces, ElementSelectorsFindDocumentationCommentsAndMetadata) {
+  Builder b;
+  auto& p = b.named<Package>("P");
+  auto& doc = b.member<Documentation>(p);
+  auto& comment = b.member<Comment>(p);
+  auto& text = b.member<TextualRepresentation>(p);
+  auto& meta = b.named<MetadataFeature>("m");
+  (void)p.prefixes().emplace_relationship(testing::Args{meta, Types::OwningMembership});
+  (void)b.member<Classifier>(p, "C");
+  EXPECT_EQ(collect(p.documentation()), (std::vector<const Documentation*>{&doc}));
+  EXPECT_EQ(collect(p.comments()), (std::vector<const Comment*>{&doc, &comment}));
+  EXPECT_EQ(collect(p.textual_representations()), (std::vector<const TextualRepresentation*>{&text}));
+  EXPECT_EQ(collect(p.metadata()), (std::vector<const Element*>{&meta}));
+  EXPECT_EQ(collect(p.owned_elements()).size(), 5u);
+}
+
 TEST(Namespaces, RuntimeRowsSkipTheHooks) {
   Builder b;
   auto& p = b.named<Package>("P");
