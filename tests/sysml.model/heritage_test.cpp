@@ -114,6 +114,28 @@ TEST(HeritageStream, FeatureChainsReportTheirLastFeature) {
   EXPECT_EQ(order[1].target, &fb);
 }
 
+TEST(Selectors, HeritageAndTypeRelationshipListsByClass) {
+  Builder b;
+  auto& t = b.named<Classifier>("T");
+  auto& general = b.named<Classifier>("G");
+  auto& original = b.named<Classifier>("O");
+  auto& united = b.named<Classifier>("U");
+  b.specialize(t, general, Types::Subclassification);
+  b.conjugate(t, original);
+  (void)t.type_relationships().emplace_relationship(testing::Args{united, Types::Unioning});
+  EXPECT_EQ(collect(t.owned_specializations()), (std::vector<const Type*>{&general}));
+  EXPECT_EQ(collect(t.unioning_types()), (std::vector<const Type*>{&united}));
+  EXPECT_EQ(collect(t.owned_intersectings()).size(), 0u);
+  EXPECT_EQ(collect_relationships(t.owned_unionings()).size(), 1u);
+  auto& f = b.named<Feature>("f");
+  auto& g = b.named<Feature>("g");
+  b.specialize(f, g, Types::Redefinition);
+  b.specialize(f, general, Types::FeatureTyping);
+  EXPECT_EQ(collect_relationships(f.owned_redefinitions()).size(), 1u);
+  EXPECT_EQ(collect_relationships(f.owned_subsettings()).size(), 1u);  // a redefinition is a subsetting
+  EXPECT_EQ(collect_relationships(f.owned_typings()).size(), 1u);
+}
+
 TEST(Specialization, SelfAndImpliedSupertypesCount) {
   Builder b;
   auto& a = b.named<Classifier>("A");
