@@ -40,6 +40,16 @@ class TableChecks(unittest.TestCase):
         self.assertIn("declared_multiplicity_member() noexcept", files["members/type.inc"])
         self.assertIn("is<Type>() ? 0x10100u : 0x10000u", files["members/namespace.inc"])
 
+    def test_a_mixin_slot_takes_the_owning_element(self):
+        text = edited('name = "ResultExpressionMixin"\n',
+                      'name = "ResultExpressionMixin"\nslots = [{ name = "result_expression", '
+                      'membership = "ResultExpressionMembership", element = "Expression" }]\n')
+        files = gen.render(gen.read_table(text))
+        inc = files["members/result_expression_mixin.inc"]
+        self.assertIn("result_expression_member(Element& owner) noexcept", inc)
+        self.assertIn("void clear_result_expression_slots() noexcept", inc)
+        self.assertIn("Element* result_expression_ = nullptr;", inc)
+
     def test_relationship_end_columns_are_derived(self):
         table = gen.read_table(TABLE_TEXT)
         derived = {k.name: k.derived_target_placeholder for k in table.kinds}
