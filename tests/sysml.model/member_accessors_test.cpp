@@ -186,19 +186,19 @@ TEST(ChainedMemberAccessor, ChainsReplaceAndReuse) {
 }
 
 TEST(EnumConversions, OutOfRangeValuesAreErrorsNeverStored) {
-  EXPECT_EQ(feature_direction_from(std::int64_t{2}), FeatureDirectionKind::Out);
-  EXPECT_EQ(feature_direction_from(std::int64_t{3}), std::nullopt);
-  EXPECT_EQ(feature_direction_from(std::int64_t{-1}), std::nullopt);
-  EXPECT_EQ(feature_direction_from("inout"), FeatureDirectionKind::Inout);
-  EXPECT_EQ(feature_direction_from("sideways"), std::nullopt);
-  EXPECT_EQ(visibility_kind_from("protected"), VisibilityKind::Protected);
-  EXPECT_EQ(visibility_kind_from(std::int64_t{3}), std::nullopt);
-  EXPECT_EQ(to_string(VisibilityKind::Public), "public");
-  EXPECT_EQ(portion_kind_from(std::int64_t{1}), PortionKind::Snapshot);
-  EXPECT_EQ(portion_kind_from(std::int64_t{2}), std::nullopt);
-  EXPECT_EQ(state_subaction_kind_from("do"), StateSubactionKind::Do);
-  EXPECT_EQ(transition_feature_kind_from(std::int64_t{3}), std::nullopt);
-  EXPECT_EQ(requirement_constraint_kind_from("assumption"), RequirementConstraintKind::Assumption);
+  EXPECT_EQ(enum_from<FeatureDirectionKind>(std::int64_t{2}), FeatureDirectionKind::Out);
+  EXPECT_EQ(enum_from<FeatureDirectionKind>(std::int64_t{3}), std::nullopt);  // fits the field, names nothing
+  EXPECT_EQ(enum_from<FeatureDirectionKind>(std::int64_t{-1}), std::nullopt);
+  EXPECT_EQ(enum_from<FeatureDirectionKind>("inout"), FeatureDirectionKind::Inout);
+  EXPECT_EQ(enum_from<FeatureDirectionKind>("sideways"), std::nullopt);
+  EXPECT_EQ(enum_from<VisibilityKind>("protected"), VisibilityKind::Protected);
+  EXPECT_EQ(enum_from<VisibilityKind>(std::int64_t{3}), std::nullopt);
+  EXPECT_EQ(enum_text(VisibilityKind::Public), "public");
+  EXPECT_EQ(enum_from<PortionKind>(std::int64_t{1}), PortionKind::Snapshot);
+  EXPECT_EQ(enum_from<PortionKind>(std::int64_t{2}), std::nullopt);
+  EXPECT_EQ(enum_from<StateSubactionKind>("do"), StateSubactionKind::Do);
+  EXPECT_EQ(enum_from<TransitionFeatureKind>(std::int64_t{3}), std::nullopt);
+  EXPECT_EQ(enum_from<RequirementConstraintKind>("assumption"), RequirementConstraintKind::Assumption);
 }
 
 TEST(OwnershipChecks, TheTwinAnswersWhatTheContractWouldRefuse) {
