@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -164,6 +166,52 @@ inline ParseOutcome parse_tree_wide(Recorded& out, std::span<const std::u16strin
   const ArgumentParser parser(options);
   const auto record = root_subcommand(root);
   return parser.parse_wide(&define_root, tokens, &record);
+}
+
+}  // namespace vorlan::clap::testing
+
+// ---------------------------------------------------------------------------
+// Ad-hoc trees: a command whose declaration and run are plain functions.
+
+namespace vorlan::clap::testing {
+
+struct Adhoc {
+  std::function<void(CommandContext&)> declare;
+  std::function<int(RunContext&)> run;
+};
+
+}  // namespace vorlan::clap::testing
+
+template <>
+struct vorlan::clap::subcommand<vorlan::clap::testing::Adhoc> {
+  static void parse(testing::Adhoc& command, CommandContext& context) {
+    if (command.declare) command.declare(context);
+  }
+  static int run(testing::Adhoc& command, RunContext& context) { return command.run ? command.run(context) : 0; }
+};
+
+namespace vorlan::clap::testing {
+
+/// Parses `tokens` over a root named "tool" that `declare` declares.
+inline ParseOutcome parse_adhoc(const std::function<void(CommandContext&)>& declare,
+                                std::initializer_list<std::string_view> tokens,
+                                const ParserOptions& options = plain_options()) {
+  const ArgumentParser parser(options);
+  return parser.parse(
+      [&](CommandContext& context) {
+        context.name("tool");
+        declare(context);
+      },
+      std::span<const std::string_view>(tokens.begin(), tokens.size()));
+}
+
+/// The text of a help or version outcome, the error text of a failure, or
+/// "exit N".
+inline std::string text_of(const ParseOutcome& outcome) {
+  if (!outcome) return outcome.error();
+  if (const auto* help = std::get_if<HelpText>(&*outcome)) return help->text;
+  if (const auto* version = std::get_if<VersionText>(&*outcome)) return version->text;
+  return fmt::format("exit {}", std::get<int>(*outcome));
 }
 
 }  // namespace vorlan::clap::testing
