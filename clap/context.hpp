@@ -30,6 +30,15 @@ class ParserImpl;
 struct HelpStyles;
 class GroupContext;
 
+/// The formatting form of a text setter: formats its arguments, copies the
+/// result into the parse's text arena and sets that copy.
+#define VORLAN_CLAP_FORMATTING_SETTER(Self, setter)                                  \
+  template <typename... Args>                                                       \
+    requires(sizeof...(Args) > 0)                                                   \
+  Self& setter(fmt::format_string<Args...> format, Args&&... args) {                \
+    return setter(format_text(format, fmt::make_format_args(args...)));             \
+  }
+
 template <typename T>
 struct argument;
 template <typename C>
@@ -58,16 +67,11 @@ class ArgumentBuilder {
   ArgumentBuilder& max_values(std::uint32_t n) noexcept;
   ArgumentBuilder& num_values(std::uint32_t min, std::uint32_t max) noexcept;
 
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  ArgumentBuilder& help(fmt::format_string<Args...> format, Args&&... args) {
-    return help(format_text(format, fmt::make_format_args(args...)));
-  }
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  ArgumentBuilder& value_name(fmt::format_string<Args...> format, Args&&... args) {
-    return value_name(format_text(format, fmt::make_format_args(args...)));
-  }
+  VORLAN_CLAP_FORMATTING_SETTER(ArgumentBuilder, help)
+  VORLAN_CLAP_FORMATTING_SETTER(ArgumentBuilder, short_name)
+  VORLAN_CLAP_FORMATTING_SETTER(ArgumentBuilder, long_name)
+  VORLAN_CLAP_FORMATTING_SETTER(ArgumentBuilder, alias)
+  VORLAN_CLAP_FORMATTING_SETTER(ArgumentBuilder, value_name)
 
   [[nodiscard]] detail::Argument& record() const noexcept { return *argument_; }
 
@@ -124,16 +128,9 @@ class CommandContext : public detail::ArgumentHost {
   /// table at once (declare aliases of a subcommand on the parent's level).
   CommandContext& alias(std::string_view text);
 
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  CommandContext& name(fmt::format_string<Args...> format, Args&&... args) {
-    return name(format_text(format, fmt::make_format_args(args...)));
-  }
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  CommandContext& about(fmt::format_string<Args...> format, Args&&... args) {
-    return about(format_text(format, fmt::make_format_args(args...)));
-  }
+  VORLAN_CLAP_FORMATTING_SETTER(CommandContext, name)
+  VORLAN_CLAP_FORMATTING_SETTER(CommandContext, about)
+  VORLAN_CLAP_FORMATTING_SETTER(CommandContext, alias)
 
   /// An empty titled group; set its texts and arguments through the result.
   GroupContext add_group();
@@ -168,16 +165,8 @@ class GroupContext : public detail::ArgumentHost {
   GroupContext& title(std::string_view text) noexcept;
   GroupContext& description(std::string_view text) noexcept;
 
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  GroupContext& title(fmt::format_string<Args...> format, Args&&... args) {
-    return title(format_text(format, fmt::make_format_args(args...)));
-  }
-  template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  GroupContext& description(fmt::format_string<Args...> format, Args&&... args) {
-    return description(format_text(format, fmt::make_format_args(args...)));
-  }
+  VORLAN_CLAP_FORMATTING_SETTER(GroupContext, title)
+  VORLAN_CLAP_FORMATTING_SETTER(GroupContext, description)
 
   [[nodiscard]] detail::Group& record() const noexcept { return *group_; }
 
@@ -212,5 +201,7 @@ class RunContext {
  private:
   detail::ParserImpl* parser_;
 };
+
+#undef VORLAN_CLAP_FORMATTING_SETTER
 
 }  // namespace vorlan::clap
