@@ -190,6 +190,12 @@ struct vorlan::clap::subcommand<vorlan::clap::testing::Adhoc> {
   static int run(testing::Adhoc& command, RunContext& context) { return command.run ? command.run(context) : 0; }
 };
 
+/// An external command whose run is a plain function.
+template <>
+struct vorlan::clap::ext_subcommand<vorlan::clap::testing::Adhoc> {
+  static int run(testing::Adhoc& command, RunContext& context) { return command.run ? command.run(context) : 0; }
+};
+
 namespace vorlan::clap::testing {
 
 /// Parses `tokens` over a root named "tool" that `declare` declares.
