@@ -78,12 +78,7 @@ ParseOutcome ParserImpl::register_commands(Command& command, bool with_arguments
     }
   }
   if (with_arguments) return register_arguments(command, true);
-  if (pending_.active) {
-    return fail(WithUsage::no, "{}: duplicate {} name `{}`, previously used at {}", empty_location,
-                std::holds_alternative<Argument*>(pending_.added) ? "argument" : "command",
-                argument_style(pending_.name), empty_location);
-  }
-  return 0;
+  return report_pending();
 }
 
 ParseOutcome ParserImpl::register_arguments(Command& command, bool do_register) {
@@ -125,12 +120,14 @@ ParseOutcome ParserImpl::register_arguments(Command& command, bool do_register) 
     return fail(WithUsage::no, "{}: duplicate argument name `{}`, previously used at {}", empty_location,
                 argument_style(clash), empty_location);
   }
-  if (pending_.active) {
-    return fail(WithUsage::no, "{}: duplicate {} name `{}`, previously used at {}", empty_location,
-                std::holds_alternative<Argument*>(pending_.added) ? "argument" : "command",
-                argument_style(pending_.name), empty_location);
-  }
-  return 0;
+  return report_pending();
+}
+
+ParseOutcome ParserImpl::report_pending() {
+  if (!pending_.active) return 0;
+  return fail(WithUsage::no, "{}: duplicate {} name `{}`, previously used at {}", empty_location,
+              std::holds_alternative<Argument*>(pending_.added) ? "argument" : "command",
+              argument_style(pending_.name), empty_location);
 }
 
 }  // namespace detail

@@ -192,6 +192,21 @@ void write_word(TextWrapper& w, std::string_view word, std::size_t width) {
   w.column += narrow_width(width);
 }
 
+namespace {
+
+/// The words of `text`, cut at single spaces (empty words skipped).
+void write_words(TextWrapper& w, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    write_word(w, word, display_width(word));
+    if (space == std::string_view::npos) break;
+    text.remove_prefix(space + 1);
+  }
+}
+
+}  // namespace
+
 bool wrap_text(TextWrapper& w, std::string_view text) {
   text = trim_right(text);
   if (text.empty()) return false;
@@ -221,13 +236,7 @@ bool wrap_text(TextWrapper& w, std::string_view text) {
         append(w.out, line);
         w.column += narrow_width(line.size());
       } else {
-        while (!line.empty()) {
-          const std::size_t space = line.find(' ');
-          const std::string_view word = line.substr(0, space);
-          write_word(w, word, display_width(word));
-          if (space == std::string_view::npos) break;
-          line.remove_prefix(space + 1);
-        }
+        write_words(w, line);
       }
       // The fence line itself is written in the mode before it.
       if (fence) code = !code;
@@ -354,14 +363,7 @@ void write_choices_entry(void* context, fmt::format_args args) {
   w.column = 0;
   write_word(w, "[choices:", 9);
   const std::string value = fmt::vformat("{}]", args);
-  std::string_view rest = value;
-  while (!rest.empty()) {
-    const std::size_t space = rest.find(' ');
-    const std::string_view word = rest.substr(0, space);
-    write_word(w, word, display_width(word));
-    if (space == std::string_view::npos) break;
-    rest.remove_prefix(space + 1);
-  }
+  write_words(w, value);
   state.wrote = true;
 }
 

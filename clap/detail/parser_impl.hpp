@@ -68,6 +68,8 @@ class ParserImpl {
   void insert_name(std::string_view name, NameRef ref);
   ParseOutcome register_commands(Command& command, bool with_arguments);
   ParseOutcome register_arguments(Command& command, bool do_register);
+  /// The first duplicate name met by `insert_name`, if any, as an error.
+  ParseOutcome report_pending();
 
   // Built-in items and texts (clap/builtins.cpp).
   void add_builtins();

@@ -151,21 +151,26 @@ inline ParserOptions plain_options(std::pmr::memory_resource* resource = std::pm
 
 inline void define_root(CommandContext& context) { context.name("vorlan"); }
 
-/// Parses `tokens` (the program name first) over the test tree.
-inline ParseOutcome parse_tree(Recorded& out, std::span<const std::string_view> tokens,
-                               const ParserOptions& options = plain_options()) {
+/// Parses `tokens` (the program name first; UTF-8 or UTF-16) over the test
+/// tree.
+template <typename Char>
+ParseOutcome parse_tree(Recorded& out, std::span<const std::basic_string_view<Char>> tokens,
+                        const ParserOptions& options = plain_options()) {
   Root root{&out};
   const ArgumentParser parser(options);
   const auto record = root_subcommand(root);
-  return parser.parse(&define_root, tokens, &record);
+  SpanSource<Char> source(tokens);
+  return parser.parse(&define_root, source.source(), &record);
+}
+
+inline ParseOutcome parse_tree(Recorded& out, std::span<const std::string_view> tokens,
+                               const ParserOptions& options = plain_options()) {
+  return parse_tree<char>(out, tokens, options);
 }
 
 inline ParseOutcome parse_tree_wide(Recorded& out, std::span<const std::u16string_view> tokens,
                                     const ParserOptions& options = plain_options()) {
-  Root root{&out};
-  const ArgumentParser parser(options);
-  const auto record = root_subcommand(root);
-  return parser.parse_wide(&define_root, tokens, &record);
+  return parse_tree<char16_t>(out, tokens, options);
 }
 
 }  // namespace vorlan::clap::testing
