@@ -281,8 +281,8 @@ CommandContext CommandContext::add_command(C value) {
 
 template <typename T>
 CommandContext CommandContext::add_external(T value) {
-  return add_subcommand(detail::make_in<detail::ExtSubcommand<T, ext_subcommand<T>>>(memory_resource(), std::move(value)),
-                        true);
+  using Action = detail::ExtSubcommand<T, ext_subcommand<T>>;
+  return add_subcommand(detail::make_in<Action>(memory_resource(), std::move(value)), true);
 }
 
 }  // namespace vorlan::clap

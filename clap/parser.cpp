@@ -246,7 +246,9 @@ ParseOutcome ParserImpl::cluster(std::string_view name) {
       return fail(WithUsage::yes, "unexpected argument '{}' found", argument_style(short_name));
     }
     if ((*argument)->max_values != 0) {
-      if (pending != nullptr) return fail(WithUsage::yes, "invalid argument '{}': not a flag", argument_style(short_name));
+      if (pending != nullptr) {
+        return fail(WithUsage::yes, "invalid argument '{}': not a flag", argument_style(short_name));
+      }
       pending = *argument;
       pending_name = std::move(short_name);
       continue;
@@ -294,7 +296,9 @@ ParseOutcome ParserImpl::apply(Argument& argument, std::string_view spelled, con
     }
   }
   if (!result) {
-    const std::string_view shown = argument.positional ? argument.value_name : spelled;
+    // A positional value is reported by its value name (the token itself
+    // says little about which argument refused it).
+    const std::string_view shown = argument.positional && !argument.value_name.empty() ? argument.value_name : spelled;
     return fail(WithUsage::no, "invalid argument '{}': {}", argument_style(shown), result.error());
   }
   return 0;
@@ -358,7 +362,8 @@ std::string_view reported_name(const Argument& argument) noexcept {
 ParseOutcome ParserImpl::finish() {
   Command& command = *current_;
   auto check = [&](const Argument& argument) -> ParseOutcome {
-    if (argument.max_values != 0 && argument.count < argument.min_values && (argument.count != 0 || argument.required)) {
+    const bool given_or_required = argument.count != 0 || argument.required;
+    if (argument.max_values != 0 && argument.count < argument.min_values && given_or_required) {
       return fail(WithUsage::yes, "too few values for '{}': expected at least {}",
                   argument_style(reported_name(argument)), argument.min_values);
     }

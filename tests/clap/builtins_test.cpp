@@ -99,7 +99,8 @@ TEST(ClapBuiltins, HelpAndVersionTexts) {
       {{"vorlan", "help", "check", "extra"},
        "error: unrecognized subcommand 'extra'\n\nFor more information, try '--help'."},
       {{"vorlan", "help", "bogus"}, "error: unrecognized subcommand 'bogus'\n\nFor more information, try '--help'."},
-      {{"vorlan", "help", "--trace"}, "error: unrecognized subcommand '--trace'\n\nFor more information, try '--help'."},
+      {{"vorlan", "help", "--trace"},
+       "error: unrecognized subcommand '--trace'\n\nFor more information, try '--help'."},
       {{"vorlan", "version", "now"},
        "error: unrecognized subcommand 'now'\n\nUsage: vorlan version [OPTIONS]\n\nFor more information, try "
        "'--help'."},
@@ -127,7 +128,8 @@ TEST(ClapBuiltins, ProgramKeepsItsOwnDashV) {
   };
   EXPECT_EQ(text_of(parse_adhoc(declare, {"tool", "-v"})), "exit 0");
   EXPECT_TRUE(verbose);
-  EXPECT_EQ(text_of(parse_adhoc(declare, {"tool", "--version"})), "tool 0.9.0 (" + std::string(testing::test_commit) + ")");
+  EXPECT_EQ(text_of(parse_adhoc(declare, {"tool", "--version"})),
+            "tool 0.9.0 (" + std::string(testing::test_commit) + ")");
   EXPECT_EQ(text_of(parse_adhoc(declare, {"tool", "--help"})),
             "Usage: tool [OPTIONS] <COMMAND>\n"
             "\n"

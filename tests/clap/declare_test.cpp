@@ -166,6 +166,17 @@ TEST(ClapDeclare, PositionalArguments) {
   EXPECT_EQ(files, (std::vector<std::string>{"FILE", "b"}));
   EXPECT_EQ(rest, (std::vector<std::string>{"c", "d"}));
   EXPECT_TRUE(flag);
+
+  // A refused positional value is reported by the argument's value name.
+  std::uint16_t count = 0;
+  EXPECT_EQ(text_of(parse_adhoc([&](CommandContext& context) { context.add_argument(count).value_name("COUNT"); },
+                                {"tool", "12x"})),
+            "error: invalid argument 'COUNT': could not parse `12x` as base `10` integral: did not consume all input" +
+                std::string(hint));
+  EXPECT_EQ(text_of(parse_adhoc([&](CommandContext& context) { context.add_argument(count).value_name("COUNT"); },
+                                {"tool", "12"})),
+            "exit 0");
+  EXPECT_EQ(count, 12);
 }
 
 TEST(ClapDeclare, PositionalSearchContinuesIntoGroups) {
@@ -239,7 +250,8 @@ TEST(ClapDeclare, FormattedTextsAreCopied) {
             .about("About {}", 42);
       },
       {"tool", "sub", "--help"}));
-  EXPECT_EQ(help, "About 42\n\nUsage: tool sub [OPTIONS]\n\nOptions:\n      --x     1 and --dyn\n  -h, --help  Print help");
+  EXPECT_EQ(help,
+            "About 42\n\nUsage: tool sub [OPTIONS]\n\nOptions:\n      --x     1 and --dyn\n  -h, --help  Print help");
 }
 
 }  // namespace

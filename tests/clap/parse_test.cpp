@@ -46,12 +46,14 @@ TEST(ClapParse, ErrorTextsOfTheTokenLoop) {
       {{"vorlan", "check", "-ow"}, "error: invalid argument '-w': not a flag" + check_usage + std::string(hint)},
       {{"vorlan", "check", "-qh"}, "error: unexpected argument '-h' found" + check_usage + std::string(hint)},
       {{"vorlan", "check", "-qx"}, "error: unexpected argument '-x' found" + check_usage + std::string(hint)},
-      {{"vorlan", "check", "--version"}, "error: unexpected argument '--version' found" + check_usage + std::string(hint)},
+      {{"vorlan", "check", "--version"},
+       "error: unexpected argument '--version' found" + check_usage + std::string(hint)},
       {{"vorlan", "check", "-v"}, "error: unexpected argument '-v' found" + check_usage + std::string(hint)},
       // A parent's option is not known below it.
       {{"vorlan", "check", "--trace"}, "error: unexpected argument '--trace' found" + check_usage + std::string(hint)},
       // An unknown name with an inline value.
-      {{"vorlan", "check", "--bogus=1"}, "error: unexpected argument '--bogus' found" + check_usage + std::string(hint)},
+      {{"vorlan", "check", "--bogus=1"},
+       "error: unexpected argument '--bogus' found" + check_usage + std::string(hint)},
       {{"vorlan", "bogus"},
        "error: unrecognized subcommand 'bogus'\n\nUsage: vorlan [OPTIONS] <COMMAND>" + std::string(hint)},
       {{"vorlan", "rule", "a", "b"},
