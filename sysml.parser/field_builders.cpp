@@ -165,29 +165,32 @@ Element* ModelBuilder::report_unhandled_field(std::string_view field, Types kind
 
 // -- Parentless relationships ------------------------------------------------------------------
 
-ModelBuilder::BuildResult ModelBuilder::build_parentless_relationship(const CstNode& node, Types kind) {
+// The relationship is complete when built: its own fields are walked by the
+// item `build_relationship` queued (when it has any), not a second time here.
+std::optional<ModelBuilder::BuildResult> ModelBuilder::build_parentless_relationship(const CstNode& node, Types kind) {
+  const auto built = [](Element* relationship) { return BuildResult{relationship, relationship == nullptr}; };
   const auto synthetic = [&](Types owner_kind) -> Element& {
     Element& owner = model().create_element(owner_kind);
     if (const std::optional<CstNode> parent = node.parent()) map_node(owner, *parent);
     return owner;
   };
   if (kind == Types::Annotation) {
-    if (node.child_by_field_id(target_field_)) return {build_annotations(synthetic(Types::Comment), node), true};
+    if (node.child_by_field_id(target_field_)) return built(build_annotations(synthetic(Types::Comment), node));
     Element& owner = synthetic(Types::Membership);
     auto& membership = static_cast<Membership&>(owner);
-    return {build_relationship_body(membership, membership.children(), node), true};
+    return built(build_relationship_body(membership, membership.children(), node));
   }
   if (parentless_memberships.contains(kind)) {
-    return {build_into_list(synthetic(Types::Type), node, filters::namespace_body, OwnerList::Children), true};
+    return built(build_into_list(synthetic(Types::Type), node, filters::namespace_body, OwnerList::Children));
   }
   if (parentless_heritage.contains(kind)) {
-    return {build_into_list(synthetic(Types::Type), node, filters::heritage, OwnerList::Heritage), true};
+    return built(build_into_list(synthetic(Types::Type), node, filters::heritage, OwnerList::Heritage));
   }
   if (parentless_type_relationships.contains(kind)) {
-    return {build_into_list(synthetic(Types::Type), node, filters::type_relationships, OwnerList::TypeRelationships),
-            true};
+    return built(build_into_list(synthetic(Types::Type), node, filters::type_relationships,
+                                 OwnerList::TypeRelationships));
   }
-  return {nullptr, false};
+  return std::nullopt;
 }
 
 // -- Shared blocks of the handlers ---------------------------------------------------------------

@@ -120,28 +120,27 @@ void ModelBuilder::parse(BasicDocument& document, bool kerml) {
 
 void ModelBuilder::build_item(PendingItem& item) {
   const BuildResult result = build_element(item);
-  if (!result.built) return;
-  if (result.element != nullptr) {
+  if (result.built && result.element != nullptr) {
     for (BorrowedCursor walk = children(item.node, nullptr); !walk.at_end(); walk.next()) {
       const auto [child, field] = walk.current();
       BuildResult ignored;
       dispatch_field(ignored, *result.element, child, field);
     }
-    if (!relationship_queue.empty()) {
-      push_pending_batch(relationship_queue);
-      relationship_queue.clear();
+  } else if (result.built) {
+    // Nothing was built for the node (inside an ERROR node, or a node type
+    // the builder does not know): what lies below may still build.
+    for (BorrowedCursor walk = children(item.node, nullptr); !walk.at_end(); walk.next()) {
+      const auto [child, field] = walk.current();
+      if (!child.is_named()) {
+        const tree_sitter::Symbol symbol = child.symbol();
+        if (symbol == tables_->open_paren || symbol == tables_->close_paren || symbol == tables_->comma) continue;
+      }
+      push_pending(nullptr, child, field);
     }
-    return;
   }
-  // Nothing was built for the node (inside an ERROR node, or a node type the
-  // builder does not know): what lies below may still build.
-  for (BorrowedCursor walk = children(item.node, nullptr); !walk.at_end(); walk.next()) {
-    const auto [child, field] = walk.current();
-    if (!child.is_named()) {
-      const tree_sitter::Symbol symbol = child.symbol();
-      if (symbol == tables_->open_paren || symbol == tables_->close_paren || symbol == tables_->comma) continue;
-    }
-    push_pending(nullptr, child, field);
+  if (!relationship_queue.empty()) {
+    push_pending_batch(relationship_queue);
+    relationship_queue.clear();
   }
 }
 
@@ -164,7 +163,7 @@ ModelBuilder::BuildResult ModelBuilder::build_element(const PendingItem& item) {
     return {reference.element, false};
   }
   if (class_kinds::Relationship.contains(kind)) {
-    if (BuildResult result = build_parentless_relationship(item.node, kind); result.built) return result;
+    if (std::optional<BuildResult> result = build_parentless_relationship(item.node, kind)) return *result;
   }
   return {&model().create_element(kind), true};
 }

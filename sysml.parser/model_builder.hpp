@@ -96,7 +96,8 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   [[nodiscard]] static const LanguageTables& tables_for(bool kerml) { return kerml ? kerml_tables() : sysml_tables(); }
 
   /// What `build_element` yields: the element (may be null) and whether the
-  /// node's children must be walked (false for a complete reference).
+  /// node's children must be walked (false for a complete reference, and
+  /// for a parentless relationship, whose fields the item it queued walks).
   struct BuildResult {
     Element* element = nullptr;
     bool built = true;
@@ -233,8 +234,9 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   // The element the nearest enclosing non-error syntax node built, and
   // whether that node is the direct parent.
   std::pair<Element*, bool> enclosing_owner(const CstNode& node) const;
-  // A parentless relationship node built into a synthetic owner.
-  BuildResult build_parentless_relationship(const CstNode& node, Types kind);
+  // A parentless relationship node built into a synthetic owner; none for
+  // a kind that is no relationship.
+  std::optional<BuildResult> build_parentless_relationship(const CstNode& node, Types kind);
   // Queues a relationship whose node has fields of its own.
   void queue_relationship(Element* parent, Element& relationship, const CstNode& node,
                           std::optional<tree_sitter::FieldId> field = std::nullopt);
