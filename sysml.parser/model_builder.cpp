@@ -104,7 +104,7 @@ const ModelBuilder::LanguageTables& ModelBuilder::kerml_tables() {
 ModelBuilder::ModelBuilder(bool kerml, std::pmr::memory_resource* resource, OptionalRef<SysMLDocument> document)
     : AstBuilder(tables_for(kerml), resource, std::move(document)),
       tables_(&tables_for(kerml)),
-      escape_reporter_([this](std::size_t offset, std::string_view rest) { report_invalid_escape(offset, rest); }),
+      escape_reporter_{this},
       target_field_(tables_->target),
       source_field_(tables_->source) {}
 
@@ -246,7 +246,7 @@ void ModelBuilder::report_orphan_node(const CstNode& child) {
 // -- Names, strings and notes ---------------------------------------------------------------
 
 StringID ModelBuilder::parse_name(const CstNode& node) {
-  return parse_as_identifier(node_text(node), escape_reporter_, node.start_byte());
+  return parse_as_identifier(node_text(node), invalid_escape_callback(), node.start_byte());
 }
 
 UnescapeBuffer ModelBuilder::parse_string_literal(const CstNode& node) {
@@ -258,7 +258,7 @@ UnescapeBuffer ModelBuilder::parse_string_literal(const CstNode& node) {
     text.remove_suffix(1);
   }
   UnescapeBuffer buffer;
-  unescape_to(buffer, text, escape_reporter_, offset);
+  unescape_to(buffer, text, invalid_escape_callback(), offset);
   return buffer;
 }
 

@@ -203,7 +203,7 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   /// bytes wide at the backslash.
   void report_invalid_escape(std::size_t offset, std::string_view rest);
   /// The callback bound to this builder.
-  [[nodiscard]] InvalidEscapeCb invalid_escape_callback() noexcept { return escape_reporter_; }
+  [[nodiscard]] InvalidEscapeCb invalid_escape_callback() noexcept { return InvalidEscapeCb(escape_reporter_); }
   /// A declared name from a name node.
   StringID parse_name(const CstNode& node);
   /// Appends the cleaned body of a comment node to `target` and trims it.
@@ -243,8 +243,15 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   void handle_field(BuildResult& out, BuilderField field, Element& element, const CstNode& child);
   [[nodiscard]] SysMLDocument& model() const noexcept { return typed_document_ref(); }
 
+  // The callable behind `invalid_escape_callback` (a function reference
+  // points to it, so it lives as long as the builder).
+  struct EscapeReporter {
+    ModelBuilder* builder;
+    void operator()(std::size_t offset, std::string_view rest) const { builder->report_invalid_escape(offset, rest); }
+  };
+
   const LanguageTables* tables_;
-  InvalidEscapeCb escape_reporter_;
+  EscapeReporter escape_reporter_;
   // Field ids of the language.
   tree_sitter::FieldId target_field_;
   tree_sitter::FieldId source_field_;
