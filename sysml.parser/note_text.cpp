@@ -199,11 +199,17 @@ std::string draw_note(std::string_view text, bool multiline, bool documentation)
     token.append(" */");
     return token;
   }
-  // The first line follows "//* " (the star rule takes "* " off it); the
-  // last line is followed directly by "*/", so its trailing blanks stay.
+  // The first line follows "//* " (the star rule takes "* " off it). A
+  // note of one line without blanks at its ends closes on the same line; any
+  // other closes on a line of its own, so that the blanks of its last line
+  // stay (a one-line note is trimmed, the lines of a longer one are not).
   token = "//* ";
   token.append(text);
-  if (text.find('\n') != std::string_view::npos) token.push_back('\n');
+  if (text.find('\n') == std::string_view::npos && trim(text).size() == text.size()) {
+    if (!text.empty()) token.push_back(' ');
+  } else {
+    token.push_back('\n');
+  }
   token.append("*/");
   return token;
 }

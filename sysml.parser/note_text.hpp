@@ -9,7 +9,8 @@
 // notes with it. Normal form:
 // - a line note ("//..."): the text after "//", trimmed at both ends;
 // - a block note ("//* ... */"): its lines, `NoteLines` with options 257
-//   (plain mode), joined by "\n"; the last line keeps its trailing blanks;
+//   (plain mode), joined by "\n"; a note of one line is trimmed, the
+//   lines of a longer one keep their trailing blanks (the last one too);
 // - a documentation note (a block note whose text after "//*" begins,
 //   blanks aside, with another "*"): kind "doc-note", and a text that is
 //   "\n" followed by its lines (`NoteLines` with options 1) joined by "\n",
@@ -122,10 +123,10 @@ struct NormalNote {
 [[nodiscard]] NormalNote normalise_note(std::string_view token, bool multiline);
 
 /// The token that normalises to the given normal form: "// text" for a line
-/// note, "//* text */"-like for a block note (the text's last line is
-/// followed directly by "*/" or, when the text has several lines, by a line
-/// break and "*/"), "//** text */" or a " * " column for a documentation
-/// note. A line note's text must hold no line break.
+/// note; "//* text */" for a block note of one line without blanks at its
+/// ends, else "//* " + text + "\n*/"; "//** text */" for a documentation
+/// note of one line, else one " * " column line per line. A line note's
+/// text must hold no line break.
 [[nodiscard]] std::string draw_note(std::string_view text, bool multiline, bool documentation);
 
 }  // namespace vorlan::sysml
