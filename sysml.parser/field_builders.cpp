@@ -114,10 +114,10 @@ ModelBuilder::RelationshipResult ModelBuilder::build_relationship(Element& owner
   const Types kind = kind_of(*type);
   const FieldResult target = build_field(node, target_field_, target_filter(kind), builder_metadata::target);
   if (!target) return {};
-  // What the model cannot hold never reaches it: an owning relationship
-  // does not own a reference's placeholder, and a chaining, intersecting,
+  // What the model cannot hold never reaches it: an owning membership does
+  // not own a reference's placeholder, and a chaining, intersecting,
   // unioning or differencing owns only a feature (chain).
-  if (target.is_reference && relationship_type_info(kind).owning) {
+  if (target.is_reference && class_kinds::OwningMembership.contains(kind)) {
     report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error),
            "'{}' cannot own a reference as its target", type_name(kind));
     return {};
