@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/text.hpp"
+#include "core/utf8.hpp"
 
 namespace vorlan::jsonrpc {
 namespace {
@@ -74,10 +75,6 @@ bool accepts_content_type(std::string_view value) noexcept {
   }
 }
 
-constexpr bool in(unsigned char byte, unsigned char low, unsigned char high) noexcept {
-  return byte >= low && byte <= high;
-}
-
 }  // namespace
 
 const boost::system::error_category& decoder_category() noexcept { return category_instance; }
@@ -105,40 +102,16 @@ bool is_valid_utf8(const char* first, const char* last, std::size_t* error_offse
       p += 8;
     }
     if (p == end) break;
-    const unsigned char lead = *p;
-    std::size_t length = 0;
-    bool ok = false;
-    const std::ptrdiff_t left = end - p;
-    if (lead < 0x80) {
-      length = 1;
-      ok = true;
-    } else if (in(lead, 0xC2, 0xDF)) {
-      length = 2;
-      ok = left >= 2 && in(p[1], 0x80, 0xBF);
-    } else if (lead == 0xE0) {
-      length = 3;
-      ok = left >= 3 && in(p[1], 0xA0, 0xBF) && in(p[2], 0x80, 0xBF);
-    } else if (in(lead, 0xE1, 0xEC) || in(lead, 0xEE, 0xEF)) {
-      length = 3;
-      ok = left >= 3 && in(p[1], 0x80, 0xBF) && in(p[2], 0x80, 0xBF);
-    } else if (lead == 0xED) {
-      length = 3;
-      ok = left >= 3 && in(p[1], 0x80, 0x9F) && in(p[2], 0x80, 0xBF);
-    } else if (lead == 0xF0) {
-      length = 4;
-      ok = left >= 4 && in(p[1], 0x90, 0xBF) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF);
-    } else if (in(lead, 0xF1, 0xF3)) {
-      length = 4;
-      ok = left >= 4 && in(p[1], 0x80, 0xBF) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF);
-    } else if (lead == 0xF4) {
-      length = 4;
-      ok = left >= 4 && in(p[1], 0x80, 0x8F) && in(p[2], 0x80, 0xBF) && in(p[3], 0x80, 0xBF);
-    }
-    if (!ok) {
+    // One code point; the decoder reports an ill-formed sequence with a
+    // value no well-formed one can have.
+    constexpr char32_t ill_formed = 0x110000;
+    char32_t code_point = 0;
+    const auto* next = vorlan::detail::decode_utf8(p, end, code_point, ill_formed);
+    if (code_point == ill_formed) {
       if (error_offset != nullptr) *error_offset = static_cast<std::size_t>(p - begin);
       return false;
     }
-    p += length;
+    p = next;
   }
   return true;
 }
