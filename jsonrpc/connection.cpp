@@ -355,7 +355,12 @@ coro::result<void> Connection::Impl::process_method(Connection* self, id_type id
   // A request is cancellable by its canonical id until it is answered. When
   // the id is already filed (a peer reusing an id), the first entry stays
   // and this request runs with a stop source no cancellation reaches.
-  std::stop_source stop = is_request ? std::stop_source() : std::stop_source(std::nostopstate);
+  // (No conditional expression of class type here: g++ 12 destroys such
+  // temporaries twice inside coroutines.)
+  std::stop_source stop(std::nostopstate);
+  if (is_request) stop = std::stop_source();
+  std::stop_token token;
+  if (is_request) token = stop.get_token();
   struct Filing {
     CancellationTable& table;
     std::optional<request_key> key;
@@ -371,8 +376,7 @@ coro::result<void> Connection::Impl::process_method(Connection* self, id_type id
 
   std::optional<MethodOutcome> outcome;
   try {
-    outcome = co_await self->dispatcher_.dispatch(!is_request, method, std::move(params),
-                                                  is_request ? stop.get_token() : std::stop_token());
+    outcome = co_await self->dispatcher_.dispatch(!is_request, method, std::move(params), token);
   } catch (const std::exception& failure) {
     // A failure outside the handler (a slot of the unhandled signals):
     // the request still gets an answer.
@@ -381,7 +385,7 @@ coro::result<void> Connection::Impl::process_method(Connection* self, id_type id
   const std::shared_ptr<Connection> shared = self->shared_from_this();
   if (is_request && stop.stop_requested()) {
     co_await send_error(shared, method, id, receipt,
-                        error_from_code(make_error_code(ErrorCode::RequestCancelled), stop.get_token()));
+                        error_from_code(make_error_code(ErrorCode::RequestCancelled), token));
     co_return;
   }
   if (auto* failure = std::get_if<jsonrpc::error>(&*outcome)) {
