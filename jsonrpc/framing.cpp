@@ -146,6 +146,13 @@ MessageDecoder::result_type MessageDecoder::decode_with_headers() {
     return headers.error();
   }
   content_length_ = *headers;
+  // Room for the whole body at once, so a large message arriving in many
+  // chunks is not copied again at every growth. Bounded, so that a length
+  // alone (no bytes behind it) cannot make the decoder allocate much.
+  constexpr std::size_t max_reserve = 16 * 1024 * 1024;
+  if (content_length_ && buffer_.capacity() < *content_length_) {
+    buffer_.reserve(std::min(*content_length_, max_reserve));
+  }
   return decode_body();
 }
 
