@@ -160,6 +160,36 @@ TEST(JsonRpcConnection, CancelledWhileRunningEvenWhenTheHandlerReturns) {
   EXPECT_EQ(code_of(answer), -32800);
 }
 
+TEST(JsonRpcConnection, RequestsSharingAnId) {
+  Served peer;
+  // The first request with id 20 is filed for cancellation; the second,
+  // reusing the id while the first runs, is not, and the first's entry is
+  // removed by the first alone.
+  std::atomic<int> calls{0};
+  coro::result_promise<void> gate;
+  coro::result<void> opened = gate.get_result();
+  peer.connection->dispatcher().add_method(
+      "test/twin", Dispatcher::normalize_async_handler<int>([&](std::stop_token token) -> coro::result<int> {
+        if (++calls == 1) {
+          co_await sleep_until_stopped(std::move(token));
+          co_return 1;
+        }
+        co_await std::move(opened);
+        co_return 2;
+      }));
+  peer.send(R"({"jsonrpc":"2.0","id":20,"method":"test/twin"})");
+  peer.send(R"({"jsonrpc":"2.0","id":20,"method":"test/twin"})");
+  for (int i = 0; i < 2000 && calls < 2; ++i) std::this_thread::sleep_for(5ms);
+  ASSERT_EQ(calls.load(), 2);
+  peer.send(R"({"jsonrpc":"2.0","method":"$/cancelRequest","params":{"id":20}})");
+  auto first = peer.next();
+  EXPECT_EQ(code_of(first), -32800);
+  peer.send(R"({"jsonrpc":"2.0","method":"$/cancelRequest","params":{"id":20}})");
+  peer.expect_only_echo();
+  gate.set_result();
+  EXPECT_EQ(peer.next(), json::parse(R"({"jsonrpc":"2.0","id":20,"result":2})"));
+}
+
 TEST(JsonRpcConnection, ListensOnce) {
   Served peer;
   auto second = peer.connection->listen();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -247,6 +248,64 @@ TEST(JsonRpcFraming, Encoding) {
   auto decoded = decoder.decode(framed);
   ASSERT_TRUE(decoded && decoded->has_value());
   EXPECT_EQ(**decoded, json::value(big));
+}
+
+}  // namespace
+}  // namespace vorlan::jsonrpc
+
+namespace vorlan::jsonrpc {
+namespace {
+
+/// Every outcome of decoding `stream` to the end, one call per chunk and
+/// then empty calls until nothing more comes, as text.
+std::vector<std::string> decode_all(const std::string& stream, const std::vector<std::size_t>& cuts) {
+  MessageDecoder decoder;
+  std::vector<std::string> out;
+  auto record = [&](const MessageDecoder::result_type& r) {
+    if (!r) {
+      out.push_back("error " + std::to_string(r.error().value()) + " " + r.error().category().name());
+      return true;
+    }
+    if (r->has_value()) {
+      out.push_back(json::serialize(**r));
+      return true;
+    }
+    return false;
+  };
+  std::size_t at = 0;
+  for (std::size_t cut : cuts) {
+    record(decoder.decode(std::string_view(stream).substr(at, cut - at)));
+    while (record(decoder.decode({}))) {
+    }
+    at = cut;
+  }
+  return out;
+}
+
+TEST(JsonRpcFraming, ChunkingNeverChangesTheOutcome) {
+  // Messages, framing errors and garbage, cut at random places: every
+  // cutting gives the messages and errors of reading it whole.
+  std::string stream;
+  for (int i = 0; i < 40; ++i) {
+    switch (i % 5) {
+      case 0: stream += frame("{\"n\":" + std::to_string(i) + ",\"s\":\"\xC3\xBC\"}"); break;
+      case 1: stream += frame("[" + std::to_string(i) + "]"); break;
+      case 2: stream += "Content-Length: 4\r\nContent-Type: x; charset=utf-16\r\n\r\n[ok]"; break;
+      case 3: stream += frame("{bad json " + std::to_string(i) + "}"); break;
+      case 4: stream += "\r\n" + frame("\"after blank\""); break;
+    }
+  }
+  const std::vector<std::string> whole = decode_all(stream, {stream.size()});
+  ASSERT_EQ(whole.size(), 48u);  // the blank lines are errors of their own
+  std::mt19937 random(20240613);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 0; at < stream.size();) {
+      at = std::min(stream.size(), at + 1 + random() % (round % 2 == 0 ? 7 : 300));
+      cuts.push_back(at);
+    }
+    ASSERT_EQ(decode_all(stream, cuts), whole) << "round " << round;
+  }
 }
 
 }  // namespace
