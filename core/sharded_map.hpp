@@ -56,6 +56,14 @@
 // avalanching) and tags it with the low byte, so taking the shard from the
 // raw hash would leave each shard a skewed slice; the extra mix makes the
 // shard independent of both.
+//
+// One hash per lookup. The shard's table must hash the key again, and Boost
+// 1.81 takes no precomputed hash. For keys whose hash costs something (not
+// scalars, hashers not marked avalanching, such as URL and string hashes),
+// the operation leaves the hash it computed in a per-thread note naming the
+// key object's address and the hasher and key types, and the tables' hasher
+// returns the note's value when it is asked, with that hasher, for the hash
+// of that very object. The note lives until the operation returns.
 #pragma once
 
 #include <algorithm>
@@ -81,6 +89,7 @@
 
 #include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/hash_traits.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "core/contract.hpp"
@@ -98,8 +107,9 @@ enum class MoveKeyResult : std::uint8_t {
 namespace detail {
 
 /// Number of shards as a power of two. 128 shards keep 8 threads that hit
-/// random keys on different locks almost always (a collision per lookup is
-/// 1 in 16 for 8 threads), while an empty map costs 16 KiB.
+/// random keys on different locks almost always (the chance that one of the
+/// 7 others holds the same shard is about 1 in 18), while an empty map costs
+/// 16 KiB (a shard, lock and table, fills two cache lines).
 inline constexpr unsigned sharded_shard_bits = 7;
 
 __extension__ using sharded_uint128 = unsigned __int128;
@@ -159,13 +169,89 @@ inline void sharded_check_outside(const void* map,
   }
 }
 
+/// The hash an operation computed for the key object at `key`, with a tag
+/// that names the hasher and key types (so that another table that happens
+/// to hash an object at the same address, say the key's first member, is
+/// never answered from the note).
+struct ShardedHashNote {
+  const void* key;
+  const void* tag;
+  std::size_t hash;
+};
+
+template <typename Hash, typename K>
+inline constexpr char sharded_note_tag = 0;
+
+inline thread_local const ShardedHashNote* sharded_hash_note = nullptr;
+
+/// Leaves a hash note for the rest of an operation (nothing when not
+/// `Active`).
+template <bool Active>
+class ShardedHashScope {
+ public:
+  template <typename Hash, typename K>
+  ShardedHashScope(const Hash*, const K&, std::size_t) noexcept {}
+};
+template <>
+class ShardedHashScope<true> {
+ public:
+  template <typename Hash, typename K>
+  ShardedHashScope(const Hash*, const K& key, std::size_t hash) noexcept
+      : note_{std::addressof(key), &sharded_note_tag<Hash, K>, hash}, outer_(sharded_hash_note) {
+    sharded_hash_note = &note_;
+  }
+  ~ShardedHashScope() { sharded_hash_note = outer_; }
+  ShardedHashScope(const ShardedHashScope&) = delete;
+  ShardedHashScope& operator=(const ShardedHashScope&) = delete;
+
+ private:
+  ShardedHashNote note_;
+  const ShardedHashNote* outer_;
+};
+
+template <typename Hash, typename = void>
+struct ShardedTransparentTag {};
+template <typename Hash>
+struct ShardedTransparentTag<Hash, std::void_t<typename Hash::is_transparent>> {
+  using is_transparent = void;
+};
+template <typename Hash, bool = boost::unordered::hash_is_avalanching<Hash>::value>
+struct ShardedAvalanchingTag {};
+template <typename Hash>
+struct ShardedAvalanchingTag<Hash, true> {
+  using is_avalanching = std::true_type;
+};
+
+/// The shards' tables' hasher: `Hash`, except that the hash of the key
+/// object an operation has noted is taken from the note. Keeps `Hash`'s
+/// transparency and avalanching marks, so the tables mix exactly as they
+/// would with `Hash`.
+template <typename Hash>
+class ShardedTableHash : public ShardedTransparentTag<Hash>, public ShardedAvalanchingTag<Hash> {
+ public:
+  explicit ShardedTableHash(const Hash& hash) : hash_(hash) {}
+
+  template <typename K>
+  [[nodiscard]] std::size_t operator()(const K& key) const {
+    const ShardedHashNote* note = sharded_hash_note;
+    if (note != nullptr && note->key == static_cast<const void*>(std::addressof(key)) &&
+        note->tag == &sharded_note_tag<Hash, K>) {
+      return note->hash;
+    }
+    return hash_(key);
+  }
+
+ private:
+  [[no_unique_address]] Hash hash_;
+};
+
 /// What differs between the map and the set.
 template <typename Key, typename Mapped, typename Hash, typename KeyEqual, typename Allocator>
 struct ShardedTraits {
   static constexpr bool is_map = true;
   using value_type = std::pair<const Key, Mapped>;
   using init_type = std::pair<Key, Mapped>;
-  using table_type = boost::unordered_flat_map<Key, Mapped, Hash, KeyEqual, Allocator>;
+  using table_type = boost::unordered_flat_map<Key, Mapped, ShardedTableHash<Hash>, KeyEqual, Allocator>;
 
   [[nodiscard]] static const Key& key_of(const value_type& v) noexcept { return v.first; }
   [[nodiscard]] static const Key& key_of(const init_type& v) noexcept { return v.first; }
@@ -185,7 +271,7 @@ struct ShardedTraits<Key, void, Hash, KeyEqual, Allocator> {
   static constexpr bool is_map = false;
   using value_type = Key;
   using init_type = Key;
-  using table_type = boost::unordered_flat_set<Key, Hash, KeyEqual, Allocator>;
+  using table_type = boost::unordered_flat_set<Key, ShardedTableHash<Hash>, KeyEqual, Allocator>;
 
   [[nodiscard]] static const Key& key_of(const Key& v) noexcept { return v; }
   [[nodiscard]] static init_type take(const Key& v) { return Key(std::move(const_cast<Key&>(v))); }
@@ -233,6 +319,11 @@ class ShardedTable {
   /// A key argument that may become a stored key.
   template <typename K>
   static constexpr bool insert_arg = lookup_arg<std::remove_cvref_t<K>> && std::is_constructible_v<Key, K&&>;
+
+  /// Whether hashes are passed to the tables in a note (see the header
+  /// comment): not for scalar keys nor avalanching hashers, which are mixers
+  /// cheaper than the note.
+  static constexpr bool note_hashes = !std::is_scalar_v<Key> && !boost::unordered::hash_is_avalanching<Hash>::value;
 
  public:
   ShardedTable() : ShardedTable(0) {}
@@ -500,6 +591,31 @@ class ShardedTable {
     }
   }
 
+  // ---- Insertion by construction (exclusive lock of the key's shard) --------
+
+  /// Constructs `init_type(args...)` (the pair `std::pair<Key, T>`, or the
+  /// set's key) before any lock is taken and inserts it unless its key is
+  /// present; an unused element is destroyed outside the lock. Returns true
+  /// when inserted.
+  template <typename... Args>
+  bool emplace(Args&&... args) {
+    return insert_value(make_element(std::forward<Args>(args)...));
+  }
+  /// `emplace_or_visit(args..., f)`: as `emplace`; when the key is present,
+  /// calls `f` on the present element under the exclusive lock (the last
+  /// argument is the visitor; it gets `value_type&` in a map, `const Key&`
+  /// in a set).
+  template <typename... ArgsAndF>
+  bool emplace_or_visit(ArgsAndF&&... args_and_f) {
+    return emplace_or_visit_impl<true>(std::forward<ArgsAndF>(args_and_f)...);
+  }
+  /// As `emplace_or_visit` with `f(const value_type&)`: a present key is
+  /// found under the shared lock.
+  template <typename... ArgsAndF>
+  bool emplace_or_cvisit(ArgsAndF&&... args_and_f) {
+    return emplace_or_visit_impl<false>(std::forward<ArgsAndF>(args_and_f)...);
+  }
+
   // ---- Re-keying -------------------------------------------------------------
 
   /// Moves the element under `from` to the key `to` (an owning key made from
@@ -570,7 +686,9 @@ class ShardedTable {
   template <bool Exclusive, typename F>
   bool insert_value_or_visit(init_type&& value, F& f) {
     const ShardedScope scope(this);
-    Shard& shard = shard_for(Traits::key_of(value));
+    const std::size_t hash = hash_(Traits::key_of(value));
+    Shard& shard = shards_[sharded_shard_index(hash)];
+    const ShardedHashScope<note_hashes> note(&hash_, Traits::key_of(value), hash);
     if constexpr (!Exclusive) {
       const auto lock = lock_shard<false>(shard);
       const auto it = shard.table.find(Traits::key_of(value));
@@ -596,7 +714,9 @@ class ShardedTable {
   template <bool Exclusive, typename K, typename F, typename Make>
   bool emplace_key_or_visit(K&& key, F& f, Make&& make) {
     const ShardedScope scope(this);
-    Shard& shard = shard_for(key);
+    const std::size_t hash = hash_(key);
+    Shard& shard = shards_[sharded_shard_index(hash)];
+    const ShardedHashScope<note_hashes> note(&hash_, key, hash);
     if constexpr (!Exclusive) {
       const auto lock = lock_shard<false>(shard);
       const auto it = shard.table.find(key);
@@ -623,7 +743,9 @@ class ShardedTable {
   template <typename K, typename F>
   decltype(auto) with_exclusive_table(const K& key, F&& f) {
     const ShardedScope scope(this);
-    Shard& shard = shard_for(key);
+    const std::size_t hash = hash_(key);
+    Shard& shard = shards_[sharded_shard_index(hash)];
+    const ShardedHashScope<note_hashes> note(&hash_, key, hash);
     const auto lock = lock_shard<true>(shard);
     return std::invoke(f, shard.table);
   }
@@ -632,6 +754,23 @@ class ShardedTable {
   static constexpr bool direct_lookup_v = direct_lookup<K>;
   template <typename K>
   static constexpr bool insert_arg_v = insert_arg<K>;
+
+  /// `init_type(args...)` by direct initialisation (a one-argument
+  /// functional cast could convert more than a constructor does).
+  template <typename... Args>
+  [[nodiscard]] static init_type make_element(Args&&... args) {
+    init_type element(std::forward<Args>(args)...);
+    return element;
+  }
+
+  template <bool Exclusive, typename... ArgsAndF>
+  bool emplace_or_visit_impl(ArgsAndF&&... args_and_f) {
+    return with_last_as_visitor(
+        [this](auto& f, auto&&... args) {
+          return insert_value_or_visit<Exclusive>(make_element(std::forward<decltype(args)>(args)...), f);
+        },
+        std::forward<ArgsAndF>(args_and_f)...);
+  }
 
   /// Splits a pack whose last argument is a visitor: calls
   /// `g(visitor, rest...)`.
@@ -646,7 +785,8 @@ class ShardedTable {
 
  private:
   struct alignas(64) Shard {
-    Shard(const Hash& hash, const KeyEqual& equal, const Allocator& allocator) : table(0, hash, equal, allocator) {}
+    Shard(const Hash& hash, const KeyEqual& equal, const Allocator& allocator)
+        : table(0, ShardedTableHash<Hash>(hash), equal, allocator) {}
     mutable std::shared_mutex mutex;
     table_type table;
   };
@@ -720,7 +860,9 @@ class ShardedTable {
   [[nodiscard]] std::vector<table_type> empty_tables() const {
     std::vector<table_type> tables;
     tables.reserve(shard_count);
-    for (size_type i = 0; i < shard_count; ++i) tables.emplace_back(0, hash_, equal_, allocator_);
+    for (size_type i = 0; i < shard_count; ++i) {
+      tables.emplace_back(0, ShardedTableHash<Hash>(hash_), equal_, allocator_);
+    }
     return tables;
   }
 
@@ -735,10 +877,6 @@ class ShardedTable {
     }
   }
 
-  template <typename K>
-  [[nodiscard]] Shard& shard_for(const K& key) const {
-    return shards_[sharded_shard_index(hash_(key))];
-  }
 
   template <bool Exclusive, typename F>
   static void call_visitor(F& f, value_type& v) {
@@ -757,7 +895,9 @@ class ShardedTable {
   size_type visit_one(const K& k, F& f) const {
     const ShardedScope scope(this);
     const lookup_t<K>& key = k;
-    Shard& shard = shard_for(key);
+    const std::size_t hash = hash_(key);
+    Shard& shard = shards_[sharded_shard_index(hash)];
+    const ShardedHashScope<note_hashes> note(&hash_, key, hash);
     const auto lock = lock_shard<Exclusive>(shard);
     const auto it = shard.table.find(key);
     if (it == shard.table.end()) return 0;
@@ -773,13 +913,15 @@ class ShardedTable {
     const ShardedScope scope(this);
     std::array<It, batch> keys{};
     std::array<std::uint16_t, batch> order{};  // shard << 8 | position in the batch
+    std::array<std::size_t, batch> hashes{};
     size_type visited = 0;
     while (first != last) {
       size_type n = 0;
       for (; n < batch && first != last; ++n, ++first) {
         keys[n] = first;
         const lookup_t<K>& key = *first;
-        order[n] = static_cast<std::uint16_t>(sharded_shard_index(hash_(key)) << 8 | n);
+        hashes[n] = hash_(key);
+        order[n] = static_cast<std::uint16_t>(sharded_shard_index(hashes[n]) << 8 | n);
       }
       std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n));
       for (size_type i = 0; i < n;) {
@@ -787,7 +929,9 @@ class ShardedTable {
         Shard& shard = shards_[shard_index];
         const auto lock = lock_shard<Exclusive>(shard);
         for (; i < n && (order[i] >> 8) == shard_index; ++i) {
-          const lookup_t<K>& key = *keys[order[i] & 0xff];
+          const size_type position = order[i] & 0xff;
+          const lookup_t<K>& key = *keys[position];
+          const ShardedHashScope<note_hashes> note(&hash_, key, hashes[position]);
           const auto it = shard.table.find(key);
           if (it == shard.table.end()) continue;
           call_visitor<Exclusive>(f, const_cast<value_type&>(*it));
@@ -835,7 +979,9 @@ class ShardedTable {
     std::optional<init_type> removed;  // destroyed after the lock is released
     const ShardedScope scope(this);
     const lookup_t<K>& key = k;
-    Shard& shard = shard_for(key);
+    const std::size_t hash = hash_(key);
+    Shard& shard = shards_[sharded_shard_index(hash)];
+    const ShardedHashScope<note_hashes> note(&hash_, key, hash);
     const auto lock = lock_shard<true>(shard);
     const auto it = shard.table.find(key);
     if (it == shard.table.end()) return 0;
@@ -891,7 +1037,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert(Ty&& value) {
-    return this->insert_value(init_type(std::forward<Ty>(value)));
+    return this->insert_value(Base::make_element(std::forward<Ty>(value)));
   }
   /// As `insert`; when the key is present, calls `f(value_type&)` on the
   /// present element instead (exclusive access).
@@ -902,7 +1048,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty, typename F>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert_or_visit(Ty&& value, F&& f) {
-    return this->template insert_value_or_visit<true>(init_type(std::forward<Ty>(value)), f);
+    return this->template insert_value_or_visit<true>(Base::make_element(std::forward<Ty>(value)), f);
   }
   /// As `insert_or_visit` with `f(const value_type&)`: a present key is found
   /// under the shared lock.
@@ -913,34 +1059,7 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   template <typename Ty, typename F>
     requires std::is_constructible_v<init_type, Ty&&>
   bool insert_or_cvisit(Ty&& value, F&& f) {
-    return this->template insert_value_or_visit<false>(init_type(std::forward<Ty>(value)), f);
-  }
-
-  /// Constructs `std::pair<Key, T>(args...)` (before any lock is taken) and
-  /// inserts it unless its key is present; the unused pair is destroyed
-  /// outside the lock. Returns true when inserted.
-  template <typename... Args>
-  bool emplace(Args&&... args) {
-    return this->insert_value(init_type(std::forward<Args>(args)...));
-  }
-  /// `emplace_or_visit(args..., f)`: as `emplace`; when the key is present,
-  /// calls `f(value_type&)` on the present element (the last argument is
-  /// the visitor).
-  template <typename... ArgsAndF>
-  bool emplace_or_visit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<true>(init_type(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
-  }
-  template <typename... ArgsAndF>
-  bool emplace_or_cvisit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<false>(init_type(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
+    return this->template insert_value_or_visit<false>(Base::make_element(std::forward<Ty>(value)), f);
   }
 
   /// Inserts `T(args...)` under `key` unless the key is present; nothing is
@@ -1012,7 +1131,8 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
  private:
   template <bool Exclusive, typename K, typename F, typename... Args>
   bool try_emplace_impl(K&& key, F& f, Args&&... args) {
-    if constexpr (!Base::template direct_lookup_v<std::remove_cvref_t<K>> && !std::is_same_v<std::remove_cvref_t<K>, Key>) {
+    using Arg = std::remove_cvref_t<K>;
+    if constexpr (!Base::template direct_lookup_v<Arg> && !std::is_same_v<Arg, Key>) {
       return try_emplace_impl<Exclusive>(Key(std::forward<K>(key)), f, std::forward<Args>(args)...);
     } else {
       return this->template emplace_key_or_visit<Exclusive>(std::forward<K>(key), f, [&](auto& table, auto&& k) {

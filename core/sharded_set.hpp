@@ -52,36 +52,11 @@ class ShardedSet : public detail::ShardedTable<Key, void, Hash, KeyEqual, Alloca
     return insert_impl<false>(std::forward<K>(key), f);
   }
 
-  /// Constructs `Key(args...)` before any lock is taken and inserts it unless
-  /// an equal element is present (the unused key is destroyed outside the
-  /// lock). Returns true when inserted.
-  template <typename... Args>
-  bool emplace(Args&&... args) {
-    return this->insert_value(Key(std::forward<Args>(args)...));
-  }
-  /// `emplace_or_visit(args..., f)`: as `emplace`; when an equal element is
-  /// present, calls `f(const Key&)` on it (the last argument is the visitor).
-  template <typename... ArgsAndF>
-  bool emplace_or_visit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<true>(Key(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
-  }
-  template <typename... ArgsAndF>
-  bool emplace_or_cvisit(ArgsAndF&&... args_and_f) {
-    return Base::with_last_as_visitor(
-        [this](auto& f, auto&&... args) {
-          return this->template insert_value_or_visit<false>(Key(std::forward<decltype(args)>(args)...), f);
-        },
-        std::forward<ArgsAndF>(args_and_f)...);
-  }
-
  private:
   template <bool Exclusive, typename K, typename F>
   bool insert_impl(K&& key, F& f) {
-    if constexpr (!Base::template direct_lookup_v<std::remove_cvref_t<K>> && !std::is_same_v<std::remove_cvref_t<K>, Key>) {
+    using Arg = std::remove_cvref_t<K>;
+    if constexpr (!Base::template direct_lookup_v<Arg> && !std::is_same_v<Arg, Key>) {
       return insert_impl<Exclusive>(Key(std::forward<K>(key)), f);
     } else {
       return this->template emplace_key_or_visit<Exclusive>(std::forward<K>(key), f, [](auto& table, auto&& k) {

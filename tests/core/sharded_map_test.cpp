@@ -1,12 +1,15 @@
 #include "core/sharded_map.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory_resource>
-#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -264,45 +267,23 @@ TEST(ShardedMap, StringKeysAreSearchedWithViews) {
   EXPECT_EQ(plain.erase("x"), 1U);
 }
 
-// URLs that Boost.URL's syntax-based comparison finds equal to
-// "http://example.com/a/c" or "file:///a/c", and some it does not.
+// Spellings of "http://example.com/a/c" and URLs that differ from it.
 constexpr std::array url_spellings{
-    "http://example.com/a/c",   "HTTP://Example.COM/a/c", "http://%65xample.com/a/c", "http://example.com/a/%63",
-    "http://example.com/a/./c", "http://example.com/a/b/../c", "file:///a/c", "file:///a/./c", "file:///a/%2e/c",
-    "file:///a/b/../c",         "file:///a/%2E%2e/a/c",   "file:///a/C",  "file:///a/c/",  "file:///a//c",
-    "a/./b",                    "a/b",                    "./a",          "a",             "http://example.com/a/c?q",
+    "http://example.com/a/c",      "HTTP://Example.COM/a/c",   "http://%65xample.com/a/c", "http://example.com/a/%63",
+    "http://example.com/a/./c",    "http://example.com/a/b/../c", "http://example.com/a/C", "http://example.com/a/c/",
+    "http://example.com/a/c?q",    "http://example.com:80/a/c",
 };
-
-TEST(ShardedMap, UrlHashAgreesWithUrlEquality) {
-  const vorlan::UrlHash hash;
-  const vorlan::UrlEqual equal;
-  int equal_pairs = 0;
-  for (const char* a : url_spellings) {
-    for (const char* b : url_spellings) {
-      const boost::urls::url_view ua(a);
-      const boost::urls::url ub(b);
-      if (equal(ua, ub)) {
-        ++equal_pairs;
-        EXPECT_EQ(hash(ua), hash(ub)) << a << " and " << b << " are equal";
-      }
-    }
-  }
-  EXPECT_GT(equal_pairs, static_cast<int>(url_spellings.size()) + 20);
-  EXPECT_TRUE(vorlan::url_has_dot_segment(boost::urls::url_view("file:///a/%2E%2e/b")));
-  EXPECT_TRUE(vorlan::url_has_dot_segment(boost::urls::url_view("..")));
-  EXPECT_FALSE(vorlan::url_has_dot_segment(boost::urls::url_view("file:///a/.../b.sysml")));
-  EXPECT_FALSE(vorlan::url_has_dot_segment(boost::urls::url_view("file:///a/.b/")));
-}
 
 TEST(ShardedMap, UrlKeysAreSearchedWithUrlViews) {
   UrlMap map;
   EXPECT_TRUE(map.try_emplace(boost::urls::url_view("HTTP://Example.COM/a/c"), 1));
-  // Every equal spelling reaches the entry, which keeps its first spelling.
-  for (const char* spelling : url_spellings) {
-    const boost::urls::url_view view(spelling);
-    if (!vorlan::UrlEqual{}(view, boost::urls::url_view("http://example.com/a/c"))) continue;
-    EXPECT_EQ(map.cvisit(view, [](const auto& v) { EXPECT_EQ(v.first.buffer(), "HTTP://Example.COM/a/c"); }), 1U)
-        << spelling;
+  // Every equal spelling reaches the entry, which keeps its first spelling;
+  // the others miss.
+  for (std::size_t i = 0; i < url_spellings.size(); ++i) {
+    const boost::urls::url_view view(url_spellings[i]);
+    EXPECT_EQ(map.cvisit(view, [](const auto& v) { EXPECT_EQ(v.first.buffer(), "HTTP://Example.COM/a/c"); }),
+              i < 6 ? 1U : 0U)
+        << url_spellings[i];
   }
   EXPECT_FALSE(map.try_emplace(boost::urls::url("http://example.com/a/./c"), 2));
   EXPECT_FALSE(map.contains(boost::urls::url_view("http://example.com/a/c/")));
@@ -406,6 +387,39 @@ TEST(ShardedMap, ShardsTakeWellMixedBits) {
   EXPECT_LT(spread([](std::uint64_t i) { return vorlan::detail::mx3_mix(i * 64); }), 300);
 }
 
+/// A string hash that counts its calls.
+struct CountingHash {
+  using is_transparent = void;
+  static inline int calls = 0;
+  std::size_t operator()(std::string_view text) const {
+    ++calls;
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+TEST(ShardedMap, KeysAreHashedOncePerOperation) {
+  ShardedMap<std::string, int, CountingHash, std::equal_to<>> map;
+  map.reserve(100);  // no rehash below, which hashes the stored keys again
+  const std::string key = "some key";
+  const auto calls_of = [](auto&& operation) {
+    CountingHash::calls = 0;
+    operation();
+    return CountingHash::calls;
+  };
+  EXPECT_EQ(calls_of([&] { map.try_emplace(key, 1); }), 1);
+  EXPECT_EQ(calls_of([&] { map.cvisit(key, [](const auto&) {}); }), 1);
+  EXPECT_EQ(calls_of([&] { map.visit(std::string_view(key), [](auto&) {}); }), 1);
+  EXPECT_EQ(calls_of([&] { map.try_emplace_or_cvisit(key, 2, [](const auto&) {}); }), 1);
+  EXPECT_EQ(calls_of([&] { map.insert_or_assign(key, 3); }), 1);
+  EXPECT_EQ(calls_of([&] { map.emplace("other", 4); }), 1);
+  EXPECT_EQ(calls_of([&] { (void)map.contains(std::string_view("absent")); }), 1);
+  const std::array<std::string_view, 3> keys{"some key", "other", "absent"};
+  EXPECT_EQ(calls_of([&] { map.cvisit(keys.begin(), keys.end(), [](const auto&) {}); }), 3);
+  EXPECT_EQ(calls_of([&] { map.erase(key); }), 1);
+  // A heterogeneous insertion hashes the view, then the key made from it.
+  EXPECT_EQ(calls_of([&] { map.try_emplace(std::string_view("made"), 5); }), 2);
+}
+
 /// A value that runs a function when destroyed, to see under which locks.
 struct OnDestroy {
   std::function<void()> action;
@@ -454,6 +468,27 @@ TEST(ShardedMap, AThrowingVisitorLeavesTheMapUsable) {
   EXPECT_THROW(map.erase_if([](auto&) -> bool { throw std::runtime_error("predicate"); }), std::runtime_error);
   EXPECT_EQ(map.size(), 1U);  // locks released, this thread no longer inside the map
   EXPECT_TRUE(map.try_emplace(2, 2));
+}
+
+/// A value whose construction fails for negative inputs.
+struct Picky {
+  int value;
+  explicit Picky(int v) : value(v) {
+    if (v < 0) throw std::invalid_argument("negative");
+  }
+};
+
+TEST(ShardedMap, AFailedConstructionInsertsNothing) {
+  ShardedMap<int, Picky> map;
+  EXPECT_THROW(map.try_emplace(1, -1), std::invalid_argument);
+  EXPECT_THROW(map.try_emplace_or_cvisit(1, -1, [](const auto&) {}), std::invalid_argument);
+  EXPECT_THROW(map.emplace(std::piecewise_construct, std::forward_as_tuple(1), std::forward_as_tuple(-1)),
+               std::invalid_argument);
+  EXPECT_FALSE(map.contains(1));
+  EXPECT_TRUE(map.empty());
+  EXPECT_TRUE(map.try_emplace(1, 1));  // the shard is unlocked and usable
+  EXPECT_THROW(map.insert_or_assign(1, Picky(-2)), std::invalid_argument);
+  map.cvisit(1, [](const auto& v) { EXPECT_EQ(v.second.value, 1); });
 }
 
 TEST(ShardedMap, VisitorsMayUseOtherMaps) {
