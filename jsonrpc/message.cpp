@@ -17,6 +17,15 @@ boost::json::object make_envelope(const boost::json::storage_ptr& storage) {
   return object;
 }
 
+/// {"jsonrpc", "id", key: payload} on the payload's storage.
+message_type make_response(const id_type& id, std::string_view key, boost::json::value payload) {
+  const boost::json::storage_ptr storage = payload.storage();
+  boost::json::object object = make_envelope(storage);
+  object.emplace("id", write_id(id, storage));
+  object.emplace(key, std::move(payload));
+  return object;
+}
+
 }  // namespace
 
 id_type read_id(const boost::json::value& value) {
@@ -96,19 +105,11 @@ message_type make_progress(const protocol::ProgressToken& token, boost::json::va
 }
 
 message_type make_result_response(const id_type& id, boost::json::value result) {
-  const boost::json::storage_ptr storage = result.storage();
-  boost::json::object object = make_envelope(storage);
-  object.emplace("id", write_id(id, storage));
-  object.emplace("result", std::move(result));
-  return object;
+  return make_response(id, "result", std::move(result));
 }
 
 message_type make_error_response(const id_type& id, boost::json::value error) {
-  const boost::json::storage_ptr storage = error.storage();
-  boost::json::object object = make_envelope(storage);
-  object.emplace("id", write_id(id, storage));
-  object.emplace("error", std::move(error));
-  return object;
+  return make_response(id, "error", std::move(error));
 }
 
 }  // namespace vorlan::jsonrpc
