@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include <boost/json/parse.hpp>
-#include <boost/json/serializer.hpp>
 #include <fmt/format.h>
 
 #include "core/text.hpp"
 #include "core/utf8.hpp"
+#include "jsonrpc/json_text.hpp"
 
 namespace vorlan::jsonrpc {
 namespace {
@@ -239,28 +239,21 @@ void MessageDecoder::resynchronise(std::size_t from) {
 }
 
 std::pmr::string encode_with_headers(const boost::json::value& message, std::pmr::memory_resource* resource) {
-  // The body is serialised behind room for the longest header
-  // ("Content-Length: " + 20 digits + CRLF CRLF = 40 bytes); the header is
-  // then written right before it and the unused front is dropped.
-  constexpr std::size_t room = 40;
+  // The text is written into a per-thread scratch buffer that keeps its
+  // pages between messages (so a large text is neither regrown nor
+  // faulted in again), then copied once into the frame of exact size.
+  // Scratch space beyond 4 MiB is not kept.
+  constexpr std::size_t kept_scratch = 4 * 1024 * 1024;
+  thread_local std::pmr::string scratch(std::pmr::new_delete_resource());
+  scratch.clear();
+  write_compact_json(message, scratch);
+  std::array<char, 40> header{};  // "Content-Length: " + 20 digits + CRLF CRLF
+  const auto written = fmt::format_to_n(header.data(), header.size(), "Content-Length: {}\r\n\r\n", scratch.size());
   std::pmr::string out(resource);
-  out.reserve(1024);
-  out.resize(room);
-  boost::json::serializer serializer;
-  serializer.reset(&message);
-  while (!serializer.done()) {
-    if (out.capacity() - out.size() < 512) out.reserve(out.capacity() * 2);
-    const std::size_t used = out.size();
-    out.resize_and_overwrite(out.capacity(), [&](char* data, std::size_t capacity) {
-      return used + serializer.read(data + used, capacity - used).size();
-    });
-  }
-  const std::size_t body = out.size() - room;
-  std::array<char, room> header{};
-  const auto written = fmt::format_to_n(header.data(), header.size(), "Content-Length: {}\r\n\r\n", body);
-  const std::size_t header_size = written.size;
-  std::memcpy(out.data() + room - header_size, header.data(), header_size);
-  out.erase(0, room - header_size);
+  out.reserve(written.size + scratch.size());
+  out.append(header.data(), written.size);
+  out.append(scratch);
+  if (scratch.capacity() > kept_scratch) std::pmr::string(std::pmr::new_delete_resource()).swap(scratch);
   return out;
 }
 

@@ -114,7 +114,8 @@ class MessageDecoder {
 };
 
 /// "Content-Length: n\r\n\r\n" and the compact JSON text of `message` (n is
-/// its length in bytes), allocated on `resource`.
+/// its length in bytes, the text as json_text.hpp writes it), allocated on
+/// `resource`.
 [[nodiscard]] std::pmr::string encode_with_headers(const boost::json::value& message,
                                                    std::pmr::memory_resource* resource);
 

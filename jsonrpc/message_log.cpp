@@ -1,8 +1,6 @@
 #include "jsonrpc/message_log.hpp"
 
-#include <vector>
-
-#include "core/utf8.hpp"
+#include "jsonrpc/json_text.hpp"
 
 namespace vorlan::jsonrpc {
 namespace {
@@ -13,10 +11,6 @@ void append(fmt::detail::buffer<char>& out, std::string_view text) { out.append(
 
 void indent(fmt::detail::buffer<char>& out, std::size_t level) {
   for (std::size_t i = 0; i < level; ++i) append(out, indent_step);
-}
-
-void append_unicode_escape(fmt::detail::buffer<char>& out, char32_t code_point) {
-  fmt::format_to(fmt::appender(out), "\\u{:04x}", static_cast<std::uint32_t>(code_point));
 }
 
 /// Scalars, and containers that have no element.
@@ -33,47 +27,10 @@ void append_leaf(fmt::detail::buffer<char>& out, const boost::json::value& value
   }
 }
 
-bool is_open_container(const boost::json::value& value) noexcept {
-  if (const auto* array = value.if_array()) return !array->empty();
-  if (const auto* object = value.if_object()) return !object->empty();
-  return false;
-}
-
 }  // namespace
 
 void append_escaped(fmt::detail::buffer<char>& out, std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p != end) {
-    const char* start = p;
-    // Runs of plain printable ASCII go out in one piece.
-    while (p != end && static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x7F && *p != '"' &&
-           *p != '\\') {
-      ++p;
-    }
-    out.append(start, p);
-    if (p == end) break;
-    constexpr char32_t ill_formed = 0x110000;  // never a decoded code point
-    char32_t code_point = 0;
-    const char* next = vorlan::detail::decode_utf8(p, end, code_point, ill_formed);
-    switch (code_point) {
-      case '"': append(out, "\\\""); break;
-      case '\\': append(out, "\\\\"); break;
-      case '\b': append(out, "\\b"); break;
-      case '\f': append(out, "\\f"); break;
-      case '\n': append(out, "\\n"); break;
-      case '\r': append(out, "\\r"); break;
-      case '\t': append(out, "\\t"); break;
-      case ill_formed: append(out, "\\ufffd"); break;
-      default:
-        if (code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F)) {
-          append_unicode_escape(out, code_point);  // C0, DEL and C1 controls
-        } else {
-          out.append(p, next);  // well-formed and printable: as it came
-        }
-    }
-    p = next;
-  }
+  escape_json_text(text, [&](const char* first, const char* last) { out.append(first, last); });
 }
 
 void append_quoted(fmt::detail::buffer<char>& out, std::string_view text) {
@@ -83,52 +40,29 @@ void append_quoted(fmt::detail::buffer<char>& out, std::string_view text) {
 }
 
 void format_json(fmt::detail::buffer<char>& out, const boost::json::value& value, unsigned level) {
-  if (!is_open_container(value)) {
-    append_leaf(out, value);
-    return;
-  }
-  // One frame per open container: the container and the next element.
-  struct Frame {
-    const boost::json::value* container;
-    std::size_t next = 0;
-  };
-  std::vector<Frame> stack;
-  auto open = [&](const boost::json::value& container) {
-    out.push_back(container.is_array() ? '[' : '{');
-    out.push_back('\n');
-    stack.push_back(Frame{&container});
-  };
-  open(value);
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    const std::size_t depth = level + stack.size();
-    const bool is_array = frame.container->is_array();
-    const std::size_t size = is_array ? frame.container->get_array().size() : frame.container->get_object().size();
-    if (frame.next == size) {
-      stack.pop_back();
+  struct Readable {
+    fmt::detail::buffer<char>& out;
+    unsigned level;
+    void leaf(const boost::json::value& v) { append_leaf(out, v); }
+    void open(bool is_array, std::size_t) {
+      out.push_back(is_array ? '[' : '{');
       out.push_back('\n');
-      indent(out, depth - 1);
-      out.push_back(is_array ? ']' : '}');
-      continue;
     }
-    if (frame.next != 0) append(out, ",\n");
-    indent(out, depth);
-    const boost::json::value* element = nullptr;
-    if (is_array) {
-      element = &frame.container->get_array()[frame.next];
-    } else {
-      const auto& member = frame.container->get_object().begin()[frame.next];
-      append_quoted(out, member.key());
+    void element(std::size_t index, std::size_t depth) {
+      if (index != 0) append(out, ",\n");
+      indent(out, level + depth);
+    }
+    void key(std::string_view name) {
+      append_quoted(out, name);
       append(out, ": ");
-      element = &member.value();
     }
-    ++frame.next;  // `frame` may dangle once a container is opened below
-    if (is_open_container(*element)) {
-      open(*element);
-    } else {
-      append_leaf(out, *element);
+    void close(bool is_array, std::size_t depth) {
+      out.push_back('\n');
+      indent(out, level + depth - 1);
+      out.push_back(is_array ? ']' : '}');
     }
-  }
+  } readable{out, level};
+  walk_json(value, readable);
 }
 
 void append_id(fmt::detail::buffer<char>& out, const id_type& id) {

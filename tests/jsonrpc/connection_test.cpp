@@ -27,7 +27,7 @@ TEST(JsonRpcConnection, AnswersRequests) {
       {R"({"jsonrpc":"2.0","id":1,"method":"test/echo","params":{"a":[1]}})", R"({"jsonrpc":"2.0","id":1,"result":{"a":[1]}})"},
       {R"({"jsonrpc":"2.0","id":"s","method":"test/echo"})", R"({"jsonrpc":"2.0","id":"s","result":null})"},
       {R"({"jsonrpc":"2.0","id":7.0,"method":"test/echo","params":1})", R"({"jsonrpc":"2.0","id":7,"result":1})"},
-      {R"({"jsonrpc":"2.0","id":2.5,"method":"test/echo","params":1})", R"({"jsonrpc":"2.0","id":2.5E0,"result":1})"},
+      {R"({"jsonrpc":"2.0","id":2.5,"method":"test/echo","params":1})", R"({"jsonrpc":"2.0","id":2.5,"result":1})"},
       {R"({"jsonrpc":"2.0","id":18446744073709551615,"method":"test/echo"})",
        R"({"jsonrpc":"2.0","id":18446744073709551615,"result":null})"},
       {"42", "", -32600},

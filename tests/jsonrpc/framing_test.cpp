@@ -239,7 +239,7 @@ TEST(JsonRpcFraming, Encoding) {
             "Content-Length: 4\r\n\r\n\"\xC3\xBC\"");
   const json::value object = json::parse(R"({"a": [1, 2.5, "x"], "b": null})");
   EXPECT_EQ(encode(object),
-            frame(R"({"a":[1,2.5E0,"x"],"b":null})"));
+            frame(R"({"a":[1,2.5,"x"],"b":null})"));
   // Large values round-trip through the decoder.
   json::array big;
   for (int i = 0; i < 20000; ++i) big.emplace_back(std::string(10, 'a' + i % 26));
