@@ -83,6 +83,8 @@ struct TurnAwaiter {
   }
 };
 
+class TurnHandOver;
+
 }  // namespace
 
 struct Dispatcher::Impl {
@@ -129,8 +131,7 @@ struct Dispatcher::Impl {
                                                   std::shared_ptr<Impl> impl, std::uint64_t sequence,
                                                   std::string_view name, std::shared_ptr<Method> method,
                                                   boost::json::value params, std::stop_token token,
-                                                  std::atomic<std::uint64_t>* own_word,
-                                                  SlotPool::Handle predecessor);
+                                                  TurnHandOver hand_over, SlotPool::Handle predecessor);
 
   class ProgressMethod;
   class BoundProgressMethod;
@@ -139,14 +140,18 @@ struct Dispatcher::Impl {
 namespace {
 
 /// Passes an ordered call's turn: marks its word passed and resumes the
-/// successor parked on it. Runs once, at the latest when the call's frame
-/// ends, so a successor is never left waiting.
+/// successor parked on it. Runs once: when the call passes its turn, or at
+/// the latest when the call's frame is destroyed (it is a parameter, so
+/// this holds also for a call its executor never started), so a successor
+/// is never left waiting.
 class TurnHandOver {
  public:
-  TurnHandOver(const Dispatcher::Impl& impl, std::atomic<std::uint64_t>* word, std::uint64_t sequence) noexcept
-      : impl_(&impl), word_(word), sequence_(sequence) {}
-  TurnHandOver(const TurnHandOver&) = delete;
-  TurnHandOver& operator=(const TurnHandOver&) = delete;
+  TurnHandOver(std::shared_ptr<const Dispatcher::Impl> impl, std::atomic<std::uint64_t>* word,
+               std::uint64_t sequence) noexcept
+      : impl_(std::move(impl)), word_(word), sequence_(sequence) {}
+  TurnHandOver(TurnHandOver&& other) noexcept
+      : impl_(std::move(other.impl_)), word_(std::exchange(other.word_, nullptr)), sequence_(other.sequence_) {}
+  TurnHandOver& operator=(TurnHandOver&&) = delete;
   ~TurnHandOver() { run(); }
 
   void run() noexcept {
@@ -163,7 +168,7 @@ class TurnHandOver {
   }
 
  private:
-  const Dispatcher::Impl* impl_;
+  std::shared_ptr<const Dispatcher::Impl> impl_;
   std::atomic<std::uint64_t>* word_;
   std::uint64_t sequence_;
 };
@@ -187,18 +192,20 @@ coro::result<MethodOutcome> Dispatcher::Impl::ordered_call(coro::executor_tag, s
                                                            std::shared_ptr<Impl> impl, std::uint64_t sequence,
                                                            std::string_view name, std::shared_ptr<Method> method,
                                                            boost::json::value params, std::stop_token token,
-                                                           std::atomic<std::uint64_t>* own_word,
-                                                           SlotPool::Handle predecessor) {
-  TurnHandOver hand_over(*impl, own_word, sequence);
+                                                           TurnHandOver hand_over, SlotPool::Handle predecessor) {
   boost::system::result<std::unique_ptr<BoundMethod>> bound = boost::system::error_code();
   try {
     bound = (*method)(std::move(params));
   } catch (...) {
-    co_return jsonrpc::error_from_current_exception(token);  // the hand-over runs as the frame ends
+    hand_over.run();
+    co_return jsonrpc::error_from_current_exception(token);
   }
   // A call that cannot bind is answered at once and passes its turn without
   // waiting for its predecessor.
-  if (!bound) co_return jsonrpc::error_from_code(bound.error(), std::stop_token());
+  if (!bound) {
+    hand_over.run();
+    co_return jsonrpc::error_from_code(bound.error(), std::stop_token());
+  }
 
   if (predecessor) {
     // The predecessor's word alone says whether it passed its turn, and the
@@ -318,7 +325,8 @@ coro::result<MethodOutcome> Dispatcher::dispatch(bool is_notification, std::stri
   const std::uint64_t sequence = impl->next_sequence++;
   SlotPool::Handle predecessor = std::exchange(impl->last_slot, std::move(slot));
   co_return co_await Impl::ordered_call(coro::executor_tag{}, impl->executor, impl, sequence, name, std::move(method),
-                                        std::move(params), std::move(token), own_word, std::move(predecessor));
+                                        std::move(params), std::move(token), TurnHandOver(impl, own_word, sequence),
+                                        std::move(predecessor));
 }
 
 }  // namespace vorlan

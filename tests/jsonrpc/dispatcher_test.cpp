@@ -164,6 +164,25 @@ TEST(JsonRpcDispatcher, ParkedCallsResumeInTurn) {
   EXPECT_TRUE(sink->contains("Resuming handling of deferred 2"));
 }
 
+TEST(JsonRpcDispatcher, ACallNeverStartedStillPassesItsTurn) {
+  auto executor = std::make_shared<LifoExecutor>();
+  Dispatcher dispatcher(executor);
+  std::vector<int> started;
+  dispatcher.add_method("ordered", Dispatcher::normalize_any_handler<int, Params>([&](Params p) {
+                          started.push_back(p.n);
+                          return p.n;
+                        }));
+  auto first = dispatcher.dispatch(false, "ordered", json::value{{"n", 0}}, {});
+  auto second = dispatcher.dispatch(false, "ordered", json::value{{"n", 1}}, {});
+  executor->run_all_but_oldest();  // the second parks on the first's turn
+  EXPECT_TRUE(started.empty());
+  executor->interrupt_oldest();  // the first will never run
+  executor->run_all();
+  EXPECT_THROW(finish(first), coro::errors::interrupted_task);
+  EXPECT_EQ(value_of(finish(second)), json::value(1));
+  EXPECT_EQ(started, (std::vector<int>{1}));
+}
+
 TEST(JsonRpcDispatcher, UnboundCallsPassTheirTurnAtOnce) {
   auto executor = std::make_shared<LifoExecutor>();
   Dispatcher dispatcher(executor);

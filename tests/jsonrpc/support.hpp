@@ -93,6 +93,20 @@ class LifoExecutor final : public coro::executor {
   [[nodiscard]] int max_concurrency_level() const noexcept override { return 1; }
   [[nodiscard]] bool shutdown_requested() const noexcept override { return false; }
   void shutdown() override {}
+  /// Runs every task but the oldest, newest first (tasks they queue too).
+  void run_all_but_oldest() {
+    while (tasks_.size() > 1) {
+      coro::task t = std::move(tasks_.back());
+      tasks_.pop_back();
+      t();
+    }
+  }
+  /// Tells the oldest queued task it will never run.
+  void interrupt_oldest() {
+    coro::task t = std::move(tasks_.front());
+    tasks_.erase(tasks_.begin());
+    t.interrupt();
+  }
   void run_all() {
     while (!tasks_.empty()) {
       coro::task t = std::move(tasks_.back());
