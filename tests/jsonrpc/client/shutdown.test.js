@@ -54,3 +54,14 @@ test('raw frames: bad headers, bad JSON and huge lengths get -32700 and decoding
   const { code } = await exitWithin(server, 10000);
   assert.equal(code, 0, server.stderr);
 });
+
+test('a closed output is a logged write failure, not SIGPIPE', async () => {
+  const server = startServer();
+  server.child.stdout.destroy();
+  server.child.stdin.write(frame('{"jsonrpc":"2.0","id":1,"method":"test/echo","params":1}'));
+  await waitFor(() => server.stderr.includes('Failed to write message'), 10000, 'the write failure');
+  server.child.stdin.end();
+  const { code, signal } = await exitWithin(server, 10000);
+  assert.equal(signal, null);
+  assert.equal(code, 0, server.stderr);
+});
