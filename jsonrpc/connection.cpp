@@ -36,6 +36,14 @@ bool names_function(const char* function, std::string_view name) noexcept {
   return function != nullptr && std::string_view(function).find(name) != std::string_view::npos;
 }
 
+/// What this side's requests still waiting get when the connection is
+/// disposed.
+boost::json::value pending_rejection() {
+  return boost::json::value_from(jsonrpc::error{static_cast<std::int32_t>(ErrorCode::ServerCancelled),
+                                                "Pending response rejected since connection got disposed",
+                                                std::nullopt, std::nullopt});
+}
+
 /// `text` with control characters and ill-formed UTF-8 escaped.
 std::string escaped(std::string_view text) {
   fmt::memory_buffer out;
@@ -446,11 +454,16 @@ coro::result<response_type> Connection::vsend_request(coro::executor_tag, std::s
   coro::result_promise<response_type> promise;
   coro::result<response_type> response = promise.get_result();
   std::uint64_t id = 0;
+  bool rejected = false;
   {
     std::lock_guard lock(self->pending_mutex_);
     id = self->next_id_++;
-    self->pending_.emplace(id, std::move(promise));
+    // Disposal marks the state before it walks the table under this lock:
+    // a request filed after that walk would wait for ever.
+    rejected = self->state_.load() == disposed;
+    if (!rejected) self->pending_.emplace(id, std::move(promise));
   }
+  if (rejected) co_return std::unexpected(pending_rejection());
   self->outstanding_.fetch_add(1);
   struct Removal {
     Connection& connection;
@@ -596,10 +609,7 @@ void Connection::dispose() {
 
   // This side's requests still waiting get the rejection; those a response
   // reached already keep it.
-  const jsonrpc::error rejected{static_cast<std::int32_t>(ErrorCode::ServerCancelled),
-                                "Pending response rejected since connection got disposed", std::nullopt,
-                                std::nullopt};
-  const boost::json::value rejection = boost::json::value_from(rejected);
+  const boost::json::value rejection = pending_rejection();
   std::vector<coro::result_promise<response_type>> waiting;
   {
     std::lock_guard lock(pending_mutex_);

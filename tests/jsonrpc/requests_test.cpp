@@ -118,6 +118,12 @@ TEST(JsonRpcRequests, DisposalRejectsPendingRequests) {
   EXPECT_FALSE(peer.connection->has_pending_requests());
   EXPECT_TRUE(peer.connection->is_disposed());
   finish(peer.listening());  // ends normally once disposed
+  // A request made afterwards is rejected at once, not left waiting.
+  auto late = request(*peer.connection, "c", nullptr);
+  const response_type refused = finish(late);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().at("code"), json::value(-32802));
+  EXPECT_FALSE(peer.connection->has_pending_requests());
 }
 
 TEST(JsonRpcRequests, DisposalCancelsRunningRequests) {
