@@ -86,6 +86,23 @@ TEST(JsonRpcJsonText, SpecialBytesInAWord) {
   }
 }
 
+TEST(JsonRpcJsonText, SpecialBytesAnywhereInLongText) {
+  // Every special byte at every position of a 40-byte text: the wide scans
+  // must stop exactly there.
+  for (const std::string_view special : {"\n", "\"", "\\", "\x7f", "\x01", "\xC3\xBC", "\xFF"}) {
+    for (std::size_t at = 0; at <= 40; ++at) {
+      std::string text(40, 'x');
+      text.insert(at, special);
+      std::string expected;
+      escape_json_text(special, [&](const char* first, const char* last) { expected.append(first, last); });
+      expected = std::string(at, 'x') + expected + std::string(40 - at, 'x');
+      std::string escaped;
+      escape_json_text(text, [&](const char* first, const char* last) { escaped.append(first, last); });
+      EXPECT_EQ(escaped, expected) << testing::PrintToString(special) << " at " << at;
+    }
+  }
+}
+
 TEST(JsonRpcJsonText, RoundTripsThroughTheDecoder) {
   const json::value value = json::parse(
       R"({"s":"line\nquote\" \u00e9 \ud83d\ude00","n":[0,-1,1.5,1e-7,123456789012345678],"o":{"t":true,"f":false,"z":null}})");
