@@ -109,6 +109,8 @@ class TaskLatch {
   /// is a contract failure.
   void count_down(std::ptrdiff_t n = 1);
   [[nodiscard]] bool ready() const;
+  /// The current count.
+  [[nodiscard]] std::ptrdiff_t count() const;
   /// Returns once the count is zero (at once when it already is).
   void wait();
 
@@ -118,6 +120,27 @@ class TaskLatch {
   std::ptrdiff_t count_;
   /// Suspended tasks (oneTBB suspend points, opaque here).
   std::vector<void*> suspended_;
+};
+
+/// Either nothing to wait for (empty) or a future to wait on.
+template <typename T>
+class MaybeFuture {
+ public:
+  MaybeFuture() noexcept = default;
+  explicit MaybeFuture(std::future<T> future) noexcept : future_(std::move(future)) {}
+
+  /// Whether there is a future to wait on.
+  [[nodiscard]] bool has_future() const noexcept { return future_.valid(); }
+  explicit operator bool() const noexcept { return has_future(); }
+  /// Waits for the future; returns at once when empty.
+  void wait() const {
+    if (future_.valid()) future_.wait();
+  }
+  /// The future (invalid when empty).
+  [[nodiscard]] std::future<T>& future() noexcept { return future_; }
+
+ private:
+  std::future<T> future_;
 };
 
 /// A shared handle to a pool of worker threads.

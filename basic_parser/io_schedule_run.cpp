@@ -85,19 +85,6 @@ ResolvedEntry resolve(IOSchedule::Entry& entry, std::string& location) {
       entry.input);
 }
 
-/// Calls `make` when its value is taken: the sharded map constructs the
-/// mapped value while it holds the key's shard, so a second load of the URL
-/// waits for the first and then finds its document.
-template <typename F>
-struct MakeOnConversion {
-  F* make;
-  shared_text_document_t* made;
-  operator shared_text_document_t() const {  // NOLINT(google-explicit-constructor)
-    *made = (*make)();
-    return *made;
-  }
-};
-
 void record_error(IOSchedule::Impl& impl, std::string location, std::string message) noexcept {
   try {
     const std::lock_guard lock(impl.results_mutex);
@@ -113,27 +100,28 @@ void load_entry(IOSchedule::Impl& impl, bool concurrent, std::size_t index) noex
   try {
     IOSchedule::Entry& entry = impl.entries[index];
     ResolvedEntry resolved = resolve(entry, location);
+    shared_text_document_t document;
     auto make = [&]() -> shared_text_document_t {
       std::pmr::string contents = resolved.read();
       if (impl.text_documents) {
-        return (*impl.text_documents)->open(resolved.url, entry.options.language, std::move(contents), 0);
+        document = (*impl.text_documents)->open(resolved.url, entry.options.language, std::move(contents), 0);
+      } else {
+        TextDocumentData data{resolved.url, entry.options.language, 0, std::move(contents), nullptr};
+        document =
+            impl.multithreaded ? TextDocument::create_mt(std::move(data)) : TextDocument::create_st(std::move(data));
       }
-      TextDocumentData data{resolved.url, entry.options.language, 0, std::move(contents), nullptr};
-      return impl.multithreaded ? TextDocument::create_mt(std::move(data)) : TextDocument::create_st(std::move(data));
+      return document;
     };
-    shared_text_document_t document;
     bool created = false;
     if (concurrent) {
-      // The key is a copy: `make` still reads `resolved.url`.
+      // The key is copied into the map: `make` still reads `resolved.url`.
       const boost::urls::url& key = resolved.url;
       created = impl.documents_by_url_mt.try_emplace_or_cvisit(
-          key, MakeOnConversion<decltype(make)>{&make, &document},
-          [&](const auto& element) { document = element.second; });
+          key, MakeOnConversion{make}, [&](const auto& element) { document = element.second; });
     } else if (auto it = impl.documents_by_url.find(resolved.url); it != impl.documents_by_url.end()) {
       document = it->second;
     } else {
-      document = make();
-      impl.documents_by_url.emplace(resolved.url, document);
+      impl.documents_by_url.emplace(resolved.url, make());
       created = true;
     }
     if (created && impl.completion_callback) {
