@@ -212,11 +212,14 @@ TEST(IOSchedule, AMissingFileFailsTheRunAfterTheOthersLoaded) {
 }
 
 TEST(IOSchedule, EveryFailureIsListed) {
+  const fs::testing::TempDir dir;
+  const auto directory = dir.mkdir("not-a-file.sysml");
   const Executor executor(2);
   IOSchedule schedule;
   schedule.add_source("not a url", "part a;", sysml_options())
       .add_source("memory://fine.sysml", "part b;", sysml_options())
-      .add_file("/nonexistent-vorlan-dir/x.sysml", sysml_options());
+      .add_file("/nonexistent-vorlan-dir/x.sysml", sysml_options())
+      .add_file(directory, sysml_options());
   try {
     static_cast<void>(run(executor, std::move(schedule)));
     ADD_FAILURE() << "the run did not fail";
@@ -225,7 +228,8 @@ TEST(IOSchedule, EveryFailureIsListed) {
     EXPECT_TRUE(message.starts_with("IOSchedule failed:\n  ")) << message;
     EXPECT_NE(message.find("\n  not a url: "), std::string::npos) << message;
     EXPECT_NE(message.find("\n  /nonexistent-vorlan-dir/x.sysml: "), std::string::npos) << message;
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2) << message;
+    EXPECT_NE(message.find("\n  " + directory.native() + ": "), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 3) << message;
   }
 }
 

@@ -266,23 +266,24 @@ TEST(EagerIOScheduler, WaitFromATaskOnAOneWorkerExecutor) {
 }
 
 TEST(EagerIOScheduler, TheFutureOutlivesTheScheduler) {
-  const Executor executor(1);
+  const Executor executor(2);
   std::atomic<int> loaded{0};
+  std::promise<void> gate;
+  const std::shared_future<void> released = gate.get_future().share();
   MaybeFuture<void> future;
   {
+    // The loads cannot end before the scheduler is gone.
     EagerIOScheduler scheduler(executor, true, [&](const shared_text_document_t&, IOScheduler::CallbackData) {
+      released.wait();
       loaded.fetch_add(1);
     });
-    // Held back until the scheduler is gone: the loads queue behind it.
-    std::promise<void> gate;
-    executor.post([released = gate.get_future().share()] { released.wait(); });
     for (int i = 0; i < 5; ++i) {
       scheduler.do_schedule_source(boost::urls::url("memory://f" + std::to_string(i)), "z", {sysml});
     }
     future = scheduler.get_future();
     ASSERT_TRUE(future.has_future());
-    gate.set_value();
   }
+  gate.set_value();
   future.future().get();
   EXPECT_EQ(loaded.load(), 5);
 }
