@@ -52,6 +52,15 @@ boost::system::result<Params> tag_invoke(json::try_value_to_tag<Params>, const j
   return Params{*n};
 }
 
+/// Registers the ordered method "ordered", which records the order in
+/// which its handlers start and returns its number.
+void add_recording_method(Dispatcher& dispatcher, std::vector<int>& started) {
+  dispatcher.add_method("ordered", Dispatcher::normalize_any_handler<int, Params>([&started](Params p) {
+                          started.push_back(p.n);
+                          return p.n;
+                        }));
+}
+
 TEST(JsonRpcDispatcher, UnknownMethods) {
   Dispatcher dispatcher(std::make_shared<coro::inline_executor>());
   std::vector<std::string> requests, notifications;
@@ -148,10 +157,7 @@ TEST(JsonRpcDispatcher, ParkedCallsResumeInTurn) {
   Dispatcher dispatcher(executor);
   dispatcher.set_logger(make_logger(sink));
   std::vector<int> started;
-  dispatcher.add_method("ordered", Dispatcher::normalize_any_handler<int, Params>([&](Params p) {
-                          started.push_back(p.n);
-                          return p.n;
-                        }));
+  add_recording_method(dispatcher, started);
   std::vector<coro::result<MethodOutcome>> calls;
   for (int i = 0; i < 3; ++i) calls.push_back(dispatcher.dispatch(false, "ordered", json::value{{"n", i}}, {}));
   executor->run_all();
@@ -168,10 +174,7 @@ TEST(JsonRpcDispatcher, ACallNeverStartedStillPassesItsTurn) {
   auto executor = std::make_shared<LifoExecutor>();
   Dispatcher dispatcher(executor);
   std::vector<int> started;
-  dispatcher.add_method("ordered", Dispatcher::normalize_any_handler<int, Params>([&](Params p) {
-                          started.push_back(p.n);
-                          return p.n;
-                        }));
+  add_recording_method(dispatcher, started);
   auto first = dispatcher.dispatch(false, "ordered", json::value{{"n", 0}}, {});
   auto second = dispatcher.dispatch(false, "ordered", json::value{{"n", 1}}, {});
   executor->run_all_but_oldest();  // the second parks on the first's turn
@@ -187,10 +190,7 @@ TEST(JsonRpcDispatcher, UnboundCallsPassTheirTurnAtOnce) {
   auto executor = std::make_shared<LifoExecutor>();
   Dispatcher dispatcher(executor);
   std::vector<int> started;
-  dispatcher.add_method("ordered", Dispatcher::normalize_any_handler<int, Params>([&](Params p) {
-                          started.push_back(p.n);
-                          return p.n;
-                        }));
+  add_recording_method(dispatcher, started);
   auto call0 = dispatcher.dispatch(false, "ordered", json::value{{"n", 0}}, {});
   auto bad = dispatcher.dispatch(false, "ordered", json::value("not params"), {});
   auto call2 = dispatcher.dispatch(false, "ordered", json::value{{"n", 2}}, {});
