@@ -47,7 +47,8 @@ void log_line(const GCDebug& debug, fmt::format_string<Args...> format, Args&&..
 }  // namespace
 
 /// The snapshot of the tracked documents and the tables of the passes, kept
-/// (with their capacity) from one collection to the next.
+/// (with their capacity) from one collection to the next. Documents are
+/// addressed by their index in the snapshot.
 class WorkingSet {
  public:
   /// Per document of the snapshot.
@@ -85,31 +86,33 @@ class WorkingSet {
 
   GCStats collect_st(TrackedSet& tracked) {
     prepare_slots();
-    for (int round = 0; round < max_message_rounds; ++round) {
-      std::size_t applied = 0;
-      for (std::size_t i = 0; i < docs_.size(); ++i) applied += process_messages(i);
-      if (applied == 0) break;
-    }
-    for (std::size_t i = 0; i < docs_.size(); ++i) count(i);
-    work_.clear();
-    for (std::size_t i = 0; i < docs_.size(); ++i) {
-      if (slots_[i].counter.load(std::memory_order_relaxed) != 1) work_.push_back(static_cast<std::uint32_t>(i));
-    }
-    while (!work_.empty()) {
-      const std::uint32_t i = work_.back();
-      work_.pop_back();
-      propagate(i, work_);
-    }
-    std::atomic<std::uint64_t> reachable{0};
-    std::atomic<std::uint64_t> unreachable{0};
-    for (std::size_t i = 0; i < docs_.size(); ++i) classify(i, reachable, unreachable);
-    if (unreachable.load() != 0) {
+    const auto message_passes = [&] {
       for (int round = 0; round < max_message_rounds; ++round) {
         std::size_t applied = 0;
         for (std::size_t i = 0; i < docs_.size(); ++i) applied += process_messages(i);
         if (applied == 0) break;
       }
+    };
+    const auto propagate_all = [&] {
+      while (!work_.empty()) {
+        const std::uint32_t i = work_.back();
+        work_.pop_back();
+        propagate(i, work_);
+      }
+    };
+    message_passes();
+    for (std::size_t i = 0; i < docs_.size(); ++i) count(i);
+    collect_roots();
+    propagate_all();
+    work_.clear();
+    for (std::size_t i = 0; i < docs_.size(); ++i) {
+      if (newly_held(i)) work_.push_back(static_cast<std::uint32_t>(i));
     }
+    propagate_all();
+    std::atomic<std::uint64_t> reachable{0};
+    std::atomic<std::uint64_t> unreachable{0};
+    for (std::size_t i = 0; i < docs_.size(); ++i) classify(i, reachable, unreachable);
+    if (unreachable.load() != 0) message_passes();
     const std::uint64_t collected = delete_docs(unreachable.load(), tracked);
     return GCStats{reachable.load(), unreachable.load(), collected};
   }
@@ -130,16 +133,9 @@ class WorkingSet {
         if (applied.load() == 0) break;
       }
     };
-    executor->run_isolated([&](Runtime& runtime) {
-      message_passes(runtime);
-      for (std::size_t i = 0; i < n; ++i) runtime.spawn([this, i] { count(i); });
-      runtime.join();
-      // The roots first, so that a document claimed by a walk is not taken
-      // for a root of its own.
-      work_.clear();
-      for (std::size_t i = 0; i < n; ++i) {
-        if (slots_[i].counter.load(std::memory_order_relaxed) != 1) work_.push_back(static_cast<std::uint32_t>(i));
-      }
+    // One walk per root; the roots are listed before any walk starts, so a
+    // document lifted by a walk is not taken for a root of its own.
+    const auto propagate_all = [&](Runtime& runtime) {
       for (const std::uint32_t root : work_) {
         runtime.spawn([this, root] {
           std::vector<std::uint32_t> stack{root};
@@ -151,6 +147,21 @@ class WorkingSet {
         });
       }
       runtime.join();
+    };
+    executor->run_isolated([&](Runtime& runtime) {
+      message_passes(runtime);
+      for (std::size_t i = 0; i < n; ++i) runtime.spawn([this, i] { count(i); });
+      runtime.join();
+      collect_roots();
+      propagate_all(runtime);
+      std::vector<char> held(n, 0);
+      for (std::size_t i = 0; i < n; ++i) runtime.spawn([this, i, &held] { held[i] = newly_held(i) ? 1 : 0; });
+      runtime.join();
+      work_.clear();
+      for (std::size_t i = 0; i < n; ++i) {
+        if (held[i] != 0) work_.push_back(static_cast<std::uint32_t>(i));
+      }
+      propagate_all(runtime);
       for (std::size_t i = 0; i < n; ++i) {
         runtime.spawn([this, i, &reachable, &unreachable] { classify(i, reachable, unreachable); });
       }
@@ -176,12 +187,6 @@ class WorkingSet {
 
   [[nodiscard]] BasicDocument& document(std::size_t i) const noexcept { return *docs_[i].unsafe_get(); }
 
-  /// The slot of a reported document, or null outside the working set.
-  [[nodiscard]] Slot* slot_of(const BasicDocument& reported) const noexcept {
-    const auto it = index_.find(&reported);
-    return it == index_.end() ? nullptr : &slots_[it->second];
-  }
-
   std::size_t process_messages(std::size_t i) {
     SharedMutexRef mutex = docs_[i].mutex();
     const std::unique_lock lock(mutex);
@@ -199,10 +204,21 @@ class WorkingSet {
     slots_[i].counter.fetch_add(uses - 1, std::memory_order_relaxed);
     d.visit_references([&](const BasicDocument& reported) {
       if (&reported != &d) {
-        if (Slot* slot = slot_of(reported)) slot->counter.fetch_sub(1, std::memory_order_relaxed);
+        if (const auto it = index_.find(&reported); it != index_.end()) {
+          slots_[it->second].counter.fetch_sub(1, std::memory_order_relaxed);
+        }
       }
       return true;
     });
+  }
+
+  /// Lists the documents held from outside (counter other than 1; below 1
+  /// means the counts do not add up, which is treated as held) in `work_`.
+  void collect_roots() {
+    work_.clear();
+    for (std::size_t i = 0; i < docs_.size(); ++i) {
+      if (slots_[i].counter.load(std::memory_order_relaxed) != 1) work_.push_back(static_cast<std::uint32_t>(i));
+    }
   }
 
   /// Lifts every working document that `i` reports and that is still at 1
@@ -225,15 +241,31 @@ class WorkingSet {
     });
   }
 
+  /// For a document found unreachable: whether something took a count on
+  /// it since the count pass (a build that found one of its elements
+  /// through an index). It is then held after all, with the new holders as
+  /// its refs, and so is everything it reaches. Checked before anything is
+  /// released, so that no release lowers a count meanwhile.
+  bool newly_held(std::size_t i) {
+    Slot& slot = slots_[i];
+    if (slot.counter.load(std::memory_order_relaxed) != 1) return false;
+    SharedMutexRef mutex = docs_[i].mutex();
+    const std::unique_lock lock(mutex);
+    const long long uses = document(i).use_count();
+    if (uses <= slot.counted_uses) return false;
+    slot.counter.store(1 + (uses - slot.counted_uses), std::memory_order_relaxed);
+    return true;
+  }
+
   void classify(std::size_t i, std::atomic<std::uint64_t>& reachable, std::atomic<std::uint64_t>& unreachable) {
     BasicDocument& d = document(i);
     Slot& slot = slots_[i];
     SharedMutexRef mutex = docs_[i].mutex();
     if (slot.counter.load(std::memory_order_relaxed) == 1) {
       const std::unique_lock lock(mutex);
-      // A build may have taken a count since the count pass (it found an
-      // element of this document through an index): the document is then
-      // held after all, and its model stays.
+      // Checked again under the lock the release holds. Releases of other
+      // documents only lower this count, so a count above the one counted
+      // is a holder that came in since `newly_held`.
       const long long uses = d.use_count();
       if (uses <= slot.counted_uses) {
         d.release_model();

@@ -21,10 +21,14 @@
 //      working document reachable from one through reported references is
 //      reachable too, to any depth (a work list, each document propagating
 //      once);
-//   4. classification: each document left at 1 is locked exclusively and
-//      released, unless its use count rose above the one counted in step 2
-//      (a build took a count meanwhile): then it counts as reachable;
-//   5. when something was released, message passes again, then every
+//   4. a check of each document left at 1, under its exclusive lock,
+//      before anything is released: a use count above the one counted in
+//      step 2 means a build took a count meanwhile; the document is then
+//      held after all, and propagates like the others;
+//   5. classification: each document still at 1 is locked exclusively and
+//      released, unless its use count rose again above the counted one
+//      (releases of others only lower it): then it counts as reachable;
+//   6. when something was released, message passes again, then every
 //      tracked document that only the tracked set still holds is untracked
 //      and so destroyed.
 // Without an executor everything runs on the calling thread, documents in
