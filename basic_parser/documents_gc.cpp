@@ -2,6 +2,7 @@
 // passes are described at the top of documents_gc.hpp.
 #include "basic_parser/documents_gc.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -123,13 +124,21 @@ class WorkingSet {
     std::atomic<std::uint64_t> unreachable{0};
     std::uint64_t collected = 0;
     const std::size_t n = docs_.size();
+    // A task per document costs more than most per-document steps: tasks
+    // take runs of documents, about four per worker and pass.
+    const std::size_t run = std::max<std::size_t>(16, n / (4 * executor->num_workers()) + 1);
+    const auto each = [&](Runtime& runtime, auto step) {
+      for (std::size_t first = 0; first < n; first += run) {
+        runtime.spawn([first, last = std::min(n, first + run), &step] {
+          for (std::size_t i = first; i < last; ++i) step(i);
+        });
+      }
+      runtime.join();
+    };
     const auto message_passes = [&](Runtime& runtime) {
       for (int round = 0; round < max_message_rounds; ++round) {
         std::atomic<std::size_t> applied{0};
-        for (std::size_t i = 0; i < n; ++i) {
-          runtime.spawn([this, i, &applied] { applied.fetch_add(process_messages(i), std::memory_order_relaxed); });
-        }
-        runtime.join();
+        each(runtime, [&](std::size_t i) { applied.fetch_add(process_messages(i), std::memory_order_relaxed); });
         if (applied.load() == 0) break;
       }
     };
@@ -150,22 +159,17 @@ class WorkingSet {
     };
     executor->run_isolated([&](Runtime& runtime) {
       message_passes(runtime);
-      for (std::size_t i = 0; i < n; ++i) runtime.spawn([this, i] { count(i); });
-      runtime.join();
+      each(runtime, [this](std::size_t i) { count(i); });
       collect_roots();
       propagate_all(runtime);
       std::vector<char> held(n, 0);
-      for (std::size_t i = 0; i < n; ++i) runtime.spawn([this, i, &held] { held[i] = newly_held(i) ? 1 : 0; });
-      runtime.join();
+      each(runtime, [&](std::size_t i) { held[i] = newly_held(i) ? 1 : 0; });
       work_.clear();
       for (std::size_t i = 0; i < n; ++i) {
         if (held[i] != 0) work_.push_back(static_cast<std::uint32_t>(i));
       }
       propagate_all(runtime);
-      for (std::size_t i = 0; i < n; ++i) {
-        runtime.spawn([this, i, &reachable, &unreachable] { classify(i, reachable, unreachable); });
-      }
-      runtime.join();
+      each(runtime, [&](std::size_t i) { classify(i, reachable, unreachable); });
       if (unreachable.load() != 0) message_passes(runtime);
       collected = delete_docs(unreachable.load(), tracked);
     });

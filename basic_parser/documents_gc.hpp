@@ -32,9 +32,10 @@
 //      tracked document that only the tracked set still holds is untracked
 //      and so destroyed.
 // Without an executor everything runs on the calling thread, documents in
-// the order of the snapshot; with one, each pass runs one task per document
-// on the executor (the calling thread waits) and collected documents are
-// destroyed by a task of their own on a worker.
+// the order of the snapshot; with one, each pass runs as tasks over runs of
+// documents on the executor, joined inside one isolated region (the calling
+// thread waits), and collected documents are destroyed by a task of their
+// own on a worker.
 //
 // Threads and locks
 // - `track`, `untrack`, `is_tracked`, `get_count` and `empty` take only the
