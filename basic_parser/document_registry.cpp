@@ -5,7 +5,11 @@
 #include <shared_mutex>
 #include <stdexcept>
 
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <fmt/format.h>
+
+#include "core/sharded_map.hpp"
+#include "core/url_hash.hpp"
 
 namespace vorlan {
 
@@ -39,8 +43,38 @@ std::optional<RequestLevel> satisfied_request_level(BuildState state) noexcept {
   return std::nullopt;
 }
 
+/// The registry's state, shared by every copy of the handle.
+struct GenericDocuments::Impl {
+  /// The registration of one language.
+  struct DocumentConstructor {
+    Construct construct = nullptr;
+    const std::type_info* traits_type = nullptr;
+    /// The lock type of the documents `construct` makes.
+    const std::type_info* mutex_type = nullptr;
+
+    /// The same constructor (by address) and the same types.
+    friend bool operator==(const DocumentConstructor& a, const DocumentConstructor& b) noexcept {
+      return a.construct == b.construct && *a.traits_type == *b.traits_type && *a.mutex_type == *b.mutex_type;
+    }
+  };
+  using DocumentMap = ShardedMap<boost::urls::url, basic_shared_document_t, UrlHash, UrlEqual>;
+  using LanguageMap = boost::unordered_flat_map<StringID, DocumentConstructor, boost::hash<StringID>>;
+
+  [[nodiscard]] const DocumentConstructor* find_language(const StringID& language) const noexcept {
+    const auto it = languages.find(language);
+    return it == languages.end() ? nullptr : &it->second;
+  }
+
+  DocumentMap documents;
+  /// Read without a lock: filled during set-up only. Destroyed first, then
+  /// the entries.
+  LanguageMap languages;
+};
+
 // ---------------------------------------------------------------------------
-// GenericDocuments: the handle
+// GenericDocuments
+
+using DocumentMap = GenericDocuments::Impl::DocumentMap;
 
 GenericDocuments::GenericDocuments() : impl_(std::make_shared<Impl>()) {}
 
@@ -52,10 +86,19 @@ GenericDocuments::GenericDocuments(StringID language, const std::type_info& trai
 
 void GenericDocuments::register_language(StringID language, const std::type_info& traits_type,
                                          const std::type_info& mutex_type, Construct construct) {
-  impl_->register_language(std::move(language), Impl::DocumentConstructor{construct, &traits_type, &mutex_type});
+  VORLAN_PRECONDITION(construct != nullptr);
+  const Impl::DocumentConstructor registration{construct, &traits_type, &mutex_type};
+  const auto [it, inserted] = impl_->languages.try_emplace(language, registration);
+  if (!inserted && !(it->second == registration)) {
+    throw std::runtime_error(
+        fmt::format("Language {:?} is already registered with different options", language.view()));
+  }
 }
 
-std::shared_ptr<Documents<BasicDocument>> GenericDocuments::as_shared() const { return impl_; }
+// Another handle to the same state: the registry lives while either does.
+std::shared_ptr<Documents<BasicDocument>> GenericDocuments::as_shared() const {
+  return std::make_shared<GenericDocuments>(*this);
+}
 
 std::optional<const std::type_info*> GenericDocuments::language_traits_type(const StringID& language) const {
   const Impl::DocumentConstructor* registration = impl_->find_language(language);
@@ -70,71 +113,14 @@ std::optional<const std::type_info*> GenericDocuments::language_mutex_type(const
 }
 
 bool GenericDocuments::all_languages_have_traits(const std::type_info& traits_type) const {
-  return impl_->all_languages_have_traits(traits_type);
-}
-
-coro::result<std::optional<basic_shared_document_t>> GenericDocuments::request(boost::urls::url_view url,
-                                                                               RequestLevel level) {
-  return impl_->request(url, level);
-}
-std::optional<basic_shared_document_t> GenericDocuments::get(const boost::urls::url_view_base& url) const {
-  return impl_->get(url);
-}
-bool GenericDocuments::has_language(const StringID& language) const { return impl_->has_language(language); }
-basic_shared_document_t GenericDocuments::create(const DocumentOptions& options) { return impl_->create(options); }
-std::pair<basic_shared_document_t, bool> GenericDocuments::find_or_create(const DocumentOptions& options) {
-  return impl_->find_or_create(options);
-}
-std::optional<basic_shared_document_t> GenericDocuments::rename(basic_shared_document_t document,
-                                                                const boost::urls::url_view_base& to) {
-  return impl_->rename(std::move(document), to);
-}
-std::optional<basic_shared_document_t> GenericDocuments::move(const boost::urls::url_view_base& from,
-                                                              const boost::urls::url_view_base& to) {
-  return impl_->move(from, to);
-}
-bool GenericDocuments::contains(const boost::urls::url_view_base& url) const { return impl_->contains(url); }
-std::optional<basic_shared_document_t> GenericDocuments::remove(const boost::urls::url_view_base& url) {
-  return impl_->remove(url);
-}
-std::optional<basic_shared_document_t> GenericDocuments::remove_if(const boost::urls::url_view_base& url,
-                                                                   Predicate predicate) {
-  return impl_->remove_if(url, predicate);
-}
-void GenericDocuments::visit(Visitor visitor) const { impl_->visit(visitor); }
-void GenericDocuments::visit_while(WhileVisitor visitor) const { impl_->visit_while(visitor); }
-
-// ---------------------------------------------------------------------------
-// GenericDocuments::Impl
-
-// Members go in reverse order: the language table first, then the entries.
-GenericDocuments::Impl::~Impl() = default;
-
-void GenericDocuments::Impl::register_language(StringID language, const DocumentConstructor& registration) {
-  VORLAN_PRECONDITION(registration.construct != nullptr && registration.traits_type != nullptr &&
-                      registration.mutex_type != nullptr);
-  const auto [it, inserted] = languages_.try_emplace(language, registration);
-  if (!inserted && !(it->second == registration)) {
-    throw std::runtime_error(
-        fmt::format("Language {:?} is already registered with different options", language.view()));
-  }
-}
-
-const GenericDocuments::Impl::DocumentConstructor* GenericDocuments::Impl::find_language(
-    const StringID& language) const noexcept {
-  const auto it = languages_.find(language);
-  return it == languages_.end() ? nullptr : &it->second;
-}
-
-bool GenericDocuments::Impl::all_languages_have_traits(const std::type_info& traits_type) const noexcept {
-  for (const auto& [name, registration] : languages_) {
+  for (const auto& [name, registration] : impl_->languages) {
     if (*registration.traits_type != traits_type) return false;
   }
   return true;
 }
 
-coro::result<std::optional<basic_shared_document_t>> GenericDocuments::Impl::request(boost::urls::url_view url,
-                                                                                     RequestLevel /*level*/) {
+coro::result<std::optional<basic_shared_document_t>> GenericDocuments::request(boost::urls::url_view url,
+                                                                               RequestLevel /*level*/) {
   using Result = std::optional<basic_shared_document_t>;
   try {
     return coro::make_ready_result<Result>(get(url));
@@ -143,16 +129,16 @@ coro::result<std::optional<basic_shared_document_t>> GenericDocuments::Impl::req
   }
 }
 
-std::optional<basic_shared_document_t> GenericDocuments::Impl::get(const boost::urls::url_view_base& url) const {
+std::optional<basic_shared_document_t> GenericDocuments::get(const boost::urls::url_view_base& url) const {
   std::optional<basic_shared_document_t> found;
-  documents_.cvisit(url, [&](const DocumentMap::value_type& entry) { found.emplace(entry.second); });
+  impl_->documents.cvisit(url, [&](const DocumentMap::value_type& entry) { found.emplace(entry.second); });
   return found;
 }
 
-bool GenericDocuments::Impl::has_language(const StringID& language) const { return languages_.contains(language); }
+bool GenericDocuments::has_language(const StringID& language) const { return impl_->languages.contains(language); }
 
-std::pair<basic_shared_document_t, bool> GenericDocuments::Impl::find_or_create(const DocumentOptions& options) {
-  const DocumentConstructor* registration = find_language(options.language);
+std::pair<basic_shared_document_t, bool> GenericDocuments::find_or_create(const DocumentOptions& options) {
+  const Impl::DocumentConstructor* registration = impl_->find_language(options.language);
   if (registration == nullptr) {
     throw std::invalid_argument(fmt::format("Language {:?} is not registered", options.language.view()));
   }
@@ -160,13 +146,13 @@ std::pair<basic_shared_document_t, bool> GenericDocuments::Impl::find_or_create(
   // is dropped here, outside every map lock, and never becomes visible.
   basic_shared_document_t candidate = registration->construct(options);
   std::optional<basic_shared_document_t> found;
-  const bool inserted = documents_.try_emplace_or_cvisit(
+  const bool inserted = impl_->documents.try_emplace_or_cvisit(
       options.url, candidate, [&](const DocumentMap::value_type& entry) { found.emplace(entry.second); });
   if (inserted) return {std::move(candidate), true};
   return {std::move(*found), false};
 }
 
-basic_shared_document_t GenericDocuments::Impl::create(const DocumentOptions& options) {
+basic_shared_document_t GenericDocuments::create(const DocumentOptions& options) {
   auto [document, created] = find_or_create(options);
   if (created) return std::move(document);
   // The message names the URL stored in the existing document, which after
@@ -175,12 +161,12 @@ basic_shared_document_t GenericDocuments::Impl::create(const DocumentOptions& op
   throw_document_exists(reader->url().buffer());
 }
 
-std::optional<basic_shared_document_t> GenericDocuments::Impl::rename(basic_shared_document_t document,
-                                                                      const boost::urls::url_view_base& to) {
+std::optional<basic_shared_document_t> GenericDocuments::rename(basic_shared_document_t document,
+                                                                const boost::urls::url_view_base& to) {
   const BasicDocument* self = document.unsafe_get().get();
   VORLAN_PRECONDITION(self != nullptr);
   bool same = false;
-  const bool inserted = documents_.try_emplace_or_cvisit(
+  const bool inserted = impl_->documents.try_emplace_or_cvisit(
       to, document, [&](const DocumentMap::value_type& entry) { same = entry.second.unsafe_get().get() == self; });
   if (!inserted) {
     if (same) return std::nullopt;
@@ -193,7 +179,7 @@ std::optional<basic_shared_document_t> GenericDocuments::Impl::rename(basic_shar
     // under exactly that entry: erasing "the entry under its old URL" would
     // erase the new one and leave it unregistered.
     if (!UrlEqual{}(target.url(), to)) {
-      documents_.erase_if(target.url(), [&](const DocumentMap::value_type& entry) {
+      impl_->documents.erase_if(target.url(), [&](const DocumentMap::value_type& entry) {
         return entry.second.unsafe_get().get() == self;
       });
     }
@@ -202,12 +188,12 @@ std::optional<basic_shared_document_t> GenericDocuments::Impl::rename(basic_shar
   return document;
 }
 
-std::optional<basic_shared_document_t> GenericDocuments::Impl::move(const boost::urls::url_view_base& from,
-                                                                    const boost::urls::url_view_base& to) {
+std::optional<basic_shared_document_t> GenericDocuments::move(const boost::urls::url_view_base& from,
+                                                              const boost::urls::url_view_base& to) {
   if (UrlEqual{}(from, to)) return std::nullopt;
   std::optional<basic_shared_document_t> moved;
-  const MoveKeyResult result =
-      documents_.move_key(from, to, [&](const DocumentMap::value_type& entry) { moved.emplace(entry.second); });
+  const MoveKeyResult result = impl_->documents.move_key(
+      from, to, [&](const DocumentMap::value_type& entry) { moved.emplace(entry.second); });
   switch (result) {
     case MoveKeyResult::moved: return moved;
     case MoveKeyResult::taken: throw_document_exists(to.buffer());
@@ -217,34 +203,32 @@ std::optional<basic_shared_document_t> GenericDocuments::Impl::move(const boost:
   return std::nullopt;
 }
 
-bool GenericDocuments::Impl::contains(const boost::urls::url_view_base& url) const { return documents_.contains(url); }
+bool GenericDocuments::contains(const boost::urls::url_view_base& url) const {
+  return impl_->documents.contains(url);
+}
 
-std::optional<basic_shared_document_t> GenericDocuments::Impl::remove(const boost::urls::url_view_base& url) {
+std::optional<basic_shared_document_t> GenericDocuments::remove(const boost::urls::url_view_base& url) {
+  return remove_if(url, [](const basic_shared_document_t&) { return true; });
+}
+
+std::optional<basic_shared_document_t> GenericDocuments::remove_if(const boost::urls::url_view_base& url,
+                                                                   Predicate predicate) {
   std::optional<basic_shared_document_t> removed;
-  documents_.erase_if(url, [&](DocumentMap::value_type& entry) {
+  impl_->documents.erase_if(url, [&](DocumentMap::value_type& entry) {
+    if (!predicate(std::as_const(entry.second))) return false;
     removed.emplace(std::move(entry.second));  // the entry itself is destroyed after the lock
     return true;
   });
   return removed;
 }
 
-std::optional<basic_shared_document_t> GenericDocuments::Impl::remove_if(const boost::urls::url_view_base& url,
-                                                                         Predicate predicate) {
-  std::optional<basic_shared_document_t> removed;
-  documents_.erase_if(url, [&](DocumentMap::value_type& entry) {
-    if (!predicate(std::as_const(entry.second))) return false;
-    removed.emplace(std::move(entry.second));
-    return true;
-  });
-  return removed;
+void GenericDocuments::visit(Visitor visitor) const {
+  impl_->documents.cvisit_all([&](const DocumentMap::value_type& entry) { visitor(entry.first, entry.second); });
 }
 
-void GenericDocuments::Impl::visit(Visitor visitor) const {
-  documents_.cvisit_all([&](const DocumentMap::value_type& entry) { visitor(entry.first, entry.second); });
-}
-
-void GenericDocuments::Impl::visit_while(WhileVisitor visitor) const {
-  documents_.cvisit_while([&](const DocumentMap::value_type& entry) { return visitor(entry.first, entry.second); });
+void GenericDocuments::visit_while(WhileVisitor visitor) const {
+  impl_->documents.cvisit_while(
+      [&](const DocumentMap::value_type& entry) { return visitor(entry.first, entry.second); });
 }
 
 }  // namespace vorlan

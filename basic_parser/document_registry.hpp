@@ -42,16 +42,13 @@
 #include <typeinfo>
 #include <utility>
 
-#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/url/url.hpp>
 #include <boost/url/url_view.hpp>
 #include <boost/url/url_view_base.hpp>
 
 #include "basic_parser/ast/document.hpp"
 #include "core/coro/result.hpp"
-#include "core/sharded_map.hpp"
 #include "core/string_id.hpp"
-#include "core/url_hash.hpp"
 #include "fs/function_ref.hpp"
 
 namespace vorlan {
@@ -128,7 +125,9 @@ class GenericDocuments final : public Documents<BasicDocument> {
   /// Makes a new document of a language, with its own lock.
   using Construct = basic_shared_document_t (*)(const DocumentOptions& options);
 
-  class Impl;
+  /// The registry's state (document_registry.cpp), shared by every copy of
+  /// the handle.
+  struct Impl;
 
   /// An empty registry without languages.
   GenericDocuments();
@@ -144,7 +143,8 @@ class GenericDocuments final : public Documents<BasicDocument> {
   void register_language(StringID language, const std::type_info& traits_type, const std::type_info& mutex_type,
                          Construct construct);
 
-  /// The shared registry, as the interface (it outlives this handle).
+  /// Another handle to this registry, as the interface (the registry lives
+  /// as long as any handle).
   [[nodiscard]] std::shared_ptr<Documents<BasicDocument>> as_shared() const;
 
   [[nodiscard]] std::optional<const std::type_info*> language_traits_type(const StringID& language) const;
@@ -174,55 +174,6 @@ class GenericDocuments final : public Documents<BasicDocument> {
 
  private:
   std::shared_ptr<Impl> impl_;
-};
-
-/// The registry behind `GenericDocuments`.
-class GenericDocuments::Impl final : public Documents<BasicDocument> {
- public:
-  /// The registration of one language.
-  struct DocumentConstructor {
-    Construct construct = nullptr;
-    const std::type_info* traits_type = nullptr;
-    /// The lock type of the documents `construct` makes.
-    const std::type_info* mutex_type = nullptr;
-
-    /// The same constructor (by address) and the same types.
-    friend bool operator==(const DocumentConstructor& a, const DocumentConstructor& b) noexcept {
-      return a.construct == b.construct && *a.traits_type == *b.traits_type && *a.mutex_type == *b.mutex_type;
-    }
-  };
-
-  using DocumentMap = ShardedMap<boost::urls::url, basic_shared_document_t, UrlHash, UrlEqual>;
-  using LanguageMap = boost::unordered_flat_map<StringID, DocumentConstructor, boost::hash<StringID>>;
-
-  Impl() = default;
-  /// Drops the language table first, then every entry.
-  ~Impl() override;
-
-  void register_language(StringID language, const DocumentConstructor& registration);
-  [[nodiscard]] const DocumentConstructor* find_language(const StringID& language) const noexcept;
-  [[nodiscard]] bool all_languages_have_traits(const std::type_info& traits_type) const noexcept;
-
-  coro::result<std::optional<basic_shared_document_t>> request(boost::urls::url_view url,
-                                                               RequestLevel level) override;
-  [[nodiscard]] std::optional<basic_shared_document_t> get(const boost::urls::url_view_base& url) const override;
-  [[nodiscard]] bool has_language(const StringID& language) const override;
-  basic_shared_document_t create(const DocumentOptions& options) override;
-  std::pair<basic_shared_document_t, bool> find_or_create(const DocumentOptions& options) override;
-  std::optional<basic_shared_document_t> rename(basic_shared_document_t document,
-                                                const boost::urls::url_view_base& to) override;
-  std::optional<basic_shared_document_t> move(const boost::urls::url_view_base& from,
-                                              const boost::urls::url_view_base& to) override;
-  [[nodiscard]] bool contains(const boost::urls::url_view_base& url) const override;
-  std::optional<basic_shared_document_t> remove(const boost::urls::url_view_base& url) override;
-  std::optional<basic_shared_document_t> remove_if(const boost::urls::url_view_base& url,
-                                                   Predicate predicate) override;
-  void visit(Visitor visitor) const override;
-  void visit_while(WhileVisitor visitor) const override;
-
- private:
-  DocumentMap documents_;
-  LanguageMap languages_;
 };
 
 }  // namespace vorlan

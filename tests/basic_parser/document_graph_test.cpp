@@ -262,17 +262,7 @@ TEST(DocumentGraph, VisitsByKeyTypeAndWhile) {
   EXPECT_EQ(calls, 1);
 }
 
-class DocumentGraphDeath : public ::testing::Test {
- protected:
-  void SetUp() override {
-    style_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
-  void TearDown() override { GTEST_FLAG_SET(death_test_style, style_); }
-
- private:
-  std::string style_;
-};
+using DocumentGraphDeath = ThreadsafeDeathTest;
 
 TEST_F(DocumentGraphDeath, AVisitorThatCallsItsGraphDies) {
   Four f;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "basic_parser/document_registry.hpp"
+#include "core/url_hash.hpp"
 #include "documents_support.hpp"
 
 namespace vorlan::ast_test {
@@ -370,17 +371,7 @@ TEST(DocumentRegistry, TheSharedRegistryOutlivesItsHandle) {
   EXPECT_TRUE(shared->has_language(sysml()));
 }
 
-class DocumentRegistryDeath : public ::testing::Test {
- protected:
-  void SetUp() override {
-    style_ = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
-  void TearDown() override { GTEST_FLAG_SET(death_test_style, style_); }
-
- private:
-  std::string style_;
-};
+using DocumentRegistryDeath = ThreadsafeDeathTest;
 
 TEST_F(DocumentRegistryDeath, AVisitorThatCallsItsRegistryDies) {
   GenericDocuments registry = make_registry();

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ast_support.hpp"
 
 namespace vorlan::ast_test {
@@ -124,5 +126,19 @@ inline std::int64_t reports_by_others(const BasicDocument& document, const std::
   }
   return reports;
 }
+
+/// Death tests that run while other threads exist (executors, the thread
+/// tests of the same program) re-execute the program instead of forking it.
+class ThreadsafeDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    style_ = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+  void TearDown() override { GTEST_FLAG_SET(death_test_style, style_); }
+
+ private:
+  std::string style_;
+};
 
 }  // namespace vorlan::ast_test
