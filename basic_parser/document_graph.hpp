@@ -49,15 +49,13 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/maybe_future.hpp"
+#include "basic_parser/executor.hpp"
 #include "core/hash.hpp"
 #include "core/sharded_map.hpp"
 #include "fs/function_ref.hpp"
 
 namespace vorlan {
 
-class Executor;
-class Runtime;
 struct DiagnosticRelatedInformation;
 
 /// A set of counted documents, found by address (a weak handle or a plain

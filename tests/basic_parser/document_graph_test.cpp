@@ -284,7 +284,7 @@ TEST(DocumentGraph, AsynchronousUpdate) {
   refer(*f.b, *f.c, CountedReference::record);
 
   auto nothing = f.graph.update(executor, {});
-  EXPECT_TRUE(nothing.is_future());
+  EXPECT_TRUE(nothing.has_future());
   nothing.get();
   EXPECT_EQ(f.graph->size(), 0U);
 
@@ -325,19 +325,19 @@ TEST(DocumentGraph, AsynchronousErase) {
   f.update(*f.c);
 
   auto none = f.graph.erase_documents(executor, std::span<const WeakDocumentHandle>{});
-  EXPECT_FALSE(none.is_future());
+  EXPECT_FALSE(none.has_future());
   EXPECT_EQ(none.get(), 0U);
 
   const std::vector<WeakDocumentHandle> unknown{WeakDocumentHandle(f.d.get())};
   auto zero = f.graph.erase_documents(executor, unknown);
-  EXPECT_FALSE(zero.is_future());
+  EXPECT_FALSE(zero.has_future());
   EXPECT_EQ(zero.get(), 0U);
 
   const std::vector<WeakDocumentHandle> two{WeakDocumentHandle(f.a.get()), WeakDocumentHandle(f.c.get())};
   std::stop_source stopped;
   stopped.request_stop();
   auto skipped = f.graph.erase_documents(executor, two, stopped.get_token());
-  EXPECT_TRUE(skipped.is_future());
+  EXPECT_TRUE(skipped.has_future());
   EXPECT_EQ(skipped.get(), 0U);
   EXPECT_EQ(f.graph->size(), 3U);
 
@@ -349,7 +349,7 @@ TEST(DocumentGraph, AsynchronousErase) {
 
   const std::vector<DocumentHandle> one{DocumentHandle(*f.b)};
   auto at_once = f.graph.erase_documents(executor, one);
-  EXPECT_FALSE(at_once.is_future());
+  EXPECT_FALSE(at_once.has_future());
   EXPECT_EQ(at_once.get(), 1U);  // erased before the call returned
   EXPECT_EQ(f.graph->size(), 0U);
 }
