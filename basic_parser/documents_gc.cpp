@@ -293,18 +293,23 @@ class WorkingSet {
   std::uint64_t delete_docs(std::uint64_t unreachable, TrackedSet& tracked) {
     release_snapshot();
     if (unreachable == 0) return 0;
+    // The victims' last counts, kept past the erase when they are printed
+    // (their locks are taken only after the set's lock is let go) or
+    // destroyed on a worker.
     std::vector<basic_shared_document_t> victims;
+    const bool keep = executor.has_value() || debug.collected;
     const std::size_t erased = tracked.erase_if([&](const basic_shared_document_t& handle) {
-      const BasicDocument& d = *handle.unsafe_get();
-      if (d.use_count() != 1) return false;
-      if (executor) victims.push_back(handle);
-      if (debug.collected) {
-        const std::shared_lock lock(handle.mutex());
-        log_line(debug, "GC: collected document {}", d.url().buffer());
-      }
+      if (handle.unsafe_get()->use_count() != 1) return false;
+      if (keep) victims.push_back(handle);
       return true;
     });
-    if (!victims.empty()) {
+    if (debug.collected) {
+      for (const basic_shared_document_t& victim : victims) {
+        const std::shared_lock lock(victim.mutex());
+        log_line(debug, "GC: collected document {}", victim.unsafe_get()->url().buffer());
+      }
+    }
+    if (executor && !victims.empty()) {
       // Fire and forget: the task only owns the victims, whose last counts
       // go when it runs.
       executor->post([victims = std::move(victims)]() mutable { victims.clear(); });
