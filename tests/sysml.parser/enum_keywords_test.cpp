@@ -33,7 +33,9 @@ TEST(EnumKeywords, WholeTextExactBytes) {
   for (const Case& c : operators) {
     const auto value = keyword_value<ExplicitOperator>(c.text);
     EXPECT_EQ(value.has_value(), c.value.has_value()) << c.text;
-    if (value && c.value) EXPECT_EQ(static_cast<std::uint8_t>(*value), *c.value) << c.text;
+    if (value && c.value) {
+      EXPECT_EQ(static_cast<std::uint8_t>(*value), *c.value) << c.text;
+    }
   }
   EXPECT_EQ(keyword_value<FeatureDirectionKind>("inout"), FeatureDirectionKind::Inout);
   EXPECT_EQ(keyword_value<FeatureDirectionKind>("In"), std::nullopt);
