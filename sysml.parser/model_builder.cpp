@@ -187,7 +187,8 @@ std::pair<Element*, bool> ModelBuilder::enclosing_owner(const CstNode& node) con
 
 std::optional<SymbolType<>> ModelBuilder::lookup_node_type(const CstNode& node, bool quiet) {
   if (!node_type_name(node)) {
-    report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error), "Unnamed node at {}:{}-{}:{}",
+    report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error),
+           "Unnamed node at {}:{}-{}:{}",
            node.start_point().row, node.start_point().column, node.end_point().row, node.end_point().column);
     return std::nullopt;
   }
@@ -233,7 +234,8 @@ bool ModelBuilder::check_kind(const CstNode& node, std::uint8_t kind, const Kind
 bool ModelBuilder::expect_kind(const CstNode& node, Types kind) {
   const std::optional<SymbolType<>> type = node_type(node);
   if (type && kind_of(*type) == kind && !type->has_affix) return true;
-  report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error), "Invalid type '{}', expected {}",
+  report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error),
+         "Invalid type '{}', expected {}",
          type ? type_name(kind_of(*type)) : std::string_view("unknown"), type_name(kind));
   return false;
 }

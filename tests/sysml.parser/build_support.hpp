@@ -89,12 +89,10 @@ inline std::optional<CstNode> find_node(const CstNode& root, std::string_view ty
   }
 }
 
-/// Builds one node of the text as a parentless item (as if it stood in an
-/// ERROR node): the root item is dropped, so nothing else is built and the
-/// root syntax node maps to nothing. `queue` pushes the item (by default
-/// `push_pending` without parent and field).
-inline Built build_parentless(std::string_view text, Language language, std::string_view type, int occurrence = 0,
-                              std::function<void(ModelBuilder&, const CstNode&)> queue = {}) {
+/// Begins a build of `text` by hand and hands `body` the builder and the
+/// root syntax node (its item taken off the queue); then ends the build.
+template <typename Body>
+Built with_builder(std::string_view text, Language language, Body body) {
   Built built{make_document(text, language), {}};
   ModelBuilder builder(language == Language::kerml);
   SourceFileBuildOptions options;
@@ -103,21 +101,31 @@ inline Built build_parentless(std::string_view text, Language language, std::str
   SourceFileBuilder::Finalizer finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
   const std::optional<PendingItem> root = builder.process_pending();
   EXPECT_TRUE(root.has_value());
-  const std::optional<CstNode> node = find_node(root->node, type, occurrence);
-  EXPECT_TRUE(node.has_value()) << type << " in " << text;
-  if (node) {
+  if (root) body(builder, root->node);
+  finalizer.finish();
+  return built;
+}
+
+/// Builds one node of the text as a parentless item (as if it stood in an
+/// ERROR node): the root item is dropped, so nothing else is built and the
+/// root syntax node maps to nothing. `queue` pushes the item (by default
+/// `push_pending` without parent and field).
+inline Built build_parentless(std::string_view text, Language language, std::string_view type, int occurrence = 0,
+                              std::function<void(ModelBuilder&, const CstNode&)> queue = {}) {
+  return with_builder(text, language, [&](ModelBuilder& builder, const CstNode& root) {
+    const std::optional<CstNode> node = find_node(root, type, occurrence);
+    EXPECT_TRUE(node.has_value()) << type << " in " << text;
+    if (!node) return;
     if (queue) {
       queue(builder, *node);
     } else {
       builder.push_pending(nullptr, *node, std::nullopt);
     }
-  }
-  while (std::optional<PendingItem> item = builder.process_pending()) {
-    builder.build_item(*item);
-    if (item->target != nullptr) builder.map_node(*item->target, item->node);
-  }
-  finalizer.finish();
-  return built;
+    while (std::optional<PendingItem> item = builder.process_pending()) {
+      builder.build_item(*item);
+      if (item->target != nullptr) builder.map_node(*item->target, item->node);
+    }
+  });
 }
 
 /// The files of a directory of the shared data, recursively, sorted.

@@ -46,21 +46,15 @@ TEST(EnumKeywords, WholeTextExactBytes) {
 }
 
 TEST(EnumKeywords, UnknownKeywordNamesTheEnumeration) {
-  Built built{make_document("part p;", Language::sysml), {}};
-  ModelBuilder builder(false);
-  SourceFileBuildOptions options;
-  options.reporter = collecting_reporter(built.diagnostics);
-  builder.set_document(built.document);
-  auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-  const CstNode node = builder.process_pending()->node;
-  EXPECT_EQ(builder.parse_as_enum<FeatureDirectionKind>(node, "In"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<VisibilityKind>(node, "friend"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<PortionKind>(node, "slice"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<StateSubactionKind>(node, "Exit"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<TriggerKind>(node, "before"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<ExplicitOperator>(node, "<>"), std::nullopt);
-  EXPECT_EQ(builder.parse_as_enum<ExplicitOperator>(node, "and"), ExplicitOperator::LogicalAnd);
-  finalizer.finish();
+  const Built built = with_builder("part p;", Language::sysml, [](ModelBuilder& builder, const CstNode& node) {
+    EXPECT_EQ(builder.parse_as_enum<FeatureDirectionKind>(node, "In"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<VisibilityKind>(node, "friend"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<PortionKind>(node, "slice"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<StateSubactionKind>(node, "Exit"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<TriggerKind>(node, "before"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<ExplicitOperator>(node, "<>"), std::nullopt);
+    EXPECT_EQ(builder.parse_as_enum<ExplicitOperator>(node, "and"), ExplicitOperator::LogicalAnd);
+  });
   EXPECT_EQ(built.messages(), (std::vector<std::string>{
                                   "Cannot interpret 'In' as vorlan::sysml::api::FeatureDirectionKind",
                                   "Cannot interpret 'friend' as vorlan::sysml::api::VisibilityKind",
@@ -74,36 +68,34 @@ TEST(EnumKeywords, UnknownKeywordNamesTheEnumeration) {
 
 TEST(EnumKeywords, TypedReferences) {
   for (const Language language : {Language::kerml, Language::sysml}) {
-    const std::string text = language == Language::kerml ? "feature f :> g; feature h : T;" : "part f :> g; part h : T;";
-    Built built{make_document(text, language), {}};
-    ModelBuilder builder(language == Language::kerml);
-    SourceFileBuildOptions options;
-    options.reporter = collecting_reporter(built.diagnostics);
-    builder.set_document(built.document);
-    auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-    const CstNode root = builder.process_pending()->node;
-    Element& owner = built.document->create_element(Types::Subsetting);
-    const CstNode feature_reference = *find_node(root, "FeatureReference");
-    const CstNode type_reference = *find_node(root, "TypeReference");
-    const CstNode name = *find_node(root, "NAME");
-    EXPECT_FALSE(builder.build_reference_as<Classifier>(owner, feature_reference, builder_metadata::source));
-    const OptionalNodeRef<Feature> feature =
-        builder.build_reference_as<Feature>(owner, feature_reference, builder_metadata::source);
-    ASSERT_TRUE(feature);
-    EXPECT_EQ(feature.get_ptr(), static_cast<Feature*>(placeholder_feature_reference().get()));
-    const OptionalNodeRef<Type> type = builder.build_reference_as<Type>(owner, type_reference, builder_metadata::target);
-    ASSERT_TRUE(type);
-    EXPECT_EQ(static_cast<Element*>(type.get_ptr())->type_id(), Types::Classifier);  // the type placeholder
-    // Not a reference: null, and no diagnostic of its own.
-    const CstNode part = *find_node(root, language == Language::kerml ? "Feature" : "PartUsage");
-    EXPECT_FALSE(builder.build_reference_as<Feature>(owner, part, builder_metadata::source));
-    EXPECT_FALSE(builder.build_reference_as<Feature>(owner, name, builder_metadata::source));
-    finalizer.finish();
+    const std::string text =
+        language == Language::kerml ? "feature f :> g; feature h : T;" : "part f :> g; part h : T;";
+    Element* owner_element = nullptr;
+    const Built built = with_builder(text, language, [&](ModelBuilder& builder, const CstNode& root) {
+      Element& owner = builder.typed_document_ref().create_element(Types::Subsetting);
+      owner_element = &owner;
+      const CstNode feature_reference = *find_node(root, "FeatureReference");
+      const CstNode type_reference = *find_node(root, "TypeReference");
+      const CstNode name = *find_node(root, "NAME");
+      EXPECT_FALSE(builder.build_reference_as<Classifier>(owner, feature_reference, builder_metadata::source));
+      const OptionalNodeRef<Feature> feature =
+          builder.build_reference_as<Feature>(owner, feature_reference, builder_metadata::source);
+      ASSERT_TRUE(feature);
+      EXPECT_EQ(feature.get_ptr(), static_cast<Feature*>(placeholder_feature_reference().get()));
+      const OptionalNodeRef<Type> type =
+          builder.build_reference_as<Type>(owner, type_reference, builder_metadata::target);
+      ASSERT_TRUE(type);
+      EXPECT_EQ(static_cast<Element*>(type.get_ptr())->type_id(), Types::Classifier);  // the type placeholder
+      // Not a reference: null, and no diagnostic of its own.
+      const CstNode part = *find_node(root, language == Language::kerml ? "Feature" : "PartUsage");
+      EXPECT_FALSE(builder.build_reference_as<Feature>(owner, part, builder_metadata::source));
+      EXPECT_FALSE(builder.build_reference_as<Feature>(owner, name, builder_metadata::source));
+    });
     EXPECT_EQ(built.messages(), (std::vector<std::string>{"Invalid type 'Feature', expected one of [Classifier]",
                                                           "Unknown node type 'NAME'"}));
     const auto& references = built.parse_result().references;
     ASSERT_EQ(references.size(), 2U);
-    for (const ReferenceRecord& r : references) EXPECT_EQ(r.scope, &owner);
+    for (const ReferenceRecord& r : references) EXPECT_EQ(r.scope, owner_element);
     EXPECT_EQ(references[0].kind, static_cast<std::uint8_t>(Types::Feature));
     EXPECT_EQ(references[1].kind, static_cast<std::uint8_t>(Types::Type));
   }

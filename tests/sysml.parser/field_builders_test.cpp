@@ -94,22 +94,6 @@ TEST(FieldBuilders, KindFilterRefusesOtherFormatSpecifiers) {
   EXPECT_THROW(static_cast<void>(fmt::format(fmt::runtime("{:?}"), filters::type)), fmt::format_error);
 }
 
-// Drives one build by hand: `body` runs between the queue's first item and
-// the rest of the build.
-template <typename Body>
-Built with_builder(std::string_view text, Language language, Body body) {
-  Built built{make_document(text, language), {}};
-  ModelBuilder builder(language == Language::kerml);
-  SourceFileBuildOptions options;
-  options.reporter = collecting_reporter(built.diagnostics);
-  builder.set_document(built.document);
-  auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-  const std::optional<PendingItem> root = builder.process_pending();
-  body(builder, root->node);
-  finalizer.finish();
-  return built;
-}
-
 TEST(FieldBuilders, FieldCarriedByAKeywordFallsBackToTheNamedChild) {
   for (const Language language : both) {
     const std::string text = language == Language::kerml ? "feature x = (1, 2);" : "attribute x = (1, 2);";

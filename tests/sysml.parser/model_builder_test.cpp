@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "build_support.hpp"
+#include "tests/basic_parser/grammar_fixture.hpp"
 #include "basic_parser/tree_sitter_navigation.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/annotating_element.hpp"
@@ -58,34 +59,22 @@ struct LanguageCase {
   Language language;
   std::size_t builder_fields;
   std::size_t element_types;
-  std::vector<std::pair<std::string, std::string>> references;
 };
 
 const std::vector<LanguageCase>& language_cases() {
-  static const std::vector<LanguageCase> cases{
-      {Language::kerml,
-       43,
-       76,
-       {{"ElementReference", "Element"},
-        {"TypeReference", "Type"},
-        {"ClassifierReference", "Classifier"},
-        {"FeatureReference", "Feature"},
-        {"MembershipReference", "Membership"},
-        {"NamespaceReference", "Namespace"},
-        {"MetaclassReference", "Metaclass"}}},
-      {Language::sysml,
-       65,
-       133,
-       {{"ElementReference", "Element"},
-        {"TypeReference", "Type"},
-        {"ClassifierReference", "Classifier"},
-        {"FeatureReference", "Feature"},
-        {"MembershipReference", "Membership"},
-        {"NamespaceReference", "Namespace"},
-        {"MetaclassReference", "Metaclass"},
-        {"ConjugatedPortDefinitionReference", "ConjugatedPortDefinition"}}},
-  };
+  static const std::vector<LanguageCase> cases{{Language::kerml, 43, 76}, {Language::sysml, 65, 133}};
   return cases;
+}
+
+// The reference node types of a grammar with the kinds of their stems, as
+// the grammar tests pin them.
+std::vector<std::pair<std::string, std::string>> reference_types(Language language) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& grammar : basic_parser_test::grammar_cases()) {
+    if (grammar.name != language_label(language)) continue;
+    for (const auto& [type, stem] : grammar.references) out.emplace_back(type, stem);
+  }
+  return out;
 }
 
 const ModelBuilder::LanguageTables& tables_of(Language language) {
@@ -140,7 +129,8 @@ TEST(ModelBuilder, NodeTypeMapHoldsTheElementAndReferenceNodeTypes) {
     EXPECT_EQ(elements.size(), c.element_types) << language_label(c.language);
     EXPECT_EQ(elements, expected) << language_label(c.language);
     std::ranges::sort(references);
-    auto expected_references = c.references;
+    auto expected_references = reference_types(c.language);
+    EXPECT_EQ(expected_references.size(), c.language == Language::kerml ? 7U : 8U);
     std::ranges::sort(expected_references);
     EXPECT_EQ(references, expected_references) << language_label(c.language);
   }
@@ -307,25 +297,19 @@ TEST(ModelBuilder, ChildrenWithoutBuilderFieldAreOrphans) {
 }
 
 TEST(ModelBuilder, UnknownAndMismatchedKindsAreDiagnostics) {
-  ModelBuilder builder(false);
-  Built built{make_document("part p : A;", Language::sysml), {}};
-  SourceFileBuildOptions options;
-  options.reporter = collecting_reporter(built.diagnostics);
-  builder.set_document(built.document);
-  auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-  const auto root = builder.process_pending();
-  const CstNode part = *find_node(root->node, "PartUsage");
-  const CstNode reference = *find_node(root->node, "TypeReference");
-  const CstNode name = *find_node(root->node, "NAME");
-  EXPECT_TRUE(builder.check_kind(part, static_cast<std::uint8_t>(Types::PartUsage), filters::feature));
-  EXPECT_FALSE(builder.check_kind(part, static_cast<std::uint8_t>(Types::PartUsage), filters::classifier));
-  EXPECT_FALSE(builder.check_kind(part, 255, filters::classifier));
-  EXPECT_TRUE(builder.expect_kind(part, Types::PartUsage));
-  EXPECT_FALSE(builder.expect_kind(reference, Types::Type));
-  EXPECT_FALSE(builder.expect_kind(name, Types::Type));
-  EXPECT_FALSE(builder.lookup_node_type(name, false).has_value());
-  EXPECT_FALSE(builder.lookup_node_type(name, true).has_value());
-  finalizer.finish();
+  const Built built = with_builder("part p : A;", Language::sysml, [](ModelBuilder& builder, const CstNode& root) {
+    const CstNode part = *find_node(root, "PartUsage");
+    const CstNode reference = *find_node(root, "TypeReference");
+    const CstNode name = *find_node(root, "NAME");
+    EXPECT_TRUE(builder.check_kind(part, static_cast<std::uint8_t>(Types::PartUsage), filters::feature));
+    EXPECT_FALSE(builder.check_kind(part, static_cast<std::uint8_t>(Types::PartUsage), filters::classifier));
+    EXPECT_FALSE(builder.check_kind(part, 255, filters::classifier));
+    EXPECT_TRUE(builder.expect_kind(part, Types::PartUsage));
+    EXPECT_FALSE(builder.expect_kind(reference, Types::Type));
+    EXPECT_FALSE(builder.expect_kind(name, Types::Type));
+    EXPECT_FALSE(builder.lookup_node_type(name, false).has_value());
+    EXPECT_FALSE(builder.lookup_node_type(name, true).has_value());
+  });
   EXPECT_EQ(built.messages(), (std::vector<std::string>{"Invalid type 'PartUsage', expected one of [Classifier]",
                                                         "Invalid type 'unknown', expected one of [Classifier]",
                                                         "Invalid type 'Type', expected Type",

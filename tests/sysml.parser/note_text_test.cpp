@@ -135,16 +135,11 @@ TEST(NoteText, CommentBodies) {
       {"comment /*   */", ""},
   };
   for (const Case& c : cases) {
-    Built built{make_document(c.text, Language::kerml), {}};
-    ModelBuilder builder(true);
-    SourceFileBuildOptions options;
-    builder.set_document(built.document);
-    auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-    const CstNode root = builder.process_pending()->node;
     std::pmr::string body("  ");
-    builder.build_comment_body(*find_node(root, "REGULAR_COMMENT"), body);
+    with_builder(c.text, Language::kerml, [&](ModelBuilder& builder, const CstNode& root) {
+      builder.build_comment_body(*find_node(root, "REGULAR_COMMENT"), body);
+    });
     EXPECT_EQ(std::string_view(body), c.body) << c.text;
-    finalizer.finish();
   }
 }
 

@@ -125,22 +125,19 @@ TEST(Unescape, StringLiteralsTolerateUnbalancedQuotes) {
       {"\"", "", {}},                {"\"\"", "", {}},  {"\"a\\qb\\w\"", "a\\qb\\w", {2, 5}},
   };
   for (const Case& c : cases) {
-    Built built{make_document(c.text, Language::sysml), {}};
-    ModelBuilder builder(false);
-    SourceFileBuildOptions options;
-    options.reporter = collecting_reporter(built.diagnostics);
-    builder.set_document(built.document);
-    auto finalizer = builder.build_document(Ref<BasicDocument>(built.document), nullptr, options);
-    const CstNode root = builder.process_pending()->node;
-    ASSERT_EQ(root.start_byte(), 0U) << c.text;
-    ASSERT_EQ(root.end_byte(), c.text.size()) << c.text;
-    built.diagnostics.clear();
-    const UnescapeBuffer value = builder.parse_string_literal(root);
-    EXPECT_EQ(std::string(value.data(), value.size()), c.value) << c.text;
+    std::string value;
+    Built built = with_builder(c.text, Language::sysml, [&](ModelBuilder& builder, const CstNode& root) {
+      ASSERT_EQ(root.start_byte(), 0U) << c.text;
+      ASSERT_EQ(root.end_byte(), c.text.size()) << c.text;
+      const UnescapeBuffer decoded = builder.parse_string_literal(root);
+      value.assign(decoded.data(), decoded.size());
+    });
+    EXPECT_EQ(value, c.value) << c.text;
     std::vector<std::size_t> warnings;
-    for (const Diagnostic& d : built.diagnostics) warnings.push_back(resolve_segment(d.segment).offset);
+    for (const Diagnostic& d : built.diagnostics) {
+      if (code_text(d.code) == "invalid-escape") warnings.push_back(resolve_segment(d.segment).offset);
+    }
     EXPECT_EQ(warnings, c.warnings) << c.text;
-    finalizer.finish();
   }
 }
 
