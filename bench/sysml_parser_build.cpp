@@ -16,6 +16,7 @@
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "basic_parser/text_document.hpp"
 #include "fs/file_url.hpp"
+#include "library_texts.hpp"
 #include "sysml.parser/model_builder.hpp"
 
 namespace {
@@ -41,27 +42,16 @@ struct Library {
 };
 
 Library load_library() {
-  namespace sfs = std::filesystem;
   Library library;
-  std::vector<sfs::path> paths;
-  for (const auto& entry : sfs::recursive_directory_iterator(sfs::path(VORLAN_SHARED_DIR) / "sysml.library")) {
-    const auto extension = entry.path().extension();
-    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) paths.push_back(entry.path());
-  }
-  std::ranges::sort(paths);
-  for (const auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    library.bytes += text.str().size();
-    const bool sysml = path.extension() == ".sysml";
-    const boost::urls::url url = vorlan::fs::path_to_url(path);
+  for (const bench::LibraryText& entry : bench::library_texts()) {
+    library.bytes += entry.text.size();
+    const boost::urls::url url = vorlan::fs::path_to_url(entry.path);
     DocumentOptions options = DocumentOptions::for_url(url);
-    options.language = sysml ? sysml_language_id() : kerml_language_id();
+    options.language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
     Ref<SysMLDocument> document = SysMLDocument::create(options);
     document->set_text_document(
-        TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(text.str()), nullptr}));
-    (sysml ? library.sysml : library.kerml).push_back(std::move(document));
+        TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(entry.text), nullptr}));
+    (entry.is_sysml() ? library.sysml : library.kerml).push_back(std::move(document));
   }
   return library;
 }
