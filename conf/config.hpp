@@ -118,6 +118,10 @@ struct Config {
   friend bool operator==(const Config&, const Config&) = default;
 };
 
+/// The key table of `Config` (and through it of every nested record): for
+/// listings of the keys and for walks over a record's members.
+[[nodiscard]] const toml::RecordSpec& config_spec() noexcept;
+
 /// Decodes one parsed document into `target`: the root must be a table;
 /// keys are visited in schema order and the first error ends decoding
 /// (fields written before it stay written; the loader discards the record).

@@ -383,6 +383,8 @@ namespace vorlan::sysml::conf {
 
 toml::Status decode_format(Format& format, const ::toml::node& node) { return toml::decode_table(node, format); }
 
+const toml::RecordSpec& config_spec() noexcept { return toml::RecordSchema<Config>::spec; }
+
 toml::Status decode_config(Config& target, const ::toml::node& root) { return toml::decode_table(root, target); }
 
 }  // namespace vorlan::sysml::conf
