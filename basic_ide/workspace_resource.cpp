@@ -81,12 +81,36 @@ bool ResourceWalk::skip_hidden(std::string_view name) const noexcept {
 }
 
 std::string_view ResourceWalk::match_text(const fs::DirEntry& entry) {
-  match_.clear();
-  match_.append(entry.directory_path.data(), entry.directory_path.data() + entry.directory_path.size());
-  match_.push_back('/');
-  match_.append(entry.leafname.data(), entry.leafname.data() + entry.leafname.size());
-  fs::normalize_path_text(match_);
-  std::string_view text = fs::view_of(match_);
+  const std::string_view name = entry.leafname;
+  // A name that starts with a non-ASCII byte could join the separator in
+  // one cluster, and a backslash is a separator of path texts: normalise
+  // those texts whole.
+  if (name.empty() || static_cast<unsigned char>(name.front()) >= 0x80 || name.find('\\') != std::string_view::npos) {
+    match_.clear();
+    match_.append(entry.directory_path.data(), entry.directory_path.data() + entry.directory_path.size());
+    match_.push_back('/');
+    match_.append(name.data(), name.data() + name.size());
+    fs::normalize_path_text(match_);
+    directory_text_.clear();  // the buffer no longer starts with it
+    return strip_root(fs::view_of(match_));
+  }
+  // Every entry of a directory shares its normalised text: build it once per
+  // directory, then only the name changes.
+  if (directory_text_.empty() || entry.directory_path != directory_text_) {
+    directory_text_.assign(entry.directory_path);
+    match_.clear();
+    match_.append(entry.directory_path.data(), entry.directory_path.data() + entry.directory_path.size());
+    match_.push_back('/');
+    fs::normalize_path_text(match_);
+    if (match_.size() == 0 || match_[match_.size() - 1] != '/') match_.push_back('/');
+    directory_length_ = match_.size();
+  }
+  match_.resize(directory_length_);
+  match_.append(name.data(), name.data() + name.size());
+  return strip_root(fs::view_of(match_));
+}
+
+std::string_view ResourceWalk::strip_root(std::string_view text) const noexcept {
   if (glob_ != nullptr && !glob_->base_is_absolute() && text.starts_with(root_text_)) {
     text.remove_prefix(root_text_.size());
   }

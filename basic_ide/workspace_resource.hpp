@@ -126,12 +126,15 @@ class ResourceWalk {
   bool enter_directory(const fs::DirEntry& entry);
   void take_file(const fs::DirEntry& entry);
   std::string_view match_text(const fs::DirEntry& entry);
+  [[nodiscard]] std::string_view strip_root(std::string_view text) const noexcept;
   [[nodiscard]] bool skip_hidden(std::string_view name) const noexcept;
 
   IOScheduler& scheduler_;
   const FilesystemSearchOptions& options_;
   DocumentTier tier_;
-  fs::CharBuffer match_;
+  fs::CharBuffer match_;           ///< the current entry's match text
+  std::string directory_text_;     ///< the directory whose normalised text begins `match_`
+  std::size_t directory_length_ = 0;
   std::filesystem::path target_;
   const fs::GlobPattern* glob_ = nullptr;
   std::filesystem::path root_;

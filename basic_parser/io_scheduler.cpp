@@ -40,6 +40,17 @@ IOScheduler::error_callback_type default_error_reporter() {
   };
 }
 
+// `name` (relative) inside `directory`, joined as bytes: a leading "c:" is
+// part of a POSIX name, not a drive.
+std::string join_text(std::string_view directory, std::string_view name) {
+  std::string out;
+  out.reserve(directory.size() + 1 + name.size());
+  out.append(directory);
+  if (!out.empty() && out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
+}
+
 std::filesystem::path current_directory() {
   std::error_code ec;
   return std::filesystem::current_path(ec);
@@ -79,7 +90,9 @@ void IOScheduler::schedule_file(DirectoryHandle directory, std::filesystem::path
   if (path.is_absolute()) {
     url = fs::path_to_url(path);
   } else if (base_path) {
-    url = fs::path_to_url(base_path->path() / path);
+    // Joined as text: scans hand every file found here, and splitting path
+    // objects into components would cost more than the rest of the scan.
+    url = fs::path_to_url(join_text(base_path->text(), path.native()));
   } else if (auto current = directory->is_open() ? directory->path() : boost::system::result<std::filesystem::path>(
                                                                            current_directory())) {
     url = fs::path_to_url(*current / path);
