@@ -50,8 +50,8 @@ class CountingScheduler : public IOScheduler {
   CountingScheduler() : IOScheduler(std::make_shared<State>(nullptr, nullptr)) {}
   std::size_t files = 0;
 
- protected:
-  void do_schedule_file(boost::urls::url, DirectoryHandle, std::filesystem::path, Options) override { ++files; }
+ public:
+  void do_schedule_file(boost::urls::url, DirHandlePtr, std::filesystem::path, Options) override { ++files; }
   void do_schedule_source(boost::urls::url, std::pmr::string, Options) override {}
 };
 

@@ -61,8 +61,8 @@ class RecordingScheduler : public IOScheduler {
         std::count_if(files.begin(), files.end(), [&](const File& f) { return f.tier == tier; }));
   }
 
- protected:
-  void do_schedule_file(boost::urls::url url, DirectoryHandle directory, std::filesystem::path path,
+ public:
+  void do_schedule_file(boost::urls::url url, DirHandlePtr directory, std::filesystem::path path,
                         Options options) override {
     files.push_back(File{std::move(url), std::move(path), directory && directory->is_open(),
                          std::move(options.language), options.tier});
