@@ -51,6 +51,8 @@ TEST(ConfDefaults, AFreshRecordHoldsTheDocumentedDefaults) {
   EXPECT_FALSE(c.lint.standard_library_package || c.lint.multiplicity_range_bound_result_types);
   EXPECT_EQ(*decode(""), c);
   EXPECT_EQ(*decode("unknown = 1\n[lsp]\nmystery = 'x'\n[other]\nline-width = 'x'\n"), c);
+  // Keys in another case or spelling are other keys, ignored.
+  EXPECT_EQ(*decode("[LSP]\nedit = 3\n[format]\nLine-Width = 'x'\nline_width = 'x'\n"), c);
 }
 
 // Walks the key table over a default record: every preserved option (a
