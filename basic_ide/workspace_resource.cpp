@@ -141,18 +141,14 @@ void ResourceWalk::take_file(const fs::DirEntry& entry) {
 
 // ---------------------------------------------------------------------------
 
-FilesystemWorkspaceResource::FilesystemWorkspaceResource(ResourceParams&& params)
-    : root_(std::move(params.root)),
-      includes_(std::move(params.includes)),
-      options_(std::move(params.options)),
-      tier_(params.tier) {
-  VORLAN_PRECONDITION_MSG(options_ != nullptr, "a workspace resource needs search options");
+DirectoryResource::DirectoryResource(ResourceParams&& params) : params_(std::move(params)) {
+  VORLAN_PRECONDITION_MSG(params_.options != nullptr, "a workspace resource needs search options");
 }
 
 void FilesystemWorkspaceResource::load(IOScheduler& scheduler) {
-  detail::ResourceWalk walk(scheduler, *options_, tier_);
-  walk.set_root(root_);
-  for (const auto& entry : includes_) walk.add(entry);
+  detail::ResourceWalk walk(scheduler, *params_.options, params_.tier);
+  walk.set_root(params_.root);
+  for (const auto& entry : params_.includes) walk.add(entry);
 }
 
 std::unique_ptr<FilesystemWorkspaceResource> make_filesystem_resource(ResourceParams&& params) {
@@ -161,37 +157,29 @@ std::unique_ptr<FilesystemWorkspaceResource> make_filesystem_resource(ResourcePa
 
 // ---------------------------------------------------------------------------
 
-TarmelResource::TarmelResource(ResourceParams&& params, std::shared_ptr<spdlog::logger> logger)
-    : root_(std::move(params.root)),
-      includes_(std::move(params.includes)),
-      options_(std::move(params.options)),
-      tier_(params.tier),
-      logger_(std::move(logger)) {
-  VORLAN_PRECONDITION_MSG(options_ != nullptr, "a workspace resource needs search options");
-}
-
 void TarmelResource::load(IOScheduler& scheduler) {
-  const std::filesystem::path env_path = root_ / "env.toml";
+  const std::filesystem::path env_path = params_.root / "env.toml";
   auto env = sysml::conf::load_tarmel_env(fs::DirHandle(), env_path);
   if (env) {
-    includes_.clear();
+    params_.includes.clear();
     for (std::size_t i = 0; i < env->size(); ++i) {
       const auto project = (*env)[i];
       if (project.workspace() || project.path() == ".") continue;
       const std::filesystem::path path(project.path());
       // An editable project lies beside the package manager's directory,
       // in the project; the others inside it.
-      includes_.emplace_back(project.editable() ? std::filesystem::path("..") / path : path);
+      params_.includes.emplace_back(project.editable() ? std::filesystem::path("..") / path : path);
     }
   } else {
     const auto& error = env.error();
     const auto* code = std::get_if<std::error_code>(&error);
     const bool missing = code != nullptr && *code == std::errc::no_such_file_or_directory;
     if (logger_ && !missing) {
-      logger_->warn("Unable to parse Tarmel `env.toml` at {}:\n{}", root_.native(), sysml::conf::to_string(error));
+      logger_->warn("Unable to parse Tarmel `env.toml` at {}:\n{}", params_.root.native(),
+                    sysml::conf::to_string(error));
     }
   }
-  FilesystemWorkspaceResource scan(ResourceParams{root_, includes_, options_, tier_});
+  FilesystemWorkspaceResource scan{ResourceParams(params_)};
   scan.load(scheduler);
 }
 

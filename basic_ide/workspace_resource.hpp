@@ -57,42 +57,40 @@ struct ResourceParams {
   DocumentTier tier = DocumentTier::Project;
 };
 
-/// A root directory with a list of include entries.
-class FilesystemWorkspaceResource : public WorkspaceResource {
+/// What every directory resource holds: the construction record, kept.
+/// Fails the contract when the options are null.
+class DirectoryResource : public WorkspaceResource {
  public:
-  explicit FilesystemWorkspaceResource(ResourceParams&& params);
+  [[nodiscard]] const std::filesystem::path& root() const noexcept { return params_.root; }
+  [[nodiscard]] const std::vector<IncludeEntry>& includes() const noexcept { return params_.includes; }
+  [[nodiscard]] const std::shared_ptr<const FilesystemSearchOptions>& options() const noexcept {
+    return params_.options;
+  }
+  [[nodiscard]] DocumentTier tier() const noexcept { return params_.tier; }
+
+ protected:
+  explicit DirectoryResource(ResourceParams&& params);
+  ResourceParams params_;
+};
+
+/// A root directory with a list of include entries.
+class FilesystemWorkspaceResource : public DirectoryResource {
+ public:
+  explicit FilesystemWorkspaceResource(ResourceParams&& params) : DirectoryResource(std::move(params)) {}
   void load(IOScheduler& scheduler) override;
-
-  [[nodiscard]] const std::filesystem::path& root() const noexcept { return root_; }
-  [[nodiscard]] const std::vector<IncludeEntry>& includes() const noexcept { return includes_; }
-  [[nodiscard]] const std::shared_ptr<const FilesystemSearchOptions>& options() const noexcept { return options_; }
-  [[nodiscard]] DocumentTier tier() const noexcept { return tier_; }
-
- private:
-  std::filesystem::path root_;
-  std::vector<IncludeEntry> includes_;
-  std::shared_ptr<const FilesystemSearchOptions> options_;
-  DocumentTier tier_;
 };
 
 /// The package manager's directory: its include entries come from the
 /// environment file `env.toml` in the root. A missing file leaves the
 /// includes as they are (silently); an unreadable or malformed one too,
 /// after the warning "Unable to parse Tarmel `env.toml` at {}:\n{}".
-class TarmelResource : public WorkspaceResource {
+class TarmelResource : public DirectoryResource {
  public:
-  TarmelResource(ResourceParams&& params, std::shared_ptr<spdlog::logger> logger);
+  TarmelResource(ResourceParams&& params, std::shared_ptr<spdlog::logger> logger)
+      : DirectoryResource(std::move(params)), logger_(std::move(logger)) {}
   void load(IOScheduler& scheduler) override;
 
-  [[nodiscard]] const std::filesystem::path& root() const noexcept { return root_; }
-  [[nodiscard]] const std::vector<IncludeEntry>& includes() const noexcept { return includes_; }
-  [[nodiscard]] DocumentTier tier() const noexcept { return tier_; }
-
  private:
-  std::filesystem::path root_;
-  std::vector<IncludeEntry> includes_;
-  std::shared_ptr<const FilesystemSearchOptions> options_;
-  DocumentTier tier_;
   std::shared_ptr<spdlog::logger> logger_;
 };
 

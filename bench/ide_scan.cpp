@@ -13,31 +13,17 @@
 
 #include "basic_ide/workspace_resource.hpp"
 #include "core_alloc_counter.hpp"
+#include "source_tree.hpp"
 #include "fs/walk.hpp"
 
 namespace {
 
 using namespace vorlan;
 
-class Tree {
+// Half .sysml, half .kerml.
+class Tree : public vorlan::bench::SourceTree {
  public:
-  Tree() : root_(std::filesystem::temp_directory_path() / ("vorlan-bench-scan-" + std::to_string(::getpid()))) {
-    for (int d = 0; d < 100; ++d) {
-      const auto dir = root_ / ("pkg" + std::to_string(d / 10)) / ("dir" + std::to_string(d));
-      std::filesystem::create_directories(dir);
-      for (int f = 0; f < 100; ++f) {
-        std::ofstream(dir / ("model " + std::to_string(f) + (f % 2 == 0 ? ".sysml" : ".kerml"))) << "package P;\n";
-      }
-    }
-  }
-  ~Tree() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  [[nodiscard]] const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
+  Tree() : SourceTree("scan", [](int n) { return n % 2 == 0 ? "sysml" : "kerml"; }) {}
 };
 
 const Tree& tree() {
