@@ -1,5 +1,5 @@
 // An I/O scheduler that records what scans hand it instead of reading
-// files, and a small tree builder for scan tests.
+// files, and the search options of scan tests.
 #pragma once
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 
 #include <boost/url/url.hpp>
 
+#include "basic_ide/search_options.hpp"
 #include "basic_parser/io_scheduler.hpp"
 #include "fs/file_url.hpp"
+#include "fs/glob.hpp"
 
 namespace vorlan::testing {
 
@@ -71,5 +73,17 @@ class RecordingScheduler : public IOScheduler {
     sources.emplace_back(std::move(url), std::move(contents));
   }
 };
+
+/// ".sysml" and ".kerml" (languages "sysml" and "kerml"), with the given
+/// exclusions.
+inline std::shared_ptr<const ide::FilesystemSearchOptions> search_options(
+    std::vector<fs::PathOrGlob> exclusions = {}, bool include_hidden = false) {
+  ide::FilesystemSearchOptions o;
+  o.extensions.emplace("sysml", StringID("sysml"));
+  o.extensions.emplace("kerml", StringID("kerml"));
+  if (!exclusions.empty()) o.exclusions = std::make_shared<fs::ExclusionMatcher>(exclusions);
+  o.include_hidden = include_hidden;
+  return std::make_shared<const ide::FilesystemSearchOptions>(std::move(o));
+}
 
 }  // namespace vorlan::testing

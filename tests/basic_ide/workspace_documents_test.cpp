@@ -15,12 +15,9 @@ namespace {
 using vorlan::fs::testing::TempDir;
 using vorlan::testing::RecordingScheduler;
 
-std::shared_ptr<const FilesystemSearchOptions> options(std::vector<fs::PathOrGlob> exclusions = {}) {
-  FilesystemSearchOptions o;
-  o.extensions.emplace("sysml", StringID("sysml"));
-  o.extensions.emplace("kerml", StringID("kerml"));
-  if (!exclusions.empty()) o.exclusions = std::make_shared<fs::ExclusionMatcher>(exclusions);
-  return std::make_shared<const FilesystemSearchOptions>(std::move(o));
+std::shared_ptr<const FilesystemSearchOptions> options(std::vector<fs::PathOrGlob> exclusions = {},
+                                                      bool include_hidden = false) {
+  return vorlan::testing::search_options(std::move(exclusions), include_hidden);
 }
 
 boost::urls::url url(std::string_view text) { return boost::urls::url(text); }

@@ -21,12 +21,7 @@ using Paths = std::vector<std::string>;
 
 std::shared_ptr<const FilesystemSearchOptions> options(std::vector<fs::PathOrGlob> exclusions = {},
                                                       bool include_hidden = false) {
-  FilesystemSearchOptions o;
-  o.extensions.emplace("sysml", StringID("sysml"));
-  o.extensions.emplace("kerml", StringID("kerml"));
-  if (!exclusions.empty()) o.exclusions = std::make_shared<fs::ExclusionMatcher>(exclusions);
-  o.include_hidden = include_hidden;
-  return std::make_shared<const FilesystemSearchOptions>(std::move(o));
+  return vorlan::testing::search_options(std::move(exclusions), include_hidden);
 }
 
 IncludeEntry glob(std::string_view text) {
