@@ -91,13 +91,13 @@ std::string_view ResourceWalk::match_text(const fs::DirEntry& entry) {
     match_.push_back('/');
     match_.append(name.data(), name.data() + name.size());
     fs::normalize_path_text(match_);
-    directory_text_.clear();  // the buffer no longer starts with it
+    directory_.reset();  // the buffer no longer starts with its text
     return strip_root(fs::view_of(match_));
   }
   // Every entry of a directory shares its normalised text: build it once per
   // directory, then only the name changes.
-  if (directory_text_.empty() || entry.directory_path != directory_text_) {
-    directory_text_.assign(entry.directory_path);
+  if (!directory_ || entry.directory != directory_) {
+    directory_ = entry.directory;
     match_.clear();
     match_.append(entry.directory_path.data(), entry.directory_path.data() + entry.directory_path.size());
     match_.push_back('/');

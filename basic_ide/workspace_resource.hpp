@@ -131,7 +131,9 @@ class ResourceWalk {
   const FilesystemSearchOptions& options_;
   DocumentTier tier_;
   fs::CharBuffer match_;           ///< the current entry's match text
-  std::string directory_text_;     ///< the directory whose normalised text begins `match_`
+  /// The directory whose normalised text begins `match_`. Held, so that no
+  /// other directory's handle can take its address while it is compared.
+  std::shared_ptr<const fs::DirHandle> directory_;
   std::size_t directory_length_ = 0;
   std::filesystem::path target_;
   const fs::GlobPattern* glob_ = nullptr;
