@@ -22,12 +22,24 @@
 #include "conf/toml_read.hpp"
 #include "fs/file.hpp"
 #include "fs/path_text.hpp"
+#include "fs/walk.hpp"
 
 namespace vorlan::toml {
 
-/// The non-owning callable reference of the file-system layer.
+namespace detail {
+template <typename Ref>
+struct RebindFunctionRef;
+template <template <typename> class Ref, typename Signature>
+struct RebindFunctionRef<Ref<Signature>> {
+  template <typename Other>
+  using type = Ref<Other>;
+};
+}  // namespace detail
+
+/// The non-owning callable reference the file-system layer's callbacks
+/// take (whichever layer declares it), for our own callbacks.
 template <typename Signature>
-using FunctionRef = fs::FunctionRef<Signature>;
+using FunctionRef = typename detail::RebindFunctionRef<fs::EntryCallback>::template type<Signature>;
 
 /// Turns a parsed document (its root table) into the caller's record.
 using DecodeFn = FunctionRef<Status(const ::toml::node& root)>;
