@@ -2,11 +2,13 @@
 // Elements and small helpers for the value tests.
 
 #include <cmath>
+#include <ostream>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "sysml.interpreter/value.hpp"
+#include "sysml.interpreter/value_format.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "tests/sysml.model/model_support.hpp"
 
@@ -53,3 +55,11 @@ inline Value array(std::vector<Scalar> items) {
 }
 
 }  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm {
+// Readable values in test failures.
+inline void PrintTo(const Value& value, std::ostream* os) { *os << fmt::format("{}", value); }
+inline void PrintTo(const Scalar& scalar, std::ostream* os) { *os << fmt::format("{}", scalar); }
+inline void PrintTo(const ScalarView& scalar, std::ostream* os) { *os << fmt::format("{}", scalar); }
+inline void PrintTo(const CastError& error, std::ostream* os) { *os << fmt::format("{}", error); }
+}  // namespace vorlan::sysml::vm
