@@ -28,6 +28,12 @@ class ElementFixture {
   /// A detached element of the kind.
   ElementRef make(Types kind = Types::PartUsage) { return ElementRef(document_->create_element(kind)); }
 
+  /// A metaclass, as the type of a metaclass value.
+  OptionalNodeRef<const Type> metaclass() {
+    const Type& type = document_->create_element<Metaclass>();
+    return OptionalNodeRef<const Type>(&type);
+  }
+
   /// A top-level element with a declared name.
   ElementRef named(std::string_view name, Types kind = Types::Package) {
     Element& membership = document_->create_element(Types::OwningMembership);
