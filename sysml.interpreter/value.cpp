@@ -105,6 +105,15 @@ template <typename S>
   return std::get_if<5>(&item.storage());
 }
 
+// A widening cast of a value's scalar view; a non-scalar value fails as
+// `as_scalar` does.
+template <auto cast>
+[[nodiscard]] auto widened(const Value& value) noexcept -> decltype((std::declval<const ScalarView&>().*cast)()) {
+  const auto view = value.as_scalar();
+  if (!view) return std::unexpected(view.error());
+  return ((*view).*cast)();
+}
+
 [[nodiscard]] ScalarView checked_view(const Value& value) noexcept {
   VORLAN_PRECONDITION_MSG(value.is_scalar(), "only a scalar value has a scalar view");
   return view_of(value.storage());
@@ -353,29 +362,10 @@ CastResult<std::span<const ElementRef>> Value::as_elements() const noexcept {
   }
 }
 
-CastResult<Integer> Value::to_integer() const noexcept {
-  const auto view = as_scalar();
-  if (!view) return std::unexpected(view.error());
-  return view->to_integer();
-}
-
-CastResult<double> Value::to_real() const noexcept {
-  const auto view = as_scalar();
-  if (!view) return std::unexpected(view.error());
-  return view->to_real();
-}
-
-CastResult<Complex> Value::to_complex() const noexcept {
-  const auto view = as_scalar();
-  if (!view) return std::unexpected(view.error());
-  return view->to_complex();
-}
-
-CastResult<Rational> Value::to_rational() const noexcept {
-  const auto view = as_scalar();
-  if (!view) return std::unexpected(view.error());
-  return view->to_rational();
-}
+CastResult<Integer> Value::to_integer() const noexcept { return widened<&ScalarView::to_integer>(*this); }
+CastResult<double> Value::to_real() const noexcept { return widened<&ScalarView::to_real>(*this); }
+CastResult<Complex> Value::to_complex() const noexcept { return widened<&ScalarView::to_complex>(*this); }
+CastResult<Rational> Value::to_rational() const noexcept { return widened<&ScalarView::to_rational>(*this); }
 
 bool operator==(const Value& a, const Value& b) noexcept {
   const auto& x = a.data_;

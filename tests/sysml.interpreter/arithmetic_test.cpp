@@ -16,9 +16,6 @@ namespace {
 using namespace testing;
 using O = Operator;
 
-Value i(Integer v) { return Value(v); }
-Value r(double v) { return Value(v); }
-Value s(const char* v) { return Value(v); }
 const Value null;
 const Value star(Infinity{true});
 

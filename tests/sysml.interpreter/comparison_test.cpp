@@ -12,10 +12,6 @@ namespace {
 using namespace testing;
 using O = Operator;
 
-Value i(Integer v) { return Value(v); }
-Value r(double v) { return Value(v); }
-Value s(std::string v) { return Value(std::move(v)); }
-Value b(bool v) { return Value(v); }
 const Value yes(true);
 const Value no(false);
 

@@ -15,8 +15,6 @@ using namespace testing;
 using O = Operator;
 
 Value c(double re, double im) { return Value(Complex(re, im)); }
-Value i(Integer v) { return Value(v); }
-Value r(double v) { return Value(v); }
 
 TEST(ComplexArithmetic, ResultsNormalise) {
   const OperatorCase cases[] = {

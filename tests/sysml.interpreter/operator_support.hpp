@@ -16,6 +16,11 @@ namespace vorlan::sysml::vm::testing {
 
 inline constexpr std::string_view no_entry = "no entry";
 
+// Short operand builders for the operator tables.
+inline Value i(Integer v) { return Value(v); }
+inline Value r(double v) { return Value(v); }
+inline Value s(std::string v) { return Value(std::move(v)); }
+
 /// The fallible handler's result, "no entry" where the table has none. The
 /// validated handler must agree: the same value (by kind and text, so that
 /// NaN and -0 compare), or a std::bad_expected_access with the same text.
