@@ -19,7 +19,19 @@ template <std::size_t I, typename Variant>
   return *std::get_if<I>(&storage);
 }
 
-[[nodiscard]] bool is_zero_imaginary(const Complex& c) noexcept { return c.imag() == 0.0; }
+// The normalised payload of a complex number (a zero imaginary part, +0 or
+// -0 but not NaN, gives the real part) and of a rational (denominator 1
+// gives the integer), in any of the three storages.
+template <typename Storage>
+[[nodiscard]] Storage normalised(const Complex& c) noexcept {
+  if (c.imag() == 0.0) return Storage(std::in_place_index<1>, c.real());
+  return Storage(std::in_place_index<7>, c);
+}
+template <typename Storage>
+[[nodiscard]] Storage normalised(const Rational& r) noexcept {
+  if (r.denominator() == 1) return Storage(std::in_place_index<0>, static_cast<Integer>(r.numerator()));
+  return Storage(std::in_place_index<8>, r);
+}
 
 // The view of the scalar held in the first nine alternatives of `storage`,
 // normalised as the constructors normalise.
@@ -131,13 +143,9 @@ std::optional<Integer> integral_value(double x) noexcept {
 // ---------------------------------------------------------------------------
 // ScalarView
 
-ScalarView::ScalarView(Complex value) noexcept
-    : data_(is_zero_imaginary(value) ? Storage(std::in_place_index<1>, value.real())
-                                     : Storage(std::in_place_index<7>, value)) {}
+ScalarView::ScalarView(Complex value) noexcept : data_(normalised<Storage>(value)) {}
 
-ScalarView::ScalarView(Rational value) noexcept
-    : data_(value.denominator() == 1 ? Storage(std::in_place_index<0>, static_cast<Integer>(value.numerator()))
-                                     : Storage(std::in_place_index<8>, value)) {}
+ScalarView::ScalarView(Rational value) noexcept : data_(normalised<Storage>(value)) {}
 
 ScalarView::ScalarView(const Scalar& scalar) noexcept : ScalarView(view_of(scalar.storage())) {}
 
@@ -229,26 +237,18 @@ bool operator==(const ScalarView& a, const ScalarView& b) noexcept {
 // ---------------------------------------------------------------------------
 // Scalar
 
-Scalar::Scalar(Complex value) noexcept
-    : data_(is_zero_imaginary(value) ? Storage(std::in_place_index<1>, value.real())
-                                     : Storage(std::in_place_index<7>, value)) {}
+Scalar::Scalar(Complex value) noexcept : data_(normalised<Storage>(value)) {}
 
-Scalar::Scalar(Rational value) noexcept
-    : data_(value.denominator() == 1 ? Storage(std::in_place_index<0>, static_cast<Integer>(value.numerator()))
-                                     : Storage(std::in_place_index<8>, value)) {}
+Scalar::Scalar(Rational value) noexcept : data_(normalised<Storage>(value)) {}
 
 Scalar::Scalar(const ScalarView& view) : data_(owning_from<Storage>(view)) {}
 
 // ---------------------------------------------------------------------------
 // Value
 
-Value::Value(Complex value) noexcept
-    : data_(is_zero_imaginary(value) ? Storage(std::in_place_index<1>, value.real())
-                                     : Storage(std::in_place_index<7>, value)) {}
+Value::Value(Complex value) noexcept : data_(normalised<Storage>(value)) {}
 
-Value::Value(Rational value) noexcept
-    : data_(value.denominator() == 1 ? Storage(std::in_place_index<0>, static_cast<Integer>(value.numerator()))
-                                     : Storage(std::in_place_index<8>, value)) {}
+Value::Value(Rational value) noexcept : data_(normalised<Storage>(value)) {}
 
 Value::Value(Scalar&& scalar) noexcept {
   auto& s = scalar.storage();
