@@ -77,7 +77,8 @@ SequenceResult concat_items(Value& target, std::span<const Item> items) {
 SequenceResult append_items_to(const Value& value, std::vector<Scalar>& out) {
   const auto& s = value.storage();
   switch (s.index()) {
-    case Value::null_index: return {};
+    case Value::null_index:
+    case std::variant_npos: return {};
     case Value::range_index: {
       const auto& range = *std::get_if<Value::range_index>(&s);
       const auto count = range.size();

@@ -314,7 +314,8 @@ Value Value::sequence(std::span<const ElementRef> elements) {
 
 std::size_t Value::size() const noexcept {
   switch (data_.index()) {
-    case null_index: return 0;
+    case null_index:
+    case std::variant_npos: return 0;  // left valueless by a failed assignment: no items
     case range_index: {
       const auto n = alt<range_index>(data_).size();
       return n ? static_cast<std::size_t>(*n) : SIZE_MAX;
@@ -328,7 +329,8 @@ std::size_t Value::size() const noexcept {
 
 bool Value::is_truthy() const noexcept {
   switch (data_.index()) {
-    case null_index: return false;
+    case null_index:
+    case std::variant_npos: return false;
     case range_index: return !alt<range_index>(data_).empty();
     case array_index:
     case pair_index:
