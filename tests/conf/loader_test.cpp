@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <oneapi/tbb/task_arena.h>
 
+#include "basic_parser/executor.hpp"
 #include "conf/config_loader.hpp"
 #include "tests/fs/temp_dir.hpp"
 
@@ -304,6 +305,10 @@ TEST(ConfAsyncLoader, AnExplicitFileWithABadValueNamesItsLocation) {
                                   ":\n  [error] invalid negative integer, expected non-negative value\n --> " + path +
                                   ":2:20");
 }
+
+// The build executor runs the task too, through `post`.
+static_assert(DetachedExecutor<const vorlan::Executor>);
+static_assert(DetachedExecutor<oneapi::tbb::task_arena>);
 
 TEST(ConfAsyncLoader, RunsOnATbbArena) {
   Tree t;
