@@ -384,3 +384,35 @@ std::optional<std::pair<Types, const Type*>> Type::HeritageStream::next_supertyp
 }
 
 }  // namespace vorlan::sysml
+
+// -- Types views --------------------------------------------------------------------------------
+
+namespace vorlan::sysml {
+
+void TypesView::for_each_until(fs::FunctionRef<bool(Types, const Type&)> callback) const {
+  if (element == nullptr) return;
+  Type::HeritageStream stream(*element->cast<Type>(), Type::HeritageStream::all_options);
+  while (const auto found = stream.next_supertype()) {
+    if (kinds.contains(found->first) && callback(found->first, *found->second)) return;
+  }
+}
+
+const Type* TypesView::first() const {
+  const Type* found = nullptr;
+  for_each_until([&](Types, const Type& type) {
+    found = &type;
+    return true;
+  });
+  return found;
+}
+
+std::vector<const Type*> TypesView::collect() const {
+  std::vector<const Type*> out;
+  for_each_until([&](Types, const Type& type) {
+    out.push_back(&type);
+    return false;
+  });
+  return out;
+}
+
+}  // namespace vorlan::sysml

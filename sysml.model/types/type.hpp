@@ -21,6 +21,7 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "sysml.model/redefinition_map.hpp"
+#include "sysml.model/types_view.hpp"
 #include "sysml.model/types/namespace.hpp"
 
 namespace vorlan::sysml {
