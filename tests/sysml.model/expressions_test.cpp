@@ -191,25 +191,35 @@ TEST(InstantiatedType, CountsOnlyOtherDocuments) {
 TEST(ResultTyping, ReplacingWithinTheLastCountedDocumentKeepsItAlive) {
   Builder a;
   auto& e = a.make<Expression>();
-  auto& op = a.make<OperatorExpression>();
-  Type* first = nullptr;
   Type* second = nullptr;
   {
     Builder b;
-    first = &b.named<Classifier>("First");
+    e.set_result_typing(b.named<Classifier>("First"));
     second = &b.named<Classifier>("Second");
-    e.set_result_typing(*first);
-    InstantiationMixin::set_instantiated_type(op, first);
-  }  // the builder's count goes: the expressions hold B's last two
-  EXPECT_EQ(first->document_ref().use_count(), 2);
+  }  // the builder's count goes: the expression holds B's last
+  EXPECT_EQ(second->document_ref().use_count(), 1);
   e.set_result_typing(*second);
+  ASSERT_TRUE(second->is_alive());
+  EXPECT_EQ(second->document_ref().use_count(), 1);
+  EXPECT_EQ(e.result_typing().get()->name()->view(), "Second");
+  e.set_result_typing(std::nullopt);  // B goes here
+}
+
+TEST(InstantiatedType, ReplacingWithinTheLastCountedDocumentKeepsItAlive) {
+  Builder a;
+  auto& op = a.make<OperatorExpression>();
+  Type* second = nullptr;
+  {
+    Builder b;
+    InstantiationMixin::set_instantiated_type(op, &b.named<Function>("first"));
+    second = &b.named<Function>("second");
+  }
+  EXPECT_EQ(second->document_ref().use_count(), 1);
   InstantiationMixin::set_instantiated_type(op, second);
   ASSERT_TRUE(second->is_alive());
-  EXPECT_EQ(second->document_ref().use_count(), 2);
-  EXPECT_EQ(e.result_typing().get()->name()->view(), "Second");
-  EXPECT_EQ(InstantiationMixin::stored_instantiated_type(op), second);
-  e.set_result_typing(std::nullopt);
-  InstantiationMixin::set_instantiated_type(op, nullptr);  // B goes here
+  EXPECT_EQ(second->document_ref().use_count(), 1);
+  EXPECT_EQ(op.instantiated_type()->name()->view(), "second");
+  a.release(op);  // B goes here
 }
 
 // -- Referent and target feature -------------------------------------------------------------------
