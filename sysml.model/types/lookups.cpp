@@ -24,8 +24,18 @@ Element* first_row_element(const GenericRelatedElements& rows, const KindSet& re
 }
 
 const Feature* own_result_parameter(const Namespace& owner) noexcept {
-  constexpr KindSet return_parameter{Types::ReturnParameterMembership};
-  return static_cast<const Feature*>(first_row_element(owner.children_list(), return_parameter, class_kinds::Feature));
+  // Asked of every supertype of a function: one scan of the kind column,
+  // no other column read until a row matches.
+  const GenericRelatedElements& body = owner.children_list();
+  const auto relationship_kinds = body.relationship_kinds();
+  for (std::size_t i = 0; i < relationship_kinds.size(); ++i) {
+    if (relationship_kinds[i] != Types::ReturnParameterMembership) continue;
+    const Element* member = body.elements()[i];
+    if (member != nullptr && class_kinds::Feature.contains(body.element_kinds()[i])) {
+      return static_cast<const Feature*>(member);
+    }
+  }
+  return nullptr;
 }
 
 const Type* first_supertype(const Type& type, const KindSet& kinds, std::uint32_t options) {
