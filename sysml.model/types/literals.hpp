@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,5 +74,17 @@ class LiteralBoolean final : public LiteralExpression {
  private:
   bool value_ = false;
 };
+
+/// Checking twins for the boundaries that read integer literals (the
+/// parser, the JSON reader, Python): the value when it is a whole number from
+/// 0 to 2^64-1, else empty, which the boundary reports as a read error. A
+/// minus sign belongs to an operator expression, never to the literal.
+/// Decimal digits only, at least one.
+[[nodiscard]] std::optional<std::uint64_t> literal_integer_from_text(std::string_view digits) noexcept;
+/// Negative values are refused.
+[[nodiscard]] std::optional<std::uint64_t> literal_integer_from_signed(std::int64_t value) noexcept;
+/// Fractions, negative values, values of 2^64 and above, infinities and NaN
+/// are refused.
+[[nodiscard]] std::optional<std::uint64_t> literal_integer_from_double(double value) noexcept;
 
 }  // namespace vorlan::sysml

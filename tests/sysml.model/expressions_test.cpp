@@ -107,6 +107,23 @@ TEST(Literals, ValuesAreKeptExactly) {
   EXPECT_EQ(text.value(), "");
 }
 
+TEST(Literals, BoundariesCheckIntegersBeforeTheyStore) {
+  EXPECT_EQ(literal_integer_from_text("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(literal_integer_from_text("0007"), 7u);
+  for (const std::string_view bad : {"18446744073709551616", "99999999999999999999", "", "-1", "1.5", "1e3", " 1"}) {
+    EXPECT_EQ(literal_integer_from_text(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(literal_integer_from_signed(std::numeric_limits<std::int64_t>::max()), 9223372036854775807u);
+  EXPECT_EQ(literal_integer_from_signed(-1), std::nullopt);
+  EXPECT_EQ(literal_integer_from_double(42.0), 42u);
+  EXPECT_EQ(literal_integer_from_double(18446744073709549568.0), 18446744073709549568u);  // the last double below 2^64
+  for (const double bad : {0.5, -1.0, 18446744073709551616.0, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(literal_integer_from_double(bad), std::nullopt) << bad;
+  }
+  EXPECT_EQ(literal_integer_from_double(-0.0), 0u);
+}
+
 TEST(Literals, LibraryPackagesMayBeStandard) {
   Builder b;
   auto& library = b.make<LibraryPackage>();
