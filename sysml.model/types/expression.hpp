@@ -50,7 +50,7 @@ class Expression : public Step, public ExpressionMixin, public ResultExpressionM
   [[nodiscard]] ResultTyping<const Type> result_typing() const noexcept {
     return ResultTyping<const Type>::from_raw(result_typing_.raw());
   }
-  [[nodiscard]] ResultTyping<Type> result_typing_mut() const noexcept { return result_typing_; }
+  [[nodiscard]] ResultTyping<Type> result_typing_mut() noexcept { return result_typing_; }
   /// Stores the type untagged.
   void set_result_typing(Type& type);
   /// Clears the result typing (releasing a count held on another document).
