@@ -132,6 +132,35 @@ TEST(Literals, LibraryPackagesMayBeStandard) {
   EXPECT_TRUE(library.is_standard());
 }
 
+// -- The result expression -----------------------------------------------------------------------
+
+TEST(ResultExpressions, VisitedAfterTheBodyAndReleasedWithTheOwner) {
+  const Types owners[] = {Types::Expression,          Types::Invariant,           Types::Function,
+                          Types::Predicate,           Types::ConstraintDefinition, Types::RequirementDefinition,
+                          Types::CalculationDefinition, Types::UseCaseDefinition,   Types::CalculationUsage,
+                          Types::CaseUsage,           Types::ConstraintUsage,     Types::SatisfyRequirementUsage,
+                          Types::OperatorExpression,  Types::IndexExpression};
+  Builder b;
+  for (const Types kind : owners) {
+    SCOPED_TRACE(type_name(kind));
+    auto& owner = static_cast<Type&>(b.make(kind));
+    const MemberPair result = ResultExpressionMixin::result_expression_member(owner).set_member_element(
+        Types::LiteralBoolean);
+    EXPECT_EQ(result.membership_kind, Types::ResultExpressionMembership);
+    auto& feature = b.feature<Feature>(owner, "f");
+    EXPECT_EQ(ResultExpressionMixin::result_expression(owner), result.element);
+    const auto body = collect_relationships(Visitable<const Relationship, const Element>{&owner, 3});
+    ASSERT_EQ(body.size(), 2u);
+    EXPECT_EQ(body[0], feature.parent_element());
+    EXPECT_EQ(body[1], result.membership);
+    // The result expression is a feature of the owner.
+    EXPECT_EQ(count(owner.owned_features()), 2u);
+    b.release(owner);
+    EXPECT_FALSE(result.element->is_alive());
+    EXPECT_FALSE(result.membership->is_alive());
+  }
+}
+
 // -- Counts on other documents ----------------------------------------------------------------------
 
 std::int64_t count_of(const Builder& b) { return b.document->use_count(); }
@@ -199,6 +228,13 @@ TEST(InstantiatedType, CountsOnlyOtherDocuments) {
   a.release(trigger);
   a.release(select);
   EXPECT_EQ(count_of(b), before);
+  // A placeholder's document is never counted.
+  const auto placeholders = placeholder_document().use_count();
+  auto& unresolved = a.make<OperatorExpression>();
+  InstantiationMixin::set_instantiated_type(unresolved, &*placeholder_classifier_reference());
+  EXPECT_EQ(placeholder_document().use_count(), placeholders);
+  a.release(unresolved);
+  EXPECT_EQ(placeholder_document().use_count(), placeholders);
 }
 
 // The replacement takes the new count before it releases the old one: when
