@@ -14,5 +14,7 @@ enum class PortionKind : std::uint8_t { Timeslice = 0, Snapshot = 1 };
 enum class RequirementConstraintKind : std::uint8_t { Assumption = 0, Requirement = 1 };
 enum class StateSubactionKind : std::uint8_t { Entry = 0, Do = 1, Exit = 2 };
 enum class TransitionFeatureKind : std::uint8_t { Trigger = 0, Guard = 1, Effect = 2 };
+/// The kind of a trigger invocation (when, at, after).
+enum class TriggerKind : std::uint8_t { When = 0, At = 1, After = 2 };
 
 }  // namespace vorlan::sysml
