@@ -23,14 +23,17 @@ Relationship& new_membership(Element& owner, Types kind) {
 // it takes (or references) the element, the owner hears of it.
 void attach(Element& owner, Relationship& membership, Element& element, NameID name) {
   Element::take_ownership(owner, membership);
-  const std::uint8_t owned = is_owning(membership.type_id()) ? 1 : 0;
-  membership.set_related_element(NodeRef<Element>(element), RelatedElementOptions{owned, name});
-  // A member that was attached to its membership before the membership
-  // reached the slot (the JSON reader builds pairs first) saw no parent
-  // change here: the direction its parameter membership imposes depends
-  // on the slot (an accept's payload is inout), so it is computed again.
-  if (element.parent_ptr() == &membership && element.is<Feature>()) {
-    static_cast<Feature&>(element).refresh_parameter_direction();
+  if (static_cast<const Membership&>(membership).member_element() == &element) {
+    // A pair built before it reached the slot (the JSON reader builds
+    // pairs first): its member saw no parent change here, yet the
+    // direction a parameter membership imposes depends on the slot (an
+    // accept's payload is inout), so it is computed again.
+    if (element.parent_ptr() == &membership && element.is<Feature>()) {
+      static_cast<Feature&>(element).refresh_parameter_direction();
+    }
+  } else {
+    const std::uint8_t owned = is_owning(membership.type_id()) ? 1 : 0;
+    membership.set_related_element(NodeRef<Element>(element), RelatedElementOptions{owned, name});
   }
   owner.on_child_attached(membership, &element);
 }
