@@ -61,6 +61,7 @@ TEST(Sexp, NamesImpliedRelationshipsAndReferences) {
   (void)m.b.specialize(e, static_cast<Type&>(*placeholder_for_role(PlaceholderRole::Classifier)),
                        Types::Subclassification);
   (void)m.b.alias(*m.p, *m.x, "alias");
+  (void)m.b.adapter(*m.p, OwnerList::Children).emplace_filter_package_import();  // owns its package
   const Element& membership_of_e = *e.parent_element();
 
   EXPECT_EQ(sexp(membership_of_e, {.indent = 0}),
@@ -74,8 +75,10 @@ TEST(Sexp, NamesImpliedRelationshipsAndReferences) {
   EXPECT_NE(package.find("(PartDefinition <c1> C)"), std::string::npos) << package;
   EXPECT_NE(package.find("(PartDefinition <d1>)"), std::string::npos) << package;
   EXPECT_NE(package.find("(Membership alias to P::x)"), std::string::npos) << package;
-  // An owning membership prints its member as a child, never as a target.
+  // An owning membership prints its member as a child, never as a target;
+  // so does an import that owns its package.
   EXPECT_EQ(package.find("(OwningMembership to"), std::string::npos) << package;
+  EXPECT_NE(package.find("(NamespaceImport (Package))"), std::string::npos) << package;
 }
 
 TEST(Sexp, AWarmDumpAllocatesOnlyItsOutput) {
