@@ -325,3 +325,6 @@ struct ElementLayout {
 
 }  // namespace detail
 }  // namespace vorlan::sysml
+
+// Every "{}" of an element (or an element handle) prints its location text.
+#include "sysml.model/element_text.hpp"
