@@ -232,6 +232,7 @@ UUID PathWalker::current_id() {
 }
 
 void PathWalker::walk(const Element& start, Visitor visitor, bool include_implicit) {
+  VORLAN_PRECONDITION_MSG(state_ == nullptr, "A path walker runs one walk at a time");
   WalkState state;
   state.root = start.generated_document().root_if_any();
   state.include_implicit = include_implicit;

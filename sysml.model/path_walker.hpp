@@ -87,6 +87,7 @@ class PathWalker {
   /// Visits `start` and, as the visitor asks, everything below it, parents
   /// before children, children in source order. Implied children (and their
   /// subtrees) are visited only with `include_implicit`; `start` always is.
+  /// A walk started from a visitor of the same walker is a contract failure.
   void walk(const Element& start, Visitor visitor, bool include_implicit = true);
 
   /// The path of the last visited element (kept until the next walk).
