@@ -98,11 +98,12 @@ std::uint64_t BasicStaticIndex::insert(const BasicDocument& document) {
   return added;
 }
 
-bool BasicStaticIndex::erase(const StringID& name, const BasicIndexedSymbol& symbol) {
+template <typename Match>
+bool BasicStaticIndex::erase_first(const StringID& name, Match match) {
   std::optional<detail::CountedSymbol> removed;  // dropped after the lock
   (void)names_.erase_if(name, [&](auto& entry) {
     SymbolList& list = entry.second;
-    const auto it = std::ranges::find_if(list, [&](const detail::CountedSymbol& s) { return s.symbol() == symbol; });
+    const auto it = std::ranges::find_if(list, [&](const detail::CountedSymbol& s) { return match(s.symbol()); });
     if (it == list.end()) return false;
     removed.emplace(*it);
     list.erase(it);
@@ -112,19 +113,12 @@ bool BasicStaticIndex::erase(const StringID& name, const BasicIndexedSymbol& sym
   return removed.has_value();
 }
 
+bool BasicStaticIndex::erase(const StringID& name, const BasicIndexedSymbol& symbol) {
+  return erase_first(name, [&](const BasicIndexedSymbol& s) { return s == symbol; });
+}
+
 bool BasicStaticIndex::erase(const StringID& name, const BasicAstNode& node) {
-  std::optional<detail::CountedSymbol> removed;
-  (void)names_.erase_if(name, [&](auto& entry) {
-    SymbolList& list = entry.second;
-    const auto it =
-        std::ranges::find_if(list, [&](const detail::CountedSymbol& s) { return s.symbol().node.get() == &node; });
-    if (it == list.end()) return false;
-    removed.emplace(*it);
-    list.erase(it);
-    note(removed->document(), name, -1);
-    return list.empty();
-  });
-  return removed.has_value();
+  return erase_first(name, [&](const BasicIndexedSymbol& s) { return s.node.get() == &node; });
 }
 
 std::uint64_t BasicStaticIndex::erase(const BasicDocument& document) {

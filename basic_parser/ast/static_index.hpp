@@ -182,6 +182,9 @@ class BasicStaticIndex {
   /// Adds `delta` symbols of `document` under `name` to the record (called
   /// under the name's shard lock, so the record follows the lists).
   void note(const BasicDocument& document, const StringID& name, std::int64_t delta);
+  /// Removes the first symbol of `name` that `match` accepts.
+  template <typename Match>
+  bool erase_first(const StringID& name, Match match);
   /// Rebuilds the per-document record from the lists.
   void rebuild_document_record();
 
