@@ -147,7 +147,11 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
 void Pipeline::ScheduleBuilder::parse_and_index(ScheduleData& data) {
   if (data.options.cutoff == BuildState::none) return;
   data.parse_documents.clear();
-  for (std::size_t i = 0; i < data.num_update; ++i) {
+  // Update documents, and also invalidated and revalidated ones that have
+  // no complete model (`Changed`, or never built): semantic analysis must
+  // never mark a document `Built` that has no model. Those wait for the
+  // invalidation task (which resets a changed invalidated one to `none`).
+  for (std::size_t i = 0; i < data.documents.size(); ++i) {
     if (document_at(data, i).build_state() > BuildState::Parsed) continue;
     data.parse_documents.push_back(data.documents[i]);
     build_task(data, i) = Task{add_task(data, ScheduleTaskKind::parse_and_index, static_cast<std::uint32_t>(i))};
@@ -165,8 +169,15 @@ void Pipeline::ScheduleBuilder::invalidate(ScheduleData& data) {
       data.task_graph.precede(invalidation, *task);
     }
   }
-  for (std::size_t i = data.num_update; i < data.num_update + data.num_invalidated; ++i) {
-    build_task(data, i) = Task{invalidation};
+  // An invalidated or revalidated document with a parse task is parsed
+  // after the invalidation; the others' build task is the invalidation.
+  for (std::size_t i = data.num_update; i < data.documents.size(); ++i) {
+    Task& task = build_task(data, i);
+    if (task) {
+      data.task_graph.precede(invalidation, *task);
+    } else if (i < data.num_update + data.num_invalidated) {
+      task = Task{invalidation};
+    }
   }
 }
 

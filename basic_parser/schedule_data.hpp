@@ -54,16 +54,6 @@ class Pipeline;
 class DocumentGraph;  // references between documents (basic_parser/document_graph.hpp)
 struct ExecutionResult;
 
-/// "Cost threshold of validation rules to execute."
-enum class ValidationTiming : std::uint8_t {
-  OnType = 0,   ///< "Validation rules will be executed on every key stroke."
-  OnSave = 1,   ///< "Validation rules will be executed on document save."
-  Manual = 2,   ///< "Validation rules will be executed manually."
-  Never = 3,    ///< "No validation rules will be executed"
-};
-[[nodiscard]] std::string_view enum_name(ValidationTiming value) noexcept;
-[[nodiscard]] std::string_view enum_description(ValidationTiming value) noexcept;
-
 /// How one request is built.
 struct ScheduleOptions {
   /// "Which validations to run."
