@@ -160,7 +160,13 @@ void Pipeline::ScheduleBuilder::parse_and_index(ScheduleData& data) {
 }
 
 void Pipeline::ScheduleBuilder::invalidate(ScheduleData& data) {
-  if (data.options.cutoff < BuildState::Parsed) return;
+  if (data.options.cutoff < BuildState::Parsed) {
+    // Nothing of this schedule is invalidated (a changed document is reset
+    // by its parse task): an entry left here would look like skipped work
+    // to the end of the run, which would invalidate it after all.
+    data.invalidations.clear();
+    return;
+  }
   // Always present: it also handles deleted documents.
   const TaskGraph::NodeId invalidation = add_task(data, ScheduleTaskKind::invalidation);
   for (std::size_t i = 0; i < data.num_update; ++i) {
