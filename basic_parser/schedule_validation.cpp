@@ -92,6 +92,13 @@ void run_rules(ScheduleData& data, ScheduleData::ThreadState::Slot& slot, const 
   }
 }
 
+/// The machine's hardware threads, read once: the standard library reads
+/// them from the file system on every call (some microseconds).
+std::size_t hardware_threads() noexcept {
+  static const std::size_t threads = std::thread::hardware_concurrency();
+  return threads;
+}
+
 void add_time(ScheduleData& data, std::size_t position, std::chrono::microseconds elapsed) {
   data.validation_time.at(position).value.fetch_add(static_cast<std::uint64_t>(elapsed.count()),
                                                     std::memory_order_relaxed);
@@ -130,7 +137,7 @@ void Pipeline::ScheduleBuilder::validate_document(Runtime& runtime, ScheduleData
   const ScheduleData::ModelValidationRules& rules = data.validation_executors.at(language).first;
   const std::size_t n = rules.parallel_rules.size();
   const std::size_t chunk =
-      validation_chunk_size(n, data.validation_documents.size(), std::thread::hardware_concurrency());
+      validation_chunk_size(n, data.validation_documents.size(), hardware_threads());
   trace(data, "Validating {}", named(*document));
   if (data.graph != nullptr) data.graph->internal().clear_validation_dependencies(WeakDocumentHandle(document.get()));
 
