@@ -30,6 +30,7 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/diagnostic.hpp"
+#include "basic_parser/source_file_build_options.hpp"
 #include "core/any_cast.hpp"
 #include "core/hash.hpp"
 #include "core/intrusive_refcount.hpp"
@@ -51,12 +52,11 @@ enum class ValidationTiming : std::uint8_t {
 [[nodiscard]] std::string_view enum_name(ValidationTiming value) noexcept;
 [[nodiscard]] std::string_view enum_description(ValidationTiming value) noexcept;
 
-/// A non-owning reporter of two words (context and function): the stages
-/// hand diagnostics back through it as a position, the arguments (moved
-/// from), a format string and its arguments; the owner of the context turns
-/// them into the final `Diagnostic`. The position is the index, within the
-/// span handed to `SemaStage::resolve`, of the document a semantic diagnostic
-/// belongs to; parse and model-build reporters ignore it.
+/// A non-owning reporter of two words (context and function) through which
+/// semantic analysis hands its diagnostics back: the position, within the
+/// span handed to `SemaStage::resolve`, of the document a diagnostic belongs
+/// to, the arguments (moved from), a format string and its arguments; the
+/// owner of the context turns them into the final `Diagnostic`.
 struct StageReporter {
   using Function = void (*)(void* context, std::uint32_t position, DiagnosticArgs&& args, fmt::string_view format,
                             fmt::format_args format_args);
@@ -71,14 +71,6 @@ struct StageReporter {
 
 /// What semantic analysis reports through.
 using SemaReporter = StageReporter;
-
-/// What the parse and model-build operations receive.
-struct SourceFileBuildOptions {
-  /// Syntax and model-build diagnostics go here.
-  StageReporter reporter;
-  /// Attach comments to the model (formatters need them).
-  bool attach_comments = false;
-};
 
 /// Receives the validation rules a language selects for one build: a
 /// registry hands over every rule whose timing is at most `timing()` (none

@@ -63,8 +63,8 @@ namespace {
 struct ParserReporter {
   std::vector<Diagnostic>* list;
 
-  static void report(void* context, std::uint32_t /*position*/, DiagnosticArgs&& args, fmt::string_view format,
-                     fmt::format_args format_args) {
+  static void report(void* context, const DiagnosticSource& /*source*/, DiagnosticArgs&& args,
+                     fmt::string_view format, fmt::format_args format_args) {
     static_cast<ParserReporter*>(context)->list->push_back(
         Diagnostic::with_message(std::move(args), format, format_args));
   }
@@ -123,8 +123,8 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
     if (may_parse && cutoff >= BuildState::Parsed && document.text_document() != nullptr) {
       std::vector<Diagnostic>& diagnostics = data.results.at(position).parser;
       ParserReporter reporter_context{&diagnostics};
-      SourceFileBuildOptions build_options{StageReporter{&reporter_context, &ParserReporter::report},
-                                           data.options.attach_comments};
+      const SourceFileBuildOptions build_options{DiagnosticReporter{&reporter_context, &ParserReporter::report},
+                                                 data.options.attach_comments};
       UnfinishedBuild unfinished(document);
       const std::shared_ptr<ParserStage> parser = stages.get_parser();
       parser->do_parse(document, build_options, data.stop_token);

@@ -242,7 +242,7 @@ class Parser final : public ParserStage {
       segment.end = offset + 1;
       args.segment = segment;
       const std::string_view text = "scripted";
-      options.reporter(0, std::move(args), "parser diagnostic: {}", fmt::make_format_args(text));
+      options.reporter(DiagnosticSource{}, std::move(args), "parser diagnostic: {}", fmt::make_format_args(text));
     }
     if (world_->on_build_ast) world_->on_build_ast(document);
     *v.has_model = true;
