@@ -8,6 +8,7 @@
 #include <spdlog/logger.h>
 
 #include "basic_parser/pipeline.hpp"
+#include "basic_parser/text_document.hpp"
 
 namespace vorlan {
 
@@ -24,6 +25,15 @@ Task& build_task(ScheduleData& data, std::size_t i) { return data.tasks.get<Sche
 Task& sema_task(ScheduleData& data, std::size_t i) { return data.tasks.get<ScheduleData::sema_task_column>(i); }
 
 const BasicDocument& document_at(const ScheduleData& data, std::size_t i) { return *data.documents[i].unsafe_get(); }
+
+/// The length of the document's text; 0 without one, or while a writer
+/// holds it (the builder never waits for a text).
+std::uint64_t text_size(const BasicDocument& document) {
+  const shared_text_document_t text = document.text_document();
+  if (text == nullptr) return 0;
+  auto reader = text->try_lock_shared();
+  return reader ? (*reader)->text().size() : 0;
+}
 
 }  // namespace
 
@@ -151,10 +161,18 @@ void Pipeline::ScheduleBuilder::parse_and_index(ScheduleData& data) {
   // no complete model (`Changed`, or never built): semantic analysis must
   // never mark a document `Built` that has no model. Those wait for the
   // invalidation task (which resets a changed invalidated one to `none`).
+  data.parse_order.clear();
   for (std::size_t i = 0; i < data.documents.size(); ++i) {
     if (document_at(data, i).build_state() > BuildState::Parsed) continue;
     data.parse_documents.push_back(data.documents[i]);
-    build_task(data, i) = Task{add_task(data, ScheduleTaskKind::parse_and_index, static_cast<std::uint32_t>(i))};
+    data.parse_order.emplace_back(text_size(document_at(data, i)), static_cast<std::uint32_t>(i));
+  }
+  // The largest documents first: the tasks start in the order they are
+  // made, and the longest one bounds the end of the phase.
+  std::stable_sort(data.parse_order.begin(), data.parse_order.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [size, i] : data.parse_order) {
+    build_task(data, i) = Task{add_task(data, ScheduleTaskKind::parse_and_index, i)};
     data.parse_tasks_left.fetch_add(1, std::memory_order_relaxed);
   }
 }

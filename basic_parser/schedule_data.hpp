@@ -320,6 +320,9 @@ class ScheduleData {
   static constexpr std::size_t sema_task_column = 1;
   /// Documents that got a parse-and-index task.
   std::pmr::vector<basic_shared_document_t> parse_documents{&pool};
+  /// The builder's scratch list: (text length, position) of the documents
+  /// to parse, largest first, in the order their tasks are made.
+  std::pmr::vector<std::pair<std::uint64_t, std::uint32_t>> parse_order{&pool};
   /// Documents handed to semantic analysis, and their positions.
   std::pmr::vector<basic_shared_document_t> sema_documents{&pool};
   std::pmr::vector<std::uint32_t> sema_indices{&pool};

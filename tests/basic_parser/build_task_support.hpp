@@ -349,6 +349,8 @@ struct DocumentSpec {
   /// Empty: "file:///w/<name>.<language>".
   std::string url;
   DocumentTier tier = DocumentTier::Project;
+  /// Empty: "text of <name>".
+  std::string text;
 };
 
 inline basic_shared_document_t make_document(const DocumentSpec& spec) {
@@ -366,7 +368,7 @@ inline basic_shared_document_t make_document(const DocumentSpec& spec) {
     TextDocumentData data;
     data.url = boost::urls::url(url);
     data.language = StringID(spec.language);
-    data.content = "text of " + spec.name;
+    data.content = spec.text.empty() ? "text of " + spec.name : spec.text;
     document.set_text_document(TextDocument::create_mt(std::move(data)));
   }
   return handle;

@@ -193,5 +193,36 @@ TEST(ParseTask, ThrowingModelBuildEndsTheRunAndKeepsOtherDiagnostics) {
   EXPECT_TRUE(world.events("resolve").empty());
 }
 
+// Parse tasks start in the order they are made: the largest texts first
+// (the longest task bounds the end of the phase), documents without text
+// last, ties in document order.
+TEST(ParseTask, TheLargestDocumentsAreParsedFirst) {
+  World world;
+  auto pipeline = make_pipeline(world);
+  const std::vector<basic_shared_document_t> documents{
+      make_document({.name = "small", .text = std::string(5, 'x')}),
+      make_document({.name = "none", .with_text = false}),
+      make_document({.name = "large", .text = std::string(500, 'x')}),
+      make_document({.name = "built", .state = BuildState::Indexed, .text = std::string(900, 'x')}),
+      make_document({.name = "middle", .text = std::string(50, 'x')}),
+      make_document({.name = "also-small", .text = std::string(5, 'x')})};
+  ScheduleDocuments request;
+  request.documents = documents;
+  auto schedule = pipeline->schedule(request, ScheduleOptions{});
+  ASSERT_TRUE(schedule.has_value());
+  const TaskGraph& graph = schedule->data().task_graph;
+  std::vector<std::string> order;
+  for (TaskGraph::NodeId id = 0; id < graph.size(); ++id) {
+    const TaskGraph::Node& node = graph.node(id);
+    if (node.kind == static_cast<std::uint8_t>(ScheduleTaskKind::parse_and_index)) {
+      order.push_back(name_of(doc(documents[node.payload])));
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"large", "middle", "small", "also-small", "none"}));
+  // The announced list keeps the documents' order.
+  EXPECT_EQ(names(schedule->data().parse_documents),
+            (std::vector<std::string>{"small", "none", "large", "middle", "also-small"}));
+}
+
 }  // namespace
 }  // namespace vorlan::build_task_test
