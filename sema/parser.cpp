@@ -16,6 +16,9 @@ void Parser::parse(BasicDocument& document, const SourceFileBuildOptions& /*opti
 void Parser::build_ast(BasicDocument& document, const SourceFileBuildOptions& options, std::stop_token token) {
   // The entry point checked the model type: the document is a SysML one.
   Ref<SysMLDocument> typed(static_cast<SysMLDocument&>(document));
+  // The build starts at the root, which a new document or a released model
+  // does not have yet.
+  static_cast<void>(typed->root_namespace());
   builder.build(std::move(typed), options, std::move(token));
   builder.set_document({});
 }
