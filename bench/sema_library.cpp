@@ -17,41 +17,12 @@
 #include "fs/file_url.hpp"
 #include "library_texts.hpp"
 #include "sema/parser.hpp"
+#include "tests/sema/parse_only_pipeline.hpp"
 
 namespace {
 
 using namespace vorlan;
 using namespace vorlan::sysml;
-
-class NoIndexer final : public DerivedModelIndexer<NoIndexer, SysMLTraits> {
- public:
-  void index(BasicDocument&, std::stop_token) {}
-  void invalidate(BasicDocument&, std::stop_token) {}
-};
-class NoSema final : public DerivedModelSema<NoSema, SysMLTraits> {
- public:
-  void resolve(std::span<const Ref<BasicDocument>>, SemaReporter, std::stop_token) {}
-  void invalidate(BasicDocument&, std::stop_token) {}
-};
-class NoValidator final : public DerivedModelValidator<NoValidator, SysMLTraits> {
- public:
-  void collect_rules(ValidationExecutor&, std::stop_token) {}
-};
-
-std::shared_ptr<Pipeline> parse_only_pipeline() {
-  StageFactoryMap factories;
-  for (const bool kerml : {true, false}) {
-    factories.emplace(kerml ? kerml_language_id() : sysml_language_id(), [kerml] {
-      LanguageStages stages;
-      stages.parser = std::make_shared<Parser>(kerml);
-      stages.indexer = std::make_shared<NoIndexer>();
-      stages.sema = std::make_shared<NoSema>();
-      stages.validation = std::make_shared<NoValidator>();
-      return stages;
-    });
-  }
-  return Pipeline::create(std::move(factories));
-}
 
 std::vector<basic_shared_document_t> fresh_documents(const std::vector<bench::LibraryText>& texts) {
   std::vector<basic_shared_document_t> documents;
@@ -79,7 +50,7 @@ void BM_LibraryToIndexed(benchmark::State& state) {
   std::size_t bytes = 0;
   for (const auto& entry : texts) bytes += entry.text.size();
   Executor executor(static_cast<std::size_t>(state.range(0)));
-  auto pipeline = parse_only_pipeline();
+  auto pipeline = testing::parse_only_pipeline();
   Schedule schedule = Schedule::make_empty_schedule();
   std::chrono::microseconds parse{0}, ast{0}, index{0};
   std::size_t diagnostics = 0;
