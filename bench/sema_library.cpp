@@ -1,7 +1,6 @@
-// The OMG library through the pipeline to `Indexed`, fresh documents every
-// iteration, on 1 and 8 workers: the parse tasks with the real KerML and
-// SysML parse stages. Indexing, analysis and validation are stand-ins that
-// do nothing until the symbol index and the rest of the stages are there.
+// The OMG library through `make_pipeline` to `Indexed`, and to `Validated`
+// (analysis and rules are seams so far), fresh documents and a fresh index
+// and cache every iteration, on 1 and 8 workers.
 // Counters: wall time per build, MB/s of library text, and the summed
 // per-document parse, model-build and index times (thread CPU time).
 #include <chrono>
@@ -17,7 +16,7 @@
 #include "fs/file_url.hpp"
 #include "library_texts.hpp"
 #include "sema/parser.hpp"
-#include "tests/sema/parse_only_pipeline.hpp"
+#include "sema/pipeline.hpp"
 
 namespace {
 
@@ -41,7 +40,7 @@ std::vector<basic_shared_document_t> fresh_documents(const std::vector<bench::Li
   return documents;
 }
 
-void BM_LibraryToIndexed(benchmark::State& state) {
+void library_build(benchmark::State& state, BuildState cutoff) {
   const std::vector<bench::LibraryText> texts = bench::library_texts();
   if (texts.empty()) {
     state.SkipWithError("the library is missing");
@@ -50,18 +49,19 @@ void BM_LibraryToIndexed(benchmark::State& state) {
   std::size_t bytes = 0;
   for (const auto& entry : texts) bytes += entry.text.size();
   Executor executor(static_cast<std::size_t>(state.range(0)));
-  auto pipeline = testing::parse_only_pipeline();
   Schedule schedule = Schedule::make_empty_schedule();
   std::chrono::microseconds parse{0}, ast{0}, index{0};
   std::size_t diagnostics = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<basic_shared_document_t> documents = fresh_documents(texts);
+    auto pipeline = make_pipeline(PipelineOptions{});
     state.ResumeTiming();
     ScheduleDocuments request;
     request.documents = documents;
     ScheduleOptions options;
-    options.cutoff = BuildState::Indexed;
+    options.cutoff = cutoff;
+    options.validation_tier = DocumentTier::StandardLibrary;
     schedule = std::move(*pipeline->schedule(std::move(schedule), request, std::move(options)));
     ExecutionResult result = executor.run(std::move(schedule)).get();
     state.PauseTiming();
@@ -74,6 +74,7 @@ void BM_LibraryToIndexed(benchmark::State& state) {
     }
     result = ExecutionResult();
     documents.clear();
+    schedule = Schedule::make_empty_schedule();  // its stages belong to this iteration's pipeline
     state.ResumeTiming();
   }
   const auto per_build = [&](std::chrono::microseconds total) {
@@ -86,6 +87,10 @@ void BM_LibraryToIndexed(benchmark::State& state) {
   state.counters["index_ms"] = per_build(index);
   state.counters["diagnostics"] = static_cast<double>(diagnostics) / static_cast<double>(state.iterations());
 }
+void BM_LibraryToIndexed(benchmark::State& state) { library_build(state, BuildState::Indexed); }
 BENCHMARK(BM_LibraryToIndexed)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LibraryToValidated(benchmark::State& state) { library_build(state, BuildState::Validated); }
+BENCHMARK(BM_LibraryToValidated)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
