@@ -52,6 +52,8 @@ TEST(SysMLStages, EachLanguageHasItsOwnBundle) {
     ASSERT_TRUE(data.holds<ValidationData>());
     EXPECT_EQ(data.get<ValidationData>().cache, &options.lib->unlocked());
     EXPECT_EQ(data.get<ValidationData>().index, options.static_index);
+    // Rules run while the cache's lock is held shared.
+    EXPECT_EQ(stages.get_validation()->validation_data_mutex().object(), &options.lib->mutex());
   }
   // Every call makes new stage objects.
   const StageFactoryMap::mapped_type& factory = factories.at(sysml_language_id());
