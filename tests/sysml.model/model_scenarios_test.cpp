@@ -216,13 +216,10 @@ TEST(WarmWalks, MixinLookupsAllocateNothing) {
     return n;
   };
   const std::size_t cold = lookups();
-  counting = true;
-  allocations = 0;
-  const std::size_t warm = lookups();
-  counting = false;
+  std::size_t warm = 0;
+  EXPECT_EQ(testing::allocations_during([&] { warm = lookups(); }), 0u);
   EXPECT_EQ(cold, 5u);
   EXPECT_EQ(warm, cold);
-  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
