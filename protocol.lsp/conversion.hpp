@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -114,7 +115,13 @@ template <typename T>
 void write_sequence(boost::json::value& target, const T& elements) {
   boost::json::array& array = target.emplace_array();
   array.reserve(elements.size());
-  for (const auto& element : elements) write_value(array.emplace_back(nullptr), element);
+  using Element = typename T::value_type;
+  if constexpr (std::is_same_v<Element, unsigned long long>) {
+    // Semantic tokens: some 160,000 numbers after every edit.
+    for (const Element element : elements) array.emplace_back(static_cast<std::uint64_t>(element));
+  } else {
+    for (const auto& element : elements) write_value(array.emplace_back(nullptr), element);
+  }
 }
 
 template <typename Map>

@@ -14,9 +14,12 @@ from __future__ import annotations
 from lsp.cpp import NAMESPACE, preamble, string_literal
 from lsp.model import Member, Model, Record
 
-# Translation units of record conversions; the cold build of the library
-# runs them in parallel.
-UNITS = 8
+# Translation units of record conversions. Each one parses the records'
+# header first (about 5 s and 400 MB), so more units repeat that work: with
+# four, the library builds cold in about 1.5 minutes on two cores (measured
+# with six: 1.7, with eight: 2.8, on a loaded machine), at 1.3 GB per
+# compiler.
+UNITS = 4
 
 _WRITE = {
     "required": "write_required",
