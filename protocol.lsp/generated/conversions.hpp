@@ -734,14 +734,7 @@ boost::system::result<NotebookDocumentFilter1> tag_invoke(boost::json::try_value
 void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const NotebookDocumentFilter2& value);
 boost::system::result<NotebookDocumentFilter2> tag_invoke(boost::json::try_value_to_tag<NotebookDocumentFilter2>, const boost::json::value& source);
 
-// Converted by hand (protocol.lsp/content_change.cpp; see protocol.lsp/overrides.toml).
-void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const TextDocumentContentChangeEvent& value);
-boost::system::result<TextDocumentContentChangeEvent> tag_invoke(boost::json::try_value_to_tag<TextDocumentContentChangeEvent>, const boost::json::value& source);
-
 namespace detail {
-
-template <>
-inline constexpr bool has_own_conversion<TextDocumentContentChangeEvent> = true;
 
 // The members of a record that others extend, read from an object into a
 // derived record's base part: its own members, then its bases.

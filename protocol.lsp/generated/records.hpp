@@ -14,8 +14,10 @@
 #include <vector>
 
 #include <boost/json/array.hpp>
+#include <boost/json/conversion.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
+#include <boost/system/result.hpp>
 #include <boost/url/url.hpp>
 
 #include "protocol.lsp/generated/enumerations.hpp"
@@ -1486,6 +1488,13 @@ struct TextDocumentContentChangeEvent1 {
 };
 
 using TextDocumentContentChangeEvent = std::variant<TextDocumentContentChangeEvent0, TextDocumentContentChangeEvent1>;
+// Converted by hand (protocol.lsp/content_change.cpp; see protocol.lsp/overrides.toml).
+void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const TextDocumentContentChangeEvent& value);
+boost::system::result<TextDocumentContentChangeEvent> tag_invoke(boost::json::try_value_to_tag<TextDocumentContentChangeEvent>, const boost::json::value& source);
+namespace detail {
+template <>
+inline constexpr bool has_own_conversion<TextDocumentContentChangeEvent> = true;
+}  // namespace detail
 
 struct NotebookDocumentChangeEventCellsTextContent {
   VersionedTextDocumentIdentifier document;

@@ -57,15 +57,7 @@ def render_conversions_header(model: Model) -> str:
         lines.append(f"void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const {r.name}& value);")
         lines.append(f"boost::system::result<{r.name}> tag_invoke(boost::json::try_value_to_tag<{r.name}>, "
                      "const boost::json::value& source);")
-    for name, source in model.own_conversions.items():
-        lines.append("")
-        lines.append(f"// Converted by hand ({source}; see protocol.lsp/overrides.toml).")
-        lines.append(f"void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const {name}& value);")
-        lines.append(f"boost::system::result<{name}> tag_invoke(boost::json::try_value_to_tag<{name}>, "
-                     "const boost::json::value& source);")
     lines += ["", "namespace detail {", ""]
-    for name in model.own_conversions:
-        lines += ["template <>", f"inline constexpr bool has_own_conversion<{name}> = true;", ""]
     lines.append("// The members of a record that others extend, read from an object into a")
     lines.append("// derived record's base part: its own members, then its bases.")
     for r in model.records:

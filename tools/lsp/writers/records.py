@@ -16,8 +16,10 @@ _INCLUDES = [
     "<vector>",
     "",
     "<boost/json/array.hpp>",
+    "<boost/json/conversion.hpp>",
     "<boost/json/object.hpp>",
     "<boost/json/value.hpp>",
+    "<boost/system/result.hpp>",
     "<boost/url/url.hpp>",
     "",
     '"protocol.lsp/generated/enumerations.hpp"',
@@ -106,6 +108,21 @@ def _record(r: Record, spell: Spelling, comparable: bool) -> list[str]:
     return lines
 
 
+def _own_conversion(name: str, source: str) -> list[str]:
+    """The hand-written conversions of a union, declared with the union so
+    that no conversion of it can pick Boost.JSON's generic one instead."""
+    return [
+        f"// Converted by hand ({source}; see protocol.lsp/overrides.toml).",
+        f"void tag_invoke(boost::json::value_from_tag, boost::json::value& target, const {name}& value);",
+        f"boost::system::result<{name}> tag_invoke(boost::json::try_value_to_tag<{name}>, "
+        "const boost::json::value& source);",
+        "namespace detail {",
+        "template <>",
+        f"inline constexpr bool has_own_conversion<{name}> = true;",
+        "}  // namespace detail",
+    ]
+
+
 def render_records(model: Model, spell: Spelling) -> str:
     comparable = _comparable(model)
     lines = preamble(_INCLUDES, [
@@ -127,6 +144,8 @@ def render_records(model: Model, spell: Spelling) -> str:
                 lines.append(f"using {name} = ::vorlan::protocol::{spell.type(a.type)};  // of the base layer")
             else:
                 lines.append(f"using {name} = {spell.type(a.type)};")
+            if name in model.own_conversions:
+                lines += _own_conversion(name, model.own_conversions[name])
             continue
         lines += _record(model.record(name), spell, comparable[name])
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]
