@@ -90,13 +90,9 @@ def main(argv: list[str] | None = None) -> int:
           f"{len(model.records)} records emitted")
     files = render(model, overrides)
     if args.check:
-        problems = generated_files.check(files, args.out, "tools/gen_lsp.py", "the model and the overrides")
-        for p in problems:
-            print(p, file=sys.stderr)
-        if problems:
-            return 1
-        print(f"{args.out}: up to date")
-        return 0
+        source = "the model and the overrides"
+        return generated_files.report(generated_files.check(files, args.out, "tools/gen_lsp.py", source),
+                                      args.out, source)
     generated_files.write(files, args.out)
     return 0
 

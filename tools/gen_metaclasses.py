@@ -101,13 +101,7 @@ def main(argv: list[str] | None = None) -> int:
         return 2
     files = render(table)
     if args.check:
-        problems = check(files, args.out)
-        for p in problems:
-            print(p, file=sys.stderr)
-        if problems:
-            return 1
-        print(f"{args.out}: up to date with {args.table.name}")
-        return 0
+        return generated_files.report(check(files, args.out), args.out, args.table.name)
     write(files, args.out)
     return 0
 

@@ -10,9 +10,10 @@ from __future__ import annotations
 
 import difflib
 import pathlib
+import sys
 import tempfile
 
-__all__ = ["files_under", "write", "check"]
+__all__ = ["files_under", "write", "check", "report"]
 
 # A diff longer than this is cut in a report: the first lines tell enough.
 _DIFF_LIMIT = 4000
@@ -71,3 +72,14 @@ def check(files: dict[str, str], committed_dir: pathlib.Path, regenerate: str, s
                     text = text[:_DIFF_LIMIT] + "\n... (diff cut)\n"
                 problems.append(f"{path}: differs from {source}; run {regenerate}\n{text}")
     return problems
+
+
+def report(problems: list[str], out_dir: pathlib.Path, source: str) -> int:
+    """Prints the problems of a check (to standard error) or that the folder
+    is up to date; answers the exit code of a --check run: 1 or 0."""
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        return 1
+    print(f"{out_dir}: up to date with {source}")
+    return 0
