@@ -28,6 +28,7 @@
 //   schedule's task for that document (it would deadlock on its own lock).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "basic_parser/ast/text_document_fwd.hpp"
@@ -122,25 +124,46 @@ class TaskLatch {
   std::vector<void*> suspended_;
 };
 
-/// Either nothing to wait for (empty) or a future to wait on.
+/// A result at hand or a future to wait on: operations that finish small
+/// inputs on the calling thread and hand larger ones to the executor return
+/// one, so that the caller waits only when there is something to wait for.
+/// For `void`, the empty form is "nothing to wait for".
 template <typename T>
 class MaybeFuture {
+  using Ready = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
  public:
-  MaybeFuture() noexcept = default;
+  /// Nothing to wait for (for a value type: a value-initialised value).
+  MaybeFuture() = default;
+  /// A value at hand.
+  explicit MaybeFuture(Ready value)
+    requires(!std::is_void_v<T>)
+      : value_(std::move(value)) {}
   explicit MaybeFuture(std::future<T> future) noexcept : future_(std::move(future)) {}
 
-  /// Whether there is a future to wait on.
+  /// Whether there is a future to wait on (no longer after `get`).
   [[nodiscard]] bool has_future() const noexcept { return future_.valid(); }
   explicit operator bool() const noexcept { return has_future(); }
-  /// Waits for the future; returns at once when empty.
+  /// Whether `get` would return without waiting.
+  [[nodiscard]] bool is_ready() const {
+    return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+  /// Waits for the future; returns at once when there is none.
   void wait() const {
     if (future_.valid()) future_.wait();
   }
-  /// The future (invalid when empty).
+  /// The result: the future's (waiting for it, rethrowing its exception),
+  /// else the value at hand.
+  T get() {
+    if (future_.valid()) return future_.get();
+    if constexpr (!std::is_void_v<T>) return value_;
+  }
+  /// The future (invalid when there is none).
   [[nodiscard]] std::future<T>& future() noexcept { return future_; }
 
  private:
   std::future<T> future_;
+  [[no_unique_address]] Ready value_{};
 };
 
 /// A shared handle to a pool of worker threads.

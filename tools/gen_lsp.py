@@ -92,7 +92,7 @@ def main(argv: list[str] | None = None) -> int:
     if args.check:
         source = "the model and the overrides"
         return generated_files.report(generated_files.check(files, args.out, "tools/gen_lsp.py", source),
-                                      args.out, source)
+                                      [args.out], source)
     generated_files.write(files, args.out)
     return 0
 

@@ -74,12 +74,13 @@ def check(files: dict[str, str], committed_dir: pathlib.Path, regenerate: str, s
     return problems
 
 
-def report(problems: list[str], out_dir: pathlib.Path, source: str) -> int:
-    """Prints the problems of a check (to standard error) or that the folder
-    is up to date; answers the exit code of a --check run: 1 or 0."""
+def report(problems: list[str], out_dirs: list[pathlib.Path], source: str) -> int:
+    """Prints the problems of a check (to standard error) or that the folders
+    are up to date; answers the exit code of a --check run: 1 or 0."""
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
         return 1
-    print(f"{out_dir}: up to date with {source}")
+    for out_dir in out_dirs:
+        print(f"{out_dir}: up to date with {source}")
     return 0
