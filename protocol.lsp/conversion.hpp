@@ -324,11 +324,17 @@ template <typename T>
 template <typename T>
 [[nodiscard]] boost::system::error_code read_optional(const boost::json::object& object, std::string_view key,
                                                       std::optional<T>& into, StaticLocation where) {
-  const boost::json::value* member = object.if_contains(key);
-  if (member == nullptr || member->is_null()) return {};
-  auto read = read_value<T>(*member);
-  if (!read) return attach_location(read.error(), where);
-  into.emplace(std::move(*read));
+  if constexpr (std::is_same_v<T, boost::urls::url>) {
+    auto url = protocol::detail::read_nullable_url_field(object, key, where);
+    if (!url) return url.error();
+    into = std::move(*url);
+  } else {
+    const boost::json::value* member = object.if_contains(key);
+    if (member == nullptr || member->is_null()) return {};
+    auto read = read_value<T>(*member);
+    if (!read) return attach_location(read.error(), where);
+    into.emplace(std::move(*read));
+  }
   return {};
 }
 
