@@ -58,7 +58,7 @@ def load(meta_path: pathlib.Path, overrides_path: pathlib.Path) -> tuple[Model, 
 
 
 def render(model: Model, overrides: Overrides) -> dict[str, str]:
-    spell = Spelling(model, overrides)
+    spell = Spelling(overrides)
     return {
         "enumerations.hpp": render_enumerations_header(model),
         "enumerations.cpp": render_enumerations_source(model),

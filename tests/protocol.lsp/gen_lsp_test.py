@@ -128,6 +128,19 @@ class OverrideRows(unittest.TestCase):
         o = read_overrides(MINIMAL_OVERRIDES + '[[rename]]\nstructure = "Nowhere"\nname = "B"\nreason = "x y z"\n')
         with self.assertRaisesRegex(ModelError, "Nowhere"):
             build_model(meta(), o)
+        o = read_overrides(MINIMAL_OVERRIDES + '[[box]]\nstructure = "R"\nproperty = "parnet"\nreason = "x y z"\n')
+        with self.assertRaisesRegex(ModelError, "R.parnet"):
+            build_model(meta(structures=[{"name": "R", "properties": [prop("parent", base("string"))]}]), o)
+
+    def test_records_may_not_hold_what_is_written_by_hand(self):
+        o = read_overrides(MINIMAL_OVERRIDES + '[[hand_written]]\nname = "Caps"\nreason = "x y z"\n')
+        m = build_model(meta(structures=[{"name": "Caps", "properties": [
+            prop("info", literal(prop("name", base("string"))), optional=True)]}]), o)
+        self.assertEqual([r.name for r in m.records], ["CapsInfo"])
+        with self.assertRaisesRegex(ModelError, "written by hand"):
+            build_model(meta(structures=[{"name": "Caps", "properties": []},
+                                         {"name": "Result", "properties": [
+                                             prop("caps", {"kind": "reference", "name": "Caps"})]}]), o)
 
 
 @unittest.skipUnless(META_MODEL.exists(), "the protocol's model is not beside the repository")

@@ -5,7 +5,7 @@ from __future__ import annotations
 
 import json
 
-from lsp.model import CppType, Model
+from lsp.model import CppType
 from lsp.overrides import Overrides
 
 BANNER = ("generated from ../shared/notation/lsp-3.17-metaModel.json and protocol.lsp/overrides.toml "
@@ -17,8 +17,7 @@ NAMESPACE = "vorlan::protocol::lsp"
 class Spelling:
     """Spells the model's types as C++ in namespace vorlan::protocol::lsp."""
 
-    def __init__(self, model: Model, o: Overrides):
-        self.model = model
+    def __init__(self, o: Overrides):
         self.o = o
 
     def type(self, t: CppType) -> str:

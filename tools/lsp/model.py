@@ -124,18 +124,21 @@ class Model:
     # is defined before it: ("record" | "alias", name).
     definition_order: list[tuple[str, str]] = field(default_factory=list)
 
+    def __post_init__(self) -> None:
+        self._records_by_name: dict[str, Record] = {}
+
+    def add_record(self, r: Record) -> None:
+        self.records.append(r)
+        self._records_by_name[r.name] = r
+
     def record(self, name: str) -> Record:
         return self._records_by_name[name]
 
-    def index(self) -> None:
-        self._records_by_name = {r.name: r for r in self.records}
-        self._aliases_by_name = {a.name: a for a in self.aliases}
-
-    def alias(self, name: str) -> Alias:
-        return self._aliases_by_name[name]
-
     def find_record(self, name: str) -> Record | None:
         return self._records_by_name.get(name)
+
+    def alias(self, name: str) -> Alias:
+        return next(a for a in self.aliases if a.name == name)
 
 
 def _capital(name: str) -> str:
@@ -184,8 +187,9 @@ class _Builder:
         self.requests = {r["method"]: r for r in meta["requests"]}
         self.enum_names = {e["name"] for e in self.enumerations}
         self.model = Model()
-        self.model.index()
         self.literal_sources: dict[str, list] = {}
+        self.in_hand_written = False
+        self.used_rows: set[tuple[str, str]] = set()
         self.model.own_conversions = dict(o.own_conversions)
         known = set(self.structures) | self.enum_names | set(self.alias_defs)
         for name in [*o.external, *o.free_json, *o.dropped, *o.hand_written, *o.renames, *o.own_conversions]:
@@ -207,6 +211,8 @@ class _Builder:
             return CppType("external", name)
         if name in o.dropped:
             raise ModelError(f"{where}: refers to the dropped {name}")
+        if name in o.hand_written and not self.in_hand_written:
+            raise ModelError(f"{where}: refers to {name}, which is written by hand above this layer")
         if name in self.structures:
             return CppType("record", self.record_name(name))
         if name in self.enum_names:
@@ -256,8 +262,7 @@ class _Builder:
             raise ModelError(f"{where}: the literal name {name} is taken")
         self.literal_sources[name] = properties
         record = Record(name, name, "literal")
-        self.model.records.append(record)
-        self.model.index()
+        self.model.add_record(record)
         record.members = [self.member(p, name, name) for p in properties if self.current(p)]
         self.model.literal_records += 1
 
@@ -268,6 +273,7 @@ class _Builder:
         t = prop["type"]
         names = _LiteralNames(owner + _capital(key), numbered_from_first=False)
         if (structure, key) in self.o.member_types:
+            self.used_rows.add((structure, key))
             if t["kind"] != "base":
                 raise ModelError(f"{where}: only a base type can be replaced")
             t = {"kind": "base", "name": self.o.member_types[(structure, key)]}
@@ -295,6 +301,7 @@ class _Builder:
             return Member(key, CppType("variant", args=alternatives), "required", origin=origin)
         inner = self.type_of(t, names, where)
         if (structure, key) in self.o.boxes:
+            self.used_rows.add((structure, key))
             if not optional or inner.kind != "record":
                 raise ModelError(f"{where}: only an optional record member can be boxed")
             inner = CppType("box", args=(inner,))
@@ -334,13 +341,14 @@ class _Builder:
             return
         if name in self.o.hand_written:
             # Not emitted, but the literals inside it are records of their own.
+            self.in_hand_written = True
             for p in s.get("properties", []):
                 if self.current(p):
                     self.member(p, name, name)
+            self.in_hand_written = False
             return
         record = Record(self.record_name(name), name, "structure")
-        self.model.records.append(record)
-        self.model.index()
+        self.model.add_record(record)
         for base in s.get("extends", []):
             if base["kind"] != "reference" or base["name"] not in self.structures:
                 raise ModelError(f"{name}: unknown base {base}")
@@ -357,8 +365,7 @@ class _Builder:
         if request is None or request.get("registrationOptions", {}).get("kind") != "and":
             raise ModelError(f"{name}: {method} has no registration options made of several structures")
         record = Record(name, name, "extra")
-        self.model.records.append(record)
-        self.model.index()
+        self.model.add_record(record)
         for item in request["registrationOptions"]["items"]:
             record.members += self.all_members(item["name"])
 
@@ -402,7 +409,8 @@ def build_model(meta: dict, o: Overrides) -> Model:
         if b.current(a):
             b.add_alias(a)
     model = b.model
-    model.index()
+    for row in sorted((set(o.member_types) | o.boxes) - b.used_rows):
+        raise ModelError(f"overrides: {row[0]}.{row[1]} is no property of the model")
     for name in o.own_conversions:
         if model.alias(name).type.kind != "variant":
             raise ModelError(f"{name}: only a union can be converted by hand")

@@ -113,7 +113,8 @@ def read_overrides(text: str) -> Overrides:
         key = (row["structure"], row["property"])
         if row["type"] not in MEMBER_TYPE_WORDS:
             raise OverrideError(f"[[member_type]] {key}: unknown type word {row['type']!r}")
-        unique("[[member_type]]", set(o.member_types), key)
+        if key in o.member_types:
+            raise OverrideError(f"[[member_type]]: {key} appears twice")
         o.member_types[key] = row["type"]
     for row in rows("box"):
         key = (row["structure"], row["property"])
@@ -122,6 +123,7 @@ def read_overrides(text: str) -> Overrides:
         unique("[[extra_record]]", names, row["name"])
         o.extra_records[row["name"]] = row["request"]
     for row in rows("own_conversion"):
-        unique("[[own_conversion]]", set(o.own_conversions), row["union"])
+        if row["union"] in o.own_conversions:
+            raise OverrideError(f"[[own_conversion]]: {row['union']} appears twice")
         o.own_conversions[row["union"]] = row["source"]
     return o
