@@ -34,7 +34,8 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
-             "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False)},
+             "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False),
+             "referenced_order": (int, False), "referenced_ends": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -152,6 +153,8 @@ def read_table(text: str) -> Table:
                 targets=list(r["targets"]) if "targets" in r else None,
                 chaining=r.get("chaining", False),
                 reference_order=r.get("reference_order"),
+                referenced_order=r.get("referenced_order"),
+                referenced_ends=r.get("referenced_ends"),
                 target_placeholder=r.get("target_placeholder"),
                 slots=_slots(r),
             )
