@@ -3,6 +3,7 @@
 // empty; calling an empty reference is a contract failure.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>

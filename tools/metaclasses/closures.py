@@ -92,9 +92,9 @@ def derive_sets(t: Table) -> None:
                 if n not in ids:
                     raise TableError(f"{where}: end metaclass {n!r} is no kind")
         elif (k.sources is not None or k.targets is not None or k.chaining or k.reference_order is not None
-              or k.target_placeholder is not None):
-            raise TableError(f"{where}: only relationship kinds have sources, targets, chaining, reference_order "
-                             "and target_placeholder")
+              or k.target_placeholder is not None or k.referenced_order is not None or k.referenced_ends is not None):
+            raise TableError(f"{where}: only relationship kinds have sources, targets, chaining, reference_order, "
+                             "referenced_order, referenced_ends and target_placeholder")
     _derive_relationship_ends(t)
 
     for s in t.kind_sets:
@@ -149,6 +149,36 @@ def _derive_relationship_ends(t: Table) -> None:
     if sorted(orders) != list(range(len(orders))):
         raise TableError(f"reference_order must number the kinds 0..{len(orders) - 1} without gaps")
     t.reference_kinds = [orders[i] for i in range(len(orders))]
+    _derive_referenced_walk(t)
+
+
+# The ends rules of the referenced walk (the C++ `ReferencedEnds`).
+REFERENCED_ENDS = ("sources_and_targets", "annotated", "target", "unowned_target", "both_ends")
+
+
+def _derive_referenced_walk(t: Table) -> None:
+    """The walk over the references a model makes: every reference-carrying
+    kind exactly once (a kind left out would leave references no document
+    count knows of), in referenced_order, each with its ends rule."""
+    walk: dict[int, tuple[str, str]] = {}
+    for k in t.kinds:
+        where = f"kind {k.id} {k.name}"
+        if (k.referenced_order is None) != (k.referenced_ends is None):
+            raise TableError(f"{where}: referenced_order and referenced_ends go together")
+        if k.referenced_order is None:
+            if k.reference_order is not None:
+                raise TableError(f"{where}: a reference-carrying kind needs a referenced_order")
+            continue
+        if k.reference_order is None:
+            raise TableError(f"{where}: referenced_order on a kind that carries no references")
+        if k.referenced_ends not in REFERENCED_ENDS:
+            raise TableError(f"{where}: referenced_ends {k.referenced_ends!r} is not one of {', '.join(REFERENCED_ENDS)}")
+        if k.referenced_order in walk:
+            raise TableError(f"{where}: referenced_order {k.referenced_order} is also {walk[k.referenced_order][0]}'s")
+        walk[k.referenced_order] = (k.name, k.referenced_ends)
+    if sorted(walk) != list(range(len(walk))):
+        raise TableError(f"referenced_order must number the kinds 0..{len(walk) - 1} without gaps")
+    t.referenced_walk = [walk[i] for i in range(len(walk))]
 
 
 def attribute_bytes(attributes: list[Attribute], overrides: dict[str, int]) -> list[int]:

@@ -80,6 +80,10 @@ class Kind:
     chaining: bool = False
     # Relationship kinds that carry references: their place in that list.
     reference_order: int | None = None
+    # The same kinds: their place in the walk over the references a model
+    # makes (the referenced documents and elements), and which ends it reads.
+    referenced_order: int | None = None
+    referenced_ends: str | None = None
     # Relationship kinds: the placeholder role a cleared target points to
     # (None: derived from the targets).
     target_placeholder: str | None = None
@@ -171,6 +175,8 @@ class Table:
     kind_ids: dict[str, int] = field(default_factory=dict)
     # Derived: the reference-carrying relationship kinds, in reference_order.
     reference_kinds: list[str] = field(default_factory=list)
+    # Derived: the same kinds in referenced_order, each with its ends rule.
+    referenced_walk: list[tuple[str, str]] = field(default_factory=list)
     # The implicit-specialisation sections (metaclasses/implicit.py).
     implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
 
