@@ -20,20 +20,6 @@ bool is_owning_membership(const Element& membership) noexcept {
   return class_kinds::OwningMembership.contains(membership.type_id());
 }
 
-std::string_view list_name(OwnerList list) noexcept {
-  switch (list) {
-    case OwnerList::Children:
-      return "children";
-    case OwnerList::Heritage:
-      return "heritage";
-    case OwnerList::TypeRelationships:
-      return "type relationships";
-    case OwnerList::About:
-      return "about";
-  }
-  return "unknown";
-}
-
 ReferenceOk ok(Element& element, ReferenceInfo info) { return ReferenceOk{NodeRef<Element>(element), info}; }
 std::unexpected<ReferenceError> invalid(Types expected, Element& found) {
   return std::unexpected(ReferenceError(InvalidReferenceType{expected, NodeRef<Element>(found)}));
@@ -83,7 +69,7 @@ struct OwnerRow {
     }
     VORLAN_POSTCONDITION_FMT(index.has_value(),
                              "Internal error: referencing relationship {} is not in its parent's {} container!",
-                             relationship.type_id(), list_name(list));
+                             relationship.type_id(), owner_list_name(list));
   }
   [[nodiscard]] Element* current() const noexcept { return rows.list().elements()[*index]; }
   void replace(Relationship& relationship, Element& element) {

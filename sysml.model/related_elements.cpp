@@ -45,6 +45,20 @@ const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept {
   VORLAN_UNREACHABLE();
 }
 
+std::string_view owner_list_name(OwnerList list) noexcept {
+  switch (list) {
+    case OwnerList::Children:
+      return "children";
+    case OwnerList::Heritage:
+      return "heritage";
+    case OwnerList::TypeRelationships:
+      return "type relationships";
+    case OwnerList::About:
+      return "about";
+  }
+  return "unknown";
+}
+
 GenericRelatedElements* owner_list(Element& owner, OwnerList list) noexcept {
   switch (list) {
     case OwnerList::Children:

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "sysml.model/containers.hpp"
 #include "sysml.model/types/relationship.hpp"
@@ -82,6 +83,8 @@ enum class OwnerList : std::uint8_t {
   About,
 };
 [[nodiscard]] const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept;
+/// The list's name in messages: "children", "heritage", "type relationships", "about".
+[[nodiscard]] std::string_view owner_list_name(OwnerList list) noexcept;
 
 /// The owner's list, or null when it has none (a namespace has children,
 /// a type heritage and type relationships, an annotating element or

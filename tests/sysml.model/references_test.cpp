@@ -28,6 +28,15 @@ const ReferenceContext target = at(RelationshipEnd::Target);
 std::string text(const ReferenceResult& r) { return r ? fmt::format("ok {}", r->element) : fmt::format("{}", r.error()); }
 std::string text(const ResetReferenceResult& r) { return r ? std::string("ok") : fmt::format("{}", r.error()); }
 
+// A relationship of class T owned by `ns` through an owning membership: no
+// type owns it, so it keeps both ends itself.
+template <typename T>
+T& member_relationship(Builder& b, Namespace& ns) {
+  auto& relationship = b.make<T>();
+  (void)b.own(ns, relationship);
+  return relationship;
+}
+
 // -- The round trip --------------------------------------------------------------------
 
 // One relationship of a reference-carrying kind, placed where it keeps its
@@ -159,8 +168,7 @@ TEST(References, ApplyEdgeCases) {
       {"a member specialisation's target given a package",
        [](Builder& b) {
          auto& p = b.named<Package>("P");
-         auto& s = b.make<Specialization>();
-         (void)b.own(p, s);
+         auto& s = member_relationship<Specialization>(b, p);
          return std::pair{text(apply_reference_to(s, p, target, false)),
                           fmt::format("Expected Type element but found Package ({})", p)};
        }},
@@ -168,8 +176,7 @@ TEST(References, ApplyEdgeCases) {
        [](Builder& b) {
          auto& p = b.named<Package>("P");
          auto& c = b.member<Classifier>(p, "C");
-         auto& r = b.make<TypeFeaturing>();
-         (void)b.own(p, r);
+         auto& r = member_relationship<TypeFeaturing>(b, p);
          return std::pair{text(apply_reference_to(r, c, at(RelationshipEnd::Source), false)),
                           fmt::format("Expected Feature element but found Classifier ({})", c)};
        }},
@@ -177,8 +184,7 @@ TEST(References, ApplyEdgeCases) {
        [](Builder& b) {
          auto& p = b.named<Package>("P");
          auto& c = b.member<Classifier>(p, "C");
-         auto& s = b.make<Specialization>();
-         (void)b.own(p, s);
+         auto& s = member_relationship<Specialization>(b, p);
          (void)static_cast<detail::TypeRelationship&>(s).try_set(RelationshipEnd::Target, *placeholder_type_reference());
          EXPECT_TRUE(apply_reference_to(s, c, target, false));
          return std::pair{text(apply_reference_to(s, c, target, false)),
@@ -212,26 +218,21 @@ TEST(References, ApplyEdgeCases) {
          return std::pair{membership + " / " + text(apply_reference_to(ni, *q.parent_element(), target, false)),
                           fmt::format("ok {} / ok {}", *q.parent_element(), q)};
        }},
-      {"a membership without owning namespace stores its member",
+      {"relationships without owner store the referent in their own end",
        [](Builder& b) {
-         auto& m = b.make<Membership>();
-         auto& f = b.named<Feature>("f");
-         const auto r = text(apply_reference_to(m, f, target, false));
-         return std::pair{r + (m.member_element() == &f ? " stored" : " lost"), fmt::format("ok {} stored", f)};
-       }},
-      {"an import without owning namespace stores its namespace",
-       [](Builder& b) {
-         auto& i = b.make<NamespaceImport>();
-         auto& q = b.named<Package>("Q");
-         const auto r = text(apply_reference_to(i, q, target, false));
-         return std::pair{r + (i.import_target() == &q ? " stored" : " lost"), fmt::format("ok {} stored", q)};
-       }},
-      {"a chaining no type owns stores its feature",
-       [](Builder& b) {
-         auto& c = b.make<FeatureChaining>();
-         auto& f = b.named<Feature>("f");
-         const auto r = text(apply_reference_to(c, f, target, false));
-         return std::pair{r + (c.target() == &f ? " stored" : " lost"), fmt::format("ok {} stored", f)};
+         std::string got;
+         std::string want;
+         for (const auto [kind, referent_kind] : {std::pair{Types::Membership, Types::Feature},
+                                                  std::pair{Types::NamespaceImport, Types::Package},
+                                                  std::pair{Types::FeatureChaining, Types::Feature},
+                                                  std::pair{Types::Unioning, Types::Classifier}}) {
+           auto& r = static_cast<Relationship&>(b.make(kind));
+           Element& referent = b.named(referent_kind, "x");
+           got += text(apply_reference_to(r, referent, target, false));
+           got += r.target() == &referent ? " stored; " : " lost; ";
+           want += fmt::format("ok {} stored; ", referent);
+         }
+         return std::pair{got, want};
        }},
       {"an annotation owned by what it annotates holds no reference",
        [](Builder& b) {
@@ -323,14 +324,12 @@ TEST(References, ApplyEdgeCases) {
 TEST(References, ChainingRefusesClassifierAndMixedEnds) {
   Builder b;
   auto& p = b.named<Package>("P");
-  auto& sub = b.make<Subclassification>();
-  (void)b.own(p, sub);
+  auto& sub = member_relationship<Subclassification>(b, p);
   auto& chain = b.named<Feature>();
   const auto refused = apply_member_relationship_chaining_to(sub, chain, ReferenceInfo{RelationshipEnd::Target});
   ASSERT_FALSE(refused);
   EXPECT_EQ(fmt::format("{}", refused.error()), "Subclassification::target cannot be chained");
-  auto& subsetting = b.make<Subsetting>();
-  (void)b.own(p, subsetting);
+  auto& subsetting = member_relationship<Subsetting>(b, p);
   const auto chained = apply_member_relationship_chaining_to(subsetting, chain, ReferenceInfo{RelationshipEnd::Target});
   ASSERT_TRUE(chained);
   EXPECT_EQ(subsetting.target(), &chain);
