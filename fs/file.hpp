@@ -20,7 +20,7 @@
 
 #include <boost/system/result.hpp>
 
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "fs/path_text.hpp"
 
 namespace vorlan::fs {

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/function_ref.hpp"
 #include "fs/file.hpp"
-#include "fs/function_ref.hpp"
 #include "fs/path_text.hpp"
 
 namespace vorlan::fs {

@@ -155,7 +155,7 @@ std::span<const Types> reference_relationship_kinds() noexcept { return detail::
 
 void visit_reference_relationship_pools(
     const GeneratedDocument& document,
-    fs::FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor) {
+    FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor) {
   for (const Types kind : reference_relationship_kinds()) visitor(kind, document.pool_storage(kind));
 }
 
