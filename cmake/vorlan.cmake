@@ -3,6 +3,28 @@
 
 set(VORLAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Sanitizer builds (scripts/dev test --sanitize=...): "address,undefined" or
+# "thread", applied to every target defined after this point. Each set gets
+# a build directory of its own; the two cannot be combined. Undefined
+# behaviour stops the program (no recovery), so that a report fails its test.
+set(VORLAN_SANITIZE "" CACHE STRING "Sanitizers to build with: address,undefined or thread (empty: none)")
+if(VORLAN_SANITIZE)
+  string(REPLACE "," ";" vorlan_sanitizers "${VORLAN_SANITIZE}")
+  foreach(s IN LISTS vorlan_sanitizers)
+    if(NOT s MATCHES "^(address|undefined|thread)$")
+      message(FATAL_ERROR "VORLAN_SANITIZE: unknown sanitizer '${s}' (address, undefined, thread)")
+    endif()
+  endforeach()
+  if("thread" IN_LIST vorlan_sanitizers AND "address" IN_LIST vorlan_sanitizers)
+    message(FATAL_ERROR "VORLAN_SANITIZE: thread and address cannot be combined; use two build directories")
+  endif()
+  add_compile_options(-fsanitize=${VORLAN_SANITIZE} -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VORLAN_SANITIZE})
+  if("undefined" IN_LIST vorlan_sanitizers)
+    add_compile_options(-fno-sanitize-recover=undefined)
+  endif()
+endif()
+
 # vorlan_library(<folder-target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # Creates the target vorlan_<name> with the repository root as include root,
 # so headers are included as "core/contract.hpp".
@@ -22,10 +44,14 @@ function(vorlan_library name)
   add_library(vorlan::${name} ALIAS ${target})
 endfunction()
 
-# vorlan_test(<name> SOURCES ... DEPS ...): one GoogleTest executable whose
-# cases are registered with ctest individually.
+# vorlan_test(<name> SOURCES ... DEPS ... [LABELS ...]): one GoogleTest
+# executable whose cases are registered with ctest individually, labelled
+# with <name> and LABELS. The label `concurrency` marks the suites that run
+# threads against shared state; CI runs them under ThreadSanitizer
+# (`ctest -L concurrency`), so a suite joins that run by its label alone.
+# The target tests_<label> builds the programs of one label.
 function(vorlan_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_compile_options(test_${name} PRIVATE ${VORLAN_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -33,6 +59,15 @@ function(vorlan_test name)
     VORLAN_SHARED_DIR="${VORLAN_SHARED_DIR}"
     VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # On the folder rather than through the discovery, which cannot carry a
+  # list: ctest gives a directory's labels to every test defined in it.
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${name} ${ARG_LABELS})
+  foreach(label IN LISTS ARG_LABELS)
+    if(NOT TARGET tests_${label})
+      add_custom_target(tests_${label})
+    endif()
+    add_dependencies(tests_${label} test_${name})
+  endforeach()
 endfunction()
 
 # vorlan_bench(<name> SOURCES ... DEPS ...): a Google Benchmark program.

@@ -132,6 +132,12 @@ TEST(StaleLinks, AConfirmationForAnEndPointedAtAnotherNodeOfTheSameDocumentIsRej
     EXPECT_EQ(t->dependents().at(s.document.get()), 1U);
     EXPECT_EQ(s.document->use_count(), 2U);  // the one live entry
     EXPECT_EQ(t->use_count(), 2U);           // the one live link
+    // The live link and its entry hold the two documents in a cycle, which
+    // the collector breaks this way.
+    t->release_all_links();
+    s.document->process_messages();
+    EXPECT_EQ(s.document->use_count(), 1U);
+    EXPECT_EQ(t->use_count(), 1U);
   }
 }
 
