@@ -24,6 +24,11 @@ sysml::RedefinitionMap& Document<sysml::SysMLTraits>::new_redefinition_map() {
   return *redefinition_maps_->emplace(memory_resource());
 }
 
+void Document<sysml::SysMLTraits>::release_redefinition_map(sysml::RedefinitionMap& map) {
+  redefinition_maps_->release(&map);  // checks first: a map from elsewhere is refused untouched
+  map.clear();
+}
+
 template class detail::ProtectedDocument<sysml::SysMLTraits, std::shared_mutex>;
 template class detail::ProtectedDocument<sysml::SysMLTraits, noop_mutex>;
 

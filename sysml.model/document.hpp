@@ -40,6 +40,10 @@ class Document<sysml::SysMLTraits> : public sysml::GeneratedDocument {
   /// A new empty map on the document's resource, kept until the document
   /// goes (types ask for theirs on first use and keep the pointer).
   [[nodiscard]] sysml::RedefinitionMap& new_redefinition_map();
+  /// Empties a map (its names dropped) and returns its slot to the arena's
+  /// free set: the next `new_redefinition_map` reuses it. A map from
+  /// elsewhere is a contract failure.
+  void release_redefinition_map(sysml::RedefinitionMap& map);
   [[nodiscard]] const Arena<sysml::RedefinitionMap, redefinition_maps_per_block>& redefinition_maps() const noexcept {
     return *redefinition_maps_;
   }

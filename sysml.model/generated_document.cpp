@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sysml.model/generated/types/namespace.hpp"
+#include "sysml.model/types/namespace.hpp"
 
 namespace vorlan::sysml {
 

@@ -1,8 +1,9 @@
 // The redefinition map of a type: feature names to the elements that
 // redefine them, kept as a vector sorted by name identity (the interned
 // entry's address) on the document's memory resource. Types get theirs from
-// their document (Document<SysMLTraits>::new_redefinition_map) and keep it
-// until the document goes: maps are never freed one by one.
+// their document (Document<SysMLTraits>::new_redefinition_map) on first use
+// and give them back when they are reset (release_redefinition_map): the
+// slot returns to the arena's free set, emptied, and the next type reuses it.
 #pragma once
 
 #include <algorithm>

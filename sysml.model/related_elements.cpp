@@ -1,10 +1,9 @@
 #include "sysml.model/related_elements.hpp"
 
-#include <atomic>
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "sysml.model/class_info.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/generated_document.hpp"
 #include "sysml.model/kind_format.hpp"
@@ -13,10 +12,6 @@
 namespace vorlan::sysml {
 
 namespace {
-
-GenericRelatedElements* no_owner_list(Element& /*owner*/, OwnerList /*list*/) noexcept { return nullptr; }
-
-std::atomic<OwnerListLookup> owner_list_lookup{&no_owner_list};
 
 // "A | B": the classes a message names as expected.
 struct ClassList {
@@ -50,12 +45,19 @@ const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept {
   VORLAN_UNREACHABLE();
 }
 
-void set_owner_list_lookup(OwnerListLookup lookup) noexcept {
-  owner_list_lookup.store(lookup != nullptr ? lookup : &no_owner_list, std::memory_order_release);
-}
-
 GenericRelatedElements* owner_list(Element& owner, OwnerList list) noexcept {
-  return owner_list_lookup.load(std::memory_order_acquire)(owner, list);
+  switch (list) {
+    case OwnerList::Children:
+      return owner.is<Namespace>() ? &static_cast<Namespace&>(owner).children_list_mut() : nullptr;
+    case OwnerList::Heritage:
+      return owner.is<Type>() ? &static_cast<Type&>(owner).heritage_list_mut() : nullptr;
+    case OwnerList::TypeRelationships:
+      return owner.is<Type>() ? &static_cast<Type&>(owner).type_relationships_list_mut() : nullptr;
+    case OwnerList::About:
+      if (!owner.is<AnnotatingElementMixin>()) return nullptr;
+      return &mixin_cast<AnnotatingElementMixin>(owner)->about_list_mut();
+  }
+  return nullptr;
 }
 
 std::optional<detail::RelatedElements> owner_list_adapter(Element& owner, OwnerList list) noexcept {
@@ -303,4 +305,32 @@ void RelatedElements::clear() {
 void RelatedElements::reserve(std::size_t n) { list_->reserve(n, resource()); }
 
 }  // namespace detail
+// -- Runtime rows ---------------------------------------------------------------------------
+
+void RuntimeRelatedElements::check_relationship(const Element& relationship) const noexcept {
+  VORLAN_PRECONDITION_FMT(relationships_->contains(relationship.type_id()), "Invalid relationship type {}",
+                          relationship.type_id());
+}
+
+void RuntimeRelatedElements::runtime_push_back(Element& relationship, Element& element,
+                                               std::pmr::memory_resource* resource) {
+  check_relationship(relationship);
+  rows_->push_back(relationship, element, resource != nullptr ? resource : resource_);
+}
+
+Element* RuntimeRelatedElements::runtime_replace_at(std::size_t index, Element& relationship, Element& element) {
+  check_relationship(relationship);
+  return rows_->replace_at(index, relationship, element);
+}
+
+Element* RuntimeRelatedElements::replace_element(const Element& relationship, Element& element) {
+  std::optional<std::size_t> hint;
+  return rows_->replace_relationship_end(relationship, element, hint);
+}
+
+RuntimeRelatedElements::Snapshot RuntimeRelatedElements::snapshot() const noexcept {
+  return Snapshot{rows_->size(), rows_->relationship_kinds().data(), rows_->element_kinds().data(),
+                  rows_->relationships().data(), rows_->elements().data()};
+}
+
 }  // namespace vorlan::sysml

@@ -3,7 +3,7 @@
 // owner's list. They check kinds, transfer ownership, call the owner's hooks
 // and release what is no longer owned. Also: the standard list
 // configurations, and how relationship code reaches the list of an owner
-// that holds it (`owner_list`).
+// that holds it (`owner_list`, by the owner's kind).
 //
 // Invariants:
 // - Linking a pair (relationship p, element e) to owner o: o owns p, p's
@@ -83,13 +83,9 @@ enum class OwnerList : std::uint8_t {
 };
 [[nodiscard]] const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept;
 
-/// Finds the list of an owner. The classes that hold lists (namespaces,
-/// types, annotating elements) install it; it answers null for an owner
-/// that has no such list.
-using OwnerListLookup = GenericRelatedElements* (*)(Element& owner, OwnerList list) noexcept;
-/// Installs the lookup; null restores the default, which knows no list.
-void set_owner_list_lookup(OwnerListLookup lookup) noexcept;
-/// The owner's list, or null.
+/// The owner's list, or null when it has none (a namespace has children,
+/// a type heritage and type relationships, an annotating element or
+/// metadata an about list).
 [[nodiscard]] GenericRelatedElements* owner_list(Element& owner, OwnerList list) noexcept;
 
 namespace detail {
@@ -202,6 +198,50 @@ class RelatedElements {
 };
 
 }  // namespace detail
+
+/// The rows of an owner's list worked on directly, with no hook of the
+/// owner and no ownership change: reference resolution and the readers of
+/// serialised models use it and own the consequences. Every relationship
+/// must be of the list's kinds ("Invalid relationship type {}") and fit its
+/// element (the rows' pair check).
+class RuntimeRelatedElements {
+ public:
+  RuntimeRelatedElements(GenericRelatedElements& rows, const KindSet& relationships,
+                         std::pmr::memory_resource* resource) noexcept
+      : rows_(&rows), relationships_(&relationships), resource_(resource) {}
+
+  struct Snapshot {
+    std::size_t size = 0;
+    const Types* relationship_kinds = nullptr;
+    const Types* element_kinds = nullptr;
+    Element* const* relationships = nullptr;
+    Element* const* elements = nullptr;
+  };
+
+  [[nodiscard]] GenericRelatedElements& list() const noexcept { return *rows_; }
+  [[nodiscard]] std::size_t size() const noexcept { return rows_->size(); }
+  void reserve(std::size_t n, std::pmr::memory_resource* resource = nullptr) {
+    rows_->reserve(n, resource != nullptr ? resource : resource_);
+  }
+  void runtime_push_back(Element& relationship, Element& element, std::pmr::memory_resource* resource = nullptr);
+  /// Overwrites row `index` (below the size) and answers the element it held.
+  Element* runtime_replace_at(std::size_t index, Element& relationship, Element& element);
+  /// Gives the relationship's row a new element; the old one, or null when
+  /// no row holds the relationship.
+  Element* replace_element(const Element& relationship, Element& element);
+  Element* remove_relationship(const Element& relationship) { return rows_->erase_relationship(relationship); }
+  Element* remove_element(const Element& element) { return rows_->erase_element(element); }
+  /// Null at or beyond the size.
+  Element* remove_at(std::size_t index) { return rows_->erase_at(index); }
+  void clear() noexcept { rows_->clear(); }
+  [[nodiscard]] Snapshot snapshot() const noexcept;
+
+ private:
+  void check_relationship(const Element& relationship) const noexcept;
+  GenericRelatedElements* rows_;
+  const KindSet* relationships_;
+  std::pmr::memory_resource* resource_;
+};
 
 /// The adapter over an owner's list, when it has one.
 [[nodiscard]] std::optional<detail::RelatedElements> owner_list_adapter(Element& owner, OwnerList list) noexcept;

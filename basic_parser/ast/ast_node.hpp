@@ -63,12 +63,29 @@ class AstNodeVisitor {
     if (state_ == VisitAction::Stop || nodes.empty()) return state_;
     return state_ = do_visit_kinds(kinds, nodes);
   }
+  /// A batch of rows of a related-elements list: each row a relationship
+  /// and the element at its other end, with both kinds (four parallel
+  /// arrays of equal length). Visitors that do not ask for rows see the
+  /// relationships with their kinds.
+  VisitAction visit(std::span<const std::uint8_t> relationship_kinds, std::span<const std::uint8_t> element_kinds,
+                    std::span<T* const> relationships, std::span<T* const> elements) {
+    if (state_ == VisitAction::Stop || relationships.empty()) return state_;
+    return state_ = do_visit_rows(relationship_kinds, element_kinds, relationships, elements);
+  }
   [[nodiscard]] VisitAction state() const noexcept { return state_; }
   [[nodiscard]] bool stopped() const noexcept { return state_ == VisitAction::Stop; }
+  /// Starts over: a visitor used for a second walk must not keep the Stop
+  /// of the first.
+  void reset_state(VisitAction state = VisitAction::Continue) noexcept { state_ = state; }
 
  protected:
   virtual VisitAction do_visit_nodes(std::span<T* const> nodes) = 0;
   virtual VisitAction do_visit_kinds(std::span<const std::uint8_t> kinds, std::span<T* const> nodes) = 0;
+  virtual VisitAction do_visit_rows(std::span<const std::uint8_t> relationship_kinds,
+                                    std::span<const std::uint8_t> /*element_kinds*/,
+                                    std::span<T* const> relationships, std::span<T* const> /*elements*/) {
+    return do_visit_kinds(relationship_kinds, relationships);
+  }
 
  private:
   VisitAction state_ = VisitAction::Continue;

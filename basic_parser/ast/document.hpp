@@ -61,6 +61,7 @@
 #include "basic_parser/ast/ast_node.hpp"
 #include "basic_parser/ast/parse_result.hpp"
 #include "basic_parser/ast/reference_link.hpp"
+#include "basic_parser/ast/text_document_fwd.hpp"
 #include "core/arena.hpp"
 #include "core/debug_format.hpp"
 #include "core/function_ref.hpp"
@@ -70,8 +71,6 @@
 #include "core/string_id.hpp"
 
 namespace vorlan {
-
-class TextDocument;  // the editor-side source text (positions, versions, its own lock)
 
 /// "Strongly typed numerical document id".
 struct DocumentID {
@@ -241,8 +240,10 @@ class BasicDocument : public AtomicIntrusiveBase {
   [[nodiscard]] const boost::urls::url& url() const noexcept { return url_; }
   void set_url(boost::urls::url url) { url_ = std::move(url); }
 
-  [[nodiscard]] std::shared_ptr<TextDocument> text_document() const { return text_document_; }
-  void set_text_document(std::shared_ptr<TextDocument>&& text) noexcept { text_document_ = std::move(text); }
+  /// The source text with its lock (a copy of the shared pointer; may be
+  /// empty). The builder locks the text through it while it parses.
+  [[nodiscard]] shared_text_document_t text_document() const { return text_document_; }
+  void set_text_document(shared_text_document_t text) noexcept { text_document_ = std::move(text); }
 
   [[nodiscard]] BuildState build_state() const noexcept { return build_state_.load(std::memory_order_acquire); }
   void set_build_state(BuildState state) noexcept { build_state_.exchange(state, std::memory_order_acq_rel); }
@@ -471,7 +472,7 @@ class BasicDocument : public AtomicIntrusiveBase {
   DependentsMap dependents_;
   Arena<BackLinkRecord, back_link_records_per_block> back_link_records_;
   Arena<MemberNameMap, member_name_maps_per_block> member_name_maps_;
-  std::shared_ptr<TextDocument> text_document_;
+  shared_text_document_t text_document_;
   std::atomic<DocumentTier> tier_mirror_;
   boost::urls::url url_;
   bool links_torn_down_ = false;

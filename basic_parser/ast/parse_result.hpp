@@ -129,6 +129,19 @@ struct ParseResult {
   NodeMap nodes;
   std::uint32_t text_version = 0;
 
+  /// Empties what a build derived from the tree: the references (with their
+  /// notes), the segments (releasing their names), the error nodes and the
+  /// node map. The tree and its version stay, and every container keeps its
+  /// capacity for the next build. The links of the references into other
+  /// documents must have been released first
+  /// (`BasicDocument::release_reference_links`).
+  void clear_derived() noexcept {
+    references.clear();
+    segments.clear();
+    errors.clear();
+    nodes.clear();
+  }
+
   /// What the syntax node with this identity produced.
   [[nodiscard]] std::optional<NodeMapValue> find(const void* node_id) const {
     if (auto it = nodes.find(node_id); it != nodes.end()) return it->second;

@@ -6,11 +6,12 @@
 #   cmake -DNAME=kerml -DGRAMMAR_DIR=... -DCOMMON_DIR=... -DOUTPUT_DIR=...
 #         -DCACHE_DIR=... -DCLI=... -DCLI_VERSION=... -P generate_grammar.cmake
 #
-# The cache key is the SHA-256 over the generator version and the contents of
-# grammar.js, tree-sitter.json and common/*.js. A cache entry is a directory
-# holding parser.c, node-types.json, grammar.json and tree_sitter/*.h; it is
-# written under a temporary name and renamed, so a half-written entry is never
-# used.
+# The cache key is the SHA-256 over the generator version and the names and
+# contents of the grammar's *.js files (grammar.js and its modules in any
+# subdirectory), its tree-sitter.json and common/*.js. A cache entry is a
+# directory holding parser.c, node-types.json, grammar.json and
+# tree_sitter/*.h; it is written under a temporary name and renamed, so a
+# half-written entry is never used.
 
 foreach(var NAME GRAMMAR_DIR COMMON_DIR OUTPUT_DIR CACHE_DIR CLI CLI_VERSION)
   if(NOT DEFINED ${var})
@@ -18,13 +19,18 @@ foreach(var NAME GRAMMAR_DIR COMMON_DIR OUTPUT_DIR CACHE_DIR CLI CLI_VERSION)
   endif()
 endforeach()
 
-file(GLOB common_sources "${COMMON_DIR}/*.js")
+file(GLOB_RECURSE grammar_sources RELATIVE "${GRAMMAR_DIR}" "${GRAMMAR_DIR}/*.js")
+file(GLOB common_sources RELATIVE "${COMMON_DIR}" "${COMMON_DIR}/*.js")
+list(SORT grammar_sources)
 list(SORT common_sources)
 set(key_text "tree-sitter ${CLI_VERSION}\n")
-foreach(source "${GRAMMAR_DIR}/grammar.js" "${GRAMMAR_DIR}/tree-sitter.json" ${common_sources})
-  file(SHA256 "${source}" digest)
-  get_filename_component(source_name "${source}" NAME)
-  string(APPEND key_text "${source_name} ${digest}\n")
+foreach(source ${grammar_sources} tree-sitter.json)
+  file(SHA256 "${GRAMMAR_DIR}/${source}" digest)
+  string(APPEND key_text "${source} ${digest}\n")
+endforeach()
+foreach(source ${common_sources})
+  file(SHA256 "${COMMON_DIR}/${source}" digest)
+  string(APPEND key_text "common/${source} ${digest}\n")
 endforeach()
 string(SHA256 key "${key_text}")
 

@@ -6,12 +6,20 @@
  * groups are small so that each grammar keeps its own rule order.
  *
  * Exports
- *   importChoice          _import: MembershipImport | NamespaceImport.
+ *   aliasMember           _alias_member: optional visibility, "alias",
+ *                         identification, "for", the ElementReference in
+ *                         field target and a _relationship_body.
+ *   imports               _import: MembershipImport | NamespaceImport, and
+ *                         the two: optional visibility, "import", optional
+ *                         "all" (field imports_all), the declaration and a
+ *                         _relationship_body.
  *   importDeclarations    _membership_import_declaration: field target
  *                         (MembershipReference) and optional "::" "**"
  *                         (field is_recursive); _namespace_import_declaration:
  *                         field target (NamespaceReference) "::" "*", then
- *                         the same optional "::" "**".
+ *                         the same optional "::" "**";
+ *                         _namespace_import_target: that declaration or a
+ *                         filter package (field target, a Package).
  *   filterPackageMember   _filter_package_member: "[" expression "]" in
  *                         field target.
  *   elementFilterMember   _element_filter_member: "filter" expression ";"
@@ -34,25 +42,74 @@
  *   payloadPart           _payload_part: "of" and a FeatureMembership in
  *                         field payload_feature.
  *   flowEnds              _flow_ends: "from" end "to" end.
- *   flowEnd               _flow_end (field ends, an EndFeatureMembership) and
- *                         _flow_end_member (field target, a FlowEnd).
+ *   flowEnd               _flow_end (field ends, an EndFeatureMembership),
+ *                         _flow_end_member (field target, a FlowEnd) and
+ *                         FlowEnd: "a.b.c" is the reference subsetting a.b
+ *                         (field heritage) and the flow feature c (field
+ *                         children, a FeatureMembership).
  *   flowFeature           _flow_feature (field heritage, a Redefinition) and
  *                         _flow_feature_redefinition (field target,
  *                         FeatureReference).
+ *   featureSpecializationPart($, typing)
+ *                         a builder (not a rule group): one part of a
+ *                         feature declaration, the language's typing part
+ *                         `typing`, then subsetting, reference subsetting,
+ *                         cross subsetting and redefinition lists (field
+ *                         heritage), a multiplicity (field multiplicity),
+ *                         "ordered" or "nonunique".
  *
  * Requires of the grammar: the rules of lexical.js, names.js and
- * expressions.js, and MembershipImport, NamespaceImport, _annotating_element,
- * _result_expression_member, _payload_feature_member and FlowEnd.
+ * expressions.js, and _relationship_body, _filter_package,
+ * _annotating_element, _result_expression_member, _payload_feature_member,
+ * _feature_or_chain_target and _flow_feature_member.
  */
 
 'use strict';
 
-const { commaSep1Tolerant, identification } = require('./helpers');
+const {
+  commaSep1Tolerant,
+  identification,
+  specializationList,
+  SUBSETS,
+  REFERENCES,
+  CROSSES,
+  REDEFINES,
+} = require('./helpers');
 const { reference, visibility } = require('./names');
 const { ownedMultiplicity } = require('./expressions');
 
-const importChoice = {
+const aliasMember = {
+  _alias_member: ($) =>
+    seq(
+      visibility($),
+      'alias',
+      identification($),
+      'for',
+      field('target', $.ElementReference),
+      $._relationship_body,
+    ),
+};
+
+const imports = {
   _import: ($) => choice($.MembershipImport, $.NamespaceImport),
+
+  MembershipImport: ($) =>
+    seq(
+      visibility($),
+      'import',
+      optional(field('imports_all', 'all')),
+      $._membership_import_declaration,
+      $._relationship_body,
+    ),
+
+  NamespaceImport: ($) =>
+    seq(
+      visibility($),
+      'import',
+      optional(field('imports_all', 'all')),
+      $._namespace_import_target,
+      $._relationship_body,
+    ),
 };
 
 const importDeclarations = {
@@ -67,6 +124,12 @@ const importDeclarations = {
       field('target', reference($, 'NamespaceReference')),
       '::', '*',
       optional(seq('::', field('is_recursive', '**'))),
+    ),
+
+  _namespace_import_target: ($) =>
+    choice(
+      $._namespace_import_declaration,
+      field('target', alias($._filter_package, $.Package)),
     ),
 };
 
@@ -143,6 +206,15 @@ const flowEnd = {
   _flow_end: ($) => field('ends', alias($._flow_end_member, $.EndFeatureMembership)),
 
   _flow_end_member: ($) => field('target', $.FlowEnd),
+
+  FlowEnd: ($) =>
+    seq(
+      optional(seq(
+        field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
+        '.',
+      )),
+      field('children', alias($._flow_feature_member, $.FeatureMembership)),
+    ),
 };
 
 const flowFeature = {
@@ -152,8 +224,26 @@ const flowFeature = {
   _flow_feature_redefinition: ($) => field('target', reference($, 'FeatureReference')),
 };
 
+function featureSpecializationPart($, typing) {
+  return choice(
+    typing,
+    specializationList($, SUBSETS,
+      field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
+    specializationList($, REFERENCES,
+      field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
+    specializationList($, CROSSES,
+      field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
+    specializationList($, REDEFINES,
+      field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
+    field('multiplicity', ownedMultiplicity($)),
+    field('is_ordered', 'ordered'),
+    field('is_nonunique', 'nonunique'),
+  );
+}
+
 module.exports = {
-  importChoice,
+  aliasMember,
+  imports,
   importDeclarations,
   filterPackageMember,
   elementFilterMember,
@@ -166,4 +256,5 @@ module.exports = {
   flowEnds,
   flowEnd,
   flowFeature,
+  featureSpecializationPart,
 };

@@ -18,6 +18,14 @@
  *   FeatureInverting, TypeFeaturing, FeatureChaining), each with field target.
  * - Prefix metadata "#M" is an OwningMembership > MetadataFeature in field
  *   prefixes (an Annotation for a dependency).
+ *
+ * Table size. Every declaration kind can stand in several bodies (namespace,
+ * package, type, function, metadata and relationship bodies), and each of its
+ * productions gets its own states for every body it ends in. Optional parts
+ * are therefore grouped into hidden rules (_type_declaration,
+ * _feature_completion, _relationship_body, ...) so that each kind has only a
+ * few productions, and a prefix is one rule shared by the kinds that it
+ * begins rather than repeated inside each of them.
  */
 
 'use strict';
@@ -36,7 +44,6 @@ const {
   SPECIALIZES,
   SUBSETS,
   REFERENCES,
-  CROSSES,
   REDEFINES,
 } = require('../common/helpers');
 
@@ -53,20 +60,6 @@ const KERML_KEYWORDS = [
   'subclassifier', 'subset', 'subtype', 'type', 'typed', 'typing', 'unions',
   'var',
 ];
-
-const TYPE_KINDS = [
-  'Type', 'Classifier', 'DataType', 'Class', 'Structure', 'Association',
-  'AssociationStructure', 'Interaction', 'Behavior', 'Metaclass', 'Function',
-  'Predicate',
-];
-
-const FEATURE_KINDS = [
-  'Feature', 'Step', 'Expression', 'BooleanExpression', 'Invariant',
-  'Connector', 'BindingConnector', 'Succession', 'Flow', 'SuccessionFlow',
-];
-
-// Other declarations that may begin with prefix metadata.
-const PREFIXED_KINDS = ['_namespace_declaration', 'Package', 'MetadataFeature'];
 
 const KEYWORDS = [...lexical.SHARED_KEYWORDS, ...KERML_KEYWORDS];
 
@@ -90,12 +83,21 @@ function prefixMetadata($) {
   return field('prefixes', alias($._prefix_metadata_member, $.OwningMembership));
 }
 
-// Head of every feature kind: flags and prefix metadata, then an optional
-// cross feature (after "end"), then the kind's keyword.
+// Head of every feature kind: the optional prefix, then the kind's keyword.
 function featureLead($, keyword) {
-  return seq(
-    optional(seq($._feature_prefix, optional($._cross_feature_part))),
-    keyword,
+  return seq(optional($._feature_lead), keyword);
+}
+
+function featureFlag($) {
+  return choice(
+    field('direction', $.FeatureDirectionKind),
+    field('is_derived', 'derived'),
+    field('is_abstract', 'abstract'),
+    field('is_composite', 'composite'),
+    field('is_portion', 'portion'),
+    field('is_variable', 'var'),
+    field('is_constant', 'const'),
+    field('is_end', 'end'),
   );
 }
 
@@ -105,6 +107,16 @@ function optionalDeclaration($) {
 
 function featureValue($) {
   return optional(field('feature_value', $.FeatureValue));
+}
+
+// The declaration after a type or classifier keyword: "all", identification
+// and declaration parts, each optional but not all absent.
+function typeDeclaration($, part) {
+  return choice(
+    seq(field('is_sufficient', 'all'), identification($), repeat(part)),
+    seq(featureIdentification($), repeat(part)),
+    repeat1(part),
+  );
 }
 
 module.exports = grammar({
@@ -118,14 +130,11 @@ module.exports = grammar({
 
   conflicts: ($) => [
     ...expressions.conflicts($),
-    // "abstract" and "#M" start both type and feature declarations; which
-    // one is decided by the keyword after the prefix.
-    [...TYPE_KINDS, ...FEATURE_KINDS].map((kind) => $[kind]),
-    // "#M #N" continues the prefix of a package, namespace, metadata, type,
-    // feature or dependency alike; the keyword after the prefix decides.
-    [...PREFIXED_KINDS, ...TYPE_KINDS, ...FEATURE_KINDS].map((kind) => $[kind]),
-    // The same in a metadata body, where features have no prefixes.
-    [...PREFIXED_KINDS, ...TYPE_KINDS].map((kind) => $[kind]),
+    // "abstract" begins the flags of types and of features alike; after it,
+    // "abstract" or "#M" continue either. The keyword after the prefix
+    // decides. A leading run of "#M" is no conflict: every declaration reads
+    // it as the same rule (_namespace_prefix).
+    [$._type_flags, $._feature_flags],
     // "#M" before "dependency" is an Annotation, elsewhere an
     // OwningMembership; the keyword after the prefix decides.
     [$._prefix_metadata_member, $._prefix_metadata_annotation],
@@ -169,38 +178,9 @@ module.exports = grammar({
     _namespace_member: ($) =>
       seq(visibility($), field('target', choice($._member_element, $._feature_element))),
 
-    _alias_member: ($) =>
-      seq(
-        visibility($),
-        'alias',
-        identification($),
-        'for',
-        field('target', $.ElementReference),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+    ...elements.aliasMember,
 
-    ...elements.importChoice,
-
-    MembershipImport: ($) =>
-      seq(
-        visibility($),
-        'import',
-        optional(field('imports_all', 'all')),
-        $._membership_import_declaration,
-        relationshipBody($, $._relationship_owned_element),
-      ),
-
-    NamespaceImport: ($) =>
-      seq(
-        visibility($),
-        'import',
-        optional(field('imports_all', 'all')),
-        choice(
-          $._namespace_import_declaration,
-          field('target', alias($._filter_package, $.Package)),
-        ),
-        relationshipBody($, $._relationship_owned_element),
-      ),
+    ...elements.imports,
 
     ...elements.importDeclarations,
 
@@ -297,6 +277,8 @@ module.exports = grammar({
         $.SuccessionFlow,
       ),
 
+    _relationship_body: ($) => relationshipBody($, $._relationship_owned_element),
+
     // Elements owned by a relationship's own body.
     _relationship_owned_element: ($) =>
       choice(
@@ -324,12 +306,17 @@ module.exports = grammar({
     MetadataFeature: ($) =>
       seq(
         optional($._namespace_prefix),
-        choice('@', 'metadata'),
-        optional(seq(featureIdentification($), choice(':', seq('typed', 'by')))),
+        $._metadata_keyword,
+        optional($._metadata_feature_identification),
         field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
         optional($._about),
         $._metadata_body,
       ),
+
+    _metadata_keyword: (_) => choice('@', 'metadata'),
+
+    _metadata_feature_identification: ($) =>
+      seq(featureIdentification($), choice(':', seq('typed', 'by'))),
 
     _metadata_body: ($) =>
       choice(';', seq('{', repeat(field('children', choice(
@@ -362,28 +349,40 @@ module.exports = grammar({
       seq(
         optional($._dependency_prefix),
         'dependency',
-        optional(seq(identification($), 'from')),
-        commaSep1Tolerant($, field('client', $.ElementReference)),
+        optional($._dependency_identification),
+        $._dependency_clients,
         'to',
-        commaSep1Tolerant($, field('supplier', $.ElementReference)),
-        relationshipBody($, $._relationship_owned_element),
+        $._dependency_suppliers,
+        $._relationship_body,
       ),
+
+    _dependency_identification: ($) => seq(identification($), 'from'),
+
+    _dependency_clients: ($) => commaSep1Tolerant($, field('client', $.ElementReference)),
+
+    _dependency_suppliers: ($) => commaSep1Tolerant($, field('supplier', $.ElementReference)),
 
     // ---------------------------------------------------------------
     // Types and classifiers
 
+    // "abstract" and prefix metadata in any order. A leading run of
+    // metadata is the one every declaration shares (_namespace_prefix), so
+    // that "#M #N" commits to no kind; the keyword after the prefix decides.
     _type_prefix: ($) =>
-      repeat1(choice(field('is_abstract', 'abstract'), prefixMetadata($))),
+      choice(seq(optional($._namespace_prefix), $._type_flags), $._namespace_prefix),
+
+    _type_flags: ($) =>
+      seq(
+        field('is_abstract', 'abstract'),
+        repeat(choice(field('is_abstract', 'abstract'), prefixMetadata($))),
+      ),
 
     Type: ($) =>
-      seq(
-        optional($._type_prefix),
-        'type',
-        optional(field('is_sufficient', 'all')),
-        identification($),
-        repeat($._type_declaration_part),
-        $._type_body,
-      ),
+      seq(optional($._type_prefix), 'type', optional($._type_declaration), $._type_body),
+
+    _type_declaration: ($) => typeDeclaration($, $._type_declaration_part),
+
+    _classifier_declaration: ($) => typeDeclaration($, $._classifier_declaration_part),
 
     Classifier: ($) => classifier($, 'classifier', $._type_body),
     DataType: ($) => classifier($, 'datatype', $._type_body),
@@ -486,23 +485,22 @@ module.exports = grammar({
     // ---------------------------------------------------------------
     // Features
 
+    // Flags and prefix metadata in any order (a leading run of metadata
+    // shared as in _type_prefix).
     _feature_prefix: ($) =>
-      repeat1(choice(
-        field('direction', $.FeatureDirectionKind),
-        field('is_derived', 'derived'),
-        field('is_abstract', 'abstract'),
-        field('is_composite', 'composite'),
-        field('is_portion', 'portion'),
-        field('is_variable', 'var'),
-        field('is_constant', 'const'),
-        field('is_end', 'end'),
-        prefixMetadata($),
-      )),
+      choice(seq(optional($._namespace_prefix), $._feature_flags), $._namespace_prefix),
 
-    _cross_feature_part: ($) =>
+    _feature_flags: ($) => seq(featureFlag($), repeat(choice(featureFlag($), prefixMetadata($)))),
+
+    // The prefix before a feature keyword: it may be followed by the cross
+    // feature of an end ("end [1] x feature y") and more prefix metadata.
+    _feature_lead: ($) =>
       seq(
-        field('cross_feature', alias($._owned_cross_feature_member, $.OwningMembership)),
-        repeat(prefixMetadata($)),
+        $._feature_prefix,
+        optional(seq(
+          field('cross_feature', alias($._owned_cross_feature_member, $.OwningMembership)),
+          optional($._namespace_prefix),
+        )),
       ),
 
     _owned_cross_feature_member: ($) =>
@@ -518,20 +516,8 @@ module.exports = grammar({
       ),
 
     _feature_specialization_part: ($) =>
-      choice(
-        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
-        specializationList($, SUBSETS,
-          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
-        specializationList($, REFERENCES,
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
-        specializationList($, CROSSES,
-          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
-        specializationList($, REDEFINES,
-          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
-        field('multiplicity', ownedMultiplicity($)),
-        field('is_ordered', 'ordered'),
-        field('is_nonunique', 'nonunique'),
-      ),
+      elements.featureSpecializationPart($,
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping)))),
 
     _feature_declaration_part: ($) =>
       choice(
@@ -558,27 +544,31 @@ module.exports = grammar({
           seq(featureLead($, 'feature'), optionalDeclaration($)),
           seq(optional($._feature_prefix), $._feature_declaration),
         ),
-        featureValue($),
-        $._type_body,
+        $._feature_completion,
       ),
 
-    Step: ($) =>
-      seq(featureLead($, 'step'), optionalDeclaration($), featureValue($), $._type_body),
+    Step: ($) => seq(featureLead($, 'step'), optionalDeclaration($), $._feature_completion),
 
     Expression: ($) =>
-      seq(featureLead($, 'expr'), optionalDeclaration($), featureValue($), $._function_body),
+      seq(featureLead($, 'expr'), optionalDeclaration($), $._expression_completion),
 
     BooleanExpression: ($) =>
-      seq(featureLead($, 'bool'), optionalDeclaration($), featureValue($), $._function_body),
+      seq(featureLead($, 'bool'), optionalDeclaration($), $._expression_completion),
 
     Invariant: ($) =>
       seq(
         featureLead($, 'inv'),
-        optional(choice('true', field('is_negated', 'false'))),
+        optional($._invariant_truth),
         optionalDeclaration($),
-        featureValue($),
-        $._function_body,
+        $._expression_completion,
       ),
+
+    _invariant_truth: ($) => choice('true', field('is_negated', 'false')),
+
+    // The value and body that end a feature.
+    _feature_completion: ($) => seq(featureValue($), $._type_body),
+
+    _expression_completion: ($) => seq(featureValue($), $._function_body),
 
     // Connectors
 
@@ -597,47 +587,34 @@ module.exports = grammar({
     _end: ($) => field('ends', alias($._connector_end_member, $.EndFeatureMembership)),
 
     Connector: ($) =>
-      seq(
-        featureLead($, 'connector'),
-        optional(choice(
-          seq($._feature_declaration, featureValue($)),
-          field('feature_value', $.FeatureValue),
-          seq(
-            optional(choice(
-              seq(optional($._feature_declaration), 'from'),
-              seq(field('is_sufficient', 'all'), optional('from')),
-            )),
-            $._end, 'to', $._end,
-          ),
-          seq(
-            optional($._feature_declaration),
-            '(', commaSep1Tolerant($, $._end), ')',
-          ),
-        )),
-        $._type_body,
+      seq(featureLead($, 'connector'), optional($._connector_declaration), $._type_body),
+
+    _connector_declaration: ($) =>
+      choice(
+        seq($._feature_declaration, featureValue($)),
+        field('feature_value', $.FeatureValue),
+        seq(
+          optional(choice(
+            seq(optional($._feature_declaration), 'from'),
+            seq(field('is_sufficient', 'all'), optional('from')),
+          )),
+          $._end, 'to', $._end,
+        ),
+        seq(
+          optional($._feature_declaration),
+          '(', commaSep1Tolerant($, $._end), ')',
+        ),
       ),
 
     BindingConnector: ($) =>
-      seq(
-        featureLead($, 'binding'),
-        optional(choice(
-          seq($._feature_declaration, optional(seq('of', $._end, '=', $._end))),
-          seq(field('is_sufficient', 'all'), optional(seq(optional('of'), $._end, '=', $._end))),
-          seq(optional('of'), $._end, '=', $._end),
-        )),
-        $._type_body,
-      ),
+      seq(featureLead($, 'binding'), optional($._binding_declaration), $._type_body),
+
+    _binding_declaration: ($) => binaryConnectorDeclaration($, 'of', '='),
 
     Succession: ($) =>
-      seq(
-        featureLead($, 'succession'),
-        optional(choice(
-          seq($._feature_declaration, optional(seq('first', $._end, 'then', $._end))),
-          seq(field('is_sufficient', 'all'), optional(seq(optional('first'), $._end, 'then', $._end))),
-          seq(optional('first'), $._end, 'then', $._end),
-        )),
-        $._type_body,
-      ),
+      seq(featureLead($, 'succession'), optional($._succession_declaration), $._type_body),
+
+    _succession_declaration: ($) => binaryConnectorDeclaration($, 'first', 'then'),
 
     // Flows
 
@@ -685,31 +662,10 @@ module.exports = grammar({
       ),
 
     _payload_specialization_part: ($) =>
-      choice(
-        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping))),
-        specializationList($, SUBSETS,
-          field('heritage', alias($._feature_or_chain_target, $.Subsetting))),
-        specializationList($, REFERENCES,
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting))),
-        specializationList($, CROSSES,
-          field('heritage', alias($._feature_or_chain_target, $.CrossSubsetting))),
-        specializationList($, REDEFINES,
-          field('heritage', alias($._feature_or_chain_target, $.Redefinition))),
-        field('multiplicity', ownedMultiplicity($)),
-        field('is_ordered', 'ordered'),
-        field('is_nonunique', 'nonunique'),
-      ),
+      elements.featureSpecializationPart($,
+        typedBy($, field('heritage', alias($._type_or_chain_target, $.FeatureTyping)))),
 
     ...elements.flowEnd,
-
-    FlowEnd: ($) =>
-      seq(
-        optional(seq(
-          field('heritage', alias($._feature_or_chain_target, $.ReferenceSubsetting)),
-          '.',
-        )),
-        field('children', alias($._flow_feature_member, $.FeatureMembership)),
-      ),
 
     _flow_feature_member: ($) => field('target', alias($._flow_feature, $.Feature)),
 
@@ -734,36 +690,53 @@ module.exports = grammar({
     // Standalone relationship declarations
 
     Specialization: ($) =>
-      relationshipDeclaration($, 'specialization', 'subtype',
-        typeOrChain($, 'TypeReference'), choice(...SPECIALIZES), typeOrChain($, 'TypeReference')),
+      relationshipDeclaration($, $._specialization_head, 'subtype',
+        $._type_or_chain, $._specializes, $._type_or_chain),
 
     Subclassification: ($) =>
-      relationshipDeclaration($, 'specialization', 'subclassifier',
-        reference($, 'ClassifierReference'), choice(...SPECIALIZES), reference($, 'ClassifierReference')),
+      relationshipDeclaration($, $._specialization_head, 'subclassifier',
+        $._classifier_reference, $._specializes, $._classifier_reference),
 
     FeatureTyping: ($) =>
-      relationshipDeclaration($, 'specialization', 'typing',
-        reference($, 'FeatureReference'), choice(':', seq('typed', 'by')), typeOrChain($, 'TypeReference')),
+      relationshipDeclaration($, $._specialization_head, 'typing',
+        $._feature_reference, $._typed_by, $._type_or_chain),
 
     Subsetting: ($) =>
-      relationshipDeclaration($, 'specialization', 'subset',
-        typeOrChain($, 'FeatureReference'), choice(...SUBSETS), typeOrChain($, 'FeatureReference')),
+      relationshipDeclaration($, $._specialization_head, 'subset',
+        $._feature_or_chain, $._subsets, $._feature_or_chain),
 
     Redefinition: ($) =>
-      relationshipDeclaration($, 'specialization', 'redefinition',
-        typeOrChain($, 'FeatureReference'), choice(...REDEFINES), typeOrChain($, 'FeatureReference')),
+      relationshipDeclaration($, $._specialization_head, 'redefinition',
+        $._feature_or_chain, $._redefines, $._feature_or_chain),
 
     Conjugation: ($) =>
-      relationshipDeclaration($, 'conjugation', 'conjugate',
-        typeOrChain($, 'TypeReference'), choice(...CONJUGATES), typeOrChain($, 'TypeReference')),
+      relationshipDeclaration($, $._conjugation_head, 'conjugate',
+        $._type_or_chain, $._conjugates, $._type_or_chain),
 
     Disjoining: ($) =>
-      relationshipDeclaration($, 'disjoining', 'disjoint',
-        typeOrChain($, 'TypeReference'), 'from', typeOrChain($, 'TypeReference')),
+      relationshipDeclaration($, $._disjoining_head, 'disjoint',
+        $._type_or_chain, 'from', $._type_or_chain),
 
     FeatureInverting: ($) =>
-      relationshipDeclaration($, 'inverting', 'inverse',
-        typeOrChain($, 'FeatureReference'), 'of', typeOrChain($, 'FeatureReference')),
+      relationshipDeclaration($, $._inverting_head, 'inverse',
+        $._feature_or_chain, 'of', $._feature_or_chain),
+
+    // The optional declaring keyword and identification of a relationship.
+    _specialization_head: ($) => seq('specialization', identification($)),
+    _conjugation_head: ($) => seq('conjugation', identification($)),
+    _disjoining_head: ($) => seq('disjoining', identification($)),
+    _inverting_head: ($) => seq('inverting', identification($)),
+
+    // Ends and separators of standalone relationships.
+    _type_or_chain: ($) => typeOrChain($, 'TypeReference'),
+    _feature_or_chain: ($) => typeOrChain($, 'FeatureReference'),
+    _classifier_reference: ($) => reference($, 'ClassifierReference'),
+    _feature_reference: ($) => reference($, 'FeatureReference'),
+    _specializes: (_) => choice(...SPECIALIZES),
+    _typed_by: (_) => choice(':', seq('typed', 'by')),
+    _subsets: (_) => choice(...SUBSETS),
+    _redefines: (_) => choice(...REDEFINES),
+    _conjugates: (_) => choice(...CONJUGATES),
 
     TypeFeaturing: ($) =>
       seq(
@@ -772,33 +745,38 @@ module.exports = grammar({
         field('source', reference($, 'FeatureReference')),
         'by',
         field('target', reference($, 'TypeReference')),
-        relationshipBody($, $._relationship_owned_element),
+        $._relationship_body,
       ),
   },
 });
 
-// A standalone relationship declaration: an optional declaring keyword with
-// its identification, the relationship keyword, then source, separator and
+// A standalone relationship declaration: an optional head (declaring keyword
+// and identification), the relationship keyword, then source, separator and
 // target, and a relationship body.
-function relationshipDeclaration($, declaringKeyword, keyword, source, separator, target) {
+function relationshipDeclaration($, head, keyword, source, separator, target) {
   return seq(
-    optional(seq(declaringKeyword, identification($))),
+    optional(head),
     keyword,
     field('source', source),
     separator,
     field('target', target),
-    relationshipBody($, $._relationship_owned_element),
+    $._relationship_body,
+  );
+}
+
+// The declaration of a binding or succession: a feature declaration, "all",
+// or neither, then "<keyword> end <separator> end" (the keyword optional
+// where no feature declaration precedes).
+function binaryConnectorDeclaration($, keyword, separator) {
+  return choice(
+    seq($._feature_declaration, optional(seq(keyword, $._end, separator, $._end))),
+    seq(field('is_sufficient', 'all'),
+      optional(seq(optional(keyword), $._end, separator, $._end))),
+    seq(optional(keyword), $._end, separator, $._end),
   );
 }
 
 // Classifier kinds: prefix, keyword, declaration, body.
 function classifier($, keyword, body) {
-  return seq(
-    optional($._type_prefix),
-    keyword,
-    optional(field('is_sufficient', 'all')),
-    identification($),
-    repeat($._classifier_declaration_part),
-    body,
-  );
+  return seq(optional($._type_prefix), keyword, optional($._classifier_declaration), body);
 }

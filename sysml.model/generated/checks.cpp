@@ -222,6 +222,11 @@ static_assert(kind_sets::association_or_connector.count() == 20);
 static_assert(kind_sets::annotating_element.count() == 6);
 static_assert(kind_sets::behavior.count() == 11);
 static_assert(kind_sets::metadata.count() == 4);
+static_assert(kind_sets::never_composite_usage.count() == 9);
+static_assert(kind_sets::import_filtering.count() == 5);
+static_assert(kind_sets::import_or_expose.count() == 6);
+static_assert(kind_sets::port_owner.count() == 3);
+static_assert(kind_sets::always_sufficient.count() == 3);
 
 }  // namespace
 }  // namespace vorlan::sysml

@@ -459,6 +459,26 @@ inline constexpr KindSet behavior = KindSet::from_words({0x0000060000000000u, 0x
 /// From: kinds MetadataFeature, Metaclass, MetadataUsage, MetadataDefinition.
 inline constexpr KindSet metadata = KindSet::from_words({0x3000000000000000u, 0x0000000000000000u, 0x0000000000000090u, 0x0000000000000000u});  // 4
 
+/// Usage kinds that are never composite, whatever their declared flag.
+/// From: kinds ReferenceUsage, AttributeUsage, EnumerationUsage, EventOccurrenceUsage, BindingConnectorAsUsage, SuccessionAsUsage, PerformActionUsage, ExhibitStateUsage, IncludeUseCaseUsage.
+inline constexpr KindSet never_composite_usage = KindSet::from_words({0x0000000000000000u, 0x000000000e000000u, 0x00000a0040000540u, 0x0000000000000000u});  // 9
+
+/// Namespaces whose element filter conditions the import stream gathers.
+/// From: kinds Namespace, Package, LibraryPackage, ViewUsage, ViewDefinition.
+inline constexpr KindSet import_filtering = KindSet::from_words({0x0000006000000020u, 0xc000000000000000u, 0x0000000000000000u, 0x0000000000000000u});  // 5
+
+/// The relationships the import stream follows: the Import kinds and the Expose kinds.
+/// From: kinds Expose; classes Import.
+inline constexpr KindSet import_or_expose = KindSet::from_words({0x0000000000003040u, 0x0000000000000000u, 0x0000000e00000000u, 0x0000000000000000u});  // 6
+
+/// Owners under which a port usage is composite.
+/// From: kinds PortUsage, PortDefinition, ConjugatedPortDefinition.
+inline constexpr KindSet port_owner = KindSet::from_words({0x0000000000000000u, 0x0000000e00000000u, 0x0000000000000000u, 0x0000000000000000u});  // 3
+
+/// Definitions that are sufficient whatever their flag says.
+/// From: kinds ConnectionDefinition, AllocationDefinition, InterfaceDefinition.
+inline constexpr KindSet always_sufficient = KindSet::from_words({0x0000000000000000u, 0x0000030000000000u, 0x0000000000000020u, 0x0000000000000000u});  // 3
+
 }  // namespace kind_sets
 
 namespace detail {

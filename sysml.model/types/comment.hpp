@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "sysml.model/generated/types/annotating_element.hpp"
+#include "sysml.model/types/annotating_element.hpp"
 
 namespace vorlan::sysml {
 

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "sysml.model/generated_document.hpp"
+#include "sysml.model/types/namespace.hpp"
+#include "sysml.model/types/relationship.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -110,8 +112,7 @@ void Element::store_name(StringID& field, bool is_name, StringID name) {
   detail::check_writable(*this);
   if (field == name) return;
   const StringID old = std::exchange(field, std::move(name));
-  // The member-name index of the owning namespace follows renames through
-  // the namespace classes' own hooks once they keep one.
+  notify_owning_namespace(old, field);
   on_name_changed(is_name, old, field);
 }
 
@@ -174,6 +175,29 @@ Element* Element::owning_relationship() const noexcept {
   return parent->is<Relationship>() ? parent : nullptr;
 }
 
+Element* Element::owner() const noexcept {
+  Element* relationship = owning_relationship();
+  return relationship != nullptr ? static_cast<Relationship*>(relationship)->owning_related_element() : nullptr;
+}
+
+Namespace* Element::owning_namespace() const noexcept {
+  Element* o = owner();
+  return o != nullptr && o->is<Namespace>() ? static_cast<Namespace*>(o) : nullptr;
+}
+
+void Element::notify_owning_namespace(const StringID& old_name, const StringID& new_name) {
+  // The member-name index of the namespace this element is a member of:
+  // the key is the owning membership, or the element itself when it is a
+  // plain Membership (an alias carries its own names).
+  Element* const ns = scoped_owner_;
+  if (ns == nullptr || !ns->is<Namespace>()) return;
+  Element* key = owning_membership();
+  if (key == nullptr && type_id() == Types::Membership && parent_element() == ns) key = this;
+  if (key == nullptr) return;
+  if (key != this && key->scoped_owner_ != ns) return;
+  static_cast<Namespace&>(*ns).on_member_name_changed(*key, old_name, new_name);
+}
+
 bool Element::is_library_element() const noexcept {
   for (const Element* e = this; e != nullptr; e = e->scoped_owner_) {
     if (e->type_id() == Types::LibraryPackage) return true;
@@ -204,6 +228,11 @@ void Element::take_ownership(Element& parent, Element& child, Element* owner) {
     Element* const old_owner = std::exchange(child.scoped_owner_, new_owner);
     child.on_owner_changed(OwnerChange{old_parent, &parent, old_owner, new_owner});
   }
+}
+
+bool Element::can_take_ownership(const Element& parent, const Element& child) noexcept {
+  return parent.is_alive() && (child.parent_ptr() == nullptr || child.parent_ptr() == &parent) &&
+         &child.document_ref() == &parent.document_ref();
 }
 
 void Element::detach(Element& child) {

@@ -44,11 +44,13 @@
 #include "sysml.model/element_pool.hpp"
 #include "sysml.model/kind_format.hpp"
 #include "sysml.model/kinds.hpp"
+#include "sysml.model/visitable.hpp"
 
 namespace vorlan::sysml {
 
 class Element;
 class GeneratedDocument;
+class Namespace;
 
 namespace detail {
 struct ElementLayout;
@@ -238,6 +240,11 @@ class Element : public BasicAstNode {
   /// `Annotation` (annotations are owned by their annotating element
   /// through no owning relationship).
   [[nodiscard]] Element* owning_relationship() const noexcept;
+  /// The owning related element of the owning relationship (for a member,
+  /// the namespace of its membership); none without owning relationship.
+  [[nodiscard]] Element* owner() const noexcept;
+  /// The owner when it is a namespace.
+  [[nodiscard]] Namespace* owning_namespace() const noexcept;
   /// The element itself or one of its scoped owners is a LibraryPackage.
   [[nodiscard]] bool is_library_element() const noexcept;
 
@@ -250,6 +257,10 @@ class Element : public BasicAstNode {
   /// only own elements in the same document!"). A child that already has
   /// this parent is left as it is.
   static void take_ownership(Element& parent, Element& child, Element* owner = nullptr);
+  /// The checking twin of `take_ownership`'s preconditions: the parent is
+  /// alive, the child has no other parent and lives in the same document.
+  /// Boundaries that take elements from users call it first.
+  [[nodiscard]] static bool can_take_ownership(const Element& parent, const Element& child) noexcept;
   /// Takes `child` out of the ownership tree without releasing it: clears
   /// its parent (`on_parent_changed` {old parent, none}) and then its scoped
   /// owner, if set (`on_owner_changed` {old parent, none, old owner, none}).
@@ -295,10 +306,13 @@ class Element : public BasicAstNode {
   /// `new_name`.
   virtual void on_name_changed(bool is_name, const StringID& old_name, const StringID& new_name);
 
+#include "sysml.model/generated/members/element.inc"
+
  private:
   friend struct detail::ElementLayout;
 
   void store_name(StringID& field, bool is_name, StringID name);
+  void notify_owning_namespace(const StringID& old_name, const StringID& new_name);
   void set_declared(bool is_name, std::optional<StringID> name);
   void lock_id() const noexcept;
   void unlock_id() const noexcept { id_lock_.store(0, std::memory_order_release); }

@@ -74,6 +74,9 @@ class Membership : public Relationship {
 
   [[nodiscard]] const Element* member_element() const noexcept { return member_; }
   [[nodiscard]] Element* member_element_mut() noexcept { return member_; }
+  /// The member for code that holds the owner mutably but reaches the
+  /// membership through a const path (slots, streams).
+  [[nodiscard]] Element* member_element_mut_unchecked() const noexcept { return member_; }
   /// The registration of an alias's reference (no-link for owning kinds).
   [[nodiscard]] ReferenceLink member_link() const noexcept { return link_; }
   /// The name the alias's reference was written with.

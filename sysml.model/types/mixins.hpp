@@ -12,11 +12,13 @@
 // - No class reaches one mixin twice (the generator refuses such a table),
 //   so every conversion is unambiguous.
 //
-// The operations of the mixins come with the classes that use them; so far
-// the mixins carry none and hold no data. The table
+// The operations of the mixins come with the classes that use them. Data a
+// mixin holds is reset and visited by the classes that have the mixin. The table
 // (sysml.model/metaclasses.toml, [[mixin]]) lists them with their bases; the
 // classes here must follow it (sysml.model/generated/class_checks.cpp).
 #pragma once
+
+#include "sysml.model/containers.hpp"
 
 namespace vorlan::sysml {
 
@@ -26,8 +28,16 @@ namespace vorlan::sysml {
 class BehaviorMixin {};
 /// Named by Step, Flow, ConstraintUsage.
 class StepMixin {};
-/// Named by AnnotatingElement.
-class AnnotatingElementMixin {};
+/// Named by AnnotatingElement. Holds the about list: the Annotation
+/// relationships the annotating element owns, with the annotated elements.
+class AnnotatingElementMixin {
+ public:
+  [[nodiscard]] const GenericRelatedElements& about_list() const noexcept { return about_; }
+  [[nodiscard]] GenericRelatedElements& about_list_mut() noexcept { return about_; }
+
+ private:
+  GenericRelatedElements about_;
+};
 /// Named by Invariant.
 class InvariantMixin {};
 /// Through CaseMixin and RequirementMixin only.

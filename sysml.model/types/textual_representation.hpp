@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/string_id.hpp"
-#include "sysml.model/generated/types/annotating_element.hpp"
+#include "sysml.model/types/annotating_element.hpp"
 
 namespace vorlan::sysml {
 

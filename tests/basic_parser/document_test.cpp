@@ -38,7 +38,7 @@ TEST(BasicDocument, FreshDocumentStateAndEmptyViews) {
   EXPECT_FALSE(d->has_messages());
   EXPECT_TRUE(d->exports().empty());
   EXPECT_TRUE(d->dependents().empty());
-  EXPECT_EQ(d->text_document(), nullptr);
+  EXPECT_FALSE(static_cast<bool>(d->text_document()));
   EXPECT_EQ(d->root_node_ptr(), nullptr);
   EXPECT_EXIT(static_cast<void>(d->root_node()), ::testing::ExitedWithCode(1),
               "Postcondition failed: root_node_ != nullptr");

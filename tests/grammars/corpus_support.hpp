@@ -5,6 +5,7 @@
 #include "parse_support.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,6 +250,32 @@ inline std::string format_sexp(std::string_view normal) {
   return out;
 }
 
+// The tree that `parser` gives `input`, in normal form, to compare with a
+// case's expectation.
+inline std::string actual_tree(TSParser* parser, std::string_view input) {
+  const TreePtr tree = parse(parser, input);
+  if (tree == nullptr) return {};
+  return normalize_sexp(tree_text(ts_tree_root_node(tree.get()), input));
+}
+
+// The cases whose expectation differs from the tree, in file order.
+struct CorpusMismatch {
+  std::string name;
+  std::string expected;  // normal form
+  std::string actual;    // normal form
+};
+
+inline std::vector<CorpusMismatch> corpus_mismatches(TSParser* parser,
+                                                     const std::vector<CorpusCase>& cases) {
+  std::vector<CorpusMismatch> mismatches;
+  for (const CorpusCase& item : cases) {
+    std::string expected = normalize_sexp(item.expected);
+    std::string actual = actual_tree(parser, item.input);
+    if (expected != actual) mismatches.push_back({item.name, std::move(expected), std::move(actual)});
+  }
+  return mismatches;
+}
+
 inline std::string format_corpus(const std::vector<CorpusCase>& cases) {
   std::string out;
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -260,6 +287,28 @@ inline std::string format_corpus(const std::vector<CorpusCase>& cases) {
     out += format_sexp(normalize_sexp(item.expected)) + '\n';
   }
   return out;
+}
+
+// A corpus file rewritten with the trees the grammar gives now, and how many
+// of its cases changed. Only the expectations change (and the layout of
+// each, which is canonical); names and inputs are kept.
+struct CorpusUpdate {
+  std::string text;
+  std::size_t case_count = 0;
+  std::size_t changed_count = 0;
+};
+
+inline CorpusUpdate update_corpus(TSParser* parser, std::string_view text) {
+  std::vector<CorpusCase> cases = parse_corpus(text);
+  CorpusUpdate update;
+  update.case_count = cases.size();
+  for (CorpusCase& item : cases) {
+    std::string actual = actual_tree(parser, item.input);
+    if (normalize_sexp(item.expected) != actual) ++update.changed_count;
+    item.expected = std::move(actual);
+  }
+  update.text = format_corpus(cases);
+  return update;
 }
 
 }  // namespace vorlan::grammar_test

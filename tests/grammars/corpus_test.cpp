@@ -4,8 +4,9 @@
 // that stand in fields (the flags). One test per corpus file; a failure names
 // the case and shows both trees.
 //
-// VORLAN_UPDATE_CORPUS=1 rewrites the expectations of the files from the
-// current grammar instead of checking them; review the diff before committing.
+// The tests only check. `scripts/dev update-corpus` rewrites expectations
+// from the current grammar (a program of its own, never run by ctest);
+// review the diff before committing.
 
 #include "corpus_support.hpp"
 #include "grammar_descriptor.hpp"
@@ -13,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,23 +55,14 @@ class Corpus : public ::testing::TestWithParam<CorpusFile> {};
 
 TEST_P(Corpus, TreesMatch) {
   const auto path = GetParam().path();
-  auto cases = parse_corpus(read_file(path));
+  const auto cases = parse_corpus(read_file(path));
   ASSERT_FALSE(cases.empty()) << path << " holds no case";
   auto parser = make_parser(GetParam().grammar->language());
   ASSERT_NE(parser, nullptr);
-  const bool update = std::getenv("VORLAN_UPDATE_CORPUS") != nullptr;
-  for (auto& item : cases) {
-    auto tree = parse(parser.get(), item.input);
-    ASSERT_NE(tree, nullptr) << item.name;
-    const std::string actual = normalize_sexp(tree_text(ts_tree_root_node(tree.get()), item.input));
-    if (update) {
-      item.expected = actual;
-      continue;
-    }
-    EXPECT_EQ(format_sexp(normalize_sexp(item.expected)), format_sexp(actual))
-        << path.filename().string() << ": " << item.name;
+  for (const auto& mismatch : corpus_mismatches(parser.get(), cases)) {
+    EXPECT_EQ(format_sexp(mismatch.expected), format_sexp(mismatch.actual))
+        << path.filename().string() << ": " << mismatch.name;
   }
-  if (update) std::ofstream(path, std::ios::binary) << format_corpus(cases);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Corpus, ::testing::ValuesIn(corpus_files()),
@@ -80,17 +70,41 @@ INSTANTIATE_TEST_SUITE_P(Files, Corpus, ::testing::ValuesIn(corpus_files()),
                            return test_name_of(info.param.grammar->name + "_" + info.param.stem);
                          });
 
-// The corpus directory exists and holds the files this test expects, so a
-// misplaced directory cannot pass as an empty test.
+// The corpus directory holds exactly the files this test expects, so that
+// a misplaced directory or a lost file cannot pass as fewer tests.
 class CorpusFiles : public ::testing::TestWithParam<const GrammarDescriptor*> {};
 
-TEST_P(CorpusFiles, ArePresent) {
-  const auto names = corpus_stems(*GetParam());
-  EXPECT_NE(std::find(names.begin(), names.end(), "errors"), names.end());
-  EXPECT_GE(names.size(), 10u);
+TEST_P(CorpusFiles, AreThePinnedOnes) {
+  EXPECT_EQ(corpus_stems(*GetParam()), GetParam()->corpus_test_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammars, CorpusFiles, ::testing::ValuesIn(all_grammars()),
                          [](const auto& info) { return info.param->suite; });
+
+// The rewrite behind `scripts/dev update-corpus`: a wrong expectation is
+// replaced and counted, a right one is kept, and a rewritten file checks
+// clean and rewrites to itself.
+TEST(CorpusUpdate, ReplacesWrongExpectationsOnly) {
+  const std::string text =
+      "===\nright\n===\n\npackage P;\n\n---\n\n"
+      "(Namespace children: (OwningMembership target: (Package declared_name: (NAME))))\n"
+      "\n===\nwrong\n===\n\npackage Q;\n\n---\n\n(Namespace)\n";
+  auto parser = make_parser(tree_sitter_kerml());
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(corpus_mismatches(parser.get(), parse_corpus(text)).size(), 1u);
+
+  const CorpusUpdate update = update_corpus(parser.get(), text);
+  EXPECT_EQ(update.case_count, 2u);
+  EXPECT_EQ(update.changed_count, 1u);
+  const auto cases = parse_corpus(update.text);
+  ASSERT_EQ(cases.size(), 2u);
+  EXPECT_EQ(cases[1].name, "wrong");
+  EXPECT_EQ(cases[1].input, "package Q;");
+  EXPECT_TRUE(corpus_mismatches(parser.get(), cases).empty());
+
+  const CorpusUpdate again = update_corpus(parser.get(), update.text);
+  EXPECT_EQ(again.changed_count, 0u);
+  EXPECT_EQ(again.text, update.text);
+}
 
 }  // namespace

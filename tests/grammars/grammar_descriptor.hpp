@@ -54,6 +54,8 @@ struct GrammarDescriptor {
 
   std::size_t library_file_count;        // files of `extension` in sysml.library
   std::size_t corpus_file_count;         // and in corpus/<name>
+  // The corpus test files, grammars/<name>/test/corpus/<stem>.txt, sorted.
+  std::vector<std::string> corpus_test_files;
 
   std::filesystem::path generated_dir() const;  // node-types.json, grammar.json
   std::filesystem::path corpus_test_dir() const;  // grammars/<name>/test/corpus

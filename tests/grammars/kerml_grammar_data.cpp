@@ -125,6 +125,12 @@ const GrammarDescriptor& kerml_grammar() {
                             "MembershipReference", "NamespaceReference"},
       .library_file_count = 36,
       .corpus_file_count = 58,
+      .corpus_test_files =
+          {
+              "annotations", "behaviors", "connectors", "dependencies", "errors", "expressions",
+              "features", "lexical", "multiplicities", "names", "namespaces", "relationships",
+              "types",
+          },
   };
   return grammar;
 }

@@ -204,6 +204,12 @@ const GrammarDescriptor& sysml_grammar() {
                             "ConjugatedPortDefinitionReference"},
       .library_file_count = 58,
       .corpus_file_count = 156,
+      .corpus_test_files =
+          {
+              "actions", "calculations", "cases", "connections", "definitions", "errors",
+              "expressions", "flows", "lexical", "metadata", "packages", "requirements", "states",
+              "usages", "views",
+          },
   };
   return grammar;
 }

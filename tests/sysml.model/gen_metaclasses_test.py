@@ -28,6 +28,28 @@ class TableChecks(unittest.TestCase):
         self.assertEqual(sum(k.abstract for k in table.kinds), 10)
         self.assertEqual(gen.render(table), gen.render(gen.read_table(TABLE_TEXT)))
 
+    def test_slots_and_selectors_are_read(self):
+        table = gen.read_table(TABLE_TEXT)
+        feature = table.kind("Feature")
+        self.assertEqual([(s.name, s.membership, s.element) for s in feature.slots],
+                         [("owned_cross_feature", "OwningMembership", "Feature"),
+                          ("feature_value", "FeatureValue", "Expression")])
+        memberships = next(s for s in table.selectors if (s.owner, s.name) == ("Namespace", "memberships"))
+        self.assertEqual((memberships.code, memberships.when, memberships.when_code), (0x10000, "Type", 0x10100))
+        files = gen.render(table)
+        self.assertIn("declared_multiplicity_member() noexcept", files["members/type.inc"])
+        self.assertIn("is<Type>() ? 0x10100u : 0x10000u", files["members/namespace.inc"])
+
+    def test_a_mixin_slot_takes_the_owning_element(self):
+        text = edited('name = "ResultExpressionMixin"\n',
+                      'name = "ResultExpressionMixin"\nslots = [{ name = "result_expression", '
+                      'membership = "ResultExpressionMembership", element = "Expression" }]\n')
+        files = gen.render(gen.read_table(text))
+        inc = files["members/result_expression_mixin.inc"]
+        self.assertIn("result_expression_member(Element& owner) noexcept", inc)
+        self.assertIn("void clear_result_expression_slots() noexcept", inc)
+        self.assertIn("Element* result_expression_ = nullptr;", inc)
+
     def test_relationship_end_columns_are_derived(self):
         table = gen.read_table(TABLE_TEXT)
         derived = {k.name: k.derived_target_placeholder for k in table.kinds}
@@ -93,6 +115,23 @@ class TableChecks(unittest.TestCase):
             ("target placeholder that does not fit", edited('target_placeholder = "conjugated_port_definition"',
                                                             'target_placeholder = "membership"'),
              "the membership placeholder (Membership) is no valid target of the kind"),
+            ("slot membership that is no membership", edited('membership = "FeatureValue"', 'membership = "Feature"'),
+             "membership 'Feature' is no membership kind"),
+            ("slot element that is no class", edited('element = "MultiplicityRange"', 'element = "Range"'),
+             "element 'Range' is no class"),
+            ("slot column unknown", edited('element = "MultiplicityRange" }', 'element = "MultiplicityRange", order = 1 }'),
+             "unknown column order"),
+            ("slots on a generated class",
+             edited('name = "Package"\n', 'name = "Package"\nslots = [{ name = "s", membership = "OwningMembership", '
+                                          'element = "Feature" }]\n'),
+             "a class with slots is written by hand"),
+            ("unknown selector filter", edited('filter = "IsEnd"', 'filter = "IsEnding"'), "filter 'IsEnding'"),
+            ("selector without its class", edited('class = "Usage"\nname = "usages"', 'class = "Package"\nname = "usages"'),
+             "a class with selectors is written by hand"),
+            ("selector mode wider than 32 bits", edited("code = 0x103\n", "code = 0x100000000\n"), "32 bits"),
+            ("when without its code", edited('when = "Type"\nwhen_code = 0x10100\n', 'when = "Type"\n'),
+             "when and when_code go together"),
+            ("kind set size", edited("count = 9\n", "count = 8\n"), "has 9 kinds, the table says 8"),
         ]
         for what, text, message in cases:
             with self.subTest(what):

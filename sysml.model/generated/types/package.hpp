@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/namespace.hpp"
+#include "sysml.model/types/namespace.hpp"
 
 namespace vorlan::sysml {
 

@@ -1,0 +1,158 @@
+// Whole models built by hand: the Car and Engine model, 20,000-level
+// nestings, specialisation and import chains (walked without stack growth),
+// and warm walks that allocate nothing.
+
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+#include "model_builder.hpp"
+
+// Counts the allocations of this thread while `counting` is set.
+namespace {
+thread_local bool counting = false;
+thread_local std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vorlan::sysml {
+namespace {
+
+using testing::Builder;
+using testing::Names;
+using testing::names_of;
+
+struct CarModel {
+  Builder b;
+  Package* p = nullptr;
+  PartDefinition* engine_def = nullptr;
+  PartDefinition* car = nullptr;
+  PartUsage* engine = nullptr;
+
+  CarModel() {
+    p = &b.member<Package>(b.document->root_namespace(), "P");
+    engine_def = &b.member<PartDefinition>(*p, "Engine");
+    car = &b.member<PartDefinition>(*p, "Car");
+    engine = &b.feature<PartUsage>(*car, "engine");
+    b.specialize(*engine, *engine_def, Types::FeatureTyping);
+  }
+};
+
+TEST(CarModel, FeaturesPartsNamesAndDefinitions) {
+  CarModel m;
+  EXPECT_EQ(names_of(collect(m.car->features())), (Names{"engine"}));
+  EXPECT_EQ(names_of(collect(m.car->owned_parts())), (Names{"engine"}));
+  EXPECT_EQ(m.car->find_member(StringID("engine")), m.engine->parent_element());
+  EXPECT_EQ(m.engine->definitions().first(), m.engine_def);
+  std::vector<const Type*> definitions;
+  m.engine->definitions().for_each([&](Types, const Type& t) { definitions.push_back(&t); });
+  EXPECT_EQ(definitions, (std::vector<const Type*>{m.engine_def}));
+  EXPECT_EQ(m.engine->owning_definition(), m.car);
+  EXPECT_EQ(m.engine->owner(), m.car);
+  EXPECT_EQ(m.engine->owning_namespace(), m.car);
+  EXPECT_FALSE(m.engine->is_reference());
+  const std::array<std::string_view, 2> path{"P", "Car"};
+  EXPECT_TRUE(m.car->conforms(std::span<const std::string_view>(path)));
+}
+
+TEST(CarModel, ASubtypeInheritsTheEngine) {
+  CarModel m;
+  auto& sports = m.b.member<PartDefinition>(*m.p, "SportsCar");
+  m.b.specialize(sports, *m.car, Types::Subclassification);
+  EXPECT_EQ(names_of(collect(sports.features())), (Names{"engine"}));
+  EXPECT_EQ(names_of(collect(sports.inherited_features())), (Names{"engine"}));
+  EXPECT_EQ(names_of(collect(sports.owned_parts())), (Names{}));
+  EXPECT_TRUE(sports.conforms(*m.car));
+  EXPECT_EQ(names_of(collect(sports.members())), (Names{"engine"}));
+}
+
+constexpr int deep = 20000;
+
+TEST(DeepModels, NestedPackagesMatchTheirQualifiedNameAndRelease) {
+  Builder b;
+  Namespace* ns = &b.document->root_namespace();
+  std::vector<std::string> path;
+  for (int i = 0; i < deep; ++i) {
+    path.push_back("p" + std::to_string(i));
+    ns = &b.member<Package>(*ns, path.back());
+  }
+  std::vector<std::string_view> views(path.begin(), path.end());
+  EXPECT_TRUE(ns->matches_qualified_name(std::span<const std::string_view>(views)));
+  views.erase(views.begin());
+  EXPECT_FALSE(ns->matches_qualified_name(std::span<const std::string_view>(views)));
+  Element& top = *b.document->root_namespace().children_list().elements()[0];
+  b.release(top);
+  EXPECT_FALSE(ns->is_alive());
+}
+
+TEST(DeepModels, ASpecialisationChainConformsAndInherits) {
+  Builder b;
+  std::vector<Classifier*> chain{&b.named<Classifier>("t0")};
+  (void)b.feature<Feature>(*chain[0], "root_feature");
+  for (int i = 1; i < deep; ++i) {
+    chain.push_back(&b.named<Classifier>());
+    b.specialize(*chain.back(), *chain[chain.size() - 2]);
+  }
+  EXPECT_TRUE(chain.back()->conforms(*chain.front()));
+  EXPECT_FALSE(chain.front()->conforms(*chain.back()));
+  EXPECT_EQ(names_of(collect(chain.back()->features())), (Names{"root_feature"}));
+}
+
+TEST(DeepModels, AnImportChainReachesEveryPackage) {
+  Builder b;
+  auto& root = b.named<Package>("Root");
+  std::vector<Package*> packages;
+  for (int i = 0; i < deep; ++i) {
+    packages.push_back(&b.member<Package>(root));
+    (void)b.member<Classifier>(*packages.back(), "m");
+  }
+  for (int i = 0; i + 1 < deep; ++i) b.import(*packages[i], *packages[i + 1], VisibilityKind::Public);
+  EXPECT_EQ(count(packages.front()->imported_memberships()), static_cast<std::size_t>(deep - 1));
+}
+
+TEST(WarmWalks, AllocateNothing) {
+  Builder b;
+  std::vector<Classifier*> chain{&b.named<Classifier>("t0")};
+  Feature* last_feature = nullptr;
+  for (int i = 1; i < 50; ++i) {
+    chain.push_back(&b.named<Classifier>());
+    b.specialize(*chain.back(), *chain[chain.size() - 2]);
+    last_feature = &b.feature<Feature>(*chain.back(), "f" + std::to_string(i));
+  }
+  auto& root = b.named<Package>("Root");
+  std::vector<Package*> packages;
+  for (int i = 0; i < 10; ++i) {
+    packages.push_back(&b.member<Package>(root, "p" + std::to_string(i)));
+    (void)b.member<Classifier>(*packages.back(), "m" + std::to_string(i));
+    if (i > 0) b.import(*packages[0], *packages.back(), VisibilityKind::Public);
+  }
+  const StringID name("m3");
+  const auto walks = [&] {
+    std::size_t n = 0;
+    n += chain.back()->conforms(*chain.front()) ? 1 : 0;
+    n += count(chain.back()->features());
+    n += count(packages[0]->imported_memberships());
+    n += packages[3]->find_member(name) != nullptr ? 1 : 0;
+    auto stream = last_feature->featuring_types().stream();
+    while (stream.next()) ++n;
+    return n;
+  };
+  const std::size_t cold = walks();
+  counting = true;
+  allocations = 0;
+  const std::size_t warm = walks();
+  counting = false;
+  EXPECT_EQ(warm, cold);
+  EXPECT_EQ(allocations, 0u);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml

@@ -1,0 +1,151 @@
+"""The model read from the metaclass table: rows as data classes, the limits
+of the C++ side, and the error every check raises."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+
+
+ATTRIBUTE_BYTES = 7
+
+
+KIND_SET_WORDS = 4  # 256 bits: any byte value indexes a bit (see KindSet)
+
+
+MAX_KINDS = 256  # one byte per kind
+
+
+class TableError(Exception):
+    """The table is inconsistent; the message names the row and the column."""
+
+
+@dataclass
+class Attribute:
+    name: str
+    byte: int
+    shift: int
+    width: int
+    default: int
+
+    @property
+    def mask(self) -> int:
+        return ((1 << self.width) - 1) << self.shift
+
+
+@dataclass
+class Slot:
+    """One member slot: a field holding at most one membership."""
+    name: str  # the field is `<name>_`, the accessor pair `<name>_member()`
+    membership: str  # the membership class the slot is written with
+    element: str  # the class of member element the accessor yields
+    accessor: str | None = None  # a class derived from MemberAccessor; None: MemberAccessor itself
+
+
+@dataclass
+class Mixin:
+    index: int
+    name: str
+    base: str | None
+    slots: list[Slot] = field(default_factory=list)
+
+
+@dataclass
+class DetailClass:
+    name: str  # without the detail:: prefix
+    base: str
+    header: str | None = None  # hand-written header; None: generated
+
+    @property
+    def qualified(self) -> str:
+        return "detail::" + self.name
+
+
+@dataclass
+class Kind:
+    id: int
+    name: str
+    abstract: bool
+    base: str  # "" for the root kind
+    mixins: list[str]
+    package: str
+    metamodel: list[str]
+    placeholder: str
+    block_items: int  # 0 for abstract kinds
+    attribute_overrides: dict[str, int]
+    header: str | None = None  # hand-written header of the class; None: generated
+    slots: list[Slot] = field(default_factory=list)  # in field order, which is visit order
+    # Relationship kinds: the metaclasses of the two ends; None for other kinds.
+    sources: list[str] | None = None
+    targets: list[str] | None = None
+    chaining: bool = False
+    # Relationship kinds that carry references: their place in that list.
+    reference_order: int | None = None
+    # Relationship kinds: the placeholder role a cleared target points to
+    # (None: derived from the targets).
+    target_placeholder: str | None = None
+    # Derived:
+    pool_index: int | None = None
+    base_kind: str | None = None
+    default_attributes: list[int] = field(default_factory=list)
+    all_mixins: list[str] = field(default_factory=list)  # in Mixin enumeration order
+    has_subclasses: bool = False
+    derived_target_placeholder: str | None = None
+
+
+@dataclass
+class KindSetDef:
+    name: str
+    doc: str
+    kinds: list[str]
+    classes: list[str]
+    metamodel: list[str]
+    count: int
+    members: list[int] = field(default_factory=list)
+
+
+@dataclass
+class Selector:
+    """A related-element selector: a generated member function that names a
+    walk of the visit driver."""
+    owner: str  # the class that declares it (a kind)
+    name: str
+    code: int  # the visit mode: traversal, inherited, imports, import kinds (bytes, lowest first)
+    doc: str
+    relation: str = "Relationship"  # the relationship class the walk keeps
+    related: str = "Element"  # the class of related element it yields
+    filter: str | None = None  # a predicate of vorlan::sysml::filters
+    # Elements of this class use `when_code` instead of `code`.
+    when: str | None = None
+    when_code: int | None = None
+
+
+@dataclass
+class Placeholder:
+    index: int
+    role: str
+    kind: str
+    element: str
+
+
+@dataclass
+class Table:
+    packages: list[str]
+    placeholders: list[Placeholder]
+    attributes: list[Attribute]
+    mixins: list[Mixin]
+    detail_classes: list[DetailClass]
+    kinds: list[Kind]
+    kind_sets: list[KindSetDef]
+    selectors: list[Selector] = field(default_factory=list)
+    # Derived: class name -> sorted kind ids (kinds, detail classes, mixins).
+    class_sets: dict[str, list[int]] = field(default_factory=dict)
+    # Derived: metaclass name -> sorted kind ids.
+    metamodel_sets: dict[str, list[int]] = field(default_factory=dict)
+
+    # Derived: kind name -> id.
+    kind_ids: dict[str, int] = field(default_factory=dict)
+    # Derived: the reference-carrying relationship kinds, in reference_order.
+    reference_kinds: list[str] = field(default_factory=list)
+
+    def kind(self, name: str) -> Kind:
+        return self.kinds[self.kind_ids[name]]
