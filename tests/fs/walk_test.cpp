@@ -241,41 +241,46 @@ std::size_t make_tree(const std::filesystem::path& root, int width, int depth) {
   return files;
 }
 
+// A recursive walk of `root` under a limit of 256 descriptors: the files
+// found, the errors reported and the summary.
+struct LimitedWalk {
+  std::size_t found = 0;
+  std::size_t errors = 0;
+  WalkSummary summary;
+};
+
+LimitedWalk walk_under_256_descriptors(const std::filesystem::path& root) {
+  ScopedDescriptorLimit limit(256);
+  LimitedWalk walk;
+  ScanOptions options;
+  options.recursive = true;
+  auto on_error = [&](const WalkError&) { ++walk.errors; };
+  options.on_error = on_error;
+  walk.summary = for_each_file(root, [&](const DirEntry&) { ++walk.found; }, options);
+  return walk;
+}
+
 TEST(Walk, WideTreesStayWithinTheDescriptorLimit) {
   // 2,000 sibling folders with one subfolder each used to hold a descriptor
   // per waiting folder and lose subtrees past the limit.
   testing::TempDir dir;
   const std::size_t files = make_tree(dir.path(), 2000, 1);
   for (int i = 0; i < 2000; ++i) dir.mkdir("d" + std::to_string(i) + "/sub");
-  ScopedDescriptorLimit limit(256);
-  ScanOptions options;
-  options.recursive = true;
-  std::size_t found = 0;
-  std::size_t errors = 0;
-  auto on_error = [&](const WalkError&) { ++errors; };
-  options.on_error = on_error;
-  const auto summary = for_each_file(dir.path(), [&](const DirEntry&) { ++found; }, options);
-  EXPECT_EQ(errors, 0u);
-  EXPECT_EQ(summary.errors, 0u);
-  EXPECT_EQ(found, files);
-  EXPECT_EQ(summary.directories, 1u + 2000u + 2000u);  // and every subfolder was read
+  const LimitedWalk walk = walk_under_256_descriptors(dir.path());
+  EXPECT_EQ(walk.errors, 0u);
+  EXPECT_EQ(walk.summary.errors, 0u);
+  EXPECT_EQ(walk.found, files);
+  EXPECT_EQ(walk.summary.directories, 1u + 2000u + 2000u);  // and every subfolder was read
 }
 
 TEST(Walk, AHundredThousandFoldersUnderALimitOf256Descriptors) {
   testing::TempDir dir(testing::TempDir::memory_parent());
   const std::size_t files = make_tree(dir.path(), 10, 5);  // 100,000 folders in the last level
   ASSERT_EQ(files, 100'000u);
-  ScopedDescriptorLimit limit(256);
-  ScanOptions options;
-  options.recursive = true;
-  std::size_t found = 0;
-  std::size_t errors = 0;
-  auto on_error = [&](const WalkError&) { ++errors; };
-  options.on_error = on_error;
-  const auto summary = for_each_file(dir.path(), [&](const DirEntry&) { ++found; }, options);
-  EXPECT_EQ(errors, 0u);
-  EXPECT_EQ(found, files);
-  EXPECT_EQ(summary.directories, 1u + 10u + 100u + 1'000u + 10'000u + 100'000u);
+  const LimitedWalk walk = walk_under_256_descriptors(dir.path());
+  EXPECT_EQ(walk.errors, 0u);
+  EXPECT_EQ(walk.found, files);
+  EXPECT_EQ(walk.summary.directories, 1u + 10u + 100u + 1'000u + 10'000u + 100'000u);
 }
 
 TEST(Walk, BoundedHandlesKeepTheBreadthFirstOrder) {

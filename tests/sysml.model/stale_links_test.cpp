@@ -28,10 +28,13 @@ struct Family {
   std::function<void(Relationship& relationship, Element& second)> repoint;
 };
 
-Relationship& standalone(Model& s, Types kind, Element& first) {
-  auto& relationship = static_cast<Relationship&>(s.make(kind));
-  relationship.set_related_element(NodeRef<Element>(first), RelatedElementOptions::referencing());
-  return relationship;
+// A relationship of `kind` without owner, pointed at `first`.
+std::function<Relationship&(Model&, Element&)> standalone(Types kind) {
+  return [kind](Model& s, Element& first) -> Relationship& {
+    auto& relationship = static_cast<Relationship&>(s.make(kind));
+    relationship.set_related_element(NodeRef<Element>(first), RelatedElementOptions::referencing());
+    return relationship;
+  };
 }
 
 void reset_and_set(Relationship& relationship, Element& second) {
@@ -40,21 +43,11 @@ void reset_and_set(Relationship& relationship, Element& second) {
 }
 
 const std::array<Family, 7> families{{
-    {"type relationship", Types::Classifier,
-     [](Model& s, Element& first) -> Relationship& { return standalone(s, Types::FeatureTyping, first); },
-     reset_and_set},
-    {"declaration relationship", Types::Classifier,
-     [](Model& s, Element& first) -> Relationship& { return standalone(s, Types::Unioning, first); },
-     reset_and_set},
-    {"membership", Types::Feature,
-     [](Model& s, Element& first) -> Relationship& { return standalone(s, Types::Membership, first); },
-     reset_and_set},
-    {"membership import", Types::OwningMembership,
-     [](Model& s, Element& first) -> Relationship& { return standalone(s, Types::MembershipImport, first); },
-     reset_and_set},
-    {"namespace import", Types::Package,
-     [](Model& s, Element& first) -> Relationship& { return standalone(s, Types::NamespaceImport, first); },
-     reset_and_set},
+    {"type relationship", Types::Classifier, standalone(Types::FeatureTyping), reset_and_set},
+    {"declaration relationship", Types::Classifier, standalone(Types::Unioning), reset_and_set},
+    {"membership", Types::Feature, standalone(Types::Membership), reset_and_set},
+    {"membership import", Types::OwningMembership, standalone(Types::MembershipImport), reset_and_set},
+    {"namespace import", Types::Package, standalone(Types::NamespaceImport), reset_and_set},
     {"annotation", Types::Package,
      [](Model& s, Element& first) -> Relationship& {
        // In its comment's list: a cleared reference repoints the row too.
@@ -88,6 +81,21 @@ std::size_t entries(const Element& element) {
   return n;
 }
 
+// Document T with a node `first`, and document S with the family's
+// relationship pointed at it, not confirmed yet.
+struct Pending {
+  explicit Pending(const Family& family)
+      : t(SysMLDocument::create(testing::tracked_options("target.sysml"))),
+        s("source.sysml"),
+        first(t->create_element(family.first_kind)),
+        relationship(family.link(s, first)) {}
+
+  Ref<SysMLDocument> t;
+  Model s;
+  Element& first;
+  Relationship& relationship;
+};
+
 // T answers, then S, then T once more: every message has been applied.
 void settle(SysMLDocument& t, SysMLDocument& s) {
   t.process_messages();
@@ -100,11 +108,9 @@ void settle(SysMLDocument& t, SysMLDocument& s) {
 TEST(StaleLinks, AConfirmationForAnEndPointedIntoItsOwnDocumentIsRejected) {
   for (const Family& family : families) {
     SCOPED_TRACE(family.what);
-    auto t = SysMLDocument::create(testing::tracked_options("target.sysml"));
-    Model s("source.sysml");
-    Element& first = t->create_element(family.first_kind);
+    Pending p(family);
+    auto& [t, s, first, relationship] = p;
     Element& second = s.make(family.first_kind);
-    Relationship& relationship = family.link(s, first);
     family.repoint(relationship, second);  // before T has confirmed
     settle(*t, *s.document);
     EXPECT_EQ(only_target(relationship), &second);
@@ -118,11 +124,9 @@ TEST(StaleLinks, AConfirmationForAnEndPointedIntoItsOwnDocumentIsRejected) {
 TEST(StaleLinks, AConfirmationForAnEndPointedAtAnotherNodeOfTheSameDocumentIsRejected) {
   for (const Family& family : families) {
     SCOPED_TRACE(family.what);
-    auto t = SysMLDocument::create(testing::tracked_options("target.sysml"));
-    Model s("source.sysml");
-    Element& first = t->create_element(family.first_kind);
+    Pending p(family);
+    auto& [t, s, first, relationship] = p;
     Element& second = t->create_element(family.first_kind);
-    Relationship& relationship = family.link(s, first);
     family.repoint(relationship, second);
     settle(*t, *s.document);
     EXPECT_EQ(only_target(relationship), &second);
@@ -144,10 +148,8 @@ TEST(StaleLinks, AConfirmationForAnEndPointedAtAnotherNodeOfTheSameDocumentIsRej
 TEST(StaleLinks, RepointingAtTheSameNodeKeepsOneEntry) {
   for (const Family& family : families) {
     SCOPED_TRACE(family.what);
-    auto t = SysMLDocument::create(testing::tracked_options("target.sysml"));
-    Model s("source.sysml");
-    Element& first = t->create_element(family.first_kind);
-    Relationship& relationship = family.link(s, first);
+    Pending p(family);
+    auto& [t, s, first, relationship] = p;
     family.repoint(relationship, first);  // two requests in flight for one end
     settle(*t, *s.document);
     EXPECT_EQ(only_target(relationship), &first);
@@ -166,10 +168,8 @@ TEST(StaleLinks, RepointingAtTheSameNodeKeepsOneEntry) {
 TEST(StaleLinks, AConfirmationForAReleasedRelationshipIsRejected) {
   for (const Family& family : families) {
     SCOPED_TRACE(family.what);
-    auto t = SysMLDocument::create(testing::tracked_options("target.sysml"));
-    Model s("source.sysml");
-    Element& first = t->create_element(family.first_kind);
-    Relationship& relationship = family.link(s, first);
+    Pending p(family);
+    auto& [t, s, first, relationship] = p;
     s.release(relationship);  // its slot stays, released
     settle(*t, *s.document);
     EXPECT_EQ(entries(first), 0U);
