@@ -25,6 +25,15 @@ if(VORLAN_SANITIZE)
   endif()
 endif()
 
+# Precompiled headers for the test programs (the test framework, and the
+# model classes where a program links the model) and the model library,
+# whose sources spend most of their compile time parsing the 175 classes.
+# Off by default: ccache caches nothing built with a precompiled header, so
+# developers' rebuilds would lose more than they gain. The sanitizer builds,
+# which are built afresh, turn it on (scripts/dev).
+option(VORLAN_PRECOMPILE_HEADERS "Precompile the test framework's and the model's headers" OFF)
+set(VORLAN_MODEL_PRECOMPILED_HEADERS [["sysml.model/generated/classes.hpp"]] [["sysml.model/document.hpp"]])
+
 # vorlan_library(<folder-target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # Creates the target vorlan_<name> with the repository root as include root,
 # so headers are included as "core/contract.hpp".
@@ -58,7 +67,23 @@ function(vorlan_test name)
   target_compile_definitions(test_${name} PRIVATE
     VORLAN_SHARED_DIR="${VORLAN_SHARED_DIR}"
     VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(VORLAN_PRECOMPILE_HEADERS)
+    set(headers <gtest/gtest.h> <gmock/gmock.h>)
+    if(vorlan::sysml_model IN_LIST ARG_DEPS)
+      list(APPEND headers ${VORLAN_MODEL_PRECOMPILED_HEADERS})
+    endif()
+    target_precompile_headers(test_${name} PRIVATE ${headers})
+  endif()
+  if(VORLAN_SANITIZE)
+    # Under a sanitizer every process pays for the runtime's start-up and
+    # the leak check at its end, about a quarter of a second, which one
+    # process per case multiplies by the 1,500 cases: the program runs
+    # whole, as one test.
+    add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1800)
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
   # On the folder rather than through the discovery, which cannot carry a
   # list: ctest gives a directory's labels to every test defined in it.
   set_property(DIRECTORY APPEND PROPERTY LABELS ${name} ${ARG_LABELS})
