@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 
 #include "basic_parser/ast/document.hpp"
+#include "basic_parser/diagnostic_severity.hpp"
 #include "basic_parser/position.hpp"
 #include "core/intrusive_refcount.hpp"
 #include "core/string_id.hpp"
@@ -45,9 +46,6 @@ using DiagnosticName = StringID;
 
 [[nodiscard]] inline std::string_view name_text(const DiagnosticName& name) noexcept { return name.view(); }
 
-/// LSP diagnostic severities. Values outside 1-4 can arrive from outside
-/// (Python, JSON); they are kept and print as "unknown".
-enum class DiagnosticSeverity : std::uint8_t { Error = 1, Warning = 2, Information = 3, Hint = 4 };
 
 /// "error", "warning", "information", "hint"; "unknown" for any other value.
 [[nodiscard]] std::string_view severity_label(DiagnosticSeverity severity) noexcept;

@@ -271,6 +271,11 @@ bool TaskLatch::ready() const {
   return count_ == 0;
 }
 
+std::ptrdiff_t TaskLatch::count() const {
+  const std::lock_guard lock(mutex_);
+  return count_;
+}
+
 void TaskLatch::wait() {
   ExecutorData* data = ExecutorData::current();
   if (data == nullptr) {

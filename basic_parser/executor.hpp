@@ -6,6 +6,8 @@
 // Services
 // - `run(Schedule)`: runs a schedule's task graph (basic_parser/pipeline.hpp
 //   has the types; the result arrives through a future).
+// - `run(IOSchedule)`: loads an IO schedule's files and sources into text
+//   documents (basic_parser/io_schedule.hpp).
 // - `post`: a detached task. An exception escaping it is caught and logged.
 // - `async`: a task whose result or exception arrives through a std::future.
 // - `for_each_index`: a parallel loop over [0, n) with a completion step;
@@ -26,6 +28,7 @@
 //   schedule's task for that document (it would deadlock on its own lock).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -34,11 +37,15 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "basic_parser/ast/text_document_fwd.hpp"
 #include "core/function_ref.hpp"
 
 namespace vorlan {
@@ -46,6 +53,11 @@ namespace vorlan {
 class ExecutorData;
 class Schedule;
 struct ExecutionResult;
+class IOSchedule;
+
+/// What a run of an `IOSchedule` gives back: the schedule, emptied for
+/// reuse, and one text document per entry, in entry order.
+using IOScheduleResult = std::pair<IOSchedule, std::vector<shared_text_document_t>>;
 
 /// One unit of work handed to the executor: move-only, called once.
 using TaskFunction = std::move_only_function<void()>;
@@ -99,6 +111,8 @@ class TaskLatch {
   /// is a contract failure.
   void count_down(std::ptrdiff_t n = 1);
   [[nodiscard]] bool ready() const;
+  /// The current count.
+  [[nodiscard]] std::ptrdiff_t count() const;
   /// Returns once the count is zero (at once when it already is).
   void wait();
 
@@ -108,6 +122,48 @@ class TaskLatch {
   std::ptrdiff_t count_;
   /// Suspended tasks (oneTBB suspend points, opaque here).
   std::vector<void*> suspended_;
+};
+
+/// A result at hand or a future to wait on: operations that finish small
+/// inputs on the calling thread and hand larger ones to the executor return
+/// one, so that the caller waits only when there is something to wait for.
+/// For `void`, the empty form is "nothing to wait for".
+template <typename T>
+class MaybeFuture {
+  using Ready = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
+ public:
+  /// Nothing to wait for (for a value type: a value-initialised value).
+  MaybeFuture() = default;
+  /// A value at hand.
+  explicit MaybeFuture(Ready value)
+    requires(!std::is_void_v<T>)
+      : value_(std::move(value)) {}
+  explicit MaybeFuture(std::future<T> future) noexcept : future_(std::move(future)) {}
+
+  /// Whether there is a future to wait on (no longer after `get`).
+  [[nodiscard]] bool has_future() const noexcept { return future_.valid(); }
+  explicit operator bool() const noexcept { return has_future(); }
+  /// Whether `get` would return without waiting.
+  [[nodiscard]] bool is_ready() const {
+    return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+  /// Waits for the future; returns at once when there is none.
+  void wait() const {
+    if (future_.valid()) future_.wait();
+  }
+  /// The result: the future's (waiting for it, rethrowing its exception),
+  /// else the value at hand.
+  T get() {
+    if (future_.valid()) return future_.get();
+    if constexpr (!std::is_void_v<T>) return value_;
+  }
+  /// The future (invalid when there is none).
+  [[nodiscard]] std::future<T>& future() noexcept { return future_; }
+
+ private:
+  std::future<T> future_;
+  [[no_unique_address]] Ready value_{};
 };
 
 /// A shared handle to a pool of worker threads.
@@ -121,6 +177,14 @@ class Executor {
   explicit Executor(std::size_t num_workers);
   static constexpr std::size_t max_workers = 1024;
 
+  struct Helper {
+    /// The failed loads of an IO schedule run, one "{location}: {message}"
+    /// line each after "IOSchedule failed:".
+    struct IOError : std::runtime_error {
+      explicit IOError(const std::string& message) : std::runtime_error(message) {}
+    };
+  };
+
   [[nodiscard]] std::size_t num_workers() const noexcept;
   [[nodiscard]] ExecutorData& data() const noexcept { return *data_; }
 
@@ -128,6 +192,16 @@ class Executor {
   /// with the schedule handed back, arrives through the future, which is
   /// always satisfied (never a broken promise).
   std::future<ExecutionResult> run(Schedule schedule, std::stop_token stop = {}) const;
+
+  /// Loads every entry of `schedule` on the workers (in entry order with one
+  /// worker), each URL once, into documents opened in the schedule's store or
+  /// made standalone. Returns at once. The future gives the schedule back,
+  /// emptied for reuse, with one document per entry; when loads failed it
+  /// raises `Helper::IOError` listing all of them (the schedule is then
+  /// dropped), after the other loads have reached the completion callback. A
+  /// stop request makes the run start no further load; it still delivers the
+  /// schedule, with the documents not loaded left empty.
+  std::future<IOScheduleResult> run(IOSchedule schedule, std::stop_token stop = {}) const;
 
   /// Runs `task` on a worker, detached. An exception escaping it is caught and
   /// logged to spdlog's default logger.

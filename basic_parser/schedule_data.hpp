@@ -51,7 +51,7 @@ class logger;
 namespace vorlan {
 
 class Pipeline;
-class DocumentGraph;  // references between documents (the document layer's graph)
+class DocumentGraph;  // references between documents (basic_parser/document_graph.hpp)
 struct ExecutionResult;
 
 /// "Cost threshold of validation rules to execute."

@@ -64,8 +64,9 @@ void clear_derived(BasicDocument& document) {
 
 // -- Construction --------------------------------------------------------------------
 
-SourceFileBuilder::SourceFileBuilder(const BasicLanguageTables& tables)
-    : reporter_(default_reporter()), tables_(&tables), resource_(std::pmr::get_default_resource()) {
+SourceFileBuilder::SourceFileBuilder(const BasicLanguageTables& tables, std::pmr::memory_resource* resource)
+    : reporter_(default_reporter()), tables_(&tables), resource_(resource) {
+  VORLAN_PRECONDITION(resource != nullptr);
   static_cast<void>(parser_.set_language(tables.language()));
 }
 

@@ -125,8 +125,10 @@ class SourceFileBuilder {
   /// The driver looks at the stop token after this many items.
   static constexpr std::uint64_t stop_check_interval = 10;
 
-  /// A builder for the tables' language. The tables must outlive it.
-  explicit SourceFileBuilder(const BasicLanguageTables& tables);
+  /// A builder for the tables' language. The tables must outlive it; the
+  /// pooled cursors come from `resource` (not null), which must too.
+  explicit SourceFileBuilder(const BasicLanguageTables& tables,
+                             std::pmr::memory_resource* resource = std::pmr::get_default_resource());
   SourceFileBuilder(const SourceFileBuilder&) = delete;
   SourceFileBuilder& operator=(const SourceFileBuilder&) = delete;
   virtual ~SourceFileBuilder();
@@ -265,6 +267,7 @@ class SourceFileBuilder {
   [[nodiscard]] BasicDocument* document() const noexcept { return document_.get_ptr(); }
   [[nodiscard]] TextDocument* text_document() const noexcept { return text_; }
   [[nodiscard]] const std::string& document_path() const noexcept { return path_; }
+  [[nodiscard]] std::pmr::memory_resource* resource() const noexcept { return resource_; }
   [[nodiscard]] bool attach_comments() const noexcept { return attach_comments_; }
   [[nodiscard]] const DiagnosticReporter& reporter() const noexcept { return reporter_; }
   [[nodiscard]] std::size_t pending_count() const noexcept { return pending_.size(); }

@@ -1,74 +1,23 @@
 #include "basic_parser/text_documents.hpp"
 
-#include <algorithm>
 #include <mutex>
 #include <shared_mutex>
 
-#include <boost/container/small_vector.hpp>
-#include <boost/unordered/unordered_flat_map.hpp>
-
 #include "core/contract.hpp"
+#include "core/sharded_map.hpp"
 #include "core/url_hash.hpp"
 
 namespace vorlan {
 
-namespace {
-
-// The stores whose map lock this thread holds. A callable that runs under
-// the lock and calls back into its store would deadlock on the lock (or
-// corrupt an iteration); it is a contract failure instead.
-thread_local boost::container::small_vector<const void*, 4> held_store_locks;
-
-[[nodiscard]] bool held_by_this_thread(const void* store) noexcept {
-  return std::find(held_store_locks.begin(), held_store_locks.end(), store) != held_store_locks.end();
-}
-
-// The map lock of one store, shared or exclusive, with the re-entrancy check.
-template <bool Exclusive>
-class MapLock {
- public:
-  MapLock(std::shared_mutex& mutex, const void* store) : mutex_(mutex), store_(store) {
-    VORLAN_PRECONDITION_MSG(!held_by_this_thread(store), "reentrancy not allowed");
-    if constexpr (Exclusive) {
-      mutex_.lock();
-    } else {
-      mutex_.lock_shared();
-    }
-    held_store_locks.push_back(store_);
-  }
-  MapLock(const MapLock&) = delete;
-  MapLock& operator=(const MapLock&) = delete;
-  ~MapLock() { unlock(); }
-
-  void unlock() noexcept {
-    if (!locked_) return;
-    locked_ = false;
-    held_store_locks.erase(std::find(held_store_locks.begin(), held_store_locks.end(), store_));
-    if constexpr (Exclusive) {
-      mutex_.unlock();
-    } else {
-      mutex_.unlock_shared();
-    }
-  }
-
- private:
-  std::shared_mutex& mutex_;
-  const void* store_;
-  bool locked_ = true;
-};
-
-using ReadLock = MapLock<false>;
-using WriteLock = MapLock<true>;
-
-}  // namespace
-
 struct TextDocuments::Impl {
-  using Map = boost::unordered_flat_map<
-      boost::urls::url, shared_text_document_t, UrlHash, UrlEqual,
-      std::pmr::polymorphic_allocator<std::pair<const boost::urls::url, shared_text_document_t>>>;
+  // Sharded: operations on URLs of different shards never wait for each
+  // other. A visitor that calls back into the store is the map's contract
+  // failure "reentrancy not allowed".
+  using Map = ShardedMap<boost::urls::url, shared_text_document_t, UrlHash, UrlEqual,
+                         std::pmr::polymorphic_allocator<std::pair<const boost::urls::url, shared_text_document_t>>>;
 
   Impl(const std::type_info& type, MakeDocument make, MoveDocument move_to)
-      : make_document(make), move_document(move_to), mutex_type(&type), map(&pool) {}
+      : make_document(make), move_document(move_to), mutex_type(&type), map(Map::allocator_type(&pool)) {}
 
   // Members are destroyed bottom-up: the handler, the signals, the map (the
   // store's references to documents and URLs), then the pool.
@@ -76,9 +25,6 @@ struct TextDocuments::Impl {
   MoveDocument move_document;
   const std::type_info* mutex_type;
   std::pmr::synchronized_pool_resource pool;
-  // TODO: move to core's sharded map when it lands, so that lookups of
-  // different URLs do not share one lock.
-  mutable std::shared_mutex map_mutex;
   Map map;
   Signal<void(TextDocumentChangeEvent)> change_signal;
   Signal<void(TextDocumentChangeEvent)> open_signal;
@@ -90,9 +36,6 @@ struct TextDocuments::Impl {
   // Shared so that a call can run the handler outside the mutex while it is
   // replaced.
   std::shared_ptr<const WillSaveWaitUntil> will_save_wait_until;
-
-  [[nodiscard]] ReadLock read() const { return ReadLock(map_mutex, this); }
-  [[nodiscard]] WriteLock write() const { return WriteLock(map_mutex, this); }
 
   void emit_opened(const shared_text_document_t& document) const {
     open_signal.emit(TextDocumentChangeEvent{document});
@@ -118,31 +61,25 @@ TextDocuments TextDocuments::create_mt() {
 const std::type_info& TextDocuments::mutex_type() const noexcept { return *impl_->mutex_type; }
 
 std::optional<shared_text_document_t> TextDocuments::find(const boost::urls::url_view_base& url) const {
-  auto lock = impl_->read();
-  if (auto it = impl_->map.find(url); it != impl_->map.end()) return it->second;
-  return std::nullopt;
+  std::optional<shared_text_document_t> found;
+  impl_->map.cvisit(url, [&](const auto& element) { found = element.second; });
+  return found;
 }
 
 void TextDocuments::visit_documents(FunctionRef<void(const shared_text_document_t&)> visitor) const {
-  auto lock = impl_->read();
-  for (const auto& [url, document] : impl_->map) visitor(document);
+  impl_->map.cvisit_all([&](const auto& element) { visitor(element.second); });
 }
 
 void TextDocuments::visit_urls(FunctionRef<void(const boost::urls::url&)> visitor) const {
-  auto lock = impl_->read();
-  for (const auto& [url, document] : impl_->map) visitor(url);
+  impl_->map.cvisit_all([&](const auto& element) { visitor(element.first); });
 }
 
 void TextDocuments::visit(
     FunctionRef<void(const boost::urls::url&, const shared_text_document_t&)> visitor) const {
-  auto lock = impl_->read();
-  for (const auto& [url, document] : impl_->map) visitor(url, document);
+  impl_->map.cvisit_all([&](const auto& element) { visitor(element.first, element.second); });
 }
 
-std::size_t TextDocuments::size() const {
-  auto lock = impl_->read();
-  return impl_->map.size();
-}
+std::size_t TextDocuments::size() const { return impl_->map.size(); }
 
 shared_text_document_t TextDocuments::open(boost::urls::url url, StringID language, std::pmr::string content,
                                            std::uint64_t version) const {
@@ -152,10 +89,8 @@ shared_text_document_t TextDocuments::open(boost::urls::url url, StringID langua
 shared_text_document_t TextDocuments::open(TextDocumentData data) const {
   boost::urls::url url = data.url;
   shared_text_document_t document = impl_->make_document(std::move(data));
-  {
-    auto lock = impl_->write();
-    impl_->map.insert_or_assign(std::move(url), document);
-  }
+  // A replaced document gets no close event.
+  impl_->map.insert_or_assign(std::move(url), document);
   impl_->emit_opened(document);
   return document;
 }
@@ -164,11 +99,7 @@ bool TextDocuments::insert_or_assign(const gsl::not_null<shared_text_document_t>
   VORLAN_PRECONDITION(text->mutex().mutex_type() == this->mutex_type());
   // A document's URL never changes, so it is read without the document lock.
   const boost::urls::url& url = text->unsafe_get().url();
-  bool inserted = false;
-  {
-    auto lock = impl_->write();
-    inserted = impl_->map.insert_or_assign(url, text.get()).second;
-  }
+  const bool inserted = impl_->map.insert_or_assign(url, text.get());
   if (inserted) impl_->open_signal.emit(TextDocumentChangeEvent{text.get()});
   impl_->change_signal.emit(TextDocumentChangeEvent{text.get()});
   return inserted;
@@ -177,22 +108,25 @@ bool TextDocuments::insert_or_assign(const gsl::not_null<shared_text_document_t>
 std::pair<shared_text_document_t, bool> TextDocuments::find_or_open(
     const boost::urls::url_view_base& url, const StringID& language,
     FunctionRef<PartialTextDocumentData()> data) const {
-  shared_text_document_t replaced;
+  shared_text_document_t stored;    // the document kept, when its language matches
+  shared_text_document_t replaced;  // destroyed after the shard lock is released
   shared_text_document_t opened;
-  {
-    auto lock = impl_->write();
-    auto it = impl_->map.find(url);
-    // Languages never change either: read without the document lock.
-    if (it != impl_->map.end() && it->second->unsafe_get().language_id() == language) return {it->second, false};
+  // Runs under the URL's shard lock, only when a document must be opened.
+  auto make = [&] {
     PartialTextDocumentData partial = data();
     opened = impl_->make_document(TextDocumentData{boost::urls::url(url), language, partial.version,
                                                    std::move(partial.content), partial.tree});
-    if (it != impl_->map.end()) {
-      replaced = std::exchange(it->second, opened);
+    return opened;
+  };
+  impl_->map.try_emplace_or_visit(url, MakeOnConversion{make}, [&](auto& element) {
+    // Languages never change: read without the document lock.
+    if (element.second->unsafe_get().language_id() == language) {
+      stored = element.second;
     } else {
-      impl_->map.emplace(boost::urls::url(url), opened);
+      replaced = std::exchange(element.second, make());
     }
-  }
+  });
+  if (stored) return {std::move(stored), false};
   if (replaced) impl_->close_signal.emit(TextDocumentChangeEvent{replaced});
   impl_->emit_opened(opened);
   return {opened, true};
@@ -200,12 +134,11 @@ std::pair<shared_text_document_t, bool> TextDocuments::find_or_open(
 
 std::optional<shared_text_document_t> TextDocuments::close(const boost::urls::url_view_base& url) const {
   shared_text_document_t removed;
-  {
-    auto lock = impl_->write();
-    auto it = impl_->map.find(url);
-    if (it == impl_->map.end()) return std::nullopt;
-    removed = std::move(it->second);
-    impl_->map.erase(it);
+  if (impl_->map.erase_if(url, [&](auto& element) {
+        removed = std::move(element.second);
+        return true;
+      }) == 0) {
+    return std::nullopt;
   }
   impl_->close_signal.emit(TextDocumentChangeEvent{removed});
   return removed;
@@ -214,22 +147,19 @@ std::optional<shared_text_document_t> TextDocuments::close(const boost::urls::ur
 std::optional<shared_text_document_t> TextDocuments::move(const boost::urls::url_view_base& src,
                                                           const boost::urls::url_view_base& dst) const {
   shared_text_document_t old;
-  {
-    auto lock = impl_->write();
-    auto it = impl_->map.find(src);
-    if (it == impl_->map.end()) return std::nullopt;
-    old = std::move(it->second);
-    impl_->map.erase(it);
+  if (impl_->map.erase_if(src, [&](auto& element) {
+        old = std::move(element.second);
+        return true;
+      }) == 0) {
+    return std::nullopt;
   }
   shared_text_document_t moved;
   {
     auto guard = old->lock();
     moved = impl_->move_document(boost::urls::url(dst), std::move(*guard));
   }
-  {
-    auto lock = impl_->write();
-    impl_->map.insert_or_assign(boost::urls::url(dst), moved);
-  }
+  // A document replaced at `dst` gets no close event.
+  impl_->map.insert_or_assign(boost::urls::url(dst), moved);
   // URLs never change: both views stay valid while the event is emitted.
   impl_->move_signal.emit(
       TextDocumentMoveEvent{old->unsafe_get().url(), moved->unsafe_get().url(), moved});

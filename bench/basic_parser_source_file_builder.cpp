@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core_alloc_counter.hpp"
+#include "library_texts.hpp"
 #include "fs/file_url.hpp"
 #include "tests/basic_parser/recording_builder.hpp"
 
@@ -28,21 +29,12 @@ struct Library {
 };
 
 Library load_library() {
-  namespace sfs = std::filesystem;
   Library library;
-  std::vector<sfs::path> paths;
-  for (const auto& entry : sfs::recursive_directory_iterator(sfs::path(VORLAN_SHARED_DIR) / "sysml.library")) {
-    const auto extension = entry.path().extension();
-    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    library.bytes += text.str().size();
-    const bool sysml = path.extension() == ".sysml";
-    auto document = make_recording_document(vorlan::fs::path_to_url(path).buffer(), sysml ? "sysml" : "kerml", text.str());
+  for (const bench::LibraryText& entry : bench::library_texts()) {
+    library.bytes += entry.text.size();
+    const bool sysml = entry.is_sysml();
+    auto document =
+        make_recording_document(vorlan::fs::path_to_url(entry.path).buffer(), sysml ? "sysml" : "kerml", entry.text);
     (sysml ? library.sysml : library.kerml).push_back(std::move(document));
   }
   return library;

@@ -10,27 +10,16 @@
 
 #include "fs/file.hpp"
 #include "fs/walk.hpp"
+#include "source_tree.hpp"
 
 namespace {
 
-class Tree {
+// The walked tree, and one file of 1 MiB beside it for the read.
+class Tree : public vorlan::bench::SourceTree {
  public:
-  Tree() : root_(std::filesystem::temp_directory_path() / ("vorlan-bench-walk-" + std::to_string(::getpid()))) {
-    for (int d = 0; d < 100; ++d) {
-      const auto dir = root_ / ("pkg" + std::to_string(d / 10)) / ("dir" + std::to_string(d));
-      std::filesystem::create_directories(dir);
-      for (int f = 0; f < 100; ++f) std::ofstream(dir / ("model " + std::to_string(f) + ".sysml")) << "part p;\n";
-    }
-    std::ofstream(root_ / "big.sysml") << std::string(1 << 20, 'x');
+  Tree() : SourceTree("walk", [](int) { return "sysml"; }) {
+    std::ofstream(root() / "big.sysml") << std::string(1 << 20, 'x');
   }
-  ~Tree() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  [[nodiscard]] const std::filesystem::path& root() const { return root_; }
-
- private:
-  std::filesystem::path root_;
 };
 
 const Tree& tree() {

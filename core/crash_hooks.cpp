@@ -12,7 +12,11 @@
 namespace vorlan::crash_hooks {
 namespace {
 std::atomic<CriticalSink> sink{nullptr};
-}
+std::atomic<bool> crashing{false};
+}  // namespace
+
+bool crash_in_progress() noexcept { return crashing.load(std::memory_order_relaxed); }
+void set_crash_in_progress(bool value) noexcept { crashing.store(value, std::memory_order_relaxed); }
 
 void set_critical_sink(CriticalSink s) noexcept { sink.store(s); }
 

@@ -23,6 +23,12 @@ void log_critical(std::string_view text) noexcept;
 /// VORLAN_TELEMETRY_CONTEXT when set.
 [[nodiscard]] std::string report_banner();
 
+/// True while a crash report is being produced (the crash handler sets it):
+/// sinks that would forward log records to another process stop, so the
+/// report is not held up by a client. Lock-free; false until set.
+[[nodiscard]] bool crash_in_progress() noexcept;
+void set_crash_in_progress(bool value) noexcept;
+
 /// Kernel thread id of the calling thread.
 [[nodiscard]] std::uint64_t current_thread_id() noexcept;
 

@@ -5,10 +5,10 @@
 
 namespace vorlan {
 
-std::optional<boost::rational<long long>> rational_from_real(double x) noexcept {
+std::optional<Rational> rational_from_real(double x) noexcept {
   constexpr double two_to_63 = 0x1p63;
   if (!std::isfinite(x) || x >= two_to_63 || x < -two_to_63) return std::nullopt;
-  if (x == 0.0) return boost::rational<long long>(0);
+  if (x == 0.0) return Rational(0);
   const double magnitude = std::fabs(x);
   if (magnitude < 1.0 && std::fabs(std::log10(magnitude)) >= 19.0) return std::nullopt;
 
@@ -35,7 +35,7 @@ std::optional<boost::rational<long long>> rational_from_real(double x) noexcept 
   if (scaled >= two_to_63 || scaled < -two_to_63) return std::nullopt;
   const auto numerator = static_cast<long long>(scaled);
   const auto denominator = static_cast<long long>(scale);
-  return boost::rational<long long>(numerator, denominator);  // normalised
+  return Rational(numerator, denominator);  // normalised
 }
 
 }  // namespace vorlan

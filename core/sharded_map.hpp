@@ -1151,6 +1151,21 @@ class ShardedMap : public detail::ShardedTable<Key, T, Hash, KeyEqual, Allocator
   }
 };
 
+/// A mapped-value argument that calls `make()` when the map constructs the
+/// element from it, that is under the key's exclusive shard lock and only
+/// when the key is absent: `map.try_emplace_or_visit(key,
+/// MakeOnConversion{make}, f)` makes a costly value at most once per key, and
+/// a second thread inserting the key waits for it and then visits it. When
+/// `make` throws nothing is inserted. `make` runs under the lock, with the
+/// visitor's restrictions.
+template <typename F>
+struct MakeOnConversion {
+  F& make;
+  operator std::invoke_result_t<F&>() const { return make(); }  // NOLINT(google-explicit-constructor)
+};
+template <typename F>
+MakeOnConversion(F&) -> MakeOnConversion<F>;
+
 /// The name the design and Boost use.
 template <typename Key, typename T, typename Hash = boost::hash<Key>, typename KeyEqual = std::equal_to<Key>,
           typename Allocator = std::allocator<std::pair<const Key, T>>>

@@ -152,7 +152,7 @@ GraphemeClass grapheme_class(char32_t cp) noexcept {
   return it->cls;
 }
 
-std::size_t GraphemeCursor::cluster_length(std::string_view text, std::size_t position) noexcept {
+std::size_t GraphemeCursor::cluster_length_slow(std::string_view text, std::size_t position) noexcept {
   return cluster_at(text, position);
 }
 

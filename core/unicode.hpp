@@ -47,8 +47,23 @@ class GraphemeCursor {
   [[nodiscard]] bool done() const noexcept { return pos_ >= text_.size(); }
   [[nodiscard]] std::size_t position() const noexcept { return pos_; }
 
-  /// Length in bytes of the cluster that starts at `position`.
-  [[nodiscard]] static std::size_t cluster_length(std::string_view text, std::size_t position) noexcept;
+  /// Length in bytes of the cluster that starts at `position`. Inline for
+  /// the common case, an ASCII byte followed by another (or the end), which
+  /// is a cluster of its own unless it is CR LF: path and URL loops call this
+  /// once per byte.
+  [[nodiscard]] static std::size_t cluster_length(std::string_view text, std::size_t position) noexcept {
+    if (position + 1 < text.size()) {
+      const auto c0 = static_cast<unsigned char>(text[position]);
+      const auto c1 = static_cast<unsigned char>(text[position + 1]);
+      if ((c0 | c1) < 0x80 && !(c0 == '\r' && c1 == '\n')) return 1;
+    }
+    return cluster_length_slow(text, position);
+  }
+
+ private:
+  [[nodiscard]] static std::size_t cluster_length_slow(std::string_view text, std::size_t position) noexcept;
+
+ public:
 
  private:
   std::string_view text_;

@@ -39,8 +39,21 @@ boost::urls::url build_file_url(std::string_view t, boost::urls::encoding_opts o
     out += "///";
     t.remove_prefix(1);
   }
+  out.reserve(out.size() + t.size() + t.size() / 2);
   std::size_t pos = 0;
   while (pos < t.size()) {
+    // A run of unreserved characters that are clusters of their own is
+    // copied in one step (most of every path).
+    std::size_t run = pos;
+    while (run < t.size() && t[run] != '/' && is_unreserved_path_char(t[run]) &&
+           GraphemeCursor::cluster_length(t, run) == 1) {
+      ++run;
+    }
+    if (run != pos) {
+      out.append(t.substr(pos, run - pos));
+      pos = run;
+      continue;
+    }
     const std::size_t len = GraphemeCursor::cluster_length(t, pos);
     const std::string_view cluster = t.substr(pos, len);
     pos += len;

@@ -42,6 +42,10 @@ template <>
 struct EnumTexts<TransitionFeatureKind> {
   static constexpr std::array<std::string_view, 3> names{"trigger", "guard", "effect"};
 };
+template <>
+struct EnumTexts<TriggerKind> {
+  static constexpr std::array<std::string_view, 3> names{"when", "at", "after"};
+};
 
 /// The value of an integer, or empty when it names none.
 template <typename E>

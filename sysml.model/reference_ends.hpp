@@ -37,6 +37,9 @@ enum class NameID : std::uint8_t { Short = 0, Regular = 1 };
 namespace reference_flags {
 inline constexpr std::uint8_t end = 0x01;           ///< the target (or supplier) end
 inline constexpr std::uint8_t regular_name = 0x02;  ///< written with the regular name
+/// A global reference ("$::A"): set by the model builder on its reference
+/// records; the linker resolves it from the root namespaces.
+inline constexpr std::uint8_t global = 0x04;
 }  // namespace reference_flags
 
 /// The metadata of a reference held by a relationship of kind `relationship`.

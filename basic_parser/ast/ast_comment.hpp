@@ -57,8 +57,12 @@ struct AstComment {
   bool multiline = false;
   CommentPlacement placement = CommentPlacement::OwnLine;
   CommentPosition position = CommentPosition::Inner;
-  /// The note's text as the printer writes it (after "//", or the body of a
-  /// block note).
+  /// The note's text. The source-file builder hands the token as written
+  /// (markers included) to the language builder's `do_attach_comment`,
+  /// which stores it in its normal form: for KerML and SysML the text after
+  /// "//" trimmed, the cleaned lines of a block note, or "\n" and the lines
+  /// of a documentation note (sysml.parser/note_text.hpp, which also draws
+  /// a normal form back into a note for the printer).
   std::pmr::string text;
   /// The empty name, "doc-note" for documentation notes, or the position
   /// kind of a note inside a qualified name.

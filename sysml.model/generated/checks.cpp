@@ -227,6 +227,12 @@ static_assert(kind_sets::import_filtering.count() == 5);
 static_assert(kind_sets::import_or_expose.count() == 6);
 static_assert(kind_sets::port_owner.count() == 3);
 static_assert(kind_sets::always_sufficient.count() == 3);
+static_assert(kind_sets::result_function.count() == 7);
+static_assert(kind_sets::predicate.count() == 5);
+static_assert(kind_sets::non_parameter_membership.count() == 15);
+static_assert(kind_sets::non_feature_membership.count() == 5);
+static_assert(kind_sets::occurrence_definition_type.count() == 31);
+static_assert(kind_sets::item_definition_type.count() == 13);
 
 }  // namespace
 }  // namespace vorlan::sysml

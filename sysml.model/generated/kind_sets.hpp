@@ -479,6 +479,30 @@ inline constexpr KindSet port_owner = KindSet::from_words({0x0000000000000000u, 
 /// From: kinds ConnectionDefinition, AllocationDefinition, InterfaceDefinition.
 inline constexpr KindSet always_sufficient = KindSet::from_words({0x0000000000000000u, 0x0000030000000000u, 0x0000000000000020u, 0x0000000000000000u});  // 3
 
+/// The functions whose result an expression typed by them takes as its own: Function, Predicate and the calculation and case definitions (not the constraint definitions).
+/// From: kinds Function, Predicate, CalculationDefinition, CaseDefinition, AnalysisCaseDefinition, VerificationCaseDefinition, UseCaseDefinition.
+inline constexpr KindSet result_function = KindSet::from_words({0x0000040000000000u, 0x2ac0000000000008u, 0x0000000000000000u, 0x0000000000000000u});  // 7
+
+/// The predicates of boolean expressions and constraint usages.
+/// From: kinds Predicate, ConstraintDefinition, RequirementDefinition, ConcernDefinition, ViewpointDefinition.
+inline constexpr KindSet predicate = KindSet::from_words({0x0000000000000000u, 0x000b000000000008u, 0x0000000000000002u, 0x0000000000000000u});  // 5
+
+/// The memberships that are no parameter memberships: the first of them with a feature is the referent of a feature reference expression and the target of a feature chain expression.
+/// From: kinds Membership, OwningMembership, FeatureMembership, EndFeatureMembership, ElementFilterMembership, FeatureValue, ResultExpressionMembership, VariantMembership, RequirementConstraintMembership, RequirementVerificationMembership, FramedConcernMembership, ViewRenderingMembership, ObjectiveMembership, StateSubactionMembership, TransitionFeatureMembership.
+inline constexpr KindSet non_parameter_membership = KindSet::from_words({0x8000080200020018u, 0x0000000000800010u, 0x0000055000007000u, 0x0000000000000000u});  // 15
+
+/// The memberships that are no feature memberships: the first of them names the instantiated type of an instantiation expression.
+/// From: kinds Membership, OwningMembership, ElementFilterMembership, FeatureValue, VariantMembership.
+inline constexpr KindSet non_feature_membership = KindSet::from_words({0x8000080000000018u, 0x0000000000800000u, 0x0000000000000000u, 0x0000000000000000u});  // 5
+
+/// What an occurrence usage's definitions may be: the metamodel's classes.
+/// From: metamodel Class.
+inline constexpr KindSet occurrence_definition_type = KindSet::from_words({0x2000060c00000000u, 0xaaeb030dc000080au, 0x00000080000008aau, 0x0000000000000000u});  // 31
+
+/// What an item usage's definitions may be: the metamodel's structures.
+/// From: metamodel Structure.
+inline constexpr KindSet item_definition_type = KindSet::from_words({0x2000000800000000u, 0x8000030d80000002u, 0x00000000000000a8u, 0x0000000000000000u});  // 13
+
 }  // namespace kind_sets
 
 namespace detail {

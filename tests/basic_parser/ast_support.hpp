@@ -73,11 +73,28 @@ class TestDocument : public BasicDocument {
   }
 
   [[nodiscard]] const std::type_info& model_type() const noexcept override { return typeid(TestDocument); }
+
+  /// The base's reports, then the target document of every node link that
+  /// holds a count on another document, as a language's document reports
+  /// its elements' ends: every count this document holds on another is
+  /// reported exactly once.
+  bool visit_references(ReferenceVisitor callback) const override {
+    if (!BasicDocument::visit_references(callback)) return false;
+    for (const auto& node : nodes_) {
+      if (node->target == nullptr || node->link.is_none() || node->link.is_released()) continue;
+      const BasicDocument& target = node->target->document_ref();
+      if (&target != this && !callback(target)) return false;
+    }
+    return true;
+  }
+
   int model_releases = 0;
 
  protected:
+  /// Releasing the model drops the nodes' links, as releasing elements does.
   void do_release_model() override {
     ++model_releases;
+    for (auto& node : nodes_) node->unlink();
     set_root_node(nullptr);
   }
 

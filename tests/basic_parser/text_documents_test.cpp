@@ -302,4 +302,29 @@ TEST(TextDocuments, ManyThreads) {
   EXPECT_EQ(guard->text(), "xpart a;");
 }
 
+TEST(TextDocuments, ThreadsOpeningOneUrlTogetherOpenItOnce) {
+  const TextDocuments store = TextDocuments::create_mt();
+  std::atomic<int> opens{0};
+  std::atomic<int> made{0};
+  store.on_open()->connect([&](const TextDocumentChangeEvent&) { opens.fetch_add(1); });
+  const boost::urls::url url("file:///together.sysml");
+  std::vector<shared_text_document_t> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      seen[t] = store
+                    .find_or_open(url, sysml,
+                                  [&] {
+                                    made.fetch_add(1);
+                                    return partial("part p;", 0);
+                                  })
+                    .first;
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(opens.load(), 1);
+  for (const auto& document : seen) EXPECT_EQ(document, seen[0]);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <memory_resource>
 #include <stdexcept>
 #include <string>
@@ -489,6 +490,26 @@ TEST(ShardedMap, AFailedConstructionInsertsNothing) {
   EXPECT_TRUE(map.try_emplace(1, 1));  // the shard is unlocked and usable
   EXPECT_THROW(map.insert_or_assign(1, Picky(-2)), std::invalid_argument);
   map.cvisit(1, [](const auto& v) { EXPECT_EQ(v.second.value, 1); });
+}
+
+TEST(ShardedMap, MakeOnConversionMakesAValueOnlyForAnAbsentKey) {
+  ShardedMap<int, std::shared_ptr<int>> map;
+  int made = 0;
+  auto make = [&] {
+    ++made;
+    // Made under the key's shard lock: the same map may not be used here.
+    return std::make_shared<int>(made);
+  };
+  EXPECT_TRUE(map.try_emplace_or_cvisit(1, vorlan::MakeOnConversion{make}, [](const auto&) { FAIL(); }));
+  int seen = 0;
+  EXPECT_FALSE(map.try_emplace_or_cvisit(1, vorlan::MakeOnConversion{make},
+                                         [&](const auto& element) { seen = *element.second; }));
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(seen, 1);
+  auto fail = []() -> std::shared_ptr<int> { throw std::invalid_argument("no value"); };
+  EXPECT_THROW(map.try_emplace(2, vorlan::MakeOnConversion{fail}), std::invalid_argument);
+  EXPECT_FALSE(map.contains(2));
+  EXPECT_EQ(map.size(), 1U);
 }
 
 TEST(ShardedMap, VisitorsMayUseOtherMaps) {

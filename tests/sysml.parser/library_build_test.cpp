@@ -1,0 +1,85 @@
+// The whole OMG library and corpus go through the builder of this stage
+// without a contract failure, and the only diagnostics are the fields whose
+// handlers are still to come and the type arguments of operators.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "build_support.hpp"
+
+namespace vorlan::sysml::parser_test {
+namespace {
+
+TEST(ModelBuilder, LibraryAndCorpusBuildWithKnownFieldsOnly) {
+  std::vector<std::filesystem::path> files = shared_files("sysml.library");
+  for (auto& path : shared_files("corpus")) files.push_back(std::move(path));
+  ASSERT_GT(files.size(), 300U);
+  std::map<std::string, std::size_t> unexpected;
+  std::size_t elements = 0;
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    const Language language = path.extension() == ".kerml" ? Language::kerml : Language::sysml;
+    const Built built = build(content.str(), language, true);
+    EXPECT_EQ(built.document->build_state(), BuildState::Parsed) << path;
+    for (const Diagnostic& d : built.diagnostics) {
+      if (d.message.starts_with("I don't know how to parse field")) continue;
+      // The grammars give the type argument of "as", "@" and "istype" as a
+      // type reference in the target of a parameter membership, whose
+      // targets are features: the handlers of the next stage meet it.
+      if (d.message == "Invalid type 'Type', expected one of [Feature]") continue;
+      ++unexpected[path.filename().string() + ": " + d.message];
+    }
+    for (std::size_t k = 0; k < kind_count; ++k) elements += built.count(static_cast<Types>(k));
+  }
+  EXPECT_TRUE(unexpected.empty());
+  for (const auto& [message, count] : unexpected) ADD_FAILURE() << message << " (" << count << ")";
+  EXPECT_GT(elements, 10000U);
+}
+
+TEST(ModelBuilder, MangledTextIsDiagnosticsOnly) {
+  // Truncations, flipped bytes, dropped and doubled braces and quotes over
+  // library files, built as both languages from a fixed seed: every build
+  // ends, with diagnostics, and never fails a contract or throws.
+  std::vector<std::filesystem::path> files = shared_files("sysml.library");
+  ASSERT_FALSE(files.empty());
+  std::uint64_t seed = 0x2545F4914F6CDD1DULL;
+  const auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  const std::string_view specials = "{}'\";();:*/";
+  std::size_t builds = 0;
+  for (std::size_t f = 0; f < files.size(); f += 6) {
+    std::ifstream in(files[f], std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string original = content.str();
+    if (original.empty()) continue;
+    for (int round = 0; round < 6; ++round) {
+      std::string text = original;
+      for (int edit = 0; edit < 8; ++edit) {
+        const std::size_t at = next() % (text.size() + 1);
+        switch (next() % 4) {
+          case 0: text.resize(at); break;
+          case 1: if (at < text.size()) text[at] = static_cast<char>(next() & 0xFF); break;
+          case 2: text.insert(at, 1, specials[next() % specials.size()]); break;
+          default: if (at < text.size()) text.erase(at, 1 + next() % 16); break;
+        }
+        if (text.empty()) text = "{";
+      }
+      for (const Language language : {Language::kerml, Language::sysml}) {
+        EXPECT_NO_THROW({ static_cast<void>(build(text, language, true)); }) << files[f];
+        ++builds;
+      }
+    }
+  }
+  EXPECT_GT(builds, 100U);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::parser_test
