@@ -58,7 +58,7 @@ endfunction()
 # with <name> and LABELS. The label `concurrency` marks the suites that run
 # threads against shared state; CI runs them under ThreadSanitizer
 # (`ctest -L concurrency`), so a suite joins that run by its label alone.
-# The target tests_<label> builds the programs of one label.
+# The target tests_<label> builds the programs that carry a label.
 function(vorlan_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
@@ -85,9 +85,13 @@ function(vorlan_test name)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
   # On the folder rather than through the discovery, which cannot carry a
-  # list: ctest gives a directory's labels to every test defined in it.
+  # list: ctest gives a directory's labels to every test defined in it, and
+  # to those of its subfolders.
+  get_property(inherited DIRECTORY PROPERTY LABELS)
   set_property(DIRECTORY APPEND PROPERTY LABELS ${name} ${ARG_LABELS})
-  foreach(label IN LISTS ARG_LABELS)
+  set(labels ${inherited} ${name} ${ARG_LABELS})
+  list(REMOVE_DUPLICATES labels)
+  foreach(label IN LISTS labels)
     if(NOT TARGET tests_${label})
       add_custom_target(tests_${label})
     endif()
