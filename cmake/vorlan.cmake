@@ -113,7 +113,11 @@ endfunction()
 
 # The published notation, standard library and example corpus live beside
 # the repository in ../shared; tests read them from there.
-# Worktrees one level deeper (../../shared) are accepted too.
+# Worktrees one level deeper (../../shared) are accepted too, and a
+# VORLAN_SHARED_DIR in the environment (a clone elsewhere, CI) wins.
+if(NOT VORLAN_SHARED_DIR AND DEFINED ENV{VORLAN_SHARED_DIR})
+  set(VORLAN_SHARED_DIR "$ENV{VORLAN_SHARED_DIR}")
+endif()
 if(NOT VORLAN_SHARED_DIR)
   foreach(candidate "${PROJECT_SOURCE_DIR}/../shared" "${PROJECT_SOURCE_DIR}/../../shared")
     get_filename_component(candidate "${candidate}" ABSOLUTE)
