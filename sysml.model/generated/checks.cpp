@@ -212,6 +212,13 @@ static_assert(std::to_underlying(Types::CrossSubsetting) == 174);
 // Sizes of the kind sets, as the table computed them.
 static_assert(kind_sets::abstract.count() == abstract_kind_count);
 static_assert(kind_sets::concrete.count() == concrete_kind_count);
+static_assert(kind_sets::implicit_features.count() == 83);
+static_assert(kind_sets::implicit_performances.count() == 56);
+static_assert(kind_sets::implicit_occurrence_usages.count() == 40);
+static_assert(kind_sets::implicit_action_usages.count() == 26);
+static_assert(kind_sets::implicit_occurrence_definitions.count() == 23);
+static_assert(kind_sets::implicit_kernel_steps.count() == 22);
+static_assert(kind_sets::implicit_constraint_usages.count() == 6);
 static_assert(kind_sets::expose.count() == 3);
 static_assert(kind_sets::owning_relationship.count() == 20);
 static_assert(kind_sets::membership_or_import.count() == 24);

@@ -419,6 +419,34 @@ inline constexpr KindSet abstract = KindSet::from_words({0x00021000000000c3u, 0x
 /// Kinds with a pool.
 inline constexpr KindSet concrete = KindSet::from_words({0xfffdefffffffff3cu, 0xfffffffffffdffffu, 0x00007ffdfeefffffu, 0x0000000000000000u});  // 165
 
+/// Set F of the implicit specialisations: the Feature kinds.
+/// From: kinds Feature, Multiplicity, Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, MetadataFeature, BooleanExpression, Invariant, Connector, Flow, FlowEnd, PayloadFeature, Succession, SuccessionFlow, BindingConnector, MultiplicityRange, Usage, ConnectorAsUsage, OccurrenceUsage, ItemUsage, PartUsage, ConnectionUsage, InterfaceUsage, ReferenceUsage, AttributeUsage, EnumerationUsage, PortUsage, ActionUsage, FlowUsage, AllocationUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewUsage, ViewpointUsage, RenderingUsage, MetadataUsage, EventOccurrenceUsage, BindingConnectorAsUsage, SuccessionFlowUsage, SuccessionAsUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, TriggerInvocationExpression, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage, IndexExpression.
+inline constexpr KindSet implicit_features = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u});  // 83
+
+/// Set P of the implicit specialisations: the performing features: steps, flows and the action and constraint usages.
+/// From: kinds Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, BooleanExpression, Invariant, Flow, SuccessionFlow, ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewpointUsage, SuccessionFlowUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, TriggerInvocationExpression, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage, IndexExpression.
+inline constexpr KindSet implicit_performances = KindSet::from_words({0x0ffff18000000000u, 0x1514fc6000002124u, 0x00003a01fffc0201u, 0x0000000000000000u});  // 56
+
+/// Set O of the implicit specialisations: the occurrence usages.
+/// From: kinds OccurrenceUsage, ItemUsage, PartUsage, PortUsage, ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewUsage, ViewpointUsage, RenderingUsage, MetadataUsage, EventOccurrenceUsage, SuccessionFlowUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage.
+inline constexpr KindSet implicit_occurrence_usages = KindSet::from_words({0x0000000000000000u, 0x5514fc62001c0000u, 0x00001a01fbfc0255u, 0x0000000000000000u});  // 40
+
+/// Set A of the implicit specialisations: the action usages.
+/// From: kinds ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, SuccessionFlowUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage.
+inline constexpr KindSet implicit_action_usages = KindSet::from_words({0x0000000000000000u, 0x15103c6000000000u, 0x00001a01fbf00200u, 0x0000000000000000u});  // 26
+
+/// Set D of the implicit specialisations: the occurrence definitions.
+/// From: kinds OccurrenceDefinition, ItemDefinition, PartDefinition, PortDefinition, ConjugatedPortDefinition, ConnectionDefinition, AllocationDefinition, ConstraintDefinition, RequirementDefinition, ConcernDefinition, ActionDefinition, CalculationDefinition, CaseDefinition, AnalysisCaseDefinition, VerificationCaseDefinition, UseCaseDefinition, ViewDefinition, ViewpointDefinition, RenderingDefinition, InterfaceDefinition, MetadataDefinition, FlowDefinition, StateDefinition.
+inline constexpr KindSet implicit_occurrence_definitions = KindSet::from_words({0x0000000000000000u, 0xaaeb030dc0000000u, 0x00000080000008aau, 0x0000000000000000u});  // 23
+
+/// Set E of the implicit specialisations: the KerML steps and expressions.
+/// From: kinds Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, BooleanExpression, Invariant, TriggerInvocationExpression, IndexExpression.
+inline constexpr KindSet implicit_kernel_steps = KindSet::from_words({0x0ffff18000000000u, 0x0000000000000024u, 0x0000200004000000u, 0x0000000000000000u});  // 22
+
+/// Set C of the implicit specialisations: the constraint usages.
+/// From: kinds ConstraintUsage, RequirementUsage, ConcernUsage, ViewpointUsage, AssertConstraintUsage, SatisfyRequirementUsage.
+inline constexpr KindSet implicit_constraint_usages = KindSet::from_words({0x0000000000000000u, 0x0004c00000000000u, 0x00000000000c0001u, 0x0000000000000000u});  // 6
+
 /// The Expose kinds. MembershipExpose and NamespaceExpose derive from the import classes, not from Expose, so this set is no class closure.
 /// From: kinds Expose, MembershipExpose, NamespaceExpose.
 inline constexpr KindSet expose = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000e00000000u, 0x0000000000000000u});  // 3

@@ -10,6 +10,7 @@ from metaclasses.cpp import MIXIN_HEADER
 from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClass, Kind, KindSetDef, Mixin, Placeholder,
                                Selector, Slot, Table, TableError, TypesView)
 from metaclasses.closures import derive_sets
+from metaclasses.implicit import IMPLICIT_SECTIONS, read_implicit
 
 
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
@@ -48,6 +49,9 @@ TABLE_LISTS = {"slots"}
 SLOT_COLUMNS: dict[str, tuple[type, bool]] = {
     "name": (str, True), "membership": (str, True), "element": (str, True), "accessor": (str, False),
 }
+# The implicit-specialisation sections have readers of their own
+# (metaclasses/implicit.py); listed here so that they count as known.
+SECTIONS.update(IMPLICIT_SECTIONS)
 
 
 def _rows(data: dict, section: str) -> list[dict]:
@@ -178,6 +182,7 @@ def read_table(text: str) -> Table:
     _check_kinds(table)
     derive_sets(table)
     _check_members(table)
+    read_implicit(data, table)
     return table
 
 

@@ -165,6 +165,8 @@ class Table:
     kind_ids: dict[str, int] = field(default_factory=dict)
     # Derived: the reference-carrying relationship kinds, in reference_order.
     reference_kinds: list[str] = field(default_factory=list)
+    # The implicit-specialisation sections (metaclasses/implicit.py).
+    implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
