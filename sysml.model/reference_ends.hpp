@@ -176,3 +176,13 @@ struct fmt::formatter<vorlan::sysml::ReferenceInfo> : vorlan::detail::DebugForma
         .end();
   }
 };
+
+/// "short", "regular", "unknown" for any other byte, written as a string
+/// would be (fill, alignment, width, precision; dynamic ones too).
+template <>
+struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> {
+  template <typename FormatContext>
+  auto format(vorlan::sysml::NameID name, FormatContext& ctx) const -> decltype(ctx.out()) {
+    return fmt::formatter<fmt::string_view>::format(vorlan::sysml::name_id_name(name), ctx);
+  }
+};
