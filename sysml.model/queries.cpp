@@ -47,7 +47,7 @@ Expression* parameter_value_expression_mut(const RelatedPair& row) noexcept {
   return static_cast<Feature&>(*row.element).feature_value_member().member_element();
 }
 
-void ViewpointStakeholders::for_each_until(fs::FunctionRef<bool(const Usage&)> callback) const {
+void ViewpointStakeholders::for_each_until(FunctionRef<bool(const Usage&)> callback) const {
   if (viewpoint == nullptr) return;
   for_each_element(RequirementMixin::framed_concerns(*viewpoint), [&](const ConcernUsage& concern) {
     VisitAction action = VisitAction::Continue;

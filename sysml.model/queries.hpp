@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "sysml.model/containers.hpp"
 #include "sysml.model/node_ref.hpp"
 #include "sysml.model/visitable.hpp"
@@ -57,7 +57,7 @@ struct ViewpointStakeholders {
 
   /// Calls `callback` with each stakeholder in order; a callback answering
   /// true stops the walk.
-  void for_each_until(fs::FunctionRef<bool(const Usage&)> callback) const;
+  void for_each_until(FunctionRef<bool(const Usage&)> callback) const;
   [[nodiscard]] std::vector<const Usage*> collect() const;
 };
 [[nodiscard]] inline ViewpointStakeholders viewpoint_stakeholders(const ViewpointUsage& viewpoint) noexcept {

@@ -25,7 +25,7 @@
 // shared. The placeholder document is built on first use, thread-safely.
 #pragma once
 
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 
 namespace vorlan::sysml {
 
@@ -33,7 +33,7 @@ class Element;
 class GeneratedDocument;
 
 /// Called with each element reported; answers false to stop the walk.
-using ReferencedElementVisitor = fs::FunctionRef<bool(const Element&)>;
+using ReferencedElementVisitor = FunctionRef<bool(const Element&)>;
 
 /// Whether an end is reported at all: present and not a placeholder.
 [[nodiscard]] bool is_reported_reference(const Element* end) noexcept;

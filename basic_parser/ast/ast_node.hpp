@@ -182,10 +182,13 @@ class BasicAstNode {
   /// Called by the reference tracking when a link of one of this node's
   /// references to `target` changes: with a link when the target's document
   /// confirmed a back-link, with none when the target was released (the
-  /// reference becomes unresolved). `metadata` says which reference. Empty
-  /// here; reference-holding classes override it (see apply_link_update and
-  /// unresolve_reference_link).
-  virtual void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  /// reference becomes unresolved). `metadata` says which reference.
+  /// Returns whether the node still holds a reference to `target` under
+  /// `metadata` (and applied the update); false makes the reply stale, and
+  /// the document rejects a stale confirmation itself (`reject_link_update`),
+  /// so overrides only find their end. Answers false here; reference-holding
+  /// classes override it (see apply_link_update and unresolve_reference_link).
+  virtual bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                         std::optional<ReferenceLink> link);
   /// Returns the node to its freshly constructed state before its slot is
   /// reused. Empty here; every class resets its own members and chains to its
@@ -226,8 +229,21 @@ class BasicAstNode {
   [[nodiscard]] std::uint32_t flag_word() const noexcept { return flag_word_; }
   void set_flag_word(std::uint32_t word) noexcept { flag_word_ = word; }
   /// Attribute byte A0 to A6 (an index above 6 is a contract failure).
-  [[nodiscard]] std::uint8_t attribute_byte(std::size_t i) const noexcept;
-  void set_attribute_byte(std::size_t i, std::uint8_t value) noexcept;
+  /// Inline: every attribute read and write of the model goes through them.
+  [[nodiscard]] std::uint8_t attribute_byte(std::size_t i) const noexcept {
+    VORLAN_CHECK_INDEX(i, 7);
+    if (i < 4) return static_cast<std::uint8_t>(flag_word_ >> (8 * i));
+    return flag_bytes_[i - 4];
+  }
+  void set_attribute_byte(std::size_t i, std::uint8_t value) noexcept {
+    VORLAN_CHECK_INDEX(i, 7);
+    if (i < 4) {
+      const unsigned shift = 8 * static_cast<unsigned>(i);
+      flag_word_ = (flag_word_ & ~(std::uint32_t{0xFF} << shift)) | (std::uint32_t{value} << shift);
+    } else {
+      flag_bytes_[i - 4] = value;
+    }
+  }
   /// Released by its storage: no longer alive.
   [[nodiscard]] bool is_released() const noexcept { return (flag_word_ & NodeFlags::released_bit) != 0; }
   void set_released(bool released) noexcept {
@@ -304,9 +320,10 @@ class BasicAstNode {
   /// entry it created (see the source for the four cases).
   static void apply_link_update(BasicAstNode& referencing, BasicAstNode& target, ReferenceLink& word,
                                 std::optional<ReferenceLink> update);
-  /// The step an override runs for a reply about a target it no longer
-  /// references (it was unlinked and relinked elsewhere meanwhile): the entry
-  /// the reply announces is nobody's and is removed.
+  /// The step for a reply about a target the node no longer references (it
+  /// was unlinked and relinked elsewhere meanwhile): the entry the reply
+  /// announces is nobody's and is removed. The document runs it for every
+  /// confirmation whose node answers false.
   static void reject_link_update(BasicAstNode& referencing, BasicAstNode& target, ReferenceLink update);
   /// The step an override runs when its target was released (the update
   /// carries no link): the word becomes released with `metadata`, and the

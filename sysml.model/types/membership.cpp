@@ -96,12 +96,12 @@ void Membership::reset_related_element(bool keep) {
   link_ = ReferenceLink();
 }
 
-void Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                           std::optional<ReferenceLink> link) {
-  if (static_cast<BasicAstNode*>(member_) != &target) return;
+  if (static_cast<BasicAstNode*>(member_) != &target) return false;
   if (link) {
     BasicAstNode::apply_link_update(*this, target, link_, link);
-    return;
+    return true;
   }
   BasicAstNode::unresolve_reference_link(*this, target, metadata, link_);
   member_ = nullptr;
@@ -120,6 +120,7 @@ void Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadat
     }
   }
   set_related_element(placeholder, RelatedElementOptions::referencing(metadata_name(metadata)));
+  return true;
 }
 
 void Membership::do_reset() {
@@ -199,7 +200,15 @@ VORLAN_DERIVED(FeatureMembership, Type, owning_type,
 VORLAN_MEMBER_IF(FeatureMembership, Feature, owned_member_feature, class_kinds::Feature)
 
 FeatureDirectionKind ParameterMembership::parameter_direction() const noexcept {
-  return type_id() == Types::ReturnParameterMembership ? FeatureDirectionKind::Out : FeatureDirectionKind::In;
+  if (type_id() == Types::ReturnParameterMembership) return FeatureDirectionKind::Out;
+  // An accept action's payload flows in and out: it receives the accepted
+  // value and hands it on.
+  const Element* parent = parent_element();
+  if (parent != nullptr && parent->type_id() == Types::AcceptActionUsage &&
+      static_cast<const AcceptActionUsage&>(*parent).payload_member().membership() == this) {
+    return FeatureDirectionKind::Inout;
+  }
+  return FeatureDirectionKind::In;
 }
 
 VORLAN_MEMBER_IF(ElementFilterMembership, Expression, condition, class_kinds::Expression)

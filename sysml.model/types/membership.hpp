@@ -60,7 +60,7 @@ class Membership : public Relationship {
 
   // -- Element -------------------------------------------------------------------
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   VisitAction visit_owned(AstNodeVisitor<Element>& visitor) const override;
@@ -137,7 +137,8 @@ class ParameterMembership : public FeatureMembership {
     return owned_member_feature();
   }
   [[nodiscard]] OptionalNodeRef<Feature> owned_member_parameter() noexcept { return owned_member_feature(); }
-  /// Out for a ReturnParameterMembership; in otherwise.
+  /// Out for a ReturnParameterMembership; inout for the membership in an
+  /// accept action's payload slot; in otherwise.
   [[nodiscard]] FeatureDirectionKind parameter_direction() const noexcept;
 };
 
