@@ -1,8 +1,9 @@
 // Walks over a whole document: the elements of a class kind by kind
 // (`all_nodes`) against one pool (`pool_range`), and the documents a model
-// refers to (`visit_references`), each over 10^5 elements or relationships.
-// Neither allocates nor calls a virtual function per element: `allocs` is
-// heap allocations per walk, items/s counts elements or references.
+// refers to (`visit_references`), each over 10^5 elements or relationships;
+// and the binary test of a connector with ten ends. None allocates nor
+// calls a virtual function per element: `allocs` is heap allocations per
+// walk or test, items/s counts elements or references.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "core_alloc_counter.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/queries.hpp"
+#include "sysml.model/types/connector.hpp"
 
 namespace {
 
@@ -103,5 +106,24 @@ void BM_VisitReferences(benchmark::State& state) {
   state.counters["reports"] = static_cast<double>(reports);
 }
 BENCHMARK(BM_VisitReferences)->Unit(benchmark::kMicrosecond);
+
+// The binary test of a connector with ten ends: declared (the count stops
+// at the list's size) and in the body between other members (the walk
+// stops at the third end). No allocation.
+void BM_IsBinaryWithTenEnds(benchmark::State& state) {
+  auto document = new_document("bench-binary.sysml");
+  auto& declared = document->create_element<Connector>();
+  for (int i = 0; i < 10; ++i) (void)declared.declared_ends().emplace_back();
+  auto& body = document->create_element<Connector>();
+  for (int i = 0; i < 10; ++i) {
+    (void)body.children().emplace_relationship(Args{document->create_element<Feature>(), Types::FeatureMembership});
+    (void)body.children().emplace_relationship(Args{document->create_element<Feature>(), Types::EndFeatureMembership});
+  }
+  const Element& element = state.range(0) == 0 ? static_cast<const Element&>(declared) : body;
+  AllocationCount allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(is_binary(element));
+  state.SetLabel(state.range(0) == 0 ? "declared ends" : "body ends");
+}
+BENCHMARK(BM_IsBinaryWithTenEnds)->Arg(0)->Arg(1);
 
 }  // namespace

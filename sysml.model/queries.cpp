@@ -1,6 +1,7 @@
 #include "sysml.model/queries.hpp"
 
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/types/connector.hpp"
 #include "sysml.model/visit.hpp"
 
 namespace vorlan::sysml {
@@ -20,6 +21,26 @@ bool has_exactly_n_ends(const Type& type, std::size_t n) noexcept {
     if (end && ends++ == n) return false;
   }
   return ends == n;
+}
+
+namespace {
+
+// The declared ends a connector's count starts from: every row of a KerML
+// connector's list, the rows of a usage's list in ends form only.
+std::size_t declared_end_count(const Element& connector) noexcept {
+  const GenericRelatedElements& ends = ConnectorMixin::ends(connector);
+  if (class_kinds::ConnectorAsUsage.contains(connector.type_id()) && !is_ends_form(ends)) return 0;
+  return ends.size();
+}
+
+}  // namespace
+
+bool is_binary(const Element& element) noexcept {
+  const Types kind = element.type_id();
+  if (class_kinds::AssociationMixin.contains(kind)) return has_exactly_n_ends(static_cast<const Type&>(element), 2);
+  if (!class_kinds::ConnectorMixin.contains(kind)) return false;
+  const std::size_t declared = declared_end_count(element);
+  return declared <= 2 && has_exactly_n_ends(static_cast<const Type&>(element), 2 - declared);
 }
 
 std::optional<TypedRef<const Feature>> end_referenced_feature(

@@ -38,6 +38,14 @@ class ViewpointUsage;
 /// member is a feature with the end flag. Stops at the (n + 1)-th end.
 [[nodiscard]] bool has_exactly_n_ends(const Type& type, std::size_t n) noexcept;
 
+/// Whether the element has exactly two ends, the test that decides the
+/// binary-link supertypes and "must be binary": associations (the kinds with
+/// the association mixin) count the end features of their body; KerML
+/// connectors add the rows of their declared ends; connector usages add
+/// those only when the list is in ends form (a message list counts none).
+/// Three declared ends or more are never binary. Every other kind: false.
+[[nodiscard]] bool is_binary(const Element& element) noexcept;
+
 /// The referenced feature (`Feature::referenced_feature`) of the end at
 /// `position` among the ends a walk yields, counting only the ends that
 /// have one, from 0; none when there are fewer such ends.

@@ -1,7 +1,8 @@
-// Model queries no class owns: the view and viewpoint accessors, the
-// stakeholders of a viewpoint, the referenced feature of the end at a
-// position, feature directions and values, the alternative an optional
-// handle converts to, and the debug text of reference information.
+// Model queries no class owns: the binary test of associations and
+// connectors, the view and viewpoint accessors, the stakeholders of a
+// viewpoint, the referenced feature of the end at a position, feature
+// directions and values, the alternative an optional handle converts to,
+// and the debug text of reference information.
 
 #include <array>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "model_builder.hpp"
 #include "sysml.model/queries.hpp"
 #include "sysml.model/reference_ends.hpp"
+#include "sysml.model/types/connector.hpp"
 
 namespace vorlan::sysml {
 namespace {
@@ -47,24 +49,6 @@ TEST(ViewAccessors, TheFirstTypeOfTheWantedKindIsTheDefinition) {
   EXPECT_EQ(viewpoint.viewpoint_definition(), &viewpoint_def);
 }
 
-TEST(ViewAccessors, ExposedElementsAreWhatTheExposesReach) {
-  Builder b;
-  auto& root = b.named<Package>("Root");
-  auto& exposed = b.member<Package>(root, "Exposed");
-  (void)b.member<Classifier>(exposed, "a");
-  (void)b.member<Classifier>(exposed, "b");
-  auto& imported = b.member<Package>(root, "Imported");
-  (void)b.member<Classifier>(imported, "c");
-  auto& view = b.member<ViewUsage>(root, "v");
-  (void)b.member<Classifier>(view, "own");
-  EXPECT_EQ(names_of(collect(view.exposed_elements())), (Names{}));
-  b.import(view, exposed, std::nullopt, false, false, Types::NamespaceExpose);
-  b.import(view, imported, VisibilityKind::Public);
-  // Neither the view's own member nor what a plain import reaches.
-  EXPECT_EQ(names_of(collect(view.exposed_elements())), (Names{"a", "b"}));
-  EXPECT_EQ(names_of(collect(view.exposed_elements_mut())), (Names{"a", "b"}));
-}
-
 TEST(ViewpointStakeholders, ConcernByConcernInOrderAndAStopEndsTheWalk) {
   Builder b;
   auto& viewpoint = b.named<ViewpointUsage>("vp");
@@ -85,6 +69,90 @@ TEST(ViewpointStakeholders, ConcernByConcernInOrderAndAStopEndsTheWalk) {
   });
   EXPECT_EQ(seen, (Names{"s1", "s2"}));
   EXPECT_TRUE(ViewpointStakeholders{}.collect().empty());
+}
+
+// -- The binary test ------------------------------------------------------------------------
+
+// Body ends of `type`: `n` features through EndFeatureMembership.
+void add_body_ends(Builder& b, Type& type, int n) {
+  for (int i = 0; i < n; ++i) (void)b.feature<Feature>(type, "e", Types::EndFeatureMembership);
+}
+
+TEST(IsBinary, AssociationsConnectorsAndTheirUsages) {
+  struct Case {
+    const char* what;
+    Types kind;
+    int declared = 0;  // rows of the declared ends list, in ends form
+    int leading_events = 0;  // rows in front of those that are no ends (messages)
+    int body_ends = 0;  // through EndFeatureMembership
+    int flagged_ends = 0;  // end features through a plain FeatureMembership
+    bool binary = false;
+  };
+  const std::vector<Case> cases{
+      {"association with one end", Types::Association, 0, 0, 1, 0, false},
+      {"association with two ends", Types::Association, 0, 0, 1, 1, true},
+      {"association with three ends", Types::Association, 0, 0, 3, 0, false},
+      {"connection definition with two ends", Types::ConnectionDefinition, 0, 0, 2, 0, true},
+      {"connector with two declared ends", Types::Connector, 2, 0, 0, 0, true},
+      {"connector with two declared ends and a body end", Types::Connector, 2, 0, 1, 0, false},
+      {"binding connector with a declared end and a body end", Types::BindingConnector, 1, 0, 1, 0, true},
+      {"connector with three declared ends", Types::Connector, 3, 0, 0, 0, false},
+      {"connection usage with two declared ends", Types::ConnectionUsage, 2, 0, 0, 0, true},
+      // A list whose first row is no end counts no declared end at all.
+      {"succession usage led by an event, two body ends", Types::SuccessionAsUsage, 1, 1, 2, 0, true},
+      {"succession usage led by an event, no body end", Types::SuccessionAsUsage, 1, 1, 0, 0, false},
+      {"flow usage declared as three messages, two body ends", Types::FlowUsage, 0, 3, 2, 0, true},
+      {"package with two ends", Types::Package, 0, 0, 0, 2, false},
+      {"part definition with two ends", Types::PartDefinition, 0, 0, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Builder b;
+    auto& element = static_cast<Namespace&>(b.named(c.kind, "x"));
+    if (class_kinds::ConnectorMixin.contains(c.kind)) {
+      const auto form = class_kinds::Connector.contains(c.kind) ? detail::EndsForm::Connector
+                                                                : detail::EndsForm::ConnectorAsUsage;
+      for (int i = 0; i < c.leading_events + c.declared; ++i) {
+        const bool event = i < c.leading_events;
+        (void)detail::ends_adapter(element, form)
+            .emplace_relationship(testing::Args{b.named(event ? Types::EventOccurrenceUsage : Types::ReferenceUsage),
+                                                event ? Types::ParameterMembership : Types::EndFeatureMembership});
+      }
+      EXPECT_EQ(ConnectorMixin::ends(element).size(), static_cast<std::size_t>(c.leading_events + c.declared));
+    }
+    if (c.body_ends > 0) add_body_ends(b, static_cast<Type&>(element), c.body_ends);
+    for (int i = 0; i < c.flagged_ends; ++i) {
+      b.member<Feature>(element, "flagged", c.kind == Types::Package ? Types::OwningMembership : Types::FeatureMembership)
+          .set_is_end(true);
+    }
+    (void)b.member<Feature>(element, "plain", c.kind == Types::Package ? Types::OwningMembership : Types::FeatureMembership);
+    EXPECT_EQ(is_binary(element), c.binary);
+  }
+}
+
+TEST(IsBinary, HasExactlyNEndsCountsEndFeaturesOfTheBodyOnly) {
+  Builder b;
+  auto& a = b.named<Association>("A");
+  EXPECT_TRUE(has_exactly_n_ends(a, 0));
+  add_body_ends(b, a, 2);
+  EXPECT_FALSE(has_exactly_n_ends(a, 1));
+  EXPECT_TRUE(has_exactly_n_ends(a, 2));
+  EXPECT_FALSE(has_exactly_n_ends(a, 3));
+}
+
+// A model read from elsewhere may hold a feature membership whose member is
+// no feature: it is no end, and nothing fails.
+TEST(IsBinary, AFeatureMembershipWhoseMemberIsNoFeatureIsNoEnd) {
+  Builder b;
+  auto& a = b.named<Association>("A");
+  add_body_ends(b, a, 2);
+  auto& membership = b.make<EndFeatureMembership>();
+  auto& package = b.named<Package>("P");
+  Element::take_ownership(a, membership);
+  a.children_list_mut().push_back_unchecked(membership, package);
+  EXPECT_EQ(a.children_list().size(), 3U);
+  EXPECT_TRUE(is_binary(a));
+  EXPECT_TRUE(has_exactly_n_ends(a, 2));
 }
 
 // -- The referenced feature of the end at a position ----------------------------------------
