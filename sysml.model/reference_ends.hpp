@@ -161,6 +161,16 @@ class OwnedNodeReference {
 
 }  // namespace vorlan::sysml
 
+/// "short", "regular", "unknown" for any other byte, written as a string
+/// would be (fill, alignment, width, precision; dynamic ones too).
+template <>
+struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> {
+  template <typename FormatContext>
+  auto format(vorlan::sysml::NameID name, FormatContext& ctx) const -> decltype(ctx.out()) {
+    return fmt::formatter<fmt::string_view>::format(vorlan::sysml::name_id_name(name), ctx);
+  }
+};
+
 /// { .end = target, .name = regular, .is_global = false, }
 template <>
 struct fmt::formatter<vorlan::sysml::ReferenceInfo> : vorlan::detail::DebugFormatter {
@@ -170,15 +180,5 @@ struct fmt::formatter<vorlan::sysml::ReferenceInfo> : vorlan::detail::DebugForma
         .field("name", "{}", vorlan::sysml::name_id_name(info.name))
         .field("is_global", "{}", info.is_global)
         .end();
-  }
-};
-
-/// "short", "regular", "unknown" for any other byte, written as a string
-/// would be (fill, alignment, width, precision; dynamic ones too).
-template <>
-struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> {
-  template <typename FormatContext>
-  auto format(vorlan::sysml::NameID name, FormatContext& ctx) const -> decltype(ctx.out()) {
-    return fmt::formatter<fmt::string_view>::format(vorlan::sysml::name_id_name(name), ctx);
   }
 };

@@ -87,6 +87,17 @@ class Kind:
     # Relationship kinds: the placeholder role a cleared target points to
     # (None: derived from the targets).
     target_placeholder: str | None = None
+    # Relationship kinds: how a resolved reference is written into the kind
+    # and taken back (the C++ `ReferencePath`); for the type-relationship
+    # path, the classes its source and target ends hold; the placeholder a
+    # reset puts back where the owner's list pairs it (None: the target
+    # placeholder).
+    reference_path: str | None = None
+    reference_end_types: list[str] | None = None
+    reset_placeholder: str | None = None
+    # How a reference held by an element of the kind finds its lookup scope
+    # (the C++ `ScopeRule`); None: "self" for concrete kinds.
+    scope_rule: str | None = None
     # Connector kinds: the kind of end feature an emplaced end gets.
     default_end: str | None = None
     # A static member function of the class run on every new or revived
@@ -100,6 +111,7 @@ class Kind:
     all_mixins: list[str] = field(default_factory=list)  # in Mixin enumeration order
     has_subclasses: bool = False
     derived_target_placeholder: str | None = None
+    derived_reset_placeholder: str | None = None
 
 
 @dataclass
