@@ -4,6 +4,7 @@
 // only the tracked set holds is collected, and one held from outside stays.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,14 @@ TEST_P(SysMLDocumentsGC, ACycleOfModelsIsCollected) {
 
 TEST_P(SysMLDocumentsGC, AModelHeldFromOutsideKeepsWhatItRefersTo) {
   DocumentsGC gc;
-  Model a = shared_model("a.sysml", GetParam());
+  std::optional<Model> a(shared_model("a.sysml", GetParam()));
   {
     Model b = shared_model("b.sysml", GetParam());
     Model c = shared_model("c.sysml", GetParam());
-    refer(*a.document, *b.document);
+    refer(*a->document, *b.document);
     refer(*b.document, *c.document);
     refer(*c.document, *b.document);
-    ASSERT_TRUE(gc.track(a.handle));
+    ASSERT_TRUE(gc.track(a->handle));
     ASSERT_TRUE(gc.track(b.handle));
     ASSERT_TRUE(gc.track(c.handle));
   }
@@ -90,6 +91,11 @@ TEST_P(SysMLDocumentsGC, AModelHeldFromOutsideKeepsWhatItRefersTo) {
   EXPECT_EQ(stats.reachable, 3U);
   EXPECT_EQ(stats.unreachable, 0U);
   EXPECT_FALSE(gc.empty());
+
+  // Once the outside holder goes, the next collection takes all three.
+  a.reset();
+  EXPECT_EQ(gc.collect().collected, 3U);
+  EXPECT_TRUE(gc.empty());
 }
 
 }  // namespace

@@ -219,6 +219,14 @@ struct Tracked {
     (void)b->process_messages();
     emplace(make<Feature>(*b), OwnerList::Heritage, make<Classifier>(*c), Types::FeatureTyping);
   }
+  // `a`'s link and `b`'s back-link entry hold the two in a cycle, which the
+  // collector would break this way.
+  ~Tracked() {
+    b->release_all_links();
+    a->release_all_links();
+    (void)a->process_messages();
+    (void)b->process_messages();
+  }
 };
 
 TEST(ReferencedDocuments, TheModelsReportsComeBeforeTheDocumentLayers) {
