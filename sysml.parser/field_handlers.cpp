@@ -1,0 +1,421 @@
+// The field handlers: what each grammar field means for the element of its
+// node. Every handler begins with the owner-kind test of its field (one
+// table lookup, field_owners.hpp) and a switch; none searches by name. A
+// flag field sets a boolean, a keyword field an enumeration, a name or
+// string field a text; member fields build a membership with its element
+// into a slot or a list of the owner, end fields the ends of a standalone
+// relationship.
+#include <array>
+
+#include "basic_parser/source_file_builder_detail.hpp"
+#include "core/contract.hpp"
+#include "sysml.model/generated/classes.hpp"
+#include "sysml.model/related_elements.hpp"
+#include "sysml.model/types/comment.hpp"
+#include "sysml.model/types/dependency.hpp"
+#include "sysml.model/types/feature.hpp"
+#include "sysml.model/types/import.hpp"
+#include "sysml.model/types/literals.hpp"
+#include "sysml.model/types/membership.hpp"
+#include "sysml.model/types/multiplicity_range.hpp"
+#include "sysml.model/types/namespace.hpp"
+#include "sysml.model/types/textual_representation.hpp"
+#include "sysml.model/types/type.hpp"
+#include "sysml.model/types/type_relationship.hpp"
+#include "sysml.model/types/usage.hpp"
+#include "sysml.parser/field_owners.hpp"
+#include "sysml.parser/model_builder.hpp"
+
+namespace vorlan::sysml {
+
+namespace {
+
+// One lookup per dispatch instead of a switch building a 32-byte set.
+constexpr std::array<KindSet, builder_field_count> owner_table = [] {
+  std::array<KindSet, builder_field_count> table{};
+  for (std::size_t f = 0; f < builder_field_count; ++f) table[f] = field_owner_kinds(static_cast<BuilderField>(f));
+  return table;
+}();
+
+const StringID& expose_visibility_code() {
+  static const StringID code("expose-visibility");
+  return code;
+}
+
+// The reference type of each end of a standalone type relationship, and
+// whether the end may own a feature (chain) instead.
+struct EndRule {
+  Types type;
+  bool owned_allowed;
+};
+struct EndRules {
+  EndRule source;
+  EndRule target;
+};
+
+constexpr EndRules end_rules(Types relationship) noexcept {
+  switch (relationship) {
+    case Types::Subclassification:
+      return {{Types::Classifier, false}, {Types::Classifier, false}};
+    case Types::Subsetting:
+    case Types::Redefinition:
+    case Types::ReferenceSubsetting:
+    case Types::CrossSubsetting:
+    case Types::FeatureInverting:
+      return {{Types::Feature, true}, {Types::Feature, true}};
+    case Types::FeatureTyping:
+    case Types::ConjugatedPortTyping:
+      return {{Types::Feature, true}, {Types::Type, true}};
+    case Types::TypeFeaturing:
+      return {{Types::Feature, false}, {Types::Type, false}};
+    default:  // Specialization, Conjugation, PortConjugation, Disjoining
+      return {{Types::Type, true}, {Types::Type, true}};
+  }
+}
+
+// A standalone relationship is owned through an owning membership; in a
+// type's heritage or type relationships its ends follow the type.
+bool is_standalone(const Element& relationship) noexcept {
+  const Element* parent = relationship.parent_element();
+  return parent != nullptr && class_kinds::OwningMembership.contains(parent->type_id());
+}
+
+// An import of the filter package of a namespace import or expose: its
+// owner is a namespace owned through one.
+bool imports_into_filter_package(const Element& import) noexcept {
+  const Element* owner = import.parent_element();
+  if (owner == nullptr || !class_kinds::Namespace.contains(owner->type_id())) return false;
+  const Element* through = owner->parent_element();
+  return through != nullptr && (through->type_id() == Types::NamespaceImport || through->type_id() == Types::NamespaceExpose);
+}
+
+}  // namespace
+
+// -- The member shape -------------------------------------------------------------------------------
+
+template <typename M, typename E>
+Element* ModelBuilder::build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
+                                          const KindFilter& accepted) {
+  const Types membership_kind = MemberAccessor<M, E, Mut>::spec().membership_kind;
+  if (!expect_kind(child, membership_kind)) return nullptr;
+  const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target);
+  if (!member || !accepts_target(child, membership_kind, member)) return nullptr;
+  const MemberPair pair = slot.set_member_element(*member.element->cast<E>());
+  if (member.is_reference) assign_reference_scope(model(), member.reference, *pair.membership);
+  queue_relationship(&owner, *pair.membership, child);
+  return pair.membership;
+}
+
+// -- Dispatch ---------------------------------------------------------------------------------------
+
+void ModelBuilder::dispatch_field(BuildResult& out, Element& element, const CstNode& child,
+                                  std::optional<tree_sitter::FieldId> field) {
+  out.element = nullptr;
+  const std::optional<BuilderField> builder_field = field ? tables_->builder_field(*field) : std::nullopt;
+  if (!builder_field) {
+    report_orphan_node(child);
+    return;
+  }
+  handle_field(out, *builder_field, element, child);
+}
+
+void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& element, const CstNode& child) {
+  const Types kind = element.type_id();
+  if (!owner_table[static_cast<std::size_t>(field)].contains(kind)) {
+    out.element = report_unhandled_field(builder_field_name(field), kind, child);
+    return;
+  }
+  switch (field) {
+    // Names, texts and relationships of every owner.
+    case BuilderField::children:
+      out.element = build_children(element, child);
+      return;
+    case BuilderField::declared_name:
+      element.set_declared_name(parse_name(child));
+      return;
+    case BuilderField::declared_short_name:
+      element.set_declared_short_name(parse_name(child));
+      return;
+    case BuilderField::heritage:
+      out.element = build_into_list(element, child, filters::heritage, OwnerList::Heritage);
+      return;
+    case BuilderField::type_relationships:
+      out.element = build_into_list(element, child, filters::type_relationships, OwnerList::TypeRelationships);
+      return;
+    case BuilderField::about:
+      out.element = build_annotations(element, child);
+      return;
+    case BuilderField::prefixes:
+      out.element = build_prefix(element, child);
+      return;
+    case BuilderField::body:
+      build_body_text(element, child);
+      return;
+    case BuilderField::locale:
+      static_cast<Comment&>(element).set_locale(std::string_view(parse_string_literal(child)));
+      return;
+    case BuilderField::language: {
+      const UnescapeBuffer text = parse_string_literal(child);
+      static_cast<TextualRepresentation&>(element).set_language(StringID(std::string_view(text)));
+      return;
+    }
+    case BuilderField::value:
+      if (kind == Types::AssignmentActionUsage) break;
+      build_literal_value(element, child);
+      return;
+
+    // Flags: the field's presence sets the attribute.
+    case BuilderField::is_abstract:
+      static_cast<Type&>(element).set_abstract(true);
+      return;
+    case BuilderField::is_sufficient:
+      static_cast<Type&>(element).set_sufficient(true);
+      return;
+    case BuilderField::is_composite:
+      static_cast<Feature&>(element).set_is_composite(true);
+      return;
+    case BuilderField::is_constant:
+      static_cast<Feature&>(element).set_is_constant(true);
+      return;
+    case BuilderField::is_derived:
+      static_cast<Feature&>(element).set_is_derived(true);
+      return;
+    case BuilderField::is_end:
+      static_cast<Feature&>(element).set_is_end(true);
+      return;
+    case BuilderField::is_nonunique:
+      static_cast<Feature&>(element).set_is_nonunique(true);
+      return;
+    case BuilderField::is_ordered:
+      static_cast<Feature&>(element).set_is_ordered(true);
+      return;
+    case BuilderField::is_portion:
+      static_cast<Feature&>(element).set_is_portion(true);
+      return;
+    case BuilderField::is_variable:
+      static_cast<void>(static_cast<Feature&>(element).try_set_is_variable(true));
+      return;
+    case BuilderField::is_reference:
+      static_cast<Usage&>(element).set_is_reference(true);
+      return;
+    case BuilderField::is_variation:
+      if (class_kinds::Usage.contains(kind)) {
+        static_cast<Usage&>(element).set_is_variation(true);
+      } else {
+        static_cast<Definition&>(element).set_is_variation(true);
+      }
+      return;
+    case BuilderField::imports_all:
+      // The expose kinds keep their fixed value.
+      static_cast<void>(static_cast<Import&>(element).try_set_is_import_all(true));
+      return;
+    case BuilderField::is_recursive:
+      static_cast<Import&>(element).set_is_recursive(true);
+      return;
+    case BuilderField::is_default:
+      static_cast<FeatureValue&>(element).set_is_default(true);
+      return;
+    case BuilderField::is_initial:
+      static_cast<FeatureValue&>(element).set_is_initial(true);
+      return;
+    case BuilderField::is_initial_node:
+      static_cast<Membership&>(element).set_is_initial_node(true);
+      return;
+
+    // Keywords.
+    case BuilderField::visibility:
+      build_visibility(static_cast<Relationship&>(element), child);
+      return;
+    case BuilderField::direction:
+      if (const auto direction = parse_as_enum<FeatureDirectionKind>(child, node_text(child))) {
+        static_cast<Feature&>(element).set_direction(direction);
+      }
+      return;
+    case BuilderField::kind:
+      if (build_kind(element, child)) return;
+      break;
+
+    // Members of the KerML core.
+    case BuilderField::cross_feature:
+      out.element = build_owned_member(element, static_cast<Feature&>(element).owned_cross_feature_member(), child,
+                                       filters::feature);
+      return;
+    case BuilderField::feature_value:
+      out.element = build_owned_member(element, static_cast<Feature&>(element).feature_value_member(), child,
+                                       filters::expression);
+      return;
+    case BuilderField::multiplicity:
+      out.element = build_owned_member(element, static_cast<Type&>(element).declared_multiplicity_member(), child,
+                                       filters::multiplicity_range);
+      return;
+    case BuilderField::bounds_expression:
+      out.element = build_body_member(element, child, Types::OwningMembership, filters::expression);
+      return;
+    case BuilderField::referenced_element:
+      out.element = build_body_member(element, child, Types::Membership, filters::element);
+      return;
+    case BuilderField::referent:
+      if (kind != Types::FeatureReferenceExpression) break;
+      out.element = build_into_list(element, child, filters::namespace_body, OwnerList::Children);
+      return;
+
+    // Ends.
+    case BuilderField::source:
+      if (kind == Types::Annotation) return;
+      if (kind == Types::TransitionUsage) break;
+      out.element = build_end(static_cast<detail::TypeRelationship&>(element), RelationshipEnd::Source, child);
+      return;
+    case BuilderField::target:
+      if (kind == Types::AssignmentActionUsage) break;
+      if (field_owner_sets::type_relationships.contains(kind)) {
+        out.element = build_end(static_cast<detail::TypeRelationship&>(element), RelationshipEnd::Target, child);
+      } else if (class_kinds::Import.contains(kind) && imports_into_filter_package(element)) {
+        static_cast<void>(static_cast<Relationship&>(element).set_visibility(VisibilityKind::Public));
+      }
+      return;
+    case BuilderField::client:
+    case BuilderField::supplier:
+      build_dependency_end(static_cast<Dependency&>(element), child, field == BuilderField::supplier);
+      return;
+
+    default:
+      break;
+  }
+  // A field whose handler is still to come.
+  out.element = report_unhandled_field(builder_field_name(field), kind, child);
+}
+
+// -- Texts ---------------------------------------------------------------------------------------
+
+void ModelBuilder::build_body_text(Element& element, const CstNode& child) {
+  std::pmr::string text;
+  build_comment_body(child, text);
+  if (element.type_id() == Types::TextualRepresentation) {
+    static_cast<TextualRepresentation&>(element).set_body(text);
+  } else {
+    static_cast<Comment&>(element).set_body(text);
+  }
+}
+
+void ModelBuilder::build_literal_value(Element& element, const CstNode& child) {
+  switch (element.type_id()) {
+    case Types::LiteralString:
+      static_cast<LiteralString&>(element).set_value(std::string_view(parse_string_literal(child)));
+      return;
+    case Types::LiteralRational:
+      static_cast<LiteralRational&>(element).set_value(parse_real(child));
+      return;
+    case Types::LiteralInteger:
+      static_cast<LiteralInteger&>(element).set_value(parse_unsigned(child));
+      return;
+    case Types::LiteralBoolean:
+      static_cast<LiteralBoolean&>(element).set_value(parse_lower_case_boolean(child));
+      return;
+    default:
+      VORLAN_PRECONDITION_MSG(false, "The owner table lists the literals alone");
+  }
+}
+
+// -- Keywords ------------------------------------------------------------------------------------
+
+void ModelBuilder::build_visibility(Relationship& relationship, const CstNode& child) {
+  if (class_kinds::Expose.contains(relationship.type_id())) {
+    DiagnosticArgs args = vorlan::detail::builder_diagnostic(child, "expose-visibility", DiagnosticSeverity::Warning);
+    args.code = expose_visibility_code();
+    args.tags.is_unnecessary = true;
+    report(std::move(args),
+           "Unexpected visibility is ignored, Expose is implicitly `protected`. This is an error in Pilot "
+           "implementation.");
+    return;
+  }
+  if (const auto visibility = parse_as_enum<VisibilityKind>(child, node_text(child))) {
+    static_cast<void>(relationship.set_visibility(visibility));
+  }
+}
+
+bool ModelBuilder::build_kind(Element& element, const CstNode& child) {
+  switch (element.type_id()) {
+    case Types::RequirementConstraintMembership:
+    case Types::RequirementVerificationMembership:
+    case Types::FramedConcernMembership:
+      // The keyword token below the kind node decides: "assume" makes an
+      // assumption, anything else a requirement. The two subclasses keep
+      // theirs (the setter refuses).
+      if (const std::optional<CstNode> keyword = child.child(0)) {
+        const auto constraint_kind = node_text(*keyword) == "assume" ? RequirementConstraintKind::Assumption
+                                                                       : RequirementConstraintKind::Requirement;
+        static_cast<void>(static_cast<RequirementConstraintMembership&>(element).try_set_kind(constraint_kind));
+      }
+      return true;
+    case Types::StateSubactionMembership:
+      if (const auto subaction = parse_as_enum<StateSubactionKind>(child, node_text(child))) {
+        static_cast<StateSubactionMembership&>(element).set_kind(*subaction);
+      }
+      return true;
+    case Types::TransitionFeatureMembership:
+      // The slot the transition's handler fills decides the kind.
+      return true;
+    default:
+      return false;
+  }
+}
+
+// -- Members ---------------------------------------------------------------------------------------
+
+Element* ModelBuilder::build_body_member(Element& owner, const CstNode& child, Types membership_kind,
+                                         const KindFilter& accepted) {
+  if (!expect_kind(child, membership_kind)) return nullptr;
+  return build_into_list(owner, child, filters::namespace_body, OwnerList::Children, &accepted);
+}
+
+Element* ModelBuilder::build_prefix(Element& owner, const CstNode& child) {
+  const bool dependency = owner.type_id() == Types::Dependency;
+  const Types relationship_kind = dependency ? Types::Annotation : Types::OwningMembership;
+  if (!expect_kind(child, relationship_kind)) return nullptr;
+  const FieldResult metadata = build_field(child, target_field_, filters::metadata, builder_metadata::target);
+  if (!metadata || !accepts_target(child, relationship_kind, metadata)) return nullptr;
+  detail::RelatedElements prefixes =
+      dependency ? static_cast<Dependency&>(owner).prefixes() : static_cast<Namespace&>(owner).prefixes_mut();
+  const RelatedResult added =
+      prefixes.emplace_relationship({*metadata.element, relationship_kind, Ownership::Owned});
+  queue_relationship(&owner, *added.relationship, child);
+  return added.relationship;
+}
+
+// -- Ends -------------------------------------------------------------------------------------------
+
+Element* ModelBuilder::build_end(detail::TypeRelationship& relationship, RelationshipEnd end, const CstNode& child) {
+  if (!is_standalone(relationship)) return nullptr;
+  const EndRules rules = end_rules(relationship.type_id());
+  const EndRule& rule = end == RelationshipEnd::Source ? rules.source : rules.target;
+  const ReferenceMetadata metadata = end == RelationshipEnd::Source ? builder_metadata::source : builder_metadata::target;
+  const std::optional<SymbolType<>> type = lookup_node_type(child);
+  if (!type) return nullptr;
+  if (type->has_affix) {
+    if (Element* placeholder =
+            detail::build_typed_reference(*this, relationship, child, rule.type, filters::of_class(rule.type), metadata, 0)) {
+      static_cast<void>(relationship.try_set(end, *placeholder));
+    }
+    return nullptr;
+  }
+  // A feature chain as the end: an owned feature whose chainings a later
+  // item builds. Ends that take references only build nothing for it.
+  if (!rule.owned_allowed || !check_kind(child, type->index, filters::feature)) return nullptr;
+  Element& feature = model().create_element(Types::Feature);
+  static_cast<void>(relationship.set_owned(end, feature));
+  push_pending(&relationship, child, std::nullopt, &feature);
+  return &feature;
+}
+
+void ModelBuilder::build_dependency_end(Dependency& dependency, const CstNode& child, bool supplier) {
+  const std::optional<SymbolType<>> type = lookup_node_type(child);
+  if (!type || !check_kind(child, type->index, filters::element) || !type->has_affix) return;
+  // The dependency takes the resolved element into its clients or
+  // suppliers when the linker hands it over; the metadata says which.
+  const ReferenceResult reference = build_reference(&dependency, child, std::nullopt, Types::Element,
+                                                    supplier ? builder_metadata::target : builder_metadata::source,
+                                                    false);
+  static_cast<void>(reference.element->cast<Element>());
+}
+
+}  // namespace vorlan::sysml
