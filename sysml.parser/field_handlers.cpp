@@ -100,6 +100,10 @@ Element* ModelBuilder::build_owned_member(Element& owner, MemberAccessor<M, E, M
   if (!expect_kind(child, membership_kind)) return nullptr;
   const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target);
   if (!member || !accepts_target(child, membership_kind, member)) return nullptr;
+  // A slot filled twice (only text the grammar recovered from does that):
+  // the later member wins, and the earlier one is detached rather than
+  // released, since its own item still waits in the queue.
+  if (slot) static_cast<void>(slot.extract_member_element());
   const MemberPair pair = slot.set_member_element(*member.element->cast<E>());
   if (member.is_reference) assign_reference_scope(model(), member.reference, *pair.membership);
   queue_relationship(&owner, *pair.membership, child);
@@ -319,7 +323,7 @@ void ModelBuilder::build_literal_value(Element& element, const CstNode& child) {
 // -- Keywords ------------------------------------------------------------------------------------
 
 void ModelBuilder::build_visibility(Relationship& relationship, const CstNode& child) {
-  if (class_kinds::Expose.contains(relationship.type_id())) {
+  if (kind_sets::expose.contains(relationship.type_id())) {
     DiagnosticArgs args = vorlan::detail::builder_diagnostic(child, "expose-visibility", DiagnosticSeverity::Warning);
     args.code = expose_visibility_code();
     args.tags.is_unnecessary = true;
