@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "core/contract.hpp"
+#include "core/text.hpp"
 
 namespace vorlan {
 
 namespace {
-
-constexpr bool is_ascii_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The name without the affix, and whether it carried it. A name shorter than
 // the affix never matches; a name equal to it becomes empty.

@@ -18,6 +18,19 @@ namespace vorlan {
   return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' || c == '\v';
 }
 
+/// An ASCII letter of either case.
+[[nodiscard]] constexpr bool is_ascii_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// An identifier of the C family: not empty, an ASCII letter or '_' first,
+/// then ASCII letters, digits and '_'. Any byte above 127 fails it.
+[[nodiscard]] constexpr bool is_ascii_identifier(std::string_view s) noexcept {
+  if (s.empty() || !(is_ascii_letter(s.front()) || s.front() == '_')) return false;
+  for (const char c : s.substr(1)) {
+    if (!is_ascii_letter(c) && c != '_' && !(c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
 /// The view without its leading whitespace; all-whitespace input gives an
 /// empty view at the end of the input.
 [[nodiscard]] constexpr std::string_view trim_left(std::string_view s) noexcept {

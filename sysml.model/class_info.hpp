@@ -62,6 +62,20 @@ template <MixinType M>
   return detail::to_mixin(const_cast<Element&>(element), std::type_identity<std::remove_cv_t<M>>{});
 }
 
+/// The mixin part M of an element whose class has it; an element of
+/// another class is a contract failure ("Cannot cast {} to {}": its kind, M).
+/// The mixins' own operations reach their data through it.
+template <MixinType M>
+[[nodiscard]] M& mixin_part(Element& element) noexcept {
+  M* part = mixin_cast<M>(element);
+  VORLAN_POSTCONDITION_FMT(part != nullptr, "Cannot cast {} to {}", element.type_id(), class_name_v<M>);
+  return *part;
+}
+template <MixinType M>
+[[nodiscard]] const M& mixin_part(const Element& element) noexcept {
+  return mixin_part<M>(const_cast<Element&>(element));
+}
+
 /// The element whose mixin part `part` is; `kind` is that element's kind
 /// (a kind whose class has no M is a contract failure).
 template <MixinType M>

@@ -124,6 +124,17 @@ static_assert(ks::type_relationship_list.contains(Types::FeatureChaining) &&
 static_assert(ks::association_or_connector.count() == 20);
 static_assert(ks::annotating_element == ck::AnnotatingElementMixin);
 static_assert(ks::behavior.count() == 11 && ks::metadata.count() == 4);
+// The functions whose result an expression takes, and the predicates: hand
+// lists within the function kinds.
+static_assert(ks::result_function.count() == 7 && ks::result_function.is_subset_of(ck::FunctionMixin) &&
+              !ks::result_function.contains(Types::ConstraintDefinition));
+static_assert(ks::predicate.count() == 5 && ks::predicate.is_subset_of(ck::FunctionMixin) &&
+              ks::predicate.contains(Types::Predicate) && !ks::predicate.contains(Types::Function));
+// Where referents and instantiated types are looked for.
+static_assert(ks::non_parameter_membership.count() == 15 &&
+              ks::non_parameter_membership == ck::Membership - ck::ParameterMembership);
+static_assert(ks::non_feature_membership.count() == 5 &&
+              ks::non_feature_membership == ck::Membership - ck::FeatureMembership);
 
 // Pools: one per concrete kind, in kind order.
 static_assert(kind_traits(Types::Dependency).pool_index == 0 && kind_traits(Types::Comment).pool_index == 4);

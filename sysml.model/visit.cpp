@@ -4,7 +4,21 @@ namespace vorlan::sysml {
 
 // -- Filters ------------------------------------------------------------------------------
 
+namespace detail {
+bool kind_in(const Element& element, const KindSet& kinds) noexcept { return kinds.contains(element.type_id()); }
+}  // namespace detail
+
 namespace filters {
+bool IsAssumption::operator()(const Element& relationship, const Element& /*element*/) const noexcept {
+  return relationship.is<RequirementConstraintMembership>() &&
+         relationship.attribute(attribute::requirement_constraint_kind) ==
+             static_cast<std::uint8_t>(RequirementConstraintKind::Assumption);
+}
+bool IsRequirement::operator()(const Element& relationship, const Element& /*element*/) const noexcept {
+  return relationship.is<RequirementConstraintMembership>() &&
+         relationship.attribute(attribute::requirement_constraint_kind) ==
+             static_cast<std::uint8_t>(RequirementConstraintKind::Requirement);
+}
 bool IsEnd::operator()(const Element& /*relationship*/, const Element& element) const noexcept {
   return element.is<Feature>() && static_cast<const Feature&>(element).is_end();
 }

@@ -143,12 +143,40 @@ void visit_related(const Element& element, std::uint32_t mode, ChildrenVisitor& 
 
 // -- Consumers --------------------------------------------------------------------------
 
-/// Calls `callback(relationship, element)` for each pair the walk keeps;
-/// the callback may answer VisitAction::Stop.
+namespace detail {
+/// Calls a consumer's callback; one that answers nothing continues the walk.
+template <typename F, typename R, typename E>
+VisitAction invoke_pair(F& callback, R& relationship, E& element) {
+  if constexpr (std::is_same_v<decltype(callback(relationship, element)), VisitAction>) {
+    return callback(relationship, element);
+  } else {
+    callback(relationship, element);
+    return VisitAction::Continue;
+  }
+}
+}  // namespace detail
+
+/// Calls `callback(relationship, element)` for each pair the walk keeps
+/// (after the selector's skip count); the callback may answer
+/// VisitAction::Stop.
 template <typename R, typename E, typename Filter, typename F>
 void for_each(const Visitable<R, E, Filter>& v, F&& callback) {
   if (v.element == nullptr) return;
-  RelatedElementVisitor<R, E, Filter, std::remove_reference_t<F>> visitor(callback, v.filter);
+  if (v.skip == 0) {
+    RelatedElementVisitor<R, E, Filter, std::remove_reference_t<F>> visitor(callback, v.filter);
+    visitor.include_implied = v.include_implied;
+    visit_related(*v.element, v.mode, visitor);
+    return;
+  }
+  std::uint32_t left = v.skip;
+  auto skipping = [&](R& relationship, E& element) {
+    if (left != 0) {
+      --left;
+      return VisitAction::Continue;
+    }
+    return detail::invoke_pair(callback, relationship, element);
+  };
+  RelatedElementVisitor<R, E, Filter, decltype(skipping)> visitor(skipping, v.filter);
   visitor.include_implied = v.include_implied;
   visit_related(*v.element, v.mode, visitor);
 }

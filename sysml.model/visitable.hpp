@@ -20,10 +20,16 @@
 #include <type_traits>
 
 #include "sysml.model/enums.hpp"
+#include "sysml.model/kind_set.hpp"
 
 namespace vorlan::sysml {
 
 class Element;
+
+namespace detail {
+/// Whether the element's kind is in the set (kind tests need the class).
+[[nodiscard]] bool kind_in(const Element& element, const KindSet& kinds) noexcept;
+}  // namespace detail
 
 namespace visit_mode {
 inline constexpr std::uint32_t traversal(std::uint32_t mode) noexcept { return mode & 0xffu; }
@@ -64,6 +70,22 @@ struct WithDirection {
   FeatureDirectionKind direction = FeatureDirectionKind::In;
   [[nodiscard]] bool operator()(const Element& relationship, const Element& element) const noexcept;
 };
+/// The element is of one of the kinds (a mixin's kinds, say, where the
+/// related class alone cannot say it).
+template <const KindSet& Kinds>
+struct InKinds {
+  [[nodiscard]] bool operator()(const Element& /*relationship*/, const Element& element) const noexcept {
+    return detail::kind_in(element, Kinds);
+  }
+};
+/// The relationship is a requirement constraint membership of the
+/// assumption kind, or of the requirement kind.
+struct IsAssumption {
+  [[nodiscard]] bool operator()(const Element& relationship, const Element& element) const noexcept;
+};
+struct IsRequirement {
+  [[nodiscard]] bool operator()(const Element& relationship, const Element& element) const noexcept;
+};
 }  // namespace filters
 
 /// An element and the walk over its related elements that a selector names.
@@ -81,6 +103,9 @@ struct Visitable {
   /// Whether implied relationships are walked (copied into the visitor).
   bool include_implied = true;
   Filter filter{};
+  /// How many of the first pairs the walk keeps are left out (1 leaves out
+  /// the source end of an association or connector).
+  std::uint32_t skip = 0;
 };
 
 }  // namespace vorlan::sysml

@@ -5,9 +5,10 @@ The table, sysml.model/metaclasses.toml, is the one place where the element
 kinds are listed by hand. This script reads it, checks it (ids in order,
 every name defined, no cycles, no overlapping attribute fields, the sizes of
 the named kind sets) and writes the C++ that repeats per kind into
-sysml.model/generated/.
+sysml.model/generated/, and the implicit-specialisation tables into
+sysml.stdlib/generated/.
 
-    tools/gen_metaclasses.py            rewrite sysml.model/generated/
+    tools/gen_metaclasses.py            rewrite both generated folders
     tools/gen_metaclasses.py --check    regenerate into a temporary folder and
                                         fail (exit 1, with a diff) when the
                                         committed files differ
@@ -40,6 +41,7 @@ from metaclasses.writers.classes import render_class_headers, render_classes
 from metaclasses.writers.dispatch import render_dispatch
 from metaclasses.writers.document import (render_document_construct, render_document_pools,
                                           render_document_positions, render_document_slots)
+from metaclasses.writers.implicit_specializations import render_stdlib
 from metaclasses.writers.kind_sets import render_kind_sets
 from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
@@ -50,8 +52,9 @@ from metaclasses.writers.types import render_types
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "sysml.model" / "metaclasses.toml"
 OUT_DIR = ROOT / "sysml.model" / "generated"
+STDLIB_OUT_DIR = ROOT / "sysml.stdlib" / "generated"
 
-__all__ = ["TABLE", "OUT_DIR", "TableError", "read_table", "render", "write", "check", "main"]
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "render_stdlib", "TableError", "read_table", "render", "write", "check", "main"]
 
 
 def render(t: Table) -> dict[str, str]:
@@ -132,6 +135,8 @@ def main(argv: list[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--table", type=pathlib.Path, default=TABLE, help="the metaclass table (TOML)")
     parser.add_argument("--out", type=pathlib.Path, default=OUT_DIR, help="folder of the generated files")
+    parser.add_argument("--stdlib-out", type=pathlib.Path, default=STDLIB_OUT_DIR,
+                        help="folder of the generated implicit-specialisation tables")
     parser.add_argument("--check", action="store_true", help="compare instead of writing; exit 1 on a difference")
     args = parser.parse_args(argv)
     try:
@@ -139,16 +144,18 @@ def main(argv: list[str] | None = None) -> int:
     except TableError as e:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
-    files = render(table)
+    outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out)]
     if args.check:
-        problems = check(files, args.out)
+        problems = [p for files, out in outputs for p in check(files, out)]
         for p in problems:
             print(p, file=sys.stderr)
         if problems:
             return 1
-        print(f"{args.out}: up to date with {args.table.name}")
+        for _, out in outputs:
+            print(f"{out}: up to date with {args.table.name}")
         return 0
-    write(files, args.out)
+    for files, out in outputs:
+        write(files, out)
     return 0
 
 

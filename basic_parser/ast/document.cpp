@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "basic_parser/ast/model_release.hpp"
 #include "core/lock_free.hpp"
 
 namespace vorlan {
@@ -633,6 +634,9 @@ void BasicDocument::release_reference_links() {
 }
 
 void BasicDocument::release_all_links() {
+  // First, while the model and its exports are whole: caches outside the
+  // document drop what they hold of it.
+  detail::notify_model_release(*this);
   process_messages();
   for (auto it = back_link_records_.begin(); it != back_link_records_.end(); ++it) {
     BackLinkRecord& record = back_link_records_[it];

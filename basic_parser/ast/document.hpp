@@ -396,9 +396,11 @@ class BasicDocument : public AtomicIntrusiveBase {
   /// Drops every link of the parse result: unlinks the linked segments and
   /// drops the counts of resolved references on other documents.
   void release_reference_links();
-  /// Processes the queue, releases every back-link record, clears the
-  /// exports, releases the parse result's links and the model (do_release_model).
-  /// Used before a reparse, on invalidation, and by the collector.
+  /// Tells the model-release subscribers (model_release.hpp), then
+  /// processes the queue, releases every back-link record, clears the
+  /// exports, releases the parse result's links and the model
+  /// (do_release_model). Used before a reparse, on invalidation, and by the
+  /// collector; needs the exclusive lock.
   void release_all_links();
   /// `release_all_links` under the name other layers call it by.
   void release_model() { release_all_links(); }

@@ -212,6 +212,13 @@ static_assert(std::to_underlying(Types::CrossSubsetting) == 174);
 // Sizes of the kind sets, as the table computed them.
 static_assert(kind_sets::abstract.count() == abstract_kind_count);
 static_assert(kind_sets::concrete.count() == concrete_kind_count);
+static_assert(kind_sets::implicit_features.count() == 83);
+static_assert(kind_sets::implicit_performances.count() == 56);
+static_assert(kind_sets::implicit_occurrence_usages.count() == 40);
+static_assert(kind_sets::implicit_action_usages.count() == 26);
+static_assert(kind_sets::implicit_occurrence_definitions.count() == 23);
+static_assert(kind_sets::implicit_kernel_steps.count() == 22);
+static_assert(kind_sets::implicit_constraint_usages.count() == 6);
 static_assert(kind_sets::expose.count() == 3);
 static_assert(kind_sets::owning_relationship.count() == 20);
 static_assert(kind_sets::membership_or_import.count() == 24);
@@ -227,6 +234,12 @@ static_assert(kind_sets::import_filtering.count() == 5);
 static_assert(kind_sets::import_or_expose.count() == 6);
 static_assert(kind_sets::port_owner.count() == 3);
 static_assert(kind_sets::always_sufficient.count() == 3);
+static_assert(kind_sets::result_function.count() == 7);
+static_assert(kind_sets::predicate.count() == 5);
+static_assert(kind_sets::non_parameter_membership.count() == 15);
+static_assert(kind_sets::non_feature_membership.count() == 5);
+static_assert(kind_sets::occurrence_definition_type.count() == 31);
+static_assert(kind_sets::item_definition_type.count() == 13);
 
 }  // namespace
 }  // namespace vorlan::sysml

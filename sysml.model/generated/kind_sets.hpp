@@ -419,6 +419,34 @@ inline constexpr KindSet abstract = KindSet::from_words({0x00021000000000c3u, 0x
 /// Kinds with a pool.
 inline constexpr KindSet concrete = KindSet::from_words({0xfffdefffffffff3cu, 0xfffffffffffdffffu, 0x00007ffdfeefffffu, 0x0000000000000000u});  // 165
 
+/// Set F of the implicit specialisations: the Feature kinds.
+/// From: kinds Feature, Multiplicity, Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, MetadataFeature, BooleanExpression, Invariant, Connector, Flow, FlowEnd, PayloadFeature, Succession, SuccessionFlow, BindingConnector, MultiplicityRange, Usage, ConnectorAsUsage, OccurrenceUsage, ItemUsage, PartUsage, ConnectionUsage, InterfaceUsage, ReferenceUsage, AttributeUsage, EnumerationUsage, PortUsage, ActionUsage, FlowUsage, AllocationUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewUsage, ViewpointUsage, RenderingUsage, MetadataUsage, EventOccurrenceUsage, BindingConnectorAsUsage, SuccessionFlowUsage, SuccessionAsUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, TriggerInvocationExpression, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage, IndexExpression.
+inline constexpr KindSet implicit_features = KindSet::from_words({0x1ffff18008040000u, 0x5514fce20e7ff7a4u, 0x00003a01fffc0755u, 0x0000000000000000u});  // 83
+
+/// Set P of the implicit specialisations: the performing features: steps, flows and the action and constraint usages.
+/// From: kinds Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, BooleanExpression, Invariant, Flow, SuccessionFlow, ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewpointUsage, SuccessionFlowUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, TriggerInvocationExpression, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage, IndexExpression.
+inline constexpr KindSet implicit_performances = KindSet::from_words({0x0ffff18000000000u, 0x1514fc6000002124u, 0x00003a01fffc0201u, 0x0000000000000000u});  // 56
+
+/// Set O of the implicit specialisations: the occurrence usages.
+/// From: kinds OccurrenceUsage, ItemUsage, PartUsage, PortUsage, ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, ConstraintUsage, RequirementUsage, ConcernUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, ViewUsage, ViewpointUsage, RenderingUsage, MetadataUsage, EventOccurrenceUsage, SuccessionFlowUsage, AssertConstraintUsage, SatisfyRequirementUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage.
+inline constexpr KindSet implicit_occurrence_usages = KindSet::from_words({0x0000000000000000u, 0x5514fc62001c0000u, 0x00001a01fbfc0255u, 0x0000000000000000u});  // 40
+
+/// Set A of the implicit specialisations: the action usages.
+/// From: kinds ActionUsage, FlowUsage, StateUsage, TransitionUsage, AcceptActionUsage, CalculationUsage, CaseUsage, AnalysisCaseUsage, VerificationCaseUsage, UseCaseUsage, SuccessionFlowUsage, ControlNode, JoinNode, ForkNode, MergeNode, LoopActionUsage, ForLoopActionUsage, AssignmentActionUsage, IfActionUsage, SendActionUsage, PerformActionUsage, DecisionNode, WhileLoopActionUsage, ExhibitStateUsage, IncludeUseCaseUsage, TerminateActionUsage.
+inline constexpr KindSet implicit_action_usages = KindSet::from_words({0x0000000000000000u, 0x15103c6000000000u, 0x00001a01fbf00200u, 0x0000000000000000u});  // 26
+
+/// Set D of the implicit specialisations: the occurrence definitions.
+/// From: kinds OccurrenceDefinition, ItemDefinition, PartDefinition, PortDefinition, ConjugatedPortDefinition, ConnectionDefinition, AllocationDefinition, ConstraintDefinition, RequirementDefinition, ConcernDefinition, ActionDefinition, CalculationDefinition, CaseDefinition, AnalysisCaseDefinition, VerificationCaseDefinition, UseCaseDefinition, ViewDefinition, ViewpointDefinition, RenderingDefinition, InterfaceDefinition, MetadataDefinition, FlowDefinition, StateDefinition.
+inline constexpr KindSet implicit_occurrence_definitions = KindSet::from_words({0x0000000000000000u, 0xaaeb030dc0000000u, 0x00000080000008aau, 0x0000000000000000u});  // 23
+
+/// Set E of the implicit specialisations: the KerML steps and expressions.
+/// From: kinds Step, Expression, LiteralExpression, LiteralString, LiteralRational, FeatureReferenceExpression, LiteralInteger, InstantiationExpression, InvocationExpression, ConstructorExpression, OperatorExpression, SelectExpression, CollectExpression, LiteralBoolean, NullExpression, LiteralInfinity, FeatureChainExpression, MetadataAccessExpression, BooleanExpression, Invariant, TriggerInvocationExpression, IndexExpression.
+inline constexpr KindSet implicit_kernel_steps = KindSet::from_words({0x0ffff18000000000u, 0x0000000000000024u, 0x0000200004000000u, 0x0000000000000000u});  // 22
+
+/// Set C of the implicit specialisations: the constraint usages.
+/// From: kinds ConstraintUsage, RequirementUsage, ConcernUsage, ViewpointUsage, AssertConstraintUsage, SatisfyRequirementUsage.
+inline constexpr KindSet implicit_constraint_usages = KindSet::from_words({0x0000000000000000u, 0x0004c00000000000u, 0x00000000000c0001u, 0x0000000000000000u});  // 6
+
 /// The Expose kinds. MembershipExpose and NamespaceExpose derive from the import classes, not from Expose, so this set is no class closure.
 /// From: kinds Expose, MembershipExpose, NamespaceExpose.
 inline constexpr KindSet expose = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000e00000000u, 0x0000000000000000u});  // 3
@@ -478,6 +506,30 @@ inline constexpr KindSet port_owner = KindSet::from_words({0x0000000000000000u, 
 /// Definitions that are sufficient whatever their flag says.
 /// From: kinds ConnectionDefinition, AllocationDefinition, InterfaceDefinition.
 inline constexpr KindSet always_sufficient = KindSet::from_words({0x0000000000000000u, 0x0000030000000000u, 0x0000000000000020u, 0x0000000000000000u});  // 3
+
+/// The functions whose result an expression typed by them takes as its own: Function, Predicate and the calculation and case definitions (not the constraint definitions).
+/// From: kinds Function, Predicate, CalculationDefinition, CaseDefinition, AnalysisCaseDefinition, VerificationCaseDefinition, UseCaseDefinition.
+inline constexpr KindSet result_function = KindSet::from_words({0x0000040000000000u, 0x2ac0000000000008u, 0x0000000000000000u, 0x0000000000000000u});  // 7
+
+/// The predicates of boolean expressions and constraint usages.
+/// From: kinds Predicate, ConstraintDefinition, RequirementDefinition, ConcernDefinition, ViewpointDefinition.
+inline constexpr KindSet predicate = KindSet::from_words({0x0000000000000000u, 0x000b000000000008u, 0x0000000000000002u, 0x0000000000000000u});  // 5
+
+/// The memberships that are no parameter memberships: the first of them with a feature is the referent of a feature reference expression and the target of a feature chain expression.
+/// From: kinds Membership, OwningMembership, FeatureMembership, EndFeatureMembership, ElementFilterMembership, FeatureValue, ResultExpressionMembership, VariantMembership, RequirementConstraintMembership, RequirementVerificationMembership, FramedConcernMembership, ViewRenderingMembership, ObjectiveMembership, StateSubactionMembership, TransitionFeatureMembership.
+inline constexpr KindSet non_parameter_membership = KindSet::from_words({0x8000080200020018u, 0x0000000000800010u, 0x0000055000007000u, 0x0000000000000000u});  // 15
+
+/// The memberships that are no feature memberships: the first of them names the instantiated type of an instantiation expression.
+/// From: kinds Membership, OwningMembership, ElementFilterMembership, FeatureValue, VariantMembership.
+inline constexpr KindSet non_feature_membership = KindSet::from_words({0x8000080000000018u, 0x0000000000800000u, 0x0000000000000000u, 0x0000000000000000u});  // 5
+
+/// What an occurrence usage's definitions may be: the metamodel's classes.
+/// From: metamodel Class.
+inline constexpr KindSet occurrence_definition_type = KindSet::from_words({0x2000060c00000000u, 0xaaeb030dc000080au, 0x00000080000008aau, 0x0000000000000000u});  // 31
+
+/// What an item usage's definitions may be: the metamodel's structures.
+/// From: metamodel Structure.
+inline constexpr KindSet item_definition_type = KindSet::from_words({0x2000000800000000u, 0x8000030d80000002u, 0x00000000000000a8u, 0x0000000000000000u});  // 13
 
 }  // namespace kind_sets
 

@@ -275,29 +275,34 @@ Type::HeritageStream::HeritageStream(const Type& type, std::uint32_t options) : 
   s.frames.push_back(Frame{&type, 0, true, false, type.type_id()});
 }
 
-std::optional<Type::HeritageStream::Entry> Type::HeritageStream::push_supertype(Types relationship_kind,
-                                                                                 const Element* relationship,
-                                                                                 Types target_kind, const Type* target,
-                                                                                 bool toggle) {
+bool Type::HeritageStream::push_supertype(Types relationship_kind, const Element* relationship, Types target_kind,
+                                          const Type* target, bool toggle) {
   Impl& s = *impl_;
   // A row without a target yields nothing (its reference is unresolved).
-  if (target == nullptr) return std::nullopt;
+  if (target == nullptr) return false;
   if (s.skip_visited) {
-    if (!s.visited.insert(target).second) return std::nullopt;
+    if (!s.visited.insert(target).second) return false;
   } else {
     // Without visit-once a cycle would never end: a type already on the
     // path is not entered again (a diamond's second path still is).
     for (const Frame& f : s.frames) {
-      if (f.type == target) return std::nullopt;
+      if (f.type == target) return false;
     }
   }
   const bool conjugated = s.frames.back().conjugated != toggle;
   s.frames.push_back(Frame{target, 0, true, conjugated, target_kind});
-  return Entry{relationship_kind, target_kind, relationship, target,
-               static_cast<std::uint32_t>(s.frames.size() - 1), conjugated};
+  // Written in place and handed out by address: a step copies no entry.
+  Entry& e = s.entry;
+  e.relationship_kind = relationship_kind;
+  e.target_kind = target_kind;
+  e.relationship = relationship;
+  e.target = target;
+  e.depth = static_cast<std::uint32_t>(s.frames.size() - 1);
+  e.conjugated = conjugated;
+  return true;
 }
 
-std::optional<Type::HeritageStream::Entry> Type::HeritageStream::expand_top() {
+bool Type::HeritageStream::expand_top() {
   Impl& s = *impl_;
   const std::size_t top = s.frames.size() - 1;
   const Type& type = *s.frames[top].type;
@@ -326,7 +331,7 @@ std::optional<Type::HeritageStream::Entry> Type::HeritageStream::expand_top() {
     const std::uint32_t i = position++;
     if (!s.include_implied && relationships[i]->is_implied()) break;
     s.frames[top].position = position;
-    if (auto entry = read(i, false)) return entry;  // pushed a frame: `top` is no longer the top
+    if (read(i, false)) return true;  // pushed a frame: `top` is no longer the top
   }
   s.frames[top].active = false;
   if (s.resolve_chains && class_kinds::Feature.contains(s.frames[top].kind)) {
@@ -339,15 +344,15 @@ std::optional<Type::HeritageStream::Entry> Type::HeritageStream::expand_top() {
                             static_cast<const Type*>(rows.elements()[i]), false);
     }
   }
-  return std::nullopt;
+  return false;
 }
 
-std::optional<Type::HeritageStream::Entry> Type::HeritageStream::next() {
+const Type::HeritageStream::Entry* Type::HeritageStream::next() {
   Impl& s = *impl_;
   while (true) {
     while (!s.frames.empty() && !s.frames.back().active) s.frames.pop_back();
-    if (s.frames.empty()) return std::nullopt;
-    if (auto entry = expand_top()) return entry;
+    if (s.frames.empty()) return nullptr;
+    if (expand_top()) return &s.entry;
   }
 }
 
@@ -381,6 +386,38 @@ std::optional<std::pair<Types, const Type*>> Type::HeritageStream::next_supertyp
     }
   }
   return std::nullopt;
+}
+
+}  // namespace vorlan::sysml
+
+// -- Types views --------------------------------------------------------------------------------
+
+namespace vorlan::sysml {
+
+void TypesView::for_each_until(fs::FunctionRef<bool(Types, const Type&)> callback) const {
+  if (element == nullptr) return;
+  Type::HeritageStream stream(*element->cast<Type>(), Type::HeritageStream::all_options);
+  while (const auto found = stream.next_supertype()) {
+    if (kinds.contains(found->first) && callback(found->first, *found->second)) return;
+  }
+}
+
+const Type* TypesView::first() const {
+  const Type* found = nullptr;
+  for_each_until([&](Types, const Type& type) {
+    found = &type;
+    return true;
+  });
+  return found;
+}
+
+std::vector<const Type*> TypesView::collect() const {
+  std::vector<const Type*> out;
+  for_each_until([&](Types, const Type& type) {
+    out.push_back(&type);
+    return false;
+  });
+  return out;
 }
 
 }  // namespace vorlan::sysml

@@ -21,6 +21,7 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "sysml.model/redefinition_map.hpp"
+#include "sysml.model/types_view.hpp"
 #include "sysml.model/types/namespace.hpp"
 
 namespace vorlan::sysml {
@@ -155,6 +156,8 @@ class Type : public Namespace {
     struct Impl {
       std::vector<Frame> frames;
       boost::unordered_flat_set<const Element*> visited;
+      /// The entry `next` answered last.
+      Entry entry;
       bool resolve_chains = false;
       bool include_implied = false;
       bool skip_visited = false;
@@ -165,8 +168,9 @@ class Type : public Namespace {
     };
 
     HeritageStream(const Type& type, std::uint32_t options);
-    /// The next supertype entry; none at the end.
-    [[nodiscard]] std::optional<Entry> next();
+    /// The next supertype entry, or null at the end. The entry lives in the
+    /// stream's state until the next call of `next`.
+    [[nodiscard]] const Entry* next();
     /// Drops the frame of the entry just returned: its supertypes are skipped.
     void pop() noexcept;
     /// The typing walk: the types of a feature (typings and conjugated port
@@ -174,9 +178,10 @@ class Type : public Namespace {
     [[nodiscard]] std::optional<std::pair<Types, const Type*>> next_supertype();
 
    private:
-    std::optional<Entry> expand_top();
-    std::optional<Entry> push_supertype(Types relationship_kind, const Element* relationship, Types target_kind,
-                                        const Type* target, bool toggle);
+    // Each answers whether it wrote the next entry (and pushed its frame).
+    bool expand_top();
+    bool push_supertype(Types relationship_kind, const Element* relationship, Types target_kind, const Type* target,
+                        bool toggle);
     Borrowed<Impl> impl_;
   };
 

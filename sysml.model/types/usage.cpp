@@ -16,6 +16,11 @@ void Definition::set_is_variation(bool value) noexcept {
   detail::check_writable(*this);
   set_attribute(attribute::variation, value ? 1 : 0);
 }
+bool Definition::try_set_is_variation(bool value) noexcept {
+  if (type_id() == Types::EnumerationDefinition) return false;
+  set_is_variation(value);
+  return true;
+}
 void Usage::set_may_time_vary(bool value) noexcept {
   detail::check_writable(*this);
   set_attribute(attribute::declared_variable, value ? 1 : 0);
@@ -35,14 +40,6 @@ const Usage* Usage::owning_usage() const noexcept {
     return nullptr;
   }
   return static_cast<const Usage*>(owner);
-}
-
-const Type* Usage::first_definition() const {
-  HeritageStream stream(*this, HeritageStream::all_options);
-  while (const auto found = stream.next_supertype()) {
-    if (class_kinds::Classifier.contains(found->first)) return found->second;
-  }
-  return nullptr;
 }
 
 }  // namespace vorlan::sysml

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "sysml.model/generated/types/classifier.hpp"
 #include "sysml.model/types/feature.hpp"
@@ -37,27 +36,8 @@ class Usage : public Feature {
   [[nodiscard]] const Usage* owning_usage() const noexcept;
 
   /// The types of the usage that are classifiers, as the typing walk finds
-  /// them (implied typings included); `callback(kind, classifier)`.
-  template <typename F>
-  void for_each_definition(F&& callback) const {
-    HeritageStream stream(*this, HeritageStream::all_options);
-    while (const auto found = stream.next_supertype()) {
-      if (class_kinds::Classifier.contains(found->first)) callback(found->first, *found->second);
-    }
-  }
-  /// The first definition, or null.
-  [[nodiscard]] const Type* first_definition() const;
-
-  /// The types view of a usage: its classifier types, walked on demand.
-  struct Definitions {
-    const Usage* usage = nullptr;
-    template <typename F>
-    void for_each(F&& callback) const {
-      usage->for_each_definition(std::forward<F>(callback));
-    }
-    [[nodiscard]] const Type* first() const { return usage->first_definition(); }
-  };
-  [[nodiscard]] Definitions definitions() const noexcept { return {this}; }
+  /// them (implied typings included).
+  [[nodiscard]] TypesView definitions() const noexcept { return {this, class_kinds::Classifier}; }
 
 #include "sysml.model/generated/members/usage.inc"
 };
@@ -69,6 +49,9 @@ class Definition : public Classifier {
 
   [[nodiscard]] bool is_variation() const noexcept { return attribute(attribute::variation) != 0; }
   void set_is_variation(bool value) noexcept;
+  /// Stores the flag and answers true, except on an enumeration definition,
+  /// which is always a variation: false, and nothing changes.
+  bool try_set_is_variation(bool value) noexcept;
 
 #include "sysml.model/generated/members/definition.inc"
 };

@@ -386,10 +386,10 @@ TEST(DocumentStorage, RedefinitionMapsLiveInBlocksOfSixteenUntilTheDocumentGoes)
     std::vector<RedefinitionMap*> maps;
     for (int i = 0; i < 17; ++i) maps.push_back(&document->new_redefinition_map());
     EXPECT_EQ(document->redefinition_maps().blocks().size(), 2u);
-    maps[16]->insert_or_assign(name, feature);
-    maps[0]->insert_or_assign(name, feature);
+    maps[16]->insert(name, &feature);
+    maps[0]->insert(name, &feature);
     EXPECT_EQ(maps[0]->find(name), &feature);
-    EXPECT_EQ(maps[1]->find(name), nullptr);
+    EXPECT_EQ(maps[1]->find(name), std::nullopt);
     EXPECT_EQ(maps[0]->resource(), document->memory_resource());
     EXPECT_EQ(name_refs(name), before + 2);
   }

@@ -40,15 +40,34 @@ class TableChecks(unittest.TestCase):
         self.assertIn("declared_multiplicity_member() noexcept", files["members/type.inc"])
         self.assertIn("is<Type>() ? 0x10100u : 0x10000u", files["members/namespace.inc"])
 
-    def test_a_mixin_slot_takes_the_owning_element(self):
-        text = edited('name = "ResultExpressionMixin"\n',
-                      'name = "ResultExpressionMixin"\nslots = [{ name = "result_expression", '
-                      'membership = "ResultExpressionMembership", element = "Expression" }]\n')
-        files = gen.render(gen.read_table(text))
+    def test_a_mixin_offers_static_functions_taking_the_element(self):
+        files = gen.render(gen.read_table(TABLE_TEXT))
         inc = files["members/result_expression_mixin.inc"]
-        self.assertIn("result_expression_member(Element& owner) noexcept", inc)
+        self.assertIn("static MemberAccessor<ResultExpressionMembership, Expression, Mut> "
+                      "result_expression_member(Element& owner) noexcept", inc)
+        self.assertIn("mixin_part<ResultExpressionMixin>(owner).result_expression_", inc)
         self.assertIn("void clear_result_expression_slots() noexcept", inc)
         self.assertIn("Element* result_expression_ = nullptr;", inc)
+        connector = files["members/connector_mixin.inc"]
+        self.assertIn("static Visitable<const FeatureMembership, const Feature, filters::IsEnd> target_features(", connector)
+        self.assertIn("return {element.cast<ConnectorMixin>().get(), 0x103u, true, {}, 1};", connector)
+        self.assertIn("static TypesView associations(const Element& element) noexcept", connector)
+        steps = files["members/behavior_mixin.inc"]
+        self.assertIn("filters::InKinds<class_kinds::StepMixin>", steps)
+
+    def test_types_views_and_selectors_of_generated_classes(self):
+        table = gen.read_table(TABLE_TEXT)
+        views = {(v.owner, v.name): v for v in table.types_views}
+        # A named kind set counts as its kinds: the five predicates.
+        self.assertEqual(len(views[("ConstraintUsage", "constraint_definition")].members), 5)
+        self.assertEqual(len(views[("CalculationUsage", "calculation_definition")].members), 11)
+        files = gen.render(table)
+        case_usage = files["types/case_usage.hpp"]
+        self.assertIn('#include "sysml.model/generated/members/case_usage.inc"', case_usage)
+        self.assertIn("adds selectors only", case_usage)
+        self.assertIn("const Type* case_definition() const {", files["members/case_usage.inc"])
+        self.assertIn("TypesView attribute_definitions() const noexcept", files["members/attribute_usage.inc"])
+        self.assertNotIn("members/", files["types/package.hpp"])
 
     def test_relationship_end_columns_are_derived(self):
         table = gen.read_table(TABLE_TEXT)
@@ -126,8 +145,21 @@ class TableChecks(unittest.TestCase):
                                           'element = "Feature" }]\n'),
              "a class with slots is written by hand"),
             ("unknown selector filter", edited('filter = "IsEnd"', 'filter = "IsEnding"'), "filter 'IsEnding'"),
-            ("selector without its class", edited('class = "Usage"\nname = "usages"', 'class = "Package"\nname = "usages"'),
-             "a class with selectors is written by hand"),
+            ("selector of no class", edited('class = "Usage"\nname = "usages"', 'class = "Usag"\nname = "usages"'),
+             "class 'Usag' is neither a kind nor a mixin"),
+            ("selector filter with kinds", edited('kinds = "StepMixin"\n', 'kinds = "StepMixin"\nfilter = "IsEnd"\n'),
+             "filter and kinds exclude each other"),
+            ("selector kinds of no class", edited('kinds = "StepMixin"\n', 'kinds = "StepMixn"\n'),
+             "'StepMixn' is no class"),
+            ("negative skip", edited("skip = 1\n", "skip = -1\n"), "it is not negative"),
+            ("selector twice", edited('class = "Definition"\nname = "owned_states"', 'class = "Definition"\nname = "owned_flows"'),
+             "selector Definition.owned_flows: defined twice"),
+            ("types view of an unknown kind set", edited('kinds = ["predicate"]', 'kinds = ["predicates"]'),
+             "'predicates' is neither a class nor a kind set"),
+            ("types view of no types", edited('kinds = ["PartDefinition"]', 'kinds = ["Membership"]'),
+             "the typing walk reaches types only"),
+            ("types view without kinds", edited('kinds = ["PartDefinition"]', 'kinds = []'),
+             "kinds names at least one class"),
             ("selector mode wider than 32 bits", edited("code = 0x103\n", "code = 0x100000000\n"), "32 bits"),
             ("when without its code", edited('when = "Type"\nwhen_code = 0x10100\n', 'when = "Type"\n'),
              "when and when_code go together"),

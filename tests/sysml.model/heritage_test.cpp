@@ -259,7 +259,7 @@ TEST(DerivedCache, ResetReturnsItToTheArena) {
   Builder b;
   auto& t = b.named<Classifier>("T");
   RedefinitionMap& map = t.ensure_derived_cache();
-  map.insert_or_assign(StringID("k"), t);
+  map.insert(StringID("k"), &t);
   const auto& arena = b.document->redefinition_maps();
   const auto used = arena.slot_count();
   b.release(t);

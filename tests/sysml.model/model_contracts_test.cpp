@@ -67,6 +67,17 @@ TEST(ModelContracts, EachMisuseEndsTheProcessWithItsMessage) {
          (void)ParameterAccessor<Mut>(b.named<ActionUsage>("a"), slot).set_argument(Types::PartUsage);
        },
        "Cannot cast PartUsage to Expression"},
+      {"invocation argument of a kind that is no expression",
+       [](Builder& b) { (void)b.make<InvocationExpression>().arguments_mut().append(Types::PartUsage); },
+       "Cannot cast PartUsage to Expression"},
+      {"owned referent of a kind that is no expression",
+       [](Builder& b) {
+         (void)b.make<FeatureReferenceExpression>().referent_member().set_owned_expression(Types::Feature);
+       },
+       "Cannot cast Feature to Expression"},
+      {"variation written to a placeholder",
+       [](Builder&) { (void)placeholder_conjugated_port_definition_reference()->try_set_is_variation(true); },
+       "Placeholders are read-only"},
   };
   for (const Contract& c : contracts) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
-// Whole models built by hand: the Car and Engine model, 20,000-level
-// nestings, specialisation and import chains (walked without stack growth),
-// and warm walks that allocate nothing.
+// Whole models built by hand: the Car and Engine model with an action and a
+// calculation, 20,000-level nestings (packages, specialisations, imports,
+// operator expressions) walked and released without stack growth, and warm
+// walks that allocate nothing.
 
 #include <cstdlib>
 #include <new>
@@ -36,6 +37,9 @@ struct CarModel {
   PartDefinition* engine_def = nullptr;
   PartDefinition* car = nullptr;
   PartUsage* engine = nullptr;
+  ActionUsage* drive = nullptr;  // action drive { in speed; out distance; }
+  CalculationDefinition* area = nullptr;  // calc def Area { return a; }
+  ReferenceUsage* a = nullptr;
 
   CarModel() {
     p = &b.member<Package>(b.document->root_namespace(), "P");
@@ -43,6 +47,11 @@ struct CarModel {
     car = &b.member<PartDefinition>(*p, "Car");
     engine = &b.feature<PartUsage>(*car, "engine");
     b.specialize(*engine, *engine_def, Types::FeatureTyping);
+    drive = &b.member<ActionUsage>(*p, "drive");
+    b.feature<ReferenceUsage>(*drive, "speed").set_direction(FeatureDirectionKind::In);
+    b.feature<ReferenceUsage>(*drive, "distance").set_direction(FeatureDirectionKind::Out);
+    area = &b.member<CalculationDefinition>(*p, "Area");
+    a = &b.feature<ReferenceUsage>(*area, "a", Types::ReturnParameterMembership);
   }
 };
 
@@ -72,6 +81,28 @@ TEST(CarModel, ASubtypeInheritsTheEngine) {
   EXPECT_EQ(names_of(collect(sports.owned_parts())), (Names{}));
   EXPECT_TRUE(sports.conforms(*m.car));
   EXPECT_EQ(names_of(collect(sports.members())), (Names{"engine"}));
+}
+
+TEST(CarModel, AnActionAndACalculationAnswerTheirParameters) {
+  CarModel m;
+  EXPECT_EQ(names_of(collect(StepMixin::parameters(*m.drive))), (Names{"speed", "distance"}));
+  EXPECT_EQ(names_of(collect(m.drive->inputs().visitable())), (Names{"speed"}));
+  EXPECT_EQ(names_of(collect(m.drive->outputs().visitable())), (Names{"distance"}));
+  EXPECT_EQ(names_of(collect(m.p->owned_members())).size(), 4u);
+  EXPECT_EQ(names_of(collect(BehaviorMixin::parameters(*m.area))), (Names{"a"}));
+  EXPECT_EQ(names_of(collect(m.area->outputs().visitable())), (Names{"a"}));
+  EXPECT_EQ(FunctionMixin::result(*m.area), m.a);
+  // An expression typed by Area evaluates it and takes its result.
+  auto& use = m.b.member<Expression>(*m.p, "area");
+  m.b.specialize(use, *m.area, Types::FeatureTyping);
+  EXPECT_EQ(ExpressionMixin::function(use), m.area);
+  EXPECT_EQ(ExpressionMixin::result(use), m.a);
+  // So does a calculation usage.
+  auto& calc = m.b.feature<CalculationUsage>(*m.car, "computeArea");
+  m.b.specialize(calc, *m.area, Types::FeatureTyping);
+  EXPECT_EQ(calc.calculation_definition(), m.area);
+  EXPECT_EQ(ExpressionMixin::result(calc), m.a);
+  EXPECT_EQ(names_of(collect(m.car->owned_calculations())), (Names{"computeArea"}));
 }
 
 constexpr int deep = 20000;
@@ -118,6 +149,29 @@ TEST(DeepModels, AnImportChainReachesEveryPackage) {
   EXPECT_EQ(count(packages.front()->imported_memberships()), static_cast<std::size_t>(deep - 1));
 }
 
+TEST(DeepModels, NestedOperatorExpressionsAnswerAndRelease) {
+  Builder b;
+  auto& plus = b.named<Function>("'+'");
+  auto& sum = b.feature<Feature>(plus, "sum", Types::ReturnParameterMembership);
+  auto& root = b.make<OperatorExpression>();
+  OperatorExpression* innermost = &root;
+  for (int i = 0; i < deep; ++i) {
+    const MemberPair argument = innermost->arguments_mut().append(Types::OperatorExpression);
+    ASSERT_EQ(argument.membership_kind, Types::FeatureValue);
+    innermost = static_cast<OperatorExpression*>(argument.element);
+  }
+  for (OperatorExpression* e : {&root, innermost}) {
+    InstantiationMixin::set_instantiated_type(*e, &plus);
+    b.specialize(*e, plus, Types::FeatureTyping);
+    EXPECT_EQ(ExpressionMixin::function(*e), &plus);
+    EXPECT_EQ(ExpressionMixin::result(*e), &sum);
+  }
+  EXPECT_EQ(count(root.arguments()), 1u);
+  b.release(root);
+  EXPECT_FALSE(innermost->is_alive());
+  EXPECT_TRUE(plus.is_alive());
+}
+
 TEST(WarmWalks, AllocateNothing) {
   Builder b;
   std::vector<Classifier*> chain{&b.named<Classifier>("t0")};
@@ -150,6 +204,42 @@ TEST(WarmWalks, AllocateNothing) {
   allocations = 0;
   const std::size_t warm = walks();
   counting = false;
+  EXPECT_EQ(warm, cold);
+  EXPECT_EQ(allocations, 0u);
+}
+
+TEST(WarmWalks, MixinLookupsAllocateNothing) {
+  Builder b;
+  std::vector<Function*> functions{&b.named<Function>("f0")};
+  auto& r = b.feature<Feature>(*functions[0], "r", Types::ReturnParameterMembership);
+  for (int i = 1; i < 100; ++i) {
+    functions.push_back(&b.named<Function>());
+    b.specialize(*functions.back(), *functions[functions.size() - 2], Types::Subclassification);
+  }
+  auto& predicate = b.named<Predicate>("P");
+  auto& constraint = b.named<ConstraintUsage>("c");
+  b.specialize(constraint, predicate, Types::FeatureTyping);
+  auto& requirement_definition = b.named<RequirementDefinition>("R");
+  auto& subject = b.feature<ReferenceUsage>(requirement_definition, "s", Types::SubjectMembership);
+  auto& requirement = b.named<RequirementUsage>("r");
+  b.specialize(requirement, requirement_definition, Types::FeatureTyping);
+  auto& p = b.named<Package>("Pkg");
+  auto& comment = b.member<Comment>(p);
+  const auto lookups = [&] {
+    std::size_t n = 0;
+    n += FunctionMixin::result(*functions.back()) == &r ? 1 : 0;
+    n += BooleanExpressionMixin::predicate(constraint) == &predicate ? 1 : 0;
+    n += ParticipantsMixin::subject_parameter(requirement) == &subject ? 1 : 0;
+    n += AnnotatingElementMixin::annotated_elements(comment).size();
+    n += ExpressionMixin::function(constraint) == &predicate ? 1 : 0;
+    return n;
+  };
+  const std::size_t cold = lookups();
+  counting = true;
+  allocations = 0;
+  const std::size_t warm = lookups();
+  counting = false;
+  EXPECT_EQ(cold, 5u);
   EXPECT_EQ(warm, cold);
   EXPECT_EQ(allocations, 0u);
 }

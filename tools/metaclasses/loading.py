@@ -8,8 +8,9 @@ import tomllib
 
 from metaclasses.cpp import MIXIN_HEADER
 from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClass, Kind, KindSetDef, Mixin, Placeholder,
-                               Selector, Slot, Table, TableError)
+                               Selector, Slot, Table, TableError, TypesView)
 from metaclasses.closures import derive_sets
+from metaclasses.implicit import IMPLICIT_SECTIONS, read_implicit
 
 
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
@@ -38,7 +39,9 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
                  "relation": (str, False), "related": (str, False), "filter": (str, False), "when": (str, False),
-                 "when_code": (int, False)},
+                 "when_code": (int, False), "skip": (int, False), "kinds": (str, False)},
+    "types_view": {"class": (str, True), "name": (str, True), "kinds": (list, True), "first": (bool, False),
+                   "doc": (str, True)},
 }
 # Columns that hold a list of tables rather than a list of names.
 TABLE_LISTS = {"slots"}
@@ -46,6 +49,9 @@ TABLE_LISTS = {"slots"}
 SLOT_COLUMNS: dict[str, tuple[type, bool]] = {
     "name": (str, True), "membership": (str, True), "element": (str, True), "accessor": (str, False),
 }
+# The implicit-specialisation sections have readers of their own
+# (metaclasses/implicit.py); listed here so that they count as known.
+SECTIONS.update(IMPLICIT_SECTIONS)
 
 
 def _rows(data: dict, section: str) -> list[dict]:
@@ -160,16 +166,23 @@ def read_table(text: str) -> Table:
 
     selectors = [
         Selector(r["class"], r["name"], r["code"], r["doc"], r.get("relation", "Relationship"),
-                 r.get("related", "Element"), r.get("filter"), r.get("when"), r.get("when_code"))
+                 r.get("related", "Element"), r.get("filter"), r.get("when"), r.get("when_code"), r.get("skip", 0),
+                 r.get("kinds"))
         for r in _rows(data, "selector")
     ]
+    types_views = [
+        TypesView(r["class"], r["name"], list(r["kinds"]), r.get("first", False), r["doc"])
+        for r in _rows(data, "types_view")
+    ]
 
-    table = Table(packages, placeholders, attributes, mixins, detail_classes, kinds, kind_sets, selectors)
+    table = Table(packages, placeholders, attributes, mixins, detail_classes, kinds, kind_sets, selectors,
+                  types_views)
     table.kind_ids = {k.name: k.id for k in kinds}
     _check_names(table)
     _check_kinds(table)
     derive_sets(table)
     _check_members(table)
+    read_implicit(data, table)
     return table
 
 
@@ -273,7 +286,7 @@ def _check_kinds(t: Table) -> None:
             raise TableError(f"placeholder role {p.role}: kind {p.kind!r} is no concrete kind")
 
 
-FILTERS = {"IsEnd", "IsDirected", "IsMetadata"}
+FILTERS = {"IsEnd", "IsDirected", "IsMetadata", "IsAssumption", "IsRequirement"}
 
 
 def _check_members(t: Table) -> None:
@@ -296,23 +309,48 @@ def _check_members(t: Table) -> None:
             if s.accessor is not None and not IDENTIFIER.match(s.accessor):
                 raise TableError(f"{where}: slot {s.name}: accessor {s.accessor!r} is not an identifier")
     seen: set[tuple[str, str]] = set()
+    mixins = {m.name for m in t.mixins}
     for s in t.selectors:
         where = f"selector {s.owner}.{s.name}"
-        if s.owner not in kinds:
-            raise TableError(f"{where}: class {s.owner!r} is no kind")
-        if kinds[s.owner].header is None:
-            raise TableError(f"{where}: a class with selectors is written by hand; give its header")
-        if (s.owner, s.name) in seen:
-            raise TableError(f"{where}: defined twice")
-        seen.add((s.owner, s.name))
-        if not SNAKE.match(s.name):
-            raise TableError(f"{where}: name must be snake_case")
+        _check_member_owner(where, s.owner, kinds, mixins, seen, s.name)
         if not 0 <= s.code < (1 << 32) or (s.when_code is not None and not 0 <= s.when_code < (1 << 32)):
             raise TableError(f"{where}: a visit mode is 32 bits")
-        for n in (s.relation, s.related) + ((s.when,) if s.when else ()):
+        for n in (s.relation, s.related) + ((s.when,) if s.when else ()) + ((s.kinds,) if s.kinds else ()):
             if n not in classes:
                 raise TableError(f"{where}: {n!r} is no class")
         if (s.when is None) != (s.when_code is None):
             raise TableError(f"{where}: when and when_code go together")
         if s.filter is not None and s.filter not in FILTERS:
             raise TableError(f"{where}: filter {s.filter!r} is not one of {', '.join(sorted(FILTERS))}")
+        if s.filter is not None and s.kinds is not None:
+            raise TableError(f"{where}: filter and kinds exclude each other")
+        if s.skip < 0:
+            raise TableError(f"{where}: skip counts pairs; it is not negative")
+    for v in t.types_views:
+        where = f"types view {v.owner}.{v.name}"
+        _check_member_owner(where, v.owner, kinds, mixins, seen, v.name)
+        if not v.classes:
+            raise TableError(f"{where}: kinds names at least one class")
+        members: set[int] = set()
+        named = {k.name: k for k in t.kind_sets}
+        for n in v.classes:
+            if n in classes:
+                members |= set(t.class_sets[n])
+            elif n in named:
+                members |= set(named[n].members)
+            else:
+                raise TableError(f"{where}: {n!r} is neither a class nor a kind set")
+        if not members <= set(t.class_sets["Type"]):
+            raise TableError(f"{where}: the typing walk reaches types only")
+        v.members = sorted(members)
+
+
+def _check_member_owner(where: str, owner: str, kinds: dict, mixins: set[str], seen: set[tuple[str, str]],
+                        name: str) -> None:
+    if owner not in kinds and owner not in mixins:
+        raise TableError(f"{where}: class {owner!r} is neither a kind nor a mixin")
+    if (owner, name) in seen:
+        raise TableError(f"{where}: defined twice")
+    seen.add((owner, name))
+    if not SNAKE.match(name):
+        raise TableError(f"{where}: name must be snake_case")

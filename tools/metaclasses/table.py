@@ -117,6 +117,24 @@ class Selector:
     # Elements of this class use `when_code` instead of `code`.
     when: str | None = None
     when_code: int | None = None
+    # How many of the first kept pairs the walk leaves out (1: the source end).
+    skip: int = 0
+    # A class whose kinds the related element must have besides `related`
+    # (a mixin, for instance); exclusive with `filter`.
+    kinds: str | None = None
+
+
+@dataclass
+class TypesView:
+    """A view over the types the typing walk reaches from an element, kept to
+    the kinds of some classes: a generated member function (or, on a mixin,
+    a static function taking the element)."""
+    owner: str  # a kind or a mixin
+    name: str
+    classes: list[str]  # classes and named kind sets; the union of their kinds is kept
+    first: bool  # only the first type kept (a pointer), not the view
+    doc: str
+    members: list[int] = field(default_factory=list)  # derived
 
 
 @dataclass
@@ -137,6 +155,7 @@ class Table:
     kinds: list[Kind]
     kind_sets: list[KindSetDef]
     selectors: list[Selector] = field(default_factory=list)
+    types_views: list[TypesView] = field(default_factory=list)
     # Derived: class name -> sorted kind ids (kinds, detail classes, mixins).
     class_sets: dict[str, list[int]] = field(default_factory=dict)
     # Derived: metaclass name -> sorted kind ids.
@@ -146,6 +165,8 @@ class Table:
     kind_ids: dict[str, int] = field(default_factory=dict)
     # Derived: the reference-carrying relationship kinds, in reference_order.
     reference_kinds: list[str] = field(default_factory=list)
+    # The implicit-specialisation sections (metaclasses/implicit.py).
+    implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]

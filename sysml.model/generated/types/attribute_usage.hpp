@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::AttributeUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::AttributeUsage`; adds selectors only.
 class AttributeUsage : public Usage {
  public:
   using Usage::Usage;
+#include "sysml.model/generated/members/attribute_usage.inc"
 };
 
 }  // namespace vorlan::sysml

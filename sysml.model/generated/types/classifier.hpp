@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `KerML::Core::Classifier`; adds no state and overrides nothing.
+/// The metaclass `KerML::Core::Classifier`; adds selectors only.
 class Classifier : public Type {
  public:
   using Type::Type;
+#include "sysml.model/generated/members/classifier.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ConcernUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ConcernUsage`; adds selectors only.
 class ConcernUsage final : public RequirementUsage {
  public:
   using RequirementUsage::RequirementUsage;
+#include "sysml.model/generated/members/concern_usage.inc"
 };
 
 }  // namespace vorlan::sysml

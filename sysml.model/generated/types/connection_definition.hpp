@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ConnectionDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ConnectionDefinition`; adds selectors only.
 class ConnectionDefinition : public PartDefinition, public AssociationMixin {
  public:
   using PartDefinition::PartDefinition;
+#include "sysml.model/generated/members/connection_definition.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ConnectionUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ConnectionUsage`; adds selectors only.
 class ConnectionUsage : public ConnectorAsUsage, public OccurrenceUsageMixin, public ItemUsageMixin, public PartUsageMixin {
  public:
   using ConnectorAsUsage::ConnectorAsUsage;
+#include "sysml.model/generated/members/connection_usage.inc"
 };
 
 }  // namespace vorlan::sysml

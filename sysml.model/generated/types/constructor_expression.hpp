@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/instantiation_expression.hpp"
+#include "sysml.model/types/expression.hpp"
 
 namespace vorlan::sysml {
 

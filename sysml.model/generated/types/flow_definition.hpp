@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::FlowDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::FlowDefinition`; adds selectors only.
 class FlowDefinition final : public ActionDefinition, public AssociationMixin {
  public:
   using ActionDefinition::ActionDefinition;
+#include "sysml.model/generated/members/flow_definition.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::InterfaceDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::InterfaceDefinition`; adds selectors only.
 class InterfaceDefinition final : public ConnectionDefinition {
  public:
   using ConnectionDefinition::ConnectionDefinition;
+#include "sysml.model/generated/members/interface_definition.inc"
 };
 
 }  // namespace vorlan::sysml

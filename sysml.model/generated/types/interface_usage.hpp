@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::InterfaceUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::InterfaceUsage`; adds selectors only.
 class InterfaceUsage final : public ConnectionUsage {
  public:
   using ConnectionUsage::ConnectionUsage;
+#include "sysml.model/generated/members/interface_usage.inc"
 };
 
 }  // namespace vorlan::sysml

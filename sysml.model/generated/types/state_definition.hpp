@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::StateDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::StateDefinition`; adds selectors only.
 class StateDefinition final : public ActionDefinition, public StateMixin {
  public:
   using ActionDefinition::ActionDefinition;
+#include "sysml.model/generated/members/state_definition.inc"
 };
 
 }  // namespace vorlan::sysml

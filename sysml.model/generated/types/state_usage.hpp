@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::StateUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::StateUsage`; adds selectors only.
 class StateUsage : public ActionUsage, public StateMixin {
  public:
   using ActionUsage::ActionUsage;
+#include "sysml.model/generated/members/state_usage.inc"
 };
 
 }  // namespace vorlan::sysml

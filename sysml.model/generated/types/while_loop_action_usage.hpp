@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/loop_action_usage.hpp"
+#include "sysml.model/types/loop_action_usage.hpp"
 
 namespace vorlan::sysml {
 

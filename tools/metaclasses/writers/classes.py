@@ -5,6 +5,7 @@ from __future__ import annotations
 
 from metaclasses.table import Table
 from metaclasses.cpp import MIXIN_HEADER, class_header, doc_kind, preamble, snake_case
+from metaclasses.writers.members import has_members, members_file
 
 
 def render_class_header(t: Table, name: str, qualified: str, base: str, mixins: list[str], doc: str,
@@ -16,12 +17,15 @@ def render_class_header(t: Table, name: str, qualified: str, base: str, mixins: 
     short_base = base.removeprefix("detail::") if qualified.startswith("detail::") else base
     in_detail = qualified.startswith("detail::")
     ns = "vorlan::sysml::detail" if in_detail else "vorlan::sysml"
+    members = ""
+    if not in_detail and has_members(t, name):
+        members = f'\n#include "sysml.model/generated/{members_file(name)}"'
     body = f"""namespace {ns} {{
 
 /// {doc}
 class {name}{' final' if final else ''} : {bases} {{
  public:
-  using {short_base}::{short_base.split('::')[-1]};
+  using {short_base}::{short_base.split('::')[-1]};{members}
 }};
 
 }}  // namespace {ns}
@@ -40,7 +44,8 @@ def render_class_headers(t: Table) -> dict[str, str]:
         if k.header is not None:
             continue
         what = "abstract metaclass" if k.abstract else "metaclass"
-        doc = f"The {what} `{doc_kind(k)}`; adds no state and overrides nothing."
+        adds = "adds selectors only" if has_members(t, k.name) else "adds no state and overrides nothing"
+        doc = f"The {what} `{doc_kind(k)}`; {adds}."
         files[f"types/{snake_case(k.name)}.hpp"] = render_class_header(
             t, k.name, k.name, k.base, k.mixins, doc, final=not k.has_subclasses)
     return files
