@@ -14,7 +14,13 @@
 #include "sysml.model/types/comment.hpp"
 #include "sysml.model/types/dependency.hpp"
 #include "sysml.model/types/feature.hpp"
+#include "sysml.model/types/expression.hpp"
 #include "sysml.model/types/import.hpp"
+#include "sysml.model/types/library_package.hpp"
+#include "sysml.model/types/loop_action_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/satisfy_requirement_usage.hpp"
 #include "sysml.model/types/literals.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/multiplicity_range.hpp"
@@ -96,10 +102,15 @@ bool imports_into_filter_package(const Element& import) noexcept {
 template <typename M, typename E>
 Element* ModelBuilder::build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
                                           const KindFilter& accepted) {
-  const Types membership_kind = MemberAccessor<M, E, Mut>::spec().membership_kind;
-  if (!expect_kind(child, membership_kind)) return nullptr;
+  if (!expect_kind(child, MemberAccessor<M, E, Mut>::spec().membership_kind)) return nullptr;
   const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target);
-  if (!member || !accepts_target(child, membership_kind, member)) return nullptr;
+  return place_member(owner, slot, child, member);
+}
+
+template <typename M, typename E>
+Element* ModelBuilder::place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
+                                    const FieldResult& member) {
+  if (!member || !accepts_target(child, MemberAccessor<M, E, Mut>::spec().membership_kind, member)) return nullptr;
   // A slot filled twice (only text the grammar recovered from does that):
   // the later member wins, and the earlier one is detached rather than
   // released, since its own item still waits in the queue.
@@ -209,6 +220,22 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
         static_cast<Definition&>(element).set_is_variation(true);
       }
       return;
+    case BuilderField::is_standard:
+      static_cast<LibraryPackage&>(element).set_is_standard(true);
+      return;
+    case BuilderField::is_individual:
+      if (class_kinds::OccurrenceDefinition.contains(kind)) {
+        static_cast<OccurrenceDefinition&>(element).set_is_individual(true);
+      } else {
+        OccurrenceUsageMixin::set_is_individual(element, true);
+      }
+      return;
+    case BuilderField::is_parallel:
+      StateMixin::set_is_parallel(element, true);
+      return;
+    case BuilderField::is_negated:
+      InvariantMixin::set_is_negated(element, true);
+      return;
     case BuilderField::imports_all:
       // The expose kinds keep their fixed value.
       static_cast<void>(static_cast<Import&>(element).try_set_is_import_all(true));
@@ -238,6 +265,18 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
     case BuilderField::kind:
       if (build_kind(element, child)) return;
       break;
+    case BuilderField::portion_kind:
+      if (const auto portion = parse_as_enum<PortionKind>(child, node_text(child))) {
+        OccurrenceUsageMixin::set_portion_kind(element, portion);
+      }
+      return;
+    case BuilderField::operator_:
+      if (const auto op = parse_as_enum<ExplicitOperator>(child, node_text(child))) {
+        // The select, collect, chain and index expressions keep the
+        // operator of their kind.
+        static_cast<void>(static_cast<OperatorExpression&>(element).try_set_operator(*op));
+      }
+      return;
 
     // Members of the KerML core.
     case BuilderField::cross_feature:
@@ -251,6 +290,25 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
     case BuilderField::multiplicity:
       out.element = build_owned_member(element, static_cast<Type&>(element).declared_multiplicity_member(), child,
                                        filters::multiplicity_range);
+      return;
+    case BuilderField::result_expression: {
+      if (!expect_kind(child, Types::ResultExpressionMembership)) return;
+      const FieldResult expression = build_field(child, target_field_, filters::expression, builder_metadata::target);
+      out.element = set_result_expression(expression, element, child);
+      return;
+    }
+    case BuilderField::payload_feature:
+      out.element = build_owned_member(element, FlowMixin::payload_feature_member(element), child,
+                                       filters::payload_feature);
+      return;
+    case BuilderField::body_action:
+      out.element = build_owned_member(element, static_cast<LoopActionUsage&>(element).body_action_member(), child,
+                                       filters::action_usage);
+      return;
+    case BuilderField::satisfaction_subject:
+      out.element = build_owned_member(
+          element, static_cast<SatisfyRequirementUsage&>(element).satisfaction_subject_member(), child,
+          filters::reference_usage);
       return;
     case BuilderField::bounds_expression:
       out.element = build_body_member(element, child, Types::OwningMembership, filters::expression);
@@ -359,6 +417,11 @@ bool ModelBuilder::build_kind(Element& element, const CstNode& child) {
     case Types::TransitionFeatureMembership:
       // The slot the transition's handler fills decides the kind.
       return true;
+    case Types::TriggerInvocationExpression:
+      if (const auto trigger = parse_as_enum<TriggerKind>(child, node_text(child))) {
+        static_cast<TriggerInvocationExpression&>(element).set_trigger_kind(*trigger);
+      }
+      return true;
     default:
       return false;
   }
@@ -384,6 +447,12 @@ Element* ModelBuilder::build_prefix(Element& owner, const CstNode& child) {
       prefixes.emplace_relationship({*metadata.element, relationship_kind, Ownership::Owned});
   queue_relationship(&owner, *added.relationship, child);
   return added.relationship;
+}
+
+Element* ModelBuilder::set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node) {
+  // Every owner of the field has the result-expression slot: the six owner
+  // groups share it through their mixin.
+  return place_member(owner, ResultExpressionMixin::result_expression_member(owner), node, expression);
 }
 
 // -- Ends -------------------------------------------------------------------------------------------

@@ -40,6 +40,9 @@ inline constexpr std::array classifier{Types::Classifier};
 inline constexpr std::array feature{Types::Feature};
 inline constexpr std::array expression{Types::Expression};
 inline constexpr std::array multiplicity_range{Types::MultiplicityRange};
+inline constexpr std::array payload_feature{Types::PayloadFeature};
+inline constexpr std::array action_usage{Types::ActionUsage};
+inline constexpr std::array reference_usage{Types::ReferenceUsage};
 inline constexpr std::array namespace_body{Types::MembershipImport, Types::NamespaceImport, Types::Membership};
 inline constexpr std::array heritage{Types::Specialization, Types::Conjugation};
 inline constexpr std::array type_relationships{Types::TypeFeaturing, Types::FeatureInverting, Types::FeatureChaining,
@@ -59,6 +62,9 @@ inline constexpr KindFilter classifier = KindFilter::of(filter_lists::classifier
 inline constexpr KindFilter feature = KindFilter::of(filter_lists::feature);
 inline constexpr KindFilter expression = KindFilter::of(filter_lists::expression);
 inline constexpr KindFilter multiplicity_range = KindFilter::of(filter_lists::multiplicity_range);
+inline constexpr KindFilter payload_feature = KindFilter::of(filter_lists::payload_feature);
+inline constexpr KindFilter action_usage = KindFilter::of(filter_lists::action_usage);
+inline constexpr KindFilter reference_usage = KindFilter::of(filter_lists::reference_usage);
 /// Memberships and imports: what a namespace body holds (24 kinds).
 inline constexpr KindFilter namespace_body = KindFilter::of(filter_lists::namespace_body);
 /// Specialisations and conjugations: a type's heritage (10 kinds).

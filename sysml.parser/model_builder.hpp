@@ -209,6 +209,13 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   template <typename M, typename E>
   Element* build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
                               const KindFilter& accepted);
+  /// A built member put into the slot (replacing what it held); its
+  /// membership, queued when its node has content of its own, or null.
+  template <typename M, typename E>
+  Element* place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
+                        const FieldResult& member);
+  /// The owner's result expression in a new ResultExpressionMembership.
+  Element* set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node);
   /// A member node exactly of `membership_kind`, its target of an accepted
   /// kind, appended to the owner's body.
   Element* build_body_member(Element& owner, const CstNode& child, Types membership_kind, const KindFilter& accepted);

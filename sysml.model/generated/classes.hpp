@@ -63,7 +63,7 @@
 #include "sysml.model/generated/types/enumeration_usage.hpp"
 #include "sysml.model/generated/types/attribute_definition.hpp"
 #include "sysml.model/generated/types/enumeration_definition.hpp"
-#include "sysml.model/generated/types/occurrence_definition.hpp"
+#include "sysml.model/types/occurrence_definition.hpp"
 #include "sysml.model/generated/types/item_definition.hpp"
 #include "sysml.model/generated/types/part_definition.hpp"
 #include "sysml.model/generated/types/port_usage.hpp"

@@ -248,6 +248,11 @@ void OperatorExpression::do_reset() {
   InvocationExpression::do_reset();
 }
 
+void TriggerInvocationExpression::set_trigger_kind(TriggerKind kind) noexcept {
+  detail::check_writable(*this);
+  set_attribute(attribute::trigger_kind, static_cast<std::uint8_t>(kind));
+}
+
 void TriggerInvocationExpression::do_reset() {
   InstantiationMixin::set_instantiated_type(*this, nullptr);
   InvocationExpression::do_reset();

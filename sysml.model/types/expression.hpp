@@ -241,6 +241,12 @@ class TriggerInvocationExpression final : public InvocationExpression, public In
  public:
   using InvocationExpression::InvocationExpression;
 
+  /// "when", "at" or "after" (When until the parser stores one).
+  [[nodiscard]] TriggerKind trigger_kind() const noexcept {
+    return static_cast<TriggerKind>(attribute(attribute::trigger_kind));
+  }
+  void set_trigger_kind(TriggerKind kind) noexcept;
+
   /// Clears the stored instantiated type, then Expression's reset.
   void do_reset() override;
 };

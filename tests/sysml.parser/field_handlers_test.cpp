@@ -10,6 +10,12 @@
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/comment.hpp"
 #include "sysml.model/types/dependency.hpp"
+#include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/library_package.hpp"
+#include "sysml.model/types/loop_action_usage.hpp"
+#include "sysml.model/types/mixins.hpp"
+#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/satisfy_requirement_usage.hpp"
 #include "sysml.model/types/import.hpp"
 #include "sysml.model/types/literals.hpp"
 #include "sysml.model/types/membership.hpp"
@@ -295,6 +301,64 @@ std::vector<Row> rows() {
          EXPECT_EQ(static_cast<Relationship&>(*package.children_list()[0].relationship).visibility(),
                    VisibilityKind::Protected);
        }},
+      {BuilderField::body_action, "", "action def A { loop { } }",
+       [](const Built& b, Language) {
+         const auto& loop = one<LoopActionUsage>(b, Types::WhileLoopActionUsage);
+         ASSERT_TRUE(loop.body_action_member());
+         EXPECT_EQ(loop.body_action_member().membership()->type_id(), Types::ParameterMembership);
+         EXPECT_EQ(loop.body_action_member().member_element()->type_id(), Types::ActionUsage);
+       }},
+      {BuilderField::is_individual, "", "individual part def P; individual part p;",
+       [](const Built& b, Language) {
+         EXPECT_TRUE(one<OccurrenceDefinition>(b, Types::PartDefinition).is_individual());
+         EXPECT_TRUE(OccurrenceUsageMixin::is_individual(one<Element>(b, Types::PartUsage)));
+       }},
+      {BuilderField::is_negated, "inv false { true }", "part p { assert not c; }",
+       [](const Built& b, Language language) {
+         const Types kind = language == Language::kerml ? Types::Invariant : Types::AssertConstraintUsage;
+         EXPECT_TRUE(InvariantMixin::is_negated(one<Element>(b, kind)));
+       }},
+      {BuilderField::is_parallel, "", "state s parallel { }",
+       [](const Built& b, Language) { EXPECT_TRUE(StateMixin::is_parallel(one<Element>(b, Types::StateUsage))); }},
+      {BuilderField::is_standard, "standard library package P;", "standard library package P;",
+       [](const Built& b, Language) { EXPECT_TRUE(one<LibraryPackage>(b, Types::LibraryPackage).is_standard()); }},
+      {BuilderField::operator_, "feature x = a or b;", "attribute x = a xor b;",
+       [](const Built& b, Language language) {
+         const auto& expression = one<OperatorExpression>(b, Types::OperatorExpression);
+         EXPECT_EQ(static_cast<std::uint8_t>(expression.operator_kind()),
+                   static_cast<std::uint8_t>(language == Language::kerml ? ExplicitOperator::LogicalOr : ExplicitOperator::Xor));
+       }},
+      {BuilderField::payload_feature, "flow f of x : T;", "message m of P;",
+       [](const Built& b, Language language) {
+         const auto& flow = one<Element>(b, language, Types::Flow, Types::FlowUsage);
+         ASSERT_NE(FlowMixin::payload_feature(flow), nullptr);
+         EXPECT_EQ(FlowMixin::payload_feature_member(flow).membership()->type_id(), Types::FeatureMembership);
+       }},
+      {BuilderField::portion_kind, "", "part q { snapshot s; timeslice t; }",
+       [](const Built& b, Language) {
+         const auto portions = b.elements(Types::OccurrenceUsage);
+         ASSERT_EQ(portions.size(), 2U);
+         EXPECT_EQ(OccurrenceUsageMixin::portion_kind(*portions[0]), PortionKind::Snapshot);
+         EXPECT_EQ(OccurrenceUsageMixin::portion_kind(*portions[1]), PortionKind::Timeslice);
+       }},
+      {BuilderField::result_expression, "function f { 1 }", "calc def C { 1 } constraint c { true }",
+       [](const Built& b, Language language) {
+         const Types kind = language == Language::kerml ? Types::Function : Types::CalculationDefinition;
+         const Element& owner = one<Element>(b, kind);
+         ASSERT_NE(ResultExpressionMixin::result_expression(owner), nullptr);
+         EXPECT_EQ(ResultExpressionMixin::result_expression(owner)->type_id(), Types::LiteralInteger);
+         EXPECT_EQ(ResultExpressionMixin::result_expression_member(owner).membership()->type_id(),
+                   Types::ResultExpressionMembership);
+         if (language == Language::sysml) {
+           EXPECT_NE(ResultExpressionMixin::result_expression(one<Element>(b, Types::ConstraintUsage)), nullptr);
+         }
+       }},
+      {BuilderField::satisfaction_subject, "", "requirement r { satisfy R by s; }",
+       [](const Built& b, Language) {
+         const auto& satisfy = one<SatisfyRequirementUsage>(b, Types::SatisfyRequirementUsage);
+         ASSERT_TRUE(satisfy.satisfaction_subject_member());
+         EXPECT_EQ(satisfy.satisfaction_subject_member().membership()->type_id(), Types::SubjectMembership);
+       }},
   };
 }
 
@@ -302,15 +366,12 @@ std::vector<Row> rows() {
 // don't know how to parse field" until those land.
 const std::set<BuilderField>& awaiting() {
   static const std::set<BuilderField> fields{
-      BuilderField::body_action,  BuilderField::effect_action,     BuilderField::else_action,
-      BuilderField::ends,         BuilderField::guard_expression,  BuilderField::if_argument,
-      BuilderField::is_individual, BuilderField::is_negated,       BuilderField::is_parallel,
-      BuilderField::is_standard,  BuilderField::loop_variable,     BuilderField::messages,
-      BuilderField::operator_,    BuilderField::payload,           BuilderField::payload_feature,
-      BuilderField::portion_kind, BuilderField::receiver,          BuilderField::result_expression,
-      BuilderField::satisfaction_subject, BuilderField::sender,    BuilderField::seq,
-      BuilderField::succession,   BuilderField::terminated_occurrence, BuilderField::then_action,
-      BuilderField::trigger_action, BuilderField::until_argument,  BuilderField::while_argument,
+      BuilderField::effect_action,  BuilderField::else_action,      BuilderField::ends,
+      BuilderField::guard_expression, BuilderField::if_argument,  BuilderField::loop_variable,
+      BuilderField::messages,       BuilderField::payload,          BuilderField::receiver,
+      BuilderField::sender,         BuilderField::seq,              BuilderField::succession,
+      BuilderField::terminated_occurrence, BuilderField::then_action, BuilderField::trigger_action,
+      BuilderField::until_argument, BuilderField::while_argument,
   };
   return fields;
 }
@@ -365,6 +426,26 @@ TEST(FieldHandlers, AFieldOutsideItsOwnerKindsSetsNothing) {
     });
     EXPECT_EQ(built.messages(), std::vector<std::string>{"I don't know how to parse field 'is_abstract' for `Package`"});
   }
+}
+
+TEST(FieldHandlers, ATriggerKeepsItsKind) {
+  // Triggers stand in accept actions and transitions; their kind field is
+  // handed to a trigger expression directly.
+  const Built built = with_builder("action def A { accept at t; accept after 5 [s]; }", Language::sysml,
+                                   [&](ModelBuilder& builder, const CstNode& root) {
+                                     const auto kind = builder.language_tables().language().field_id_for_name("kind");
+                                     for (const auto [occurrence, expected] :
+                                          {std::pair{0, TriggerKind::At}, std::pair{1, TriggerKind::After}}) {
+                                       Element& trigger =
+                                           builder.typed_document_ref().create_element(Types::TriggerInvocationExpression);
+                                       ModelBuilder::BuildResult out;
+                                       builder.dispatch_field(out, trigger, *find_node(root, "TriggerKind", occurrence),
+                                                              kind);
+                                       EXPECT_EQ(static_cast<TriggerInvocationExpression&>(trigger).trigger_kind(),
+                                                 expected);
+                                     }
+                                   });
+  EXPECT_EQ(built.messages(), std::vector<std::string>{});
 }
 
 TEST(FieldHandlers, AVisibilityOnAnExposeIsAnUnnecessaryWarning) {

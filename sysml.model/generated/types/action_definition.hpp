@@ -1,8 +1,8 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/occurrence_definition.hpp"
 #include "sysml.model/types/mixins.hpp"
+#include "sysml.model/types/occurrence_definition.hpp"
 
 namespace vorlan::sysml {
 
