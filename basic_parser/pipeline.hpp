@@ -100,6 +100,24 @@ class Pipeline : public std::enable_shared_from_this<Pipeline> {
 /// check; it never overlaps a run of the same schedule.
 class Pipeline::ScheduleBuilder {
  public:
+  /// Receives a language's selected rules for one build and sorts them by
+  /// scope: 1 into `parallel_rules`, any other into `final_rules`, each list
+  /// in the order given.
+  class ValidationExecutor final : public vorlan::ValidationExecutor {
+   public:
+    ValidationExecutor(ValidationTiming timing, ScheduleData::ModelValidationRules& rules) noexcept;
+    void add_rule(std::shared_ptr<ValidationRule> rule) override;
+
+   private:
+    ScheduleData::ModelValidationRules* rules_;
+  };
+
+  /// Rules per chunk of one document's validation: `rules` / 4 when at least
+  /// as many documents are validated as there are hardware threads, else
+  /// (`rules` / threads) / 2; at least 1 (0 threads count as 1).
+  [[nodiscard]] static std::size_t validation_chunk_size(std::size_t rules, std::size_t documents,
+                                                         std::size_t hardware_threads) noexcept;
+
   /// Builds into `schedule`'s data and returns it; the language check must
   /// have passed.
   [[nodiscard]] static Schedule schedule_unchecked(Schedule schedule, std::shared_ptr<const Pipeline> pipeline,
@@ -122,12 +140,16 @@ class Pipeline::ScheduleBuilder {
   static void do_invalidate(Runtime& runtime, ScheduleData& data);
   /// Records the analysed documents' references in the document graph.
   static void update_graph(Runtime& runtime, ScheduleData& data);
-  /// Semantic analysis of `sema_documents` [begin, end).
-  static void sema_work_slice(ScheduleData& data, std::size_t begin, std::size_t end);
+  /// Semantic analysis of `sema_documents` [first, last); a `last` of
+  /// SIZE_MAX means the end of the list.
+  static void sema_work_slice(ScheduleData& data, std::size_t first, std::size_t last);
   static void parse_and_index_document(ScheduleData& data, std::size_t position);
   static void collect_rules(ScheduleData& data, const StringID& language);
   static void validate_document(Runtime& runtime, ScheduleData& data, std::size_t position);
   static void validate_final(ScheduleData& data);
+  /// Marks the document `Validated`, merges its diagnostics and announces
+  /// them, and stores its validation time.
+  static void finish_validation(ScheduleData& data, std::size_t position);
 
   /// Runs one node of a schedule's graph (the graph's node function; the
   /// context is the ScheduleData).

@@ -54,6 +54,8 @@ ErasedRef ValidationStage::validation_data() const {
   return ErasedRef(placeholder);
 }
 
+SharedMutexRef ValidationStage::validation_data_mutex() const { return SharedMutexRef::noop(); }
+
 void CacheStage::update(std::uint64_t generation, std::stop_token token) { do_update(generation, std::move(token)); }
 
 }  // namespace vorlan

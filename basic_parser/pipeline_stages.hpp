@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <stop_token>
 #include <typeindex>
 #include <vector>
@@ -29,22 +30,33 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/diagnostic.hpp"
+#include "basic_parser/source_file_build_options.hpp"
 #include "core/any_cast.hpp"
 #include "core/hash.hpp"
 #include "core/intrusive_refcount.hpp"
+#include "core/shared_mutex.hpp"
 #include "core/string_id.hpp"
 #include "core/utility.hpp"
 
 namespace vorlan {
 
-class ValidationRule;  // the validation framework's rule base
+class ValidationRule;  // the validation framework's rule base (basic_parser/validation.hpp)
 
-/// A non-owning reporter of two words (context and function): the stages
-/// hand diagnostics back through it as a position, the arguments (moved
-/// from), a format string and its arguments; the owner of the context turns
-/// them into the final `Diagnostic`. The position is the index, within the
-/// span handed to `SemaStage::resolve`, of the document a semantic diagnostic
-/// belongs to; parse and model-build reporters ignore it.
+/// "Cost threshold of validation rules to execute."
+enum class ValidationTiming : std::uint8_t {
+  OnType = 0,  ///< "Validation rules will be executed on every key stroke."
+  OnSave = 1,  ///< "Validation rules will be executed on document save."
+  Manual = 2,  ///< "Validation rules will be executed manually."
+  Never = 3,   ///< "No validation rules will be executed"
+};
+[[nodiscard]] std::string_view enum_name(ValidationTiming value) noexcept;
+[[nodiscard]] std::string_view enum_description(ValidationTiming value) noexcept;
+
+/// A non-owning reporter of two words (context and function) through which
+/// semantic analysis hands its diagnostics back: the position, within the
+/// span handed to `SemaStage::resolve`, of the document a diagnostic belongs
+/// to, the arguments (moved from), a format string and its arguments; the
+/// owner of the context turns them into the final `Diagnostic`.
 struct StageReporter {
   using Function = void (*)(void* context, std::uint32_t position, DiagnosticArgs&& args, fmt::string_view format,
                             fmt::format_args format_args);
@@ -60,19 +72,18 @@ struct StageReporter {
 /// What semantic analysis reports through.
 using SemaReporter = StageReporter;
 
-/// What the parse and model-build operations receive.
-struct SourceFileBuildOptions {
-  /// Syntax and model-build diagnostics go here.
-  StageReporter reporter;
-  /// Attach comments to the model (formatters need them).
-  bool attach_comments = false;
-};
-
-/// Receives the validation rules a language selects for one build.
+/// Receives the validation rules a language selects for one build: a
+/// registry hands over every rule whose timing is at most `timing()` (none
+/// for `Never`).
 class ValidationExecutor {
  public:
+  explicit ValidationExecutor(ValidationTiming timing) noexcept : timing_(timing) {}
   virtual ~ValidationExecutor() = default;
+  [[nodiscard]] ValidationTiming timing() const noexcept { return timing_; }
   virtual void add_rule(std::shared_ptr<ValidationRule> rule) = 0;
+
+ private:
+  ValidationTiming timing_;
 };
 
 class PipelineStage {
@@ -145,6 +156,10 @@ class ValidationStage : public PipelineStage {
   /// What this language's rules need while they run; by default a static
   /// `int` placeholder.
   [[nodiscard]] virtual ErasedRef validation_data() const;
+  /// The lock that guards the validation data against writers outside
+  /// validation (a cache refresh of another schedule): the validation tasks
+  /// hold it shared while rules run. By default the no-op lock.
+  [[nodiscard]] virtual SharedMutexRef validation_data_mutex() const;
 
  protected:
   virtual void do_collect_rules(ValidationExecutor& executor, std::stop_token token) = 0;

@@ -8,6 +8,7 @@
 #include <spdlog/logger.h>
 
 #include "basic_parser/pipeline.hpp"
+#include "basic_parser/text_document.hpp"
 
 namespace vorlan {
 
@@ -24,6 +25,15 @@ Task& build_task(ScheduleData& data, std::size_t i) { return data.tasks.get<Sche
 Task& sema_task(ScheduleData& data, std::size_t i) { return data.tasks.get<ScheduleData::sema_task_column>(i); }
 
 const BasicDocument& document_at(const ScheduleData& data, std::size_t i) { return *data.documents[i].unsafe_get(); }
+
+/// The length of the document's text; 0 without one, or while a writer
+/// holds it (the builder never waits for a text).
+std::uint64_t text_size(const BasicDocument& document) {
+  const shared_text_document_t text = document.text_document();
+  if (text == nullptr) return 0;
+  auto reader = text->try_lock_shared();
+  return reader ? (*reader)->text().size() : 0;
+}
 
 }  // namespace
 
@@ -147,16 +157,34 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
 void Pipeline::ScheduleBuilder::parse_and_index(ScheduleData& data) {
   if (data.options.cutoff == BuildState::none) return;
   data.parse_documents.clear();
-  for (std::size_t i = 0; i < data.num_update; ++i) {
+  // Update documents, and also invalidated and revalidated ones that have
+  // no complete model (`Changed`, or never built): semantic analysis must
+  // never mark a document `Built` that has no model. Those wait for the
+  // invalidation task (which resets a changed invalidated one to `none`).
+  data.parse_order.clear();
+  for (std::size_t i = 0; i < data.documents.size(); ++i) {
     if (document_at(data, i).build_state() > BuildState::Parsed) continue;
     data.parse_documents.push_back(data.documents[i]);
-    build_task(data, i) = Task{add_task(data, ScheduleTaskKind::parse_and_index, static_cast<std::uint32_t>(i))};
+    data.parse_order.emplace_back(text_size(document_at(data, i)), static_cast<std::uint32_t>(i));
+  }
+  // The largest documents first: the tasks start in the order they are
+  // made, and the longest one bounds the end of the phase.
+  std::stable_sort(data.parse_order.begin(), data.parse_order.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [size, i] : data.parse_order) {
+    build_task(data, i) = Task{add_task(data, ScheduleTaskKind::parse_and_index, i)};
     data.parse_tasks_left.fetch_add(1, std::memory_order_relaxed);
   }
 }
 
 void Pipeline::ScheduleBuilder::invalidate(ScheduleData& data) {
-  if (data.options.cutoff < BuildState::Parsed) return;
+  if (data.options.cutoff < BuildState::Parsed) {
+    // Nothing of this schedule is invalidated (a changed document is reset
+    // by its parse task): an entry left here would look like skipped work
+    // to the end of the run, which would invalidate it after all.
+    data.invalidations.clear();
+    return;
+  }
   // Always present: it also handles deleted documents.
   const TaskGraph::NodeId invalidation = add_task(data, ScheduleTaskKind::invalidation);
   for (std::size_t i = 0; i < data.num_update; ++i) {
@@ -165,8 +193,15 @@ void Pipeline::ScheduleBuilder::invalidate(ScheduleData& data) {
       data.task_graph.precede(invalidation, *task);
     }
   }
-  for (std::size_t i = data.num_update; i < data.num_update + data.num_invalidated; ++i) {
-    build_task(data, i) = Task{invalidation};
+  // An invalidated or revalidated document with a parse task is parsed
+  // after the invalidation; the others' build task is the invalidation.
+  for (std::size_t i = data.num_update; i < data.documents.size(); ++i) {
+    Task& task = build_task(data, i);
+    if (task) {
+      data.task_graph.precede(invalidation, *task);
+    } else if (i < data.num_update + data.num_invalidated) {
+      task = Task{invalidation};
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "basic_parser/schedule_tasks.hpp"
 #include "core/exceptions.hpp"
 
 namespace vorlan {
@@ -146,8 +147,7 @@ void ScheduleData::merge_validation_diagnostics(std::size_t i) {
       merged.insert(merged.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
     }
   }
-  std::sort(merged.begin(), merged.end(),
-            [](const Diagnostic& a, const Diagnostic& b) { return a.segment.offset < b.segment.offset; });
+  schedule_tasks::sort_by_start(merged);
 }
 
 Schedule Schedule::make_empty_schedule() { return Schedule(std::make_unique<ScheduleData>()); }

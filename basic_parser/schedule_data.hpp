@@ -54,16 +54,6 @@ class Pipeline;
 class DocumentGraph;  // references between documents (basic_parser/document_graph.hpp)
 struct ExecutionResult;
 
-/// "Cost threshold of validation rules to execute."
-enum class ValidationTiming : std::uint8_t {
-  OnType = 0,   ///< "Validation rules will be executed on every key stroke."
-  OnSave = 1,   ///< "Validation rules will be executed on document save."
-  Manual = 2,   ///< "Validation rules will be executed manually."
-  Never = 3,    ///< "No validation rules will be executed"
-};
-[[nodiscard]] std::string_view enum_name(ValidationTiming value) noexcept;
-[[nodiscard]] std::string_view enum_description(ValidationTiming value) noexcept;
-
 /// How one request is built.
 struct ScheduleOptions {
   /// "Which validations to run."
@@ -330,6 +320,9 @@ class ScheduleData {
   static constexpr std::size_t sema_task_column = 1;
   /// Documents that got a parse-and-index task.
   std::pmr::vector<basic_shared_document_t> parse_documents{&pool};
+  /// The builder's scratch list: (text length, position) of the documents
+  /// to parse, largest first, in the order their tasks are made.
+  std::pmr::vector<std::pair<std::uint64_t, std::uint32_t>> parse_order{&pool};
   /// Documents handed to semantic analysis, and their positions.
   std::pmr::vector<basic_shared_document_t> sema_documents{&pool};
   std::pmr::vector<std::uint32_t> sema_indices{&pool};

@@ -51,6 +51,7 @@
 #include "basic_parser/cst_node.hpp"
 #include "basic_parser/diagnostic.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/source_file_build_options.hpp"
 #include "basic_parser/language_tables.hpp"
 #include "basic_parser/literals.hpp"
 #include "basic_parser/text_document.hpp"
@@ -58,14 +59,6 @@
 #include "core/intrusive_refcount.hpp"
 
 namespace vorlan {
-
-/// How one build runs.
-struct SourceFileBuildOptions {
-  /// Where diagnostics go.
-  DiagnosticReporter reporter = default_reporter();
-  /// Collect the notes during the walks and attach them when the build ends.
-  bool attach_comments = false;
-};
 
 /// One unit of queued work: a syntax node to build, the AST node the built
 /// element belongs to, and an AST node that already exists for it (the

@@ -1,11 +1,15 @@
 #include "fs/file.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
 #include <cerrno>
 #include <cstring>
 
@@ -159,6 +163,43 @@ boost::system::result<std::pmr::string> try_read_file(const DirHandle& base, Pat
   if (!n) return n.error();
   out.resize(*n);
   return out;
+}
+
+boost::system::result<void> write_file_atomically(const DirHandle& base, PathView path, std::string_view contents,
+                                                  unsigned mode) {
+  static std::atomic<std::uint64_t> serial{0};
+  const std::string target = zero_terminated(path);
+  // A name of its own beside the target (same directory, so the rename
+  // cannot cross file systems), made exclusively.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temporary = target + "." + std::to_string(::getpid()) + "." +
+                std::to_string(serial.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
+    fd = ::openat(base.at_fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) return last_error();
+  }
+  FileDescriptor file(fd);
+  auto fail = [&](boost::system::error_code error) -> boost::system::result<void> {
+    file.close();
+    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
+    return error;
+  };
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(last_error());
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail(last_error());
+  file.close();
+  if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
+  return {};
 }
 
 std::pmr::string read_file(const DirHandle& base, PathView path, std::pmr::memory_resource* resource) {

@@ -130,6 +130,18 @@ using ResizeBuffer = FunctionRef<std::span<char>(std::size_t size)>;
 /// Into a caller's buffer; returns the number of bytes read.
 [[nodiscard]] boost::system::result<std::size_t> read_file(const DirHandle& base, PathView path, ResizeBuffer resize);
 
+/// Replaces the file at `path` (relative to `base`) with `contents` all at
+/// once: writes a new file beside it (created with mode 0666 less the umask,
+/// or `mode` when given), flushes it to disk and renames it over `path`, so
+/// that readers see the old file or the whole new one, never a part. On
+/// failure `path` is untouched and the new file is removed.
+[[nodiscard]] boost::system::result<void> write_file_atomically(const DirHandle& base, PathView path,
+                                                                std::string_view contents, unsigned mode = 0666);
+[[nodiscard]] inline boost::system::result<void> write_file_atomically(PathView path, std::string_view contents,
+                                                                       unsigned mode = 0666) {
+  return write_file_atomically(DirHandle(), path, contents, mode);
+}
+
 /// Where an upward search starts and where it stops: `stop` is asked for
 /// every directory without a match, and true ends the search there.
 struct UpwardsStart {

@@ -293,6 +293,12 @@ class SharedCache {
 
   [[nodiscard]] ReadGuard read() const { return ReadGuard(cache_, mutex_); }
   [[nodiscard]] WriteGuard write() { return WriteGuard(cache_, mutex_); }
+  /// The lock itself, for holders that keep readers in step with a longer
+  /// span of work (validation holds it shared while its rules run).
+  [[nodiscard]] std::shared_mutex& mutex() const noexcept { return mutex_; }
+  /// The cache without a lock: for pointers kept across reads (a rule's
+  /// validation data), read only while `mutex()` is held shared.
+  [[nodiscard]] const Cached& unlocked() const noexcept { return cache_; }
 
  private:
   static void on_model_release(void* self, BasicDocument& document) noexcept;

@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "basic_parser/document_graph.hpp"
 #include "basic_parser/pipeline.hpp"
 
 namespace vorlan::pipeline_test {
@@ -168,11 +169,8 @@ inline std::shared_ptr<Pipeline> make_pipeline(StageLog& log) {
   return Pipeline::create(std::move(factories));
 }
 
-/// A document graph pointer that nothing dereferences: enough for the graph
-/// update task, which only marks itself done.
-inline std::shared_ptr<DocumentGraph> stand_in_graph() {
-  return std::shared_ptr<DocumentGraph>(reinterpret_cast<DocumentGraph*>(0x1000), [](DocumentGraph*) {});
-}
+/// A new, empty document graph.
+inline std::shared_ptr<DocumentGraph> new_graph() { return std::make_shared<DocumentGraph>(); }
 
 /// A request to build one document.
 inline ScheduleDocuments build_one(const basic_shared_document_t& document) {

@@ -76,7 +76,7 @@ struct Request {
     d.documents = documents;
     d.invalidated = invalidated;
     d.revalidated = revalidated;
-    if (with_graph) d.graph = stand_in_graph();
+    if (with_graph) d.graph = new_graph();
     return d;
   }
 };
@@ -256,7 +256,7 @@ TEST(ScheduleBuilder, NoDocumentsStillClosesEveryPhase) {
   ScheduleOptions options;
   options.logger = ring.logger;
   ScheduleDocuments request;
-  request.graph = stand_in_graph();
+  request.graph = new_graph();
   Schedule schedule = expect_schedule(pipeline->schedule(request, std::move(options)));
   const Shape shape = shape_of(schedule.data());
   EXPECT_EQ(shape.per_kind, (std::array<int, 9>{0, 1, 0, 1, 1, 1, 0, 0, 1}));

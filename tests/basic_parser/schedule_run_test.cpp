@@ -26,8 +26,9 @@ ExecutionResult wait(std::future<ExecutionResult>& future) {
 struct Fixture {
   StageLog log;
   std::shared_ptr<Pipeline> pipeline = make_pipeline(log);
+  // One model type: a slice of two would be refused.
   std::vector<basic_shared_document_t> documents{make_document("file:///w/a.kerml", "kerml", BuildState::Changed),
-                                                 make_document("file:///w/b.sysml", "sysml", BuildState::none)};
+                                                 make_document("file:///w/b.kerml", "kerml", BuildState::none)};
 
   ScheduleDocuments request() const {
     ScheduleDocuments d;
@@ -252,7 +253,7 @@ TEST(ScheduleRun, StopDuringTheRunSkipsWhatHasNotStarted) {
   options.on_complete = [&](ExecutionResult&, bool cancelled) { hook_cancelled = cancelled ? 1 : 0; };
   Schedule schedule = f.build(std::move(options));
   ScheduleData* data = schedule.get();
-  data->graph = stand_in_graph();
+  data->graph = new_graph();
   ScheduleOptions rebuilt = std::move(data->options);
   ScheduleDocuments request = f.request();
   request.graph = data->graph;

@@ -1,0 +1,96 @@
+// The OMG library through `make_pipeline` to `Indexed`, and to `Validated`
+// (analysis and rules are seams so far), fresh documents and a fresh index
+// and cache every iteration, on 1 and 8 workers.
+// Counters: wall time per build, MB/s of library text, and the summed
+// per-document parse, model-build and index times (thread CPU time).
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "basic_parser/model_stages.hpp"
+#include "basic_parser/pipeline.hpp"
+#include "basic_parser/text_document.hpp"
+#include "fs/file_url.hpp"
+#include "library_texts.hpp"
+#include "sema/parser.hpp"
+#include "sema/pipeline.hpp"
+
+namespace {
+
+using namespace vorlan;
+using namespace vorlan::sysml;
+
+std::vector<basic_shared_document_t> fresh_documents(const std::vector<bench::LibraryText>& texts) {
+  std::vector<basic_shared_document_t> documents;
+  documents.reserve(texts.size());
+  for (const bench::LibraryText& entry : texts) {
+    const boost::urls::url url = fs::path_to_url(entry.path);
+    DocumentOptions options = DocumentOptions::for_url(url);
+    options.language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
+    options.tier = DocumentTier::StandardLibrary;
+    basic_shared_document_t document =
+        create_shared_document<SharedDocument>(options);
+    document.unsafe_get()->set_text_document(TextDocument::create_mt(
+        TextDocumentData{url, options.language, 1, std::pmr::string(entry.text), nullptr}));
+    documents.push_back(std::move(document));
+  }
+  return documents;
+}
+
+void library_build(benchmark::State& state, BuildState cutoff) {
+  const std::vector<bench::LibraryText> texts = bench::library_texts();
+  if (texts.empty()) {
+    state.SkipWithError("the library is missing");
+    return;
+  }
+  std::size_t bytes = 0;
+  for (const auto& entry : texts) bytes += entry.text.size();
+  Executor executor(static_cast<std::size_t>(state.range(0)));
+  Schedule schedule = Schedule::make_empty_schedule();
+  std::chrono::microseconds parse{0}, ast{0}, index{0};
+  std::size_t diagnostics = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<basic_shared_document_t> documents = fresh_documents(texts);
+    auto pipeline = make_pipeline(PipelineOptions{});
+    state.ResumeTiming();
+    ScheduleDocuments request;
+    request.documents = documents;
+    ScheduleOptions options;
+    options.cutoff = cutoff;
+    options.validation_tier = DocumentTier::StandardLibrary;
+    schedule = std::move(*pipeline->schedule(std::move(schedule), request, std::move(options)));
+    ExecutionResult result = executor.run(std::move(schedule)).get();
+    state.PauseTiming();
+    schedule = std::move(*result.schedule);
+    for (std::size_t i = 0; i < result.times.size(); ++i) {
+      parse += result.times[i].parse;
+      ast += result.times[i].ast;
+      index += result.times[i].index;
+      diagnostics += result.diagnostics[i].parser.size();
+    }
+    result = ExecutionResult();
+    documents.clear();
+    schedule = Schedule::make_empty_schedule();  // its stages belong to this iteration's pipeline
+    state.ResumeTiming();
+  }
+  const auto per_build = [&](std::chrono::microseconds total) {
+    return static_cast<double>(total.count()) / 1000.0 / static_cast<double>(state.iterations());
+  };
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  state.counters["documents"] = static_cast<double>(texts.size());
+  state.counters["parse_ms"] = per_build(parse);
+  state.counters["ast_ms"] = per_build(ast);
+  state.counters["index_ms"] = per_build(index);
+  state.counters["diagnostics"] = static_cast<double>(diagnostics) / static_cast<double>(state.iterations());
+}
+void BM_LibraryToIndexed(benchmark::State& state) { library_build(state, BuildState::Indexed); }
+BENCHMARK(BM_LibraryToIndexed)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LibraryToValidated(benchmark::State& state) { library_build(state, BuildState::Validated); }
+BENCHMARK(BM_LibraryToValidated)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

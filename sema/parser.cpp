@@ -1,0 +1,26 @@
+#include "sema/parser.hpp"
+
+#include <utility>
+
+namespace vorlan::sysml {
+
+Parser::Parser(bool kerml, std::pmr::memory_resource* resource) : builder(kerml, resource) {
+  VORLAN_PRECONDITION(resource != nullptr);
+  static_cast<void>(parser_.set_language(ModelBuilder::tables_for(kerml).language()));
+}
+
+void Parser::parse(BasicDocument& document, const SourceFileBuildOptions& /*options*/, std::stop_token /*token*/) {
+  SourceFileBuilder::parse(document, parser_);
+}
+
+void Parser::build_ast(BasicDocument& document, const SourceFileBuildOptions& options, std::stop_token token) {
+  // The entry point checked the model type: the document is a SysML one.
+  Ref<SysMLDocument> typed(static_cast<SysMLDocument&>(document));
+  // The build starts at the root, which a new document or a released model
+  // does not have yet.
+  static_cast<void>(typed->root_namespace());
+  builder.build(std::move(typed), options, std::move(token));
+  builder.set_document({});
+}
+
+}  // namespace vorlan::sysml

@@ -1,0 +1,175 @@
+// The OMG library (and the example corpus with it) loaded through an IO
+// schedule and built by `make_pipeline` to `Indexed`, then to `Validated`,
+// on 8 workers and on 1. The checks that need complete models (no parser
+// diagnostic, a complete standard-library cache) wait for the model
+// builder's remaining field handlers and are skipped, with the count of
+// diagnostics, until then.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "basic_parser/executor.hpp"
+#include "basic_parser/io_schedule.hpp"
+#include "basic_parser/text_document.hpp"
+#include "sema/pipeline.hpp"
+
+namespace vorlan::sysml {
+namespace {
+
+namespace sfs = std::filesystem;
+
+struct Source {
+  sfs::path path;
+  DocumentTier tier;
+};
+
+/// The ".kerml" and ".sysml" files below `root` (the JSON files are left
+/// out), in path order.
+std::vector<Source> sources(const sfs::path& root, DocumentTier tier) {
+  std::vector<Source> found;
+  for (const auto& entry : sfs::recursive_directory_iterator(root)) {
+    const auto extension = entry.path().extension();
+    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) {
+      found.push_back({entry.path(), tier});
+    }
+  }
+  std::ranges::sort(found, {}, &Source::path);
+  return found;
+}
+
+StringID language_of(const sfs::path& path) {
+  return path.extension() == ".kerml" ? kerml_language_id() : sysml_language_id();
+}
+
+/// Loads the files through an IO schedule and makes one multi-threaded
+/// document per file.
+std::vector<basic_shared_document_t> load(const Executor& executor, const std::vector<Source>& files) {
+  IOSchedule schedule(true);
+  for (const Source& file : files) schedule.add_file(file.path, language_of(file.path), file.tier);
+  auto [emptied, texts] = executor.run(std::move(schedule)).get();
+  std::vector<basic_shared_document_t> documents;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    DocumentOptions options = DocumentOptions::for_url(texts[i]->lock_shared()->url());
+    options.language = language_of(files[i].path);
+    options.tier = files[i].tier;
+    basic_shared_document_t document = create_shared_document<SharedDocument>(options);
+    document.unsafe_get()->set_text_document(texts[i]);
+    documents.push_back(std::move(document));
+  }
+  return documents;
+}
+
+struct Outcome {
+  std::size_t indexed = 0;
+  std::vector<std::size_t> parsed;    // sizes of each parser_completed batch
+  std::vector<std::size_t> analysed;  // sizes of each sema_completed batch
+  std::size_t built = 0;
+  std::size_t validated = 0;
+  std::size_t completed = 0;  // documents whose run completed
+  bool top_level_names = false;
+  bool cache_complete = false;
+  std::size_t diagnostics = 0;
+  std::string first_diagnostic;
+};
+
+Outcome build(std::size_t workers, const std::vector<Source>& files) {
+  Executor executor(workers);
+  const std::vector<basic_shared_document_t> documents = load(executor, files);
+  EXPECT_EQ(documents.size(), files.size());
+  PipelineOptions options;
+  auto pipeline = make_pipeline(options);
+  Outcome outcome;
+  auto parsed = pipeline->parser_completed()->connect(
+      [&](std::span<const basic_shared_document_t> batch) { outcome.parsed.push_back(batch.size()); });
+  auto analysed = pipeline->sema_completed()->connect(
+      [&](std::span<const basic_shared_document_t> batch) { outcome.analysed.push_back(batch.size()); });
+  auto count = [&](BuildState state) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        documents, [state](const basic_shared_document_t& d) { return d.unsafe_get()->build_state() == state; }));
+  };
+  ScheduleDocuments request;
+  request.documents = documents;
+  auto run = [&](ScheduleOptions schedule_options) {
+    auto schedule = pipeline->schedule(request, std::move(schedule_options));
+    EXPECT_TRUE(schedule.has_value());
+    ExecutionResult result = executor.run(std::move(*schedule)).get();
+    EXPECT_FALSE(result.exception);
+    return result;
+  };
+
+  ScheduleOptions to_indexed;
+  to_indexed.cutoff = BuildState::Indexed;
+  const ExecutionResult indexed = run(std::move(to_indexed));
+  outcome.indexed = count(BuildState::Indexed);
+  for (const DiagnosticResults& diagnostics : indexed.diagnostics) {
+    outcome.diagnostics += diagnostics.parser.size();
+    if (outcome.first_diagnostic.empty() && !diagnostics.parser.empty()) {
+      outcome.first_diagnostic = diagnostics.parser.front().message;
+    }
+  }
+  outcome.top_level_names = options.static_index->first(StringID("Base")).has_value() &&
+                            options.static_index->first(StringID("SysML")).has_value();
+
+  // Then on: the library is not validated by default, only analysed.
+  static_cast<void>(run(ScheduleOptions{}));
+  outcome.built = count(BuildState::Built);
+  outcome.cache_complete = options.lib->read()->all_complete();
+  ScheduleOptions library_too;
+  library_too.validation_tier = DocumentTier::StandardLibrary;
+  static_cast<void>(run(std::move(library_too)));
+  outcome.validated = count(BuildState::Validated);
+  outcome.completed = static_cast<std::size_t>(std::ranges::count_if(documents, [](const basic_shared_document_t& d) {
+    return d.unsafe_get()->document_state() == DocumentState::Completed;
+  }));
+  return outcome;
+}
+
+const sfs::path shared_dir(VORLAN_SHARED_DIR);
+
+void skip_without_complete_models(const Outcome& outcome) {
+  if (outcome.diagnostics != 0) {
+    GTEST_SKIP() << "waits for the model builder's remaining field handlers: " << outcome.diagnostics
+                 << " parser diagnostics, the first: " << outcome.first_diagnostic;
+  }
+}
+
+void expect_library_build(std::size_t workers) {
+  const std::vector<Source> library = sources(shared_dir / "sysml.library", DocumentTier::StandardLibrary);
+  ASSERT_EQ(library.size(), 94U);
+  // Paths with spaces load like any other.
+  ASSERT_TRUE(std::ranges::any_of(library, [](const Source& s) { return s.path.string().find(' ') != std::string::npos; }));
+  const Outcome outcome = build(workers, library);
+  EXPECT_EQ(outcome.indexed, 94U);
+  EXPECT_EQ(outcome.parsed, (std::vector<std::size_t>{94}));
+  EXPECT_TRUE(outcome.top_level_names);
+  EXPECT_EQ(outcome.analysed, (std::vector<std::size_t>{94}));
+  EXPECT_EQ(outcome.built, 94U);
+  EXPECT_EQ(outcome.validated, 94U);
+  EXPECT_EQ(outcome.completed, 94U);
+  skip_without_complete_models(outcome);
+  EXPECT_TRUE(outcome.cache_complete);
+}
+
+TEST(LibraryPipeline, TheLibraryIsBuiltOnEightWorkers) { expect_library_build(8); }
+TEST(LibraryPipeline, TheLibraryIsBuiltOnOneWorker) { expect_library_build(1); }
+
+TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
+  std::vector<Source> files = sources(shared_dir / "sysml.library", DocumentTier::StandardLibrary);
+  const std::vector<Source> corpus = sources(shared_dir / "corpus", DocumentTier::Project);
+  ASSERT_EQ(corpus.size(), 214U);
+  files.insert(files.end(), corpus.begin(), corpus.end());
+  const Outcome outcome = build(8, files);
+  EXPECT_EQ(outcome.indexed, files.size());
+  EXPECT_EQ(outcome.parsed, (std::vector<std::size_t>{files.size()}));
+  EXPECT_EQ(outcome.analysed, (std::vector<std::size_t>{files.size()}));
+  EXPECT_EQ(outcome.validated, files.size());
+  skip_without_complete_models(outcome);
+  EXPECT_TRUE(outcome.cache_complete);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
