@@ -17,7 +17,7 @@
 #include <boost/url/url.hpp>
 #include <fmt/format.h>
 
-#include "protocol.lsp/symbol_kind.hpp"
+#include "protocol.lsp/generated/enumerations.hpp"
 
 namespace vorlan::ide {
 

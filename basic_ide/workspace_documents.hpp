@@ -19,7 +19,7 @@
 #include "basic_ide/search_options.hpp"
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/io_scheduler.hpp"
-#include "protocol.lsp/workspace_folder.hpp"
+#include "protocol.lsp/generated/records.hpp"
 
 namespace vorlan::ide {
 

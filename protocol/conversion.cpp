@@ -1,5 +1,7 @@
 #include "protocol/conversion.hpp"
 
+#include "core/url_json.hpp"
+
 namespace vorlan::protocol::detail {
 
 boost::system::error_code make_located_error(StaticLocation where) noexcept {
@@ -16,6 +18,30 @@ boost::system::error_code attach_location(const boost::system::error_code& error
 boost::system::result<boost::json::value> read_any_field(const boost::json::object& object, std::string_view key) {
   if (const boost::json::value* member = object.if_contains(key)) return *member;
   return boost::json::value();
+}
+
+boost::system::result<std::optional<boost::json::value>> read_optional_any_field(const boost::json::object& object,
+                                                                                std::string_view key) {
+  const boost::json::value* member = object.if_contains(key);
+  if (member == nullptr) return std::optional<boost::json::value>(std::in_place);
+  if (member->is_null()) return std::optional<boost::json::value>();
+  return std::optional<boost::json::value>(std::in_place, *member, member->storage());
+}
+
+boost::system::result<boost::urls::url> read_url(const boost::json::value& value, StaticLocation where) {
+  auto url = boost::json::try_value_to<boost::urls::url>(value);
+  if (url || url.error() == std::errc::invalid_argument) return url;
+  return make_located_error(where);  // the URL library's grammar error
+}
+
+boost::system::result<std::optional<boost::urls::url>> read_nullable_url_field(const boost::json::object& object,
+                                                                              std::string_view key,
+                                                                              StaticLocation where) {
+  const boost::json::value* member = object.if_contains(key);
+  if (member == nullptr || member->is_null()) return std::optional<boost::urls::url>();
+  auto url = read_url(*member, where);
+  if (!url) return url.error();
+  return std::optional<boost::urls::url>(std::move(*url));
 }
 
 boost::system::result<unsigned long long> read_uinteger(const boost::json::value& value) noexcept {

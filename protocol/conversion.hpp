@@ -37,6 +37,7 @@
 #include <boost/json/value_to.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/system/result.hpp>
+#include <boost/url/url.hpp>
 
 /// The location of the enclosing check site, as a pointer to a
 /// `boost::source_location` with static storage (one per expansion).
@@ -64,6 +65,24 @@ using StaticLocation = const boost::source_location*;
 /// when the key is absent. Never fails.
 [[nodiscard]] boost::system::result<boost::json::value> read_any_field(const boost::json::object& object,
                                                                        std::string_view key);
+
+/// An optional member of free JSON: a missing key gives an engaged JSON
+/// null, a key holding null the empty member, any other value a copy made
+/// on that value's own storage. Never fails.
+[[nodiscard]] boost::system::result<std::optional<boost::json::value>> read_optional_any_field(
+    const boost::json::object& object, std::string_view key);
+
+/// A URL from a JSON string, by the URL reader (core/url_json.hpp). A value
+/// that is not a string keeps that reader's located invalid-argument error;
+/// a text that is no URI reference is reported as the invalid-argument
+/// error located at `where` too, so that a client's malformed URI is
+/// invalid params, never an internal error.
+[[nodiscard]] boost::system::result<boost::urls::url> read_url(const boost::json::value& value, StaticLocation where);
+
+/// A member holding a URL or null, or an optional URL member: empty when
+/// the key is missing or holds null, else read_url's result.
+[[nodiscard]] boost::system::result<std::optional<boost::urls::url>> read_nullable_url_field(
+    const boost::json::object& object, std::string_view key, StaticLocation where);
 
 /// A required member converted to T: the located invalid-argument error
 /// when the key is missing, otherwise T's reader (null is not accepted

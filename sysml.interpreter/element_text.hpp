@@ -1,7 +1,7 @@
 // How values name model elements in text (the text form of element,
 // metaclass and element-list values, and every message that shows one).
-// This is the one door: when the model gains its readable location text
-// for elements, this function forwards to it and nothing else changes.
+// This is the one door: it forwards to the model's readable location text,
+// so values print elements exactly as every message does.
 #pragma once
 
 #include <fmt/format.h>
@@ -12,9 +12,8 @@ class Element;
 
 namespace vorlan::sysml::vm {
 
-/// Appends the element's readable text: its name, else its short name
-/// (between single quotes unless a basic name: a letter or "_", then
-/// letters, digits or "_"), else "(anonymous {metaclass})".
+/// Appends the element's readable location text (its qualified name where
+/// it has one, "P::(anonymous PartUsage)", "(orphan x)", ...).
 fmt::appender format_element_text(fmt::appender out, const Element& element);
 
 }  // namespace vorlan::sysml::vm

@@ -23,6 +23,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "basic_parser/ast/reference_link.hpp"
 #include "sysml.model/kinds.hpp"
 
@@ -125,3 +127,16 @@ class OwnedNodeReference {
 };
 
 }  // namespace vorlan::sysml
+
+/// "short", "regular", "unknown" for any other byte, written as a string
+/// would be (fill, alignment, width, precision; dynamic ones too).
+template <>
+struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> {
+  template <typename FormatContext>
+  auto format(vorlan::sysml::NameID name, FormatContext& ctx) const -> decltype(ctx.out()) {
+    const fmt::string_view text = name == vorlan::sysml::NameID::Short     ? "short"
+                                  : name == vorlan::sysml::NameID::Regular ? "regular"
+                                                                           : "unknown";
+    return fmt::formatter<fmt::string_view>::format(text, ctx);
+  }
+};

@@ -3,31 +3,10 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "core/contract.hpp"
 #include "sysml.model/kind_format.hpp"
 #include "sysml.model/types/element.hpp"
-
-namespace vorlan::sysml {
-
-namespace {
-
-// "[A, B]": the end list as messages print it.
-struct KindList {
-  std::span<const Types> kinds;
-};
-
-}  // namespace
-}  // namespace vorlan::sysml
-
-template <>
-struct fmt::formatter<vorlan::sysml::KindList> : fmt::formatter<fmt::string_view> {
-  template <typename FormatContext>
-  auto format(const vorlan::sysml::KindList& list, FormatContext& ctx) const {
-    return fmt::format_to(ctx.out(), "[{}]", fmt::join(list.kinds, ", "));
-  }
-};
 
 namespace vorlan::sysml {
 
@@ -77,13 +56,13 @@ bool is_chaining_allowed(Types relationship) noexcept { return relationship_type
 void assert_relationship_source_type(Types relationship, Types source) noexcept {
   VORLAN_POSTCONDITION_FMT(is_valid_relationship_source(relationship, source),
                            "Invalid source type {} for relationship {}, expected one of {}.", source, relationship,
-                           KindList{relationship_source_types(relationship)});
+                           relationship_source_types(relationship));
 }
 
 void assert_relationship_target_type(Types relationship, Types target) noexcept {
   VORLAN_POSTCONDITION_FMT(is_valid_relationship_target(relationship, target),
                            "Invalid target type {} for relationship {}, expected one of {}.", target, relationship,
-                           KindList{relationship_target_types(relationship)});
+                           relationship_target_types(relationship));
 }
 
 }  // namespace vorlan::sysml

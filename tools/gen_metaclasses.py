@@ -27,10 +27,10 @@ compares the folder.
 from __future__ import annotations
 
 import argparse
-import difflib
 import pathlib
 import sys
-import tempfile
+
+import generated_files
 
 from metaclasses.loading import read_table
 from metaclasses.table import Table, TableError
@@ -78,57 +78,17 @@ def render(t: Table) -> dict[str, str]:
     }
 
 
-def _files_under(folder: pathlib.Path) -> set[str]:
-    """Relative paths ('types/step.hpp') of the files below a folder."""
-    if not folder.is_dir():
-        return set()
-    return {p.relative_to(folder).as_posix() for p in folder.rglob("*") if p.is_file()}
-
-
 def write(files: dict[str, str], out_dir: pathlib.Path) -> None:
     """Writes the files below out_dir and removes every other file there: the
     folder belongs to the generator (a class that becomes hand-written loses
     its generated header)."""
-    out_dir.mkdir(parents=True, exist_ok=True)
-    for name in sorted(_files_under(out_dir) - files.keys()):
-        (out_dir / name).unlink()
-    for name, text in files.items():
-        path = out_dir / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        # Rewrite only what changed, so that the build does not recompile
-        # everything after a no-op regeneration.
-        if not path.exists() or path.read_text(encoding="utf-8") != text:
-            path.write_text(text, encoding="utf-8", newline="\n")
+    generated_files.write(files, out_dir)
 
 
 def check(files: dict[str, str], committed_dir: pathlib.Path) -> list[str]:
     """Writes the files into a temporary folder and compares them with the
     committed ones. Answers a list of problems (with diffs); empty when equal."""
-    problems: list[str] = []
-    with tempfile.TemporaryDirectory(prefix="gen_metaclasses.") as tmp:
-        fresh_dir = pathlib.Path(tmp)
-        write(files, fresh_dir)
-        fresh = _files_under(fresh_dir)
-        committed = _files_under(committed_dir)
-        for name in sorted(committed - fresh):
-            problems.append(f"{committed_dir / name}: not produced by the generator; remove it")
-        for name in sorted(fresh):
-            new = (fresh_dir / name).read_text(encoding="utf-8")
-            path = committed_dir / name
-            if name not in committed:
-                problems.append(f"{path}: missing; run tools/gen_metaclasses.py")
-                continue
-            old = path.read_text(encoding="utf-8")
-            if old != new:
-                diff = difflib.unified_diff(
-                    old.splitlines(keepends=True), new.splitlines(keepends=True),
-                    fromfile=f"committed/{name}", tofile=f"generated/{name}", n=2,
-                )
-                text = "".join(diff)
-                if len(text) > 4000:
-                    text = text[:4000] + "\n... (diff cut)\n"
-                problems.append(f"{path}: differs from the table; run tools/gen_metaclasses.py\n{text}")
-    return problems
+    return generated_files.check(files, committed_dir, "tools/gen_metaclasses.py", "the table")
 
 
 def main(argv: list[str] | None = None) -> int:
@@ -147,13 +107,7 @@ def main(argv: list[str] | None = None) -> int:
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
-        for p in problems:
-            print(p, file=sys.stderr)
-        if problems:
-            return 1
-        for _, out in outputs:
-            print(f"{out}: up to date with {args.table.name}")
-        return 0
+        return generated_files.report(problems, [out for _, out in outputs], args.table.name)
     for files, out in outputs:
         write(files, out)
     return 0

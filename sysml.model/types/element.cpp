@@ -4,12 +4,11 @@
 #include <string>
 #include <utility>
 
-#include <boost/uuid/name_generator_sha1.hpp>
 #include <boost/uuid/nil_generator.hpp>
-#include <boost/uuid/string_generator.hpp>
-#include <fmt/format.h>
 
+#include "sysml.model/element_ids.hpp"
 #include "sysml.model/generated_document.hpp"
+#include "sysml.model/paths.hpp"
 #include "sysml.model/types/namespace.hpp"
 #include "sysml.model/types/relationship.hpp"
 
@@ -20,22 +19,6 @@
 namespace vorlan::sysml {
 
 namespace {
-
-// The namespace of the default ids: a fixed random UUID of this system.
-const UUID& default_id_namespace() {
-  static const UUID ns = boost::uuids::string_generator()("4f0c9a53-5c1e-4d0e-9b8e-6a2d5f7c3e11");
-  return ns;
-}
-
-UUID slot_based_element_id(const Element& element) {
-  const auto position = element.generated_document().position_of(element);
-  const std::string name = position ? fmt::format("{}/{}/{}", type_name(position->kind), position->block,
-                                                  position->item)
-                                    : fmt::format("{}/detached", type_name(element.type_id()));
-  return boost::uuids::name_generator_sha1(default_id_namespace())(name.data(), name.size());
-}
-
-std::atomic<Element::ElementIdProvider> element_id_provider{&slot_based_element_id};
 
 inline void cpu_pause() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
@@ -128,15 +111,24 @@ void Element::lock_id() const noexcept {
 }
 
 UUID Element::element_id() const {
+  const UUID stored = stored_element_id();
+  if (!stored.is_nil()) return stored;
+  // Computed without the lock: several readers may compute at once; they
+  // compute the same id, and the first to store wins.
+  const auto library_id = standard_library_element_id(*this);
+  return store_missing_element_id(library_id ? *library_id : make_element_id(*this));
+}
+
+UUID Element::stored_element_id() const noexcept {
   lock_id();
   const UUID stored = id_;
   unlock_id();
-  if (!stored.is_nil()) return stored;
-  // Computed without the lock: several readers may compute at once, and the
-  // first to store wins.
-  const UUID computed = element_id_provider.load(std::memory_order_acquire)(*this);
+  return stored;
+}
+
+UUID Element::store_missing_element_id(const UUID& id) const noexcept {
   lock_id();
-  if (id_.is_nil()) id_ = computed;
+  if (id_.is_nil()) id_ = id;
   const UUID result = id_;
   unlock_id();
   return result;
@@ -148,16 +140,18 @@ void Element::set_element_id(const UUID& id) noexcept {
   unlock_id();
 }
 
-void Element::set_element_id_provider(ElementIdProvider provider) noexcept {
-  element_id_provider.store(provider ? provider : &slot_based_element_id, std::memory_order_release);
-}
-
 void Element::revive() noexcept {
   set_released(false);
   lock_id();
   id_ = boost::uuids::nil_uuid();
   unlock_id();
 }
+
+// -- Names from the root -------------------------------------------------------------
+
+std::optional<QualifiedName> Element::qualified_name() const { return build_qualified_name(*this); }
+
+Path Element::path() const { return build_path(*this); }
 
 // -- Ownership -----------------------------------------------------------------
 

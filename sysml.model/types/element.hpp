@@ -47,6 +47,8 @@ namespace vorlan::sysml {
 
 class GeneratedDocument;
 class Namespace;
+struct QualifiedName;
+struct Path;
 
 namespace detail {
 struct ElementLayout;
@@ -188,20 +190,25 @@ class Element : public BasicAstNode {
   void set_name(std::optional<StringID> name);
   void set_short_name(std::optional<StringID> name);
 
+  // -- Names from the root (sysml.model/paths.hpp) ---------------------------
+
+  /// `build_qualified_name`: absent when a step has no usable name.
+  [[nodiscard]] std::optional<QualifiedName> qualified_name() const;
+  /// `build_path`.
+  [[nodiscard]] Path path() const;
+
   // -- Identity ------------------------------------------------------------
 
-  /// The element's id, computed on first request by the installed provider
-  /// and kept; concurrent first requests agree on one id.
+  /// The element's id: the stored one, else the one its document, top-level
+  /// namespace and path give (sysml.model/element_ids.hpp), stored on first
+  /// request; concurrent first requests agree on one id.
   [[nodiscard]] UUID element_id() const;
+  /// The stored id; nil when none is stored yet.
+  [[nodiscard]] UUID stored_element_id() const noexcept;
   /// Stores an id (readers of serialised models, the Python bindings).
   void set_element_id(const UUID& id) noexcept;
-  /// Computes the id of an element that has none yet; called without the
-  /// id lock, possibly by several threads at once.
-  using ElementIdProvider = UUID (*)(const Element& element);
-  /// Installs the rule that derives ids (the model runtime's, from paths);
-  /// null restores the default. Until one is installed, the id is the SHA-1
-  /// name-based UUID of "<kind>/<block>/<item>" of the element's pool slot.
-  static void set_element_id_provider(ElementIdProvider provider) noexcept;
+  /// Stores `id` unless an id is stored already; answers the stored id.
+  UUID store_missing_element_id(const UUID& id) const noexcept;
 
   // -- Ownership -----------------------------------------------------------
 
@@ -318,3 +325,6 @@ struct ElementLayout {
 
 }  // namespace detail
 }  // namespace vorlan::sysml
+
+// Every "{}" of an element (or an element handle) prints its location text.
+#include "sysml.model/element_text.hpp"

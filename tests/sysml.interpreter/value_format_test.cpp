@@ -89,7 +89,8 @@ TEST(ValueText, KindsAndCastErrors) {
 TEST(ValueText, ElementListsRefuseScalarCasts) {
   ElementFixture f;
   EXPECT_EQ(to_string(Value(f.make(), f.make()).as_scalar().error()), "Cannot cast [element] to scalar value");
-  EXPECT_EQ(fmt::format("{}", Value(f.make())), "(anonymous PartUsage)");
+  // An element outside any namespace prints as every message shows it.
+  EXPECT_EQ(fmt::format("{}", Value(f.make())), "(orphan PartUsage)");
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST(DocumentStorage, ReuseRevivesTheElementInItsSlot) {
   // A live element: the free set stays, the id is cleared all the same.
   b.set_element_id(id);
   document->vreuse(b);
-  EXPECT_TRUE(b.element_id() != id);
+  EXPECT_TRUE(b.stored_element_id().is_nil());
   // An abstract kind has no branch: nothing happens.
   document->reuse_by_kind(a, Types::Import);
 }

@@ -61,7 +61,7 @@ TEST(Element, AdoptingAReleasedElementRevivesItAndClearsItsId) {
   auto document = SysMLDocument::create(testing::test_options());
   Element& root = document->root_namespace();
   Element& membership = document->create_element(Types::OwningMembership);
-  const UUID id = membership.element_id();
+  membership.set_element_id(UUID{{1}});
   document->release_tree(membership);
   ASSERT_TRUE(membership.is_released());
   ASSERT_TRUE(document->pool_storage(Types::OwningMembership).is_free(0));
@@ -69,8 +69,7 @@ TEST(Element, AdoptingAReleasedElementRevivesItAndClearsItsId) {
   EXPECT_TRUE(membership.is_alive());
   EXPECT_FALSE(document->pool_storage(Types::OwningMembership).is_free(0));
   EXPECT_EQ(membership.parent_element(), &root);
-  membership.set_element_id(UUID{});
-  EXPECT_EQ(membership.element_id(), id);  // recomputed by the same rule: same slot, same id
+  EXPECT_TRUE(membership.stored_element_id().is_nil());  // the next request computes it anew
 }
 
 TEST(Element, TakingOwnershipRefusesWhatWouldBreakTheTree) {
@@ -164,6 +163,7 @@ TEST(Element, LibraryElementsLieBelowALibraryPackage) {
 TEST(Element, IdsAreComputedOnceAndAgreedOnByConcurrentReaders) {
   auto document = empty_document();
   Element& e = document->create_element(Types::Feature);
+  e.set_declared_name(StringID("a"));
   std::vector<UUID> seen(8);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = e.element_id(); });
@@ -171,17 +171,14 @@ TEST(Element, IdsAreComputedOnceAndAgreedOnByConcurrentReaders) {
   for (const UUID& id : seen) EXPECT_EQ(id, seen[0]);
   EXPECT_FALSE(seen[0].is_nil());
   Element& other = document->create_element(Types::Feature);
+  other.set_declared_name(StringID("b"));
   EXPECT_NE(other.element_id(), seen[0]);
 
-  // A stored id is kept; an installed provider computes the rest.
+  // A stored id is kept.
   UUID fixed{};
   fixed.data[15] = 7;
   other.set_element_id(fixed);
   EXPECT_EQ(other.element_id(), fixed);
-  Element::set_element_id_provider([](const Element&) { return UUID{{1}}; });
-  Element& third = document->create_element(Types::Feature);
-  EXPECT_EQ(third.element_id(), UUID{{1}});
-  Element::set_element_id_provider(nullptr);
 }
 
 TEST(Element, AttributeFieldsAndSemaState) {

@@ -3,26 +3,10 @@
 // operator expressions) walked and released without stack growth, and warm
 // walks that allocate nothing.
 
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
+#include "allocation_counter.hpp"
 #include "model_builder.hpp"
-
-// Counts the allocations of this thread while `counting` is set.
-namespace {
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vorlan::sysml {
 namespace {
@@ -200,12 +184,9 @@ TEST(WarmWalks, AllocateNothing) {
     return n;
   };
   const std::size_t cold = walks();
-  counting = true;
-  allocations = 0;
-  const std::size_t warm = walks();
-  counting = false;
+  std::size_t warm = 0;
+  EXPECT_EQ(testing::allocations_during([&] { warm = walks(); }), 0u);
   EXPECT_EQ(warm, cold);
-  EXPECT_EQ(allocations, 0u);
 }
 
 TEST(WarmWalks, MixinLookupsAllocateNothing) {
@@ -235,13 +216,10 @@ TEST(WarmWalks, MixinLookupsAllocateNothing) {
     return n;
   };
   const std::size_t cold = lookups();
-  counting = true;
-  allocations = 0;
-  const std::size_t warm = lookups();
-  counting = false;
+  std::size_t warm = 0;
+  EXPECT_EQ(testing::allocations_during([&] { warm = lookups(); }), 0u);
   EXPECT_EQ(cold, 5u);
   EXPECT_EQ(warm, cold);
-  EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
