@@ -60,12 +60,15 @@ const std::type_info& GeneratedDocument::model_type() const noexcept { return ty
 Element& GeneratedDocument::create_element(Types kind) {
   const auto element = emplace_by_kind(kind);
   if (!element) throw std::runtime_error(std::string(element.error()));
+  if (creation_hook_ != nullptr) creation_hook_(creation_context_, **element);
   return **element;
 }
 
 Element* GeneratedDocument::try_create_element(Types kind) {
   const auto element = emplace_by_kind(kind);
-  return element ? *element : nullptr;
+  if (!element) return nullptr;
+  if (creation_hook_ != nullptr) creation_hook_(creation_context_, **element);
+  return *element;
 }
 
 Namespace& GeneratedDocument::root_namespace() {

@@ -63,6 +63,11 @@ struct ElementPosition {
 /// its document releases it (or tears it down). Must not throw, and must not
 /// change the document.
 using ReleaseHook = void (*)(void* context, Element& element) noexcept;
+/// Told about every element `create_element` and `try_create_element` made,
+/// as each creation completes (so the elements an after-create step makes
+/// come before their maker); for tests and build traces. Must not throw,
+/// and must not change the document.
+using CreationHook = void (*)(void* context, Element& element) noexcept;
 
 class GeneratedDocument : public BasicDocument {
  public:
@@ -156,6 +161,11 @@ class GeneratedDocument : public BasicDocument {
   /// Registers a hook; answers its handle for `remove_release_hook`.
   std::uint32_t add_release_hook(ReleaseHook hook, void* context);
   void remove_release_hook(std::uint32_t handle) noexcept;
+  /// Installs the one creation hook (null removes it).
+  void set_creation_hook(CreationHook hook, void* context) noexcept {
+    creation_hook_ = hook;
+    creation_context_ = context;
+  }
 
   /// The generated pool branches' way to the release step of one element
   /// (internal).
@@ -193,6 +203,8 @@ class GeneratedDocument : public BasicDocument {
 
   detail::GenericArenaStorage* pools_ = nullptr;
   std::pmr::vector<HookEntry> release_hooks_;
+  CreationHook creation_hook_ = nullptr;
+  void* creation_context_ = nullptr;
   std::uint32_t next_hook_handle_ = 1;
 };
 

@@ -23,8 +23,18 @@ Relationship& new_membership(Element& owner, Types kind) {
 // it takes (or references) the element, the owner hears of it.
 void attach(Element& owner, Relationship& membership, Element& element, NameID name) {
   Element::take_ownership(owner, membership);
-  const std::uint8_t owned = is_owning(membership.type_id()) ? 1 : 0;
-  membership.set_related_element(NodeRef<Element>(element), RelatedElementOptions{owned, name});
+  if (static_cast<const Membership&>(membership).member_element() == &element) {
+    // A pair built before it reached the slot (the JSON reader builds
+    // pairs first): its member saw no parent change here, yet the
+    // direction a parameter membership imposes depends on the slot (an
+    // accept's payload is inout), so it is computed again.
+    if (element.parent_ptr() == &membership && element.is<Feature>()) {
+      static_cast<Feature&>(element).refresh_parameter_direction();
+    }
+  } else {
+    const std::uint8_t owned = is_owning(membership.type_id()) ? 1 : 0;
+    membership.set_related_element(NodeRef<Element>(element), RelatedElementOptions{owned, name});
+  }
   owner.on_child_attached(membership, &element);
 }
 
@@ -286,6 +296,47 @@ MemberPair ChainedMemberAccessor<Form>::set_member_element_chain(std::span<Featu
 
 template class ChainedMemberAccessor<Mut>;
 template class ChainedMemberAccessor<Const>;
+
+// -- The catalogue --------------------------------------------------------------------
+
+const SlotInfo* find_slot(Types owner_kind, std::string_view name) noexcept {
+  for (const SlotInfo& info : slot_catalogue()) {
+    if (info.name == name && info.owner_kinds.contains(owner_kind)) return &info;
+  }
+  return nullptr;
+}
+
+SlotHandle::SlotHandle(Element& owner, const SlotInfo& info) noexcept : owner_(&owner), slot_(nullptr), info_(&info) {
+  VORLAN_PRECONDITION_FMT(info.owner_kinds.contains(owner.type_id()), "{} has no slot {}::{}", owner.type_id(),
+                          info.owner, info.name);
+  slot_ = &info.field(owner);
+}
+
+Element* SlotHandle::member_element() const noexcept { return detail::SlotOps::member_of(*slot_, info_->element_kinds); }
+
+bool SlotHandle::accepts(Types kind) const noexcept {
+  return is_valid_kind(kind) && info_->element_kinds.contains(kind) && !kind_traits(kind).is_abstract;
+}
+
+std::optional<MemberPair> SlotHandle::try_set_member_element(Types kind) const {
+  if (!accepts(kind)) return std::nullopt;
+  return detail::SlotOps::set_kind(*owner_, *slot_, info_->spec(), kind);
+}
+
+MemberPair SlotHandle::set_member_element(Element& element) const {
+  VORLAN_PRECONDITION_FMT(info_->element_kinds.contains(element.type_id()), "Cannot cast {} to {}", element.type_id(),
+                          info_->element);
+  const detail::SlotSpec& spec = info_->spec();
+  return detail::SlotOps::set(*owner_, *slot_, spec, nullptr, spec.membership_kind, element, NameID::Regular);
+}
+
+MemberPair SlotHandle::add_member_element() const { return detail::SlotOps::add(*owner_, *slot_, info_->spec()); }
+
+void SlotHandle::remove_member_element() const { (void)detail::SlotOps::reset(*owner_, *slot_, info_->spec(), false); }
+
+Element* SlotHandle::extract_member_element() const {
+  return detail::SlotOps::reset(*owner_, *slot_, info_->spec(), true);
+}
 
 // -- Visits -------------------------------------------------------------------------
 

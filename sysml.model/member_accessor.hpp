@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "basic_parser/ast/ast_node.hpp"
@@ -85,6 +86,10 @@ template <typename M, typename E>
 struct SlotSpecOf {
   static const SlotSpec value;
 };
+
+/// The generated slot catalogue's way to the slot fields (befriended by
+/// every class with slots).
+struct SlotCatalogueAccess;
 
 }  // namespace detail
 
@@ -159,6 +164,14 @@ class MemberAccessor {
     requires is_mut
   {
     return detail::SlotOps::set_kind(*owner_, *slot_, spec(), kind);
+  }
+  /// The checking twin for kinds from outside: empty, creating nothing,
+  /// when the kind is no concrete `E` kind.
+  std::optional<MemberPair> try_set_member_element(Types kind) const
+    requires is_mut
+  {
+    if (!is_settable_member_kind<E>(kind)) return std::nullopt;
+    return set_member_element(kind);
   }
   /// The existing pair, or a new default member.
   MemberPair add_member_element() const
@@ -242,5 +255,67 @@ Feature& make_chaining_feature(Element& owner, std::span<Feature* const> chain);
 /// Visits the filled slots' memberships in order (the generated slot
 /// helpers call it); answers the visitor's state.
 VisitAction visit_slot_memberships(AstNodeVisitor<Element>& visitor, std::initializer_list<Element*> slots);
+
+// -- The catalogue ------------------------------------------------------------------
+
+/// One member slot of the model as the metaclass table declares it.
+struct SlotInfo {
+  /// The class that declares the slot: a kind or a mixin.
+  std::string_view owner;
+  /// The kinds whose elements have the slot.
+  KindSet owner_kinds;
+  /// The slot's name; its accessor method is `<name>_member`.
+  std::string_view name;
+  /// The membership kind the accessor creates.
+  Types membership;
+  /// The class of member elements it accepts, and its kinds.
+  std::string_view element;
+  KindSet element_kinds;
+  /// The accessor class: "MemberAccessor" or one derived from it.
+  std::string_view accessor;
+  /// The slot field of an element of an `owner_kinds` kind.
+  Element*& (*field)(Element& owner) noexcept;
+  const detail::SlotSpec& (*spec)() noexcept;
+};
+
+/// Every slot, in table order: the kinds' slots in kind order, then the
+/// mixins'; the slots of one class in field (and visit) order.
+[[nodiscard]] std::span<const SlotInfo> slot_catalogue() noexcept;
+/// The slot named `name` that elements of `owner_kind` have, or null.
+[[nodiscard]] const SlotInfo* find_slot(Types owner_kind, std::string_view name) noexcept;
+
+/// A slot of one element reached through the catalogue, for code that
+/// names slots at run time (the JSON reader, Python, table-driven tests):
+/// the operations of `MemberAccessor` with kinds checked at run time.
+class SlotHandle {
+ public:
+  /// `owner` must be of one of the slot's owner kinds (contract failure).
+  SlotHandle(Element& owner, const SlotInfo& info) noexcept;
+
+  [[nodiscard]] const SlotInfo& info() const noexcept { return *info_; }
+  [[nodiscard]] Element& owner() const noexcept { return *owner_; }
+  [[nodiscard]] Element* membership() const noexcept { return *slot_; }
+  /// The member when it is of the slot's element kinds, else null.
+  [[nodiscard]] Element* member_element() const noexcept;
+  explicit operator bool() const noexcept { return *slot_ != nullptr; }
+
+  /// Whether a new member of `kind` may be written: a concrete kind of the
+  /// slot's element kinds.
+  [[nodiscard]] bool accepts(Types kind) const noexcept;
+  /// A new member of `kind`; empty, creating nothing, when not `accepts`.
+  std::optional<MemberPair> try_set_member_element(Types kind) const;
+  /// `element` as the member; its kind must be one of the slot's (contract
+  /// failure).
+  MemberPair set_member_element(Element& element) const;
+  /// The existing pair, or a new default member (owning slots only).
+  MemberPair add_member_element() const;
+  void remove_member_element() const;
+  Element* extract_member_element() const;
+
+ private:
+  Element* owner_;
+  Element** slot_;
+  const SlotInfo* info_;
+};
 
 }  // namespace vorlan::sysml

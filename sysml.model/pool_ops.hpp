@@ -42,6 +42,35 @@ struct PoolOps {
     element.revive();
   }
 
+  /// Kinds with an after-create step (the table's `after_create` column):
+  /// the step runs on the new element once it is constructed. A step that
+  /// throws has attached whatever it made, so releasing the element's tree
+  /// leaves nothing behind; the exception then leaves.
+  template <auto Step>
+  static Element* emplace_completed(GeneratedDocument& document, GenericArenaStorage& storage, Types kind) {
+    T* element = Pool(storage).emplace(document, kind);
+    complete<Step>(document, *element);
+    return element;
+  }
+
+  /// Revival runs the step again: a reset emptied what it made.
+  template <auto Step>
+  static void reuse_completed(GeneratedDocument& document, GenericArenaStorage& storage, Element& element) {
+    const bool was_released = element.is_released();
+    reuse(storage, element);
+    if (was_released) complete<Step>(document, static_cast<T&>(element));
+  }
+
+  template <auto Step>
+  static void complete(GeneratedDocument& document, T& element) {
+    try {
+      Step(element);
+    } catch (...) {
+      document.release_tree(element);
+      throw;
+    }
+  }
+
   /// Resets every live element that is not released yet; then, when asked,
   /// frees every slot.
   static void release_live(GeneratedDocument& document, GenericArenaStorage& storage, bool free_slots) {

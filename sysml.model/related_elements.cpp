@@ -150,7 +150,13 @@ RelatedResult RelatedElements::emplace_relationship(const EmplaceArgs& args) {
 RelatedResult RelatedElements::emplace_relationship_at(std::size_t position, const EmplaceArgs& args) {
   check_writable(*owner_);
   Relationship& relationship = new_relationship(args.relationship);
-  list_->insert_at_unchecked(position, relationship, args.element, resource());
+  try {
+    list_->insert_at_unchecked(position, relationship, args.element, resource());
+  } catch (...) {
+    // A full list that cannot grow: the new relationship belongs nowhere.
+    relationship.generated_document().release_tree(relationship);
+    throw;
+  }
   link(relationship, args.element, args.ownership, args.name);
   return RelatedResult{relationship.type_id(), args.element.type_id(), &relationship, &args.element};
 }

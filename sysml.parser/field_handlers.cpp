@@ -19,7 +19,7 @@
 #include "sysml.model/types/library_package.hpp"
 #include "sysml.model/types/loop_action_usage.hpp"
 #include "sysml.model/types/mixins.hpp"
-#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/usage.hpp"
 #include "sysml.model/types/satisfy_requirement_usage.hpp"
 #include "sysml.model/types/literals.hpp"
 #include "sysml.model/types/membership.hpp"
@@ -419,7 +419,7 @@ bool ModelBuilder::build_kind(Element& element, const CstNode& child) {
       return true;
     case Types::TriggerInvocationExpression:
       if (const auto trigger = parse_as_enum<TriggerKind>(child, node_text(child))) {
-        static_cast<TriggerInvocationExpression&>(element).set_trigger_kind(*trigger);
+        static_cast<TriggerInvocationExpression&>(element).set_kind(*trigger);
       }
       return true;
     default:

@@ -47,6 +47,7 @@ from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
 from metaclasses.writers.relationship_info import render_relationship_info
+from metaclasses.writers.slot_catalogue import render_slot_catalogue
 from metaclasses.writers.types import render_types
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -73,6 +74,7 @@ def render(t: Table) -> dict[str, str]:
         "document_slots.cpp": render_document_slots(t),
         "document_positions.cpp": render_document_positions(t),
         "document_pools.cpp": render_document_pools(t),
+        "slot_catalogue.cpp": render_slot_catalogue(t),
         **render_class_headers(t),
         **render_members(t),
     }

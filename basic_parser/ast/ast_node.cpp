@@ -16,22 +16,6 @@ Ref<BasicDocument> BasicAstNode::document() const noexcept {
   return Ref<BasicDocument>(*document_);
 }
 
-std::uint8_t BasicAstNode::attribute_byte(std::size_t i) const noexcept {
-  VORLAN_CHECK_INDEX(i, 7);
-  if (i < 4) return static_cast<std::uint8_t>(flag_word_ >> (8 * i));
-  return flag_bytes_[i - 4];
-}
-
-void BasicAstNode::set_attribute_byte(std::size_t i, std::uint8_t value) noexcept {
-  VORLAN_CHECK_INDEX(i, 7);
-  if (i < 4) {
-    const unsigned shift = 8 * static_cast<unsigned>(i);
-    flag_word_ = (flag_word_ & ~(std::uint32_t{0xFF} << shift)) | (std::uint32_t{value} << shift);
-  } else {
-    flag_bytes_[i - 4] = value;
-  }
-}
-
 BackLinkRecord& BasicAstNode::back_link_record() {
   if (back_link_record_ == nullptr) back_link_record_ = &document_ref().create_back_link_record(*this);
   return *back_link_record_;

@@ -226,8 +226,21 @@ class BasicAstNode {
   [[nodiscard]] std::uint32_t flag_word() const noexcept { return flag_word_; }
   void set_flag_word(std::uint32_t word) noexcept { flag_word_ = word; }
   /// Attribute byte A0 to A6 (an index above 6 is a contract failure).
-  [[nodiscard]] std::uint8_t attribute_byte(std::size_t i) const noexcept;
-  void set_attribute_byte(std::size_t i, std::uint8_t value) noexcept;
+  /// Inline: every attribute read and write of the model goes through them.
+  [[nodiscard]] std::uint8_t attribute_byte(std::size_t i) const noexcept {
+    VORLAN_CHECK_INDEX(i, 7);
+    if (i < 4) return static_cast<std::uint8_t>(flag_word_ >> (8 * i));
+    return flag_bytes_[i - 4];
+  }
+  void set_attribute_byte(std::size_t i, std::uint8_t value) noexcept {
+    VORLAN_CHECK_INDEX(i, 7);
+    if (i < 4) {
+      const unsigned shift = 8 * static_cast<unsigned>(i);
+      flag_word_ = (flag_word_ & ~(std::uint32_t{0xFF} << shift)) | (std::uint32_t{value} << shift);
+    } else {
+      flag_bytes_[i - 4] = value;
+    }
+  }
   /// Released by its storage: no longer alive.
   [[nodiscard]] bool is_released() const noexcept { return (flag_word_ & NodeFlags::released_bit) != 0; }
   void set_released(bool released) noexcept {

@@ -205,7 +205,7 @@ std::expected<Element*, std::string_view> GeneratedDocument::emplace_by_kind(Typ
     case Types::PortUsage:
       return detail::PoolOps<PortUsage, 16>::emplace(*this, pools_[90], kind);
     case Types::PortDefinition:
-      return detail::PoolOps<PortDefinition, 16>::emplace(*this, pools_[91], kind);
+      return detail::PoolOps<PortDefinition, 16>::emplace_completed<&PortDefinition::create_conjugate>(*this, pools_[91], kind);
     case Types::ConjugatedPortDefinition:
       return detail::PoolOps<ConjugatedPortDefinition, 16>::emplace(*this, pools_[92], kind);
     case Types::PortConjugation:

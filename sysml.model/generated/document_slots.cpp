@@ -561,7 +561,7 @@ void GeneratedDocument::reuse_by_kind(Element& element, Types kind) {
     case Types::PortUsage:
       return detail::PoolOps<PortUsage, 16>::reuse(pools_[90], element);
     case Types::PortDefinition:
-      return detail::PoolOps<PortDefinition, 16>::reuse(pools_[91], element);
+      return detail::PoolOps<PortDefinition, 16>::reuse_completed<&PortDefinition::create_conjugate>(*this, pools_[91], element);
     case Types::ConjugatedPortDefinition:
       return detail::PoolOps<ConjugatedPortDefinition, 16>::reuse(pools_[92], element);
     case Types::PortConjugation:

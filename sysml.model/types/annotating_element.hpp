@@ -25,7 +25,12 @@ class MetadataFeature final : public Feature, public MetadataFeatureMixin {
  public:
   using Feature::Feature;
   ~MetadataFeature() override;
+  /// The first supertype (heritage stream) that is a metadata definition
+  /// or a metaclass, else null.
+  [[nodiscard]] const Type* metaclass() const;
   void do_reset() override;
+  /// In source order: the cross feature, the prefixes, the heritage, the
+  /// about list, the body.
   VisitAction visit_children(AstNodeVisitor<Element>& visitor) const override;
 };
 
@@ -34,7 +39,13 @@ class MetadataUsage final : public ItemUsage, public MetadataFeatureMixin {
  public:
   using ItemUsage::ItemUsage;
   ~MetadataUsage() override;
+  /// As `MetadataFeature::metaclass`.
+  [[nodiscard]] const Type* metaclass() const;
+  /// The first supertype (heritage stream) that is a metadata definition,
+  /// else null.
+  [[nodiscard]] const Type* metadata_definition() const;
   void do_reset() override;
+  /// As `MetadataFeature::visit_children`.
   VisitAction visit_children(AstNodeVisitor<Element>& visitor) const override;
 };
 

@@ -28,7 +28,10 @@ inline void cpu_pause() noexcept {
 
 void set_defaults(Element& element, Types kind) noexcept {
   const AttributeBytes& defaults = kind_traits(kind).default_attributes;
-  for (std::size_t i = 0; i < defaults.size(); ++i) element.set_attribute_byte(i, defaults[i]);
+  // A0..A3 are one word.
+  element.set_flag_word(std::uint32_t{defaults[0]} | std::uint32_t{defaults[1]} << 8 |
+                        std::uint32_t{defaults[2]} << 16 | std::uint32_t{defaults[3]} << 24);
+  for (std::size_t i = 4; i < defaults.size(); ++i) element.set_attribute_byte(i, defaults[i]);
 }
 
 }  // namespace

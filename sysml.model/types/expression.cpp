@@ -248,14 +248,26 @@ void OperatorExpression::do_reset() {
   InvocationExpression::do_reset();
 }
 
-void TriggerInvocationExpression::set_trigger_kind(TriggerKind kind) noexcept {
+void TriggerInvocationExpression::do_reset() {
+  InstantiationMixin::set_instantiated_type(*this, nullptr);
+  InvocationExpression::do_reset();
+}
+
+void TriggerInvocationExpression::set_kind(TriggerKind kind) noexcept {
   detail::check_writable(*this);
   set_attribute(attribute::trigger_kind, static_cast<std::uint8_t>(kind));
 }
 
-void TriggerInvocationExpression::do_reset() {
-  InstantiationMixin::set_instantiated_type(*this, nullptr);
-  InvocationExpression::do_reset();
+MetadataAccessExpression::~MetadataAccessExpression() = default;
+
+void MetadataAccessExpression::do_reset() {
+  clear_metadata_access_expression_slots();
+  Expression::do_reset();
+}
+
+VisitAction MetadataAccessExpression::visit_body(AstNodeVisitor<Element>& visitor) const {
+  if (visit_metadata_access_expression_slots(visitor) == VisitAction::Stop) return VisitAction::Stop;
+  return Expression::visit_body(visitor);
 }
 
 const Type* InstantiationMixin::stored_instantiated_type(const Element& element) noexcept {

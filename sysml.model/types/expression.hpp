@@ -236,19 +236,43 @@ class FeatureChainExpression final : public OperatorExpression {
   [[nodiscard]] TargetFeatureAccessor<Mut> target_feature_member() noexcept { return TargetFeatureAccessor<Mut>(*this); }
 };
 
-/// The metaclass `SysML::Systems::TriggerInvocationExpression`.
+/// The metaclass `SysML::Systems::TriggerInvocationExpression`: `when`,
+/// `at` or `after` an event.
 class TriggerInvocationExpression final : public InvocationExpression, public InstantiationMixin {
  public:
   using InvocationExpression::InvocationExpression;
 
-  /// "when", "at" or "after" (When until the parser stores one).
-  [[nodiscard]] TriggerKind trigger_kind() const noexcept {
+  /// The trigger kind (A3.2-3; `when` until set).
+  [[nodiscard]] TriggerKind kind() const noexcept {
     return static_cast<TriggerKind>(attribute(attribute::trigger_kind));
   }
-  void set_trigger_kind(TriggerKind kind) noexcept;
+  /// Stores a kind; values from outside go through `enum_from<TriggerKind>`
+  /// first (3 fits the field but names no kind).
+  void set_kind(TriggerKind kind) noexcept;
 
   /// Clears the stored instantiated type, then Expression's reset.
   void do_reset() override;
+};
+
+/// The metaclass `KerML::Kernel::MetadataAccessExpression`: `e.metadata`,
+/// with the element whose metadata it reads in its slot (a plain
+/// Membership referencing it).
+class MetadataAccessExpression final : public Expression {
+ public:
+  using Expression::Expression;
+  ~MetadataAccessExpression() override;
+
+  /// The referenced element, or null.
+  [[nodiscard]] const Element* referenced_element() const noexcept {
+    return referenced_element_member().member_element();
+  }
+
+  /// Empties the slot, then Expression's reset.
+  void do_reset() override;
+  /// The referenced element's membership, then Expression's body visit.
+  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
+
+#include "sysml.model/generated/members/metadata_access_expression.inc"
 };
 
 }  // namespace vorlan::sysml

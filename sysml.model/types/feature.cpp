@@ -250,8 +250,15 @@ void Feature::do_reset() {
 }
 
 VisitAction Feature::visit_children(AstNodeVisitor<Element>& visitor) const {
+  return visit_children_with(visitor, nullptr);
+}
+
+VisitAction Feature::visit_children_with(AstNodeVisitor<Element>& visitor, const GenericRelatedElements* between) const {
   if (visit_slot_memberships(visitor, {owned_cross_feature_slot()}) == VisitAction::Stop) return VisitAction::Stop;
-  return Type::visit_children(visitor);
+  if (detail::visit_rows(prefixes_list(), visitor) == VisitAction::Stop) return VisitAction::Stop;
+  if (visit_heritage(visitor) == VisitAction::Stop) return VisitAction::Stop;
+  if (between != nullptr && detail::visit_rows(*between, visitor) == VisitAction::Stop) return VisitAction::Stop;
+  return visit_body(visitor);
 }
 
 VisitAction Feature::visit_heritage(AstNodeVisitor<Element>& visitor) const {

@@ -173,6 +173,9 @@ class Feature : public Type {
   /// The prefixes, heritage and body of `Type`, without the slots of this
   /// class (classes with their own visit order use it).
   VisitAction visit_type_children(AstNodeVisitor<Element>& visitor) const { return Type::visit_children(visitor); }
+  /// The children in source order: the cross feature, the prefixes, the
+  /// heritage, then `between` (when given: an about list), then the body.
+  VisitAction visit_children_with(AstNodeVisitor<Element>& visitor, const GenericRelatedElements* between) const;
 
  private:
   [[nodiscard]] std::uint8_t imposed_direction() const noexcept;

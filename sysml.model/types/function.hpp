@@ -8,7 +8,7 @@
 
 #include "sysml.model/generated/types/action_definition.hpp"
 #include "sysml.model/generated/types/behavior.hpp"
-#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/usage.hpp"
 #include "sysml.model/types/mixins.hpp"
 
 namespace vorlan::sysml {

@@ -199,7 +199,15 @@ VORLAN_DERIVED(FeatureMembership, Type, owning_type,
 VORLAN_MEMBER_IF(FeatureMembership, Feature, owned_member_feature, class_kinds::Feature)
 
 FeatureDirectionKind ParameterMembership::parameter_direction() const noexcept {
-  return type_id() == Types::ReturnParameterMembership ? FeatureDirectionKind::Out : FeatureDirectionKind::In;
+  if (type_id() == Types::ReturnParameterMembership) return FeatureDirectionKind::Out;
+  // An accept action's payload flows in and out: it receives the accepted
+  // value and hands it on.
+  const Element* parent = parent_element();
+  if (parent != nullptr && parent->type_id() == Types::AcceptActionUsage &&
+      static_cast<const AcceptActionUsage&>(*parent).payload_member().membership() == this) {
+    return FeatureDirectionKind::Inout;
+  }
+  return FeatureDirectionKind::In;
 }
 
 VORLAN_MEMBER_IF(ElementFilterMembership, Expression, condition, class_kinds::Expression)

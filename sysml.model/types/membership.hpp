@@ -137,7 +137,8 @@ class ParameterMembership : public FeatureMembership {
     return owned_member_feature();
   }
   [[nodiscard]] OptionalNodeRef<Feature> owned_member_parameter() noexcept { return owned_member_feature(); }
-  /// Out for a ReturnParameterMembership; in otherwise.
+  /// Out for a ReturnParameterMembership; inout for the membership in an
+  /// accept action's payload slot; in otherwise.
   [[nodiscard]] FeatureDirectionKind parameter_direction() const noexcept;
 };
 

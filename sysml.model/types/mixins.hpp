@@ -206,11 +206,23 @@ class CaseMixin : public ParticipantsMixin {
 };
 
 /// Connectors: Connector, ConnectorAsUsage and what derives from them; the
-/// implied flag is the element's (`Element::is_implied`).
+/// implied flag is the element's (`Element::is_implied`). Holds the
+/// declared ends: the end features the declaration names (`connect a to
+/// b`), in source order, before the body; or, for a flow usage declared as
+/// a message, the message events (sysml.model/types/connector.hpp reads
+/// and edits them).
 class ConnectorMixin {
  public:
   /// A connector is owned through a membership, never by a related element.
   [[nodiscard]] static const Element* owning_related_element(const Element& element) noexcept;
+  /// The declared ends of a connector, to read.
+  [[nodiscard]] static const GenericRelatedElements& ends(const Element& element) noexcept;
+
+  [[nodiscard]] const GenericRelatedElements& ends_list() const noexcept { return ends_; }
+  [[nodiscard]] GenericRelatedElements& ends_list_mut() noexcept { return ends_; }
+
+ private:
+  GenericRelatedElements ends_;
 #include "sysml.model/generated/members/connector_mixin.inc"
 };
 

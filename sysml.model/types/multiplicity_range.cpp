@@ -1,11 +1,44 @@
 #include "sysml.model/types/multiplicity_range.hpp"
 
+#include "sysml.model/generated/classes.hpp"
+
 namespace vorlan::sysml {
 
+MultiplicityRange::~MultiplicityRange() = default;
+
+void MultiplicityRange::set_cached_bounds(std::int64_t lower, std::optional<std::int64_t> upper) noexcept {
+  detail::check_writable(*this);
+  lower_ = lower;
+  upper_ = upper.value_or(no_upper_bound);
+  set_attribute(attribute::has_cached_bounds, 1);
+}
+
+void MultiplicityRange::reset_cached_bounds() noexcept {
+  detail::check_writable(*this);
+  lower_ = 0;
+  upper_ = no_upper_bound;
+  set_attribute(attribute::has_cached_bounds, 0);
+}
+
+std::optional<CachedBounds> MultiplicityRange::cached_bounds_from(std::uint64_t lower,
+                                                                  std::optional<std::uint64_t> upper) noexcept {
+  constexpr auto largest = static_cast<std::uint64_t>(no_upper_bound);
+  if (lower > largest || (upper && *upper >= largest)) return std::nullopt;
+  CachedBounds bounds{static_cast<std::int64_t>(lower), std::nullopt};
+  if (upper) bounds.upper = static_cast<std::int64_t>(*upper);
+  return bounds;
+}
+
 void MultiplicityRange::do_reset() {
+  clear_multiplicity_range_slots();
   lower_ = 0;
   upper_ = no_upper_bound;
   Multiplicity::do_reset();
+}
+
+VisitAction MultiplicityRange::visit_body(AstNodeVisitor<Element>& visitor) const {
+  if (visit_multiplicity_range_slots(visitor) == VisitAction::Stop) return VisitAction::Stop;
+  return Multiplicity::visit_body(visitor);
 }
 
 }  // namespace vorlan::sysml

@@ -60,6 +60,10 @@ VORLAN_NAMED_END(Conjugation, Type, original_type, cend(*this, RelationshipEnd::
 VORLAN_NAMED_END(Conjugation, Type, conjugated_type, cend(*this, RelationshipEnd::Source))
 VORLAN_NAMED_END(Conjugation, Type, owning_type, owning_related_element())
 
+VORLAN_NAMED_END(PortConjugation, PortDefinition, original_port_definition, cend(*this, RelationshipEnd::Target))
+VORLAN_NAMED_END(PortConjugation, ConjugatedPortDefinition, conjugated_port_definition,
+                 cend(*this, RelationshipEnd::Source))
+
 VORLAN_NAMED_END(Disjoining, Type, disjoining_type, cend(*this, RelationshipEnd::Target))
 VORLAN_NAMED_END(Disjoining, Type, type_disjoined, cend(*this, RelationshipEnd::Source))
 

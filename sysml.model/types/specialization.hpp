@@ -179,6 +179,13 @@ class Conjugation : public detail::TypeRelationship {
 class PortConjugation final : public Conjugation {
  public:
   using Conjugation::Conjugation;
+  /// The general end when it is a port definition (or a conjugated one).
+  [[nodiscard]] OptionalNodeRef<const PortDefinition> original_port_definition() const noexcept;
+  [[nodiscard]] OptionalNodeRef<PortDefinition> original_port_definition() noexcept;
+  /// The specific end (the owning type when none is stored) when it is a
+  /// conjugated port definition.
+  [[nodiscard]] OptionalNodeRef<const ConjugatedPortDefinition> conjugated_port_definition() const noexcept;
+  [[nodiscard]] OptionalNodeRef<ConjugatedPortDefinition> conjugated_port_definition() noexcept;
 };
 
 /// `KerML::Core::Disjoining`.

@@ -7,6 +7,12 @@ namespace vorlan::sysml {
 
 Usage::~Usage() = default;
 Definition::~Definition() = default;
+OccurrenceDefinition::~OccurrenceDefinition() = default;
+
+void OccurrenceDefinition::set_is_individual(bool value) noexcept {
+  detail::check_writable(*this);
+  set_attribute(attribute::individual, value ? 1 : 0);
+}
 
 void Usage::set_is_variation(bool value) noexcept {
   detail::check_writable(*this);

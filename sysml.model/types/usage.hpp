@@ -1,7 +1,8 @@
 // `Usage`, the base of every SysML usage, and `Definition`, the base of
 // every SysML definition: the usage-level reading of the feature flags
 // (reference, variation, time variance, variant), the owning definition or
-// usage, the types of a usage, and the selectors of nested and owned usages.
+// usage, the types of a usage, and the selectors of nested and owned usages;
+// `OccurrenceDefinition` with its individual flag.
 #pragma once
 
 #include <optional>
@@ -54,6 +55,18 @@ class Definition : public Classifier {
   bool try_set_is_variation(bool value) noexcept;
 
 #include "sysml.model/generated/members/definition.inc"
+};
+
+/// The metaclass `SysML::Systems::OccurrenceDefinition`.
+class OccurrenceDefinition : public Definition {
+ public:
+  using Definition::Definition;
+  ~OccurrenceDefinition() override;
+
+  /// The individual bit (A1.3), which occurrence usages share
+  /// (`OccurrenceUsageMixin::is_individual`).
+  [[nodiscard]] bool is_individual() const noexcept { return attribute(attribute::individual) != 0; }
+  void set_is_individual(bool value) noexcept;
 };
 
 }  // namespace vorlan::sysml

@@ -42,12 +42,15 @@ TEST(DocumentStorage, EveryConcreteKindConstructsInItsOwnPool) {
     EXPECT_EQ(element.parent_element(), nullptr);
     EXPECT_EQ(element.scoped_owner(), nullptr);
     EXPECT_EQ(&element.generated_document(), document.get());
-    EXPECT_EQ(document->position_of(element), (ElementPosition{kind, 0, 0}));
-    EXPECT_EQ(document->element_at({kind, 0, 0}), &element);
-    EXPECT_EQ(document->slot_count(kind), 1u);
+    // The port definition (kind 98) made its conjugate and the conjugation
+    // first, in the first slots of their pools.
+    const std::uint32_t item = kind == Types::ConjugatedPortDefinition || kind == Types::PortConjugation ? 1 : 0;
+    EXPECT_EQ(document->position_of(element), (ElementPosition{kind, 0, item}));
+    EXPECT_EQ(document->element_at({kind, 0, item}), &element);
+    EXPECT_EQ(document->slot_count(kind), item + 1);
     const auto& pool = document->pool_storage(kind);
     ASSERT_EQ(pool.blocks().size(), 1u);
-    EXPECT_EQ(pool.blocks()[0], static_cast<void*>(&element));
+    EXPECT_EQ(static_cast<Element*>(pool.blocks()[0]) == &element, item == 0);
   }
 }
 

@@ -1,7 +1,8 @@
 // Whole models built by hand: the Car and Engine model with an action and a
-// calculation, 20,000-level nestings (packages, specialisations, imports,
-// operator expressions) walked and released without stack growth, and warm
-// walks that allocate nothing.
+// calculation, a connection, a conjugated port and an accept, 20,000-level
+// nestings (packages, specialisations, imports, operator expressions, if
+// actions) walked and released without stack growth, and warm walks that
+// allocate nothing.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,58 @@ TEST(CarModel, AnActionAndACalculationAnswerTheirParameters) {
   EXPECT_EQ(names_of(collect(m.car->owned_calculations())), (Names{"computeArea"}));
 }
 
+// The model completed with what lives in slots and declared ends:
+//   part def Engine; part def Wheel; port def P { out item fuel; }
+//   part def Car { part engine : Engine; part wheels : Wheel;
+//                  connect engine to wheels; port p : ~P; }
+//   action drive { in speed; out distance; accept sig : Signal; }
+TEST(CarModel, ConnectionsPortsAndAcceptPayloads) {
+  CarModel m;
+  Builder& b = m.b;
+  auto& wheel_def = b.member<PartDefinition>(*m.p, "Wheel");
+  auto& wheels = b.feature<PartUsage>(*m.car, "wheels");
+  b.specialize(wheels, wheel_def, Types::FeatureTyping);
+  auto& connection = b.feature<ConnectionUsage>(*m.car);
+  for (PartUsage* connected : {m.engine, &wheels}) {
+    const auto end = connection.declared_ends().emplace_back();
+    ASSERT_TRUE(end.has_value());
+    b.specialize(static_cast<Feature&>(*end->element), *connected, Types::ReferenceSubsetting);
+  }
+  EXPECT_EQ(connection.declared_ends().size(), 2u);
+  EXPECT_FALSE(connection.is_message_connection());
+  std::vector<const Feature*> related;
+  for (const Feature* end : collect(ConnectorMixin::related_features(connection))) {
+    related.push_back(end->referenced_feature());
+  }
+  EXPECT_EQ(related, (std::vector<const Feature*>{m.engine, &wheels}));
+  const auto targets = collect(ConnectorMixin::target_features(connection));
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0]->referenced_feature(), &wheels);
+  EXPECT_EQ(collect(m.car->owned_connections()), (std::vector<const ConnectorAsUsage*>{&connection}));
+
+  auto& port_def = b.member<PortDefinition>(*m.p, "P");
+  auto& fuel = b.feature<ItemUsage>(port_def, "fuel");
+  fuel.set_direction(FeatureDirectionKind::Out);
+  auto& port = b.feature<PortUsage>(*m.car, "p");
+  ConjugatedPortDefinition& conjugate = *port_def.conjugated_port_definition();
+  EXPECT_EQ(conjugate.name(), StringID("~P"));
+  EXPECT_EQ(port_def.find_member(StringID("~P")), conjugate.parent_element());
+  auto& typing =
+      static_cast<ConjugatedPortTyping&>(b.specialize(port, conjugate, Types::ConjugatedPortTyping));
+  EXPECT_EQ(typing.port_definition().get(), &port_def);
+  EXPECT_EQ(port.port_definitions().first(), &conjugate);
+  EXPECT_EQ(names_of(collect(conjugate.inputs().visitable())), (Names{"fuel"}));
+  EXPECT_EQ(names_of(collect(m.car->owned_ports())), (Names{"p"}));
+
+  auto& accept = b.feature<AcceptActionUsage>(*m.drive, "sig");
+  auto* payload = static_cast<ReferenceUsage*>(accept.payload_member().add_member_element().element);
+  EXPECT_EQ(accept.payload_parameter(), payload);
+  EXPECT_EQ(payload->direction(), FeatureDirectionKind::Inout);
+  EXPECT_EQ(names_of(collect(m.drive->inputs().visitable())), (Names{"speed"}));
+  EXPECT_EQ(names_of(collect(m.drive->outputs().visitable())), (Names{"distance"}));
+  EXPECT_EQ(names_of(collect(m.drive->nested_actions())), (Names{"sig"}));
+}
+
 constexpr int deep = 20000;
 
 TEST(DeepModels, NestedPackagesMatchTheirQualifiedNameAndRelease) {
@@ -154,6 +207,59 @@ TEST(DeepModels, NestedOperatorExpressionsAnswerAndRelease) {
   b.release(root);
   EXPECT_FALSE(innermost->is_alive());
   EXPECT_TRUE(plus.is_alive());
+}
+
+// A walk over a whole tree with an explicit stack: each element hands its
+// children over through its own (non-recursive) visit.
+class Pending final : public AstNodeVisitor<Element> {
+ public:
+  std::vector<Element*> stack;
+
+ protected:
+  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
+    stack.insert(stack.end(), nodes.begin(), nodes.end());
+    return VisitAction::Continue;
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<Element* const> nodes) override {
+    return do_visit_nodes(nodes);
+  }
+};
+
+std::size_t count_in_tree(const Element& root, Types kind) {
+  Pending pending;
+  pending.stack.push_back(const_cast<Element*>(&root));
+  std::size_t n = 0;
+  while (!pending.stack.empty()) {
+    Element* next = pending.stack.back();
+    pending.stack.pop_back();
+    n += next->type_id() == kind ? 1 : 0;
+    (void)next->visit_children(pending);
+    // A relationship hands its owned element over through its own visit.
+  }
+  return n;
+}
+
+TEST(DeepModels, NestedIfThenActionsVisitAndRelease) {
+  Builder b;
+  auto& root = b.named<IfActionUsage>("if0");
+  IfActionUsage* innermost = &root;
+  for (int i = 0; i < deep; ++i) {
+    (void)innermost->if_argument_member().set_member_element(Types::LiteralBoolean);
+    const MemberPair then = innermost->then_action_member().set_member_element(Types::IfActionUsage);
+    ASSERT_EQ(then.membership_kind, Types::ParameterMembership);
+    innermost = static_cast<IfActionUsage*>(then.element);
+  }
+  int depth = 0;
+  for (const IfActionUsage* at = &root; at->then_action() != nullptr;
+       at = static_cast<const IfActionUsage*>(at->then_action())) {
+    ++depth;
+  }
+  EXPECT_EQ(depth, deep);
+  EXPECT_EQ(count_in_tree(root, Types::IfActionUsage), static_cast<std::size_t>(deep) + 1);
+  EXPECT_EQ(count_in_tree(root, Types::LiteralBoolean), static_cast<std::size_t>(deep));
+  b.release(root);
+  EXPECT_FALSE(innermost->is_alive());
+  EXPECT_FALSE(root.is_alive());
 }
 
 TEST(WarmWalks, AllocateNothing) {

@@ -14,7 +14,7 @@
 #include "sysml.model/types/library_package.hpp"
 #include "sysml.model/types/loop_action_usage.hpp"
 #include "sysml.model/types/mixins.hpp"
-#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/usage.hpp"
 #include "sysml.model/types/satisfy_requirement_usage.hpp"
 #include "sysml.model/types/import.hpp"
 #include "sysml.model/types/literals.hpp"
@@ -441,7 +441,7 @@ TEST(FieldHandlers, ATriggerKeepsItsKind) {
                                        ModelBuilder::BuildResult out;
                                        builder.dispatch_field(out, trigger, *find_node(root, "TriggerKind", occurrence),
                                                               kind);
-                                       EXPECT_EQ(static_cast<TriggerInvocationExpression&>(trigger).trigger_kind(),
+                                       EXPECT_EQ(static_cast<TriggerInvocationExpression&>(trigger).kind(),
                                                  expected);
                                      }
                                    });

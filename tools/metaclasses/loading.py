@@ -34,7 +34,8 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "mixins": (list, False), "package": (str, True), "metamodel": (list, True),
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
-             "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False)},
+             "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False),
+             "default_end": (str, False), "after_create": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -154,6 +155,8 @@ def read_table(text: str) -> Table:
                 reference_order=r.get("reference_order"),
                 target_placeholder=r.get("target_placeholder"),
                 slots=_slots(r),
+                default_end=r.get("default_end"),
+                after_create=r.get("after_create"),
             )
         )
     kind_sets = [
@@ -182,6 +185,7 @@ def read_table(text: str) -> Table:
     _check_kinds(table)
     derive_sets(table)
     _check_members(table)
+    _check_construction(table)
     read_implicit(data, table)
     return table
 
@@ -284,6 +288,28 @@ def _check_kinds(t: Table) -> None:
     for p in t.placeholders:
         if p.kind not in names or t.kind(p.kind).abstract:
             raise TableError(f"placeholder role {p.role}: kind {p.kind!r} is no concrete kind")
+
+
+def _check_construction(t: Table) -> None:
+    """The connector end defaults and the after-create steps."""
+    connectors = set(t.class_sets["ConnectorMixin"])
+    features = set(t.class_sets["Feature"])
+    for k in t.kinds:
+        where = f"kind {k.id} {k.name}"
+        wants_end = k.id in connectors and not k.abstract
+        if wants_end and k.default_end is None:
+            raise TableError(f"{where}: a concrete connector kind gives its default_end")
+        if k.default_end is not None:
+            if not wants_end:
+                raise TableError(f"{where}: only concrete connector kinds have a default_end")
+            if k.default_end not in t.kind_ids or t.kind_ids[k.default_end] not in features \
+                    or t.kind(k.default_end).abstract:
+                raise TableError(f"{where}: default_end {k.default_end!r} is no concrete Feature kind")
+        if k.after_create is not None:
+            if not SNAKE.match(k.after_create):
+                raise TableError(f"{where}: after_create {k.after_create!r} must be snake_case")
+            if k.abstract or k.header is None:
+                raise TableError(f"{where}: after_create needs a concrete kind with a hand-written header")
 
 
 FILTERS = {"IsEnd", "IsDirected", "IsMetadata", "IsAssumption", "IsRequirement"}

@@ -83,6 +83,12 @@ class Kind:
     # Relationship kinds: the placeholder role a cleared target points to
     # (None: derived from the targets).
     target_placeholder: str | None = None
+    # Connector kinds: the kind of end feature an emplaced end gets.
+    default_end: str | None = None
+    # A static member function of the class run on every new or revived
+    # element of exactly this kind, after construction (elements it makes
+    # are attached before it returns; a throw releases the element's tree).
+    after_create: str | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sysml.model/types/mixins.hpp"
-#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/usage.hpp"
 
 namespace vorlan::sysml {
 

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::AllocationDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::AllocationDefinition`; adds selectors only.
 class AllocationDefinition final : public ConnectionDefinition {
  public:
   using ConnectionDefinition::ConnectionDefinition;
+#include "sysml.model/generated/members/allocation_definition.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::AllocationUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::AllocationUsage`; adds selectors only.
 class AllocationUsage final : public ConnectionUsage {
  public:
   using ConnectionUsage::ConnectionUsage;
+#include "sysml.model/generated/members/allocation_usage.inc"
 };
 
 }  // namespace vorlan::sysml

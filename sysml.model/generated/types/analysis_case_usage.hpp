@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::AnalysisCaseUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::AnalysisCaseUsage`; adds selectors only.
 class AnalysisCaseUsage final : public CaseUsage {
  public:
   using CaseUsage::CaseUsage;
+#include "sysml.model/generated/members/analysis_case_usage.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/connector_as_usage.hpp"
+#include "sysml.model/types/connector.hpp"
 
 namespace vorlan::sysml {
 

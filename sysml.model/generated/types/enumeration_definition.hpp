@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::EnumerationDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::EnumerationDefinition`; adds selectors only.
 class EnumerationDefinition final : public AttributeDefinition {
  public:
   using AttributeDefinition::AttributeDefinition;
+#include "sysml.model/generated/members/enumeration_definition.inc"
 };
 
 }  // namespace vorlan::sysml

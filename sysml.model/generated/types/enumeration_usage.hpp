@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::EnumerationUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::EnumerationUsage`; adds selectors only.
 class EnumerationUsage final : public AttributeUsage {
  public:
   using AttributeUsage::AttributeUsage;
+#include "sysml.model/generated/members/enumeration_usage.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/types/occurrence_definition.hpp"
+#include "sysml.model/types/usage.hpp"
 
 namespace vorlan::sysml {
 

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::PortUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::PortUsage`; adds selectors only.
 class PortUsage final : public OccurrenceUsage {
  public:
   using OccurrenceUsage::OccurrenceUsage;
+#include "sysml.model/generated/members/port_usage.inc"
 };
 
 }  // namespace vorlan::sysml

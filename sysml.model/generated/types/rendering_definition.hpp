@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::RenderingDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::RenderingDefinition`; adds selectors only.
 class RenderingDefinition final : public PartDefinition {
  public:
   using PartDefinition::PartDefinition;
+#include "sysml.model/generated/members/rendering_definition.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::RenderingUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::RenderingUsage`; adds selectors only.
 class RenderingUsage final : public PartUsage {
  public:
   using PartUsage::PartUsage;
+#include "sysml.model/generated/members/rendering_usage.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::RequirementUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::RequirementUsage`; adds selectors only.
 class RequirementUsage : public ConstraintUsage, public RequirementMixin {
  public:
   using ConstraintUsage::ConstraintUsage;
+#include "sysml.model/generated/members/requirement_usage.inc"
 };
 
 }  // namespace vorlan::sysml

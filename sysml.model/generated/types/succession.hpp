@@ -1,7 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 #pragma once
 
-#include "sysml.model/generated/types/connector.hpp"
+#include "sysml.model/types/connector.hpp"
 #include "sysml.model/types/mixins.hpp"
 
 namespace vorlan::sysml {

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::UseCaseDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::UseCaseDefinition`; adds selectors only.
 class UseCaseDefinition final : public CaseDefinition {
  public:
   using CaseDefinition::CaseDefinition;
+#include "sysml.model/generated/members/use_case_definition.inc"
 };
 
 }  // namespace vorlan::sysml

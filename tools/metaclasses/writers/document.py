@@ -26,14 +26,19 @@ def _document_source(t: Table, what: str, body: list[str]) -> str:
     return "\n".join(lines + body + ["}  // namespace vorlan::sysml", ""])
 
 
-def _kind_switch(t: Table, head: str, concrete: str, abstract: str, tail: list[str]) -> list[str]:
+def _kind_switch(t: Table, head: str, concrete: str, abstract: str, tail: list[str],
+                 completed: str | None = None) -> list[str]:
+    """One branch per kind; `completed`, when given, is the concrete branch
+    of kinds with an after-create step (`{step}` names it)."""
     out = [head, "  switch (kind) {"]
     for k in t.kinds:
         out.append(f"    case Types::{k.name}:")
         if k.abstract:
             out.append(f"      {abstract.format(k=k)}")
         else:
-            out.append(f"      {concrete.format(k=k, ops=_ops(k), pool=f'pools_[{k.pool_index}]')}")
+            text = completed if completed is not None and k.after_create else concrete
+            step = f"&{k.name}::{k.after_create}" if k.after_create else ""
+            out.append(f"      {text.format(k=k, ops=_ops(k), pool=f'pools_[{k.pool_index}]', step=step)}")
     out.append("  }")
     return out + tail + ["}", ""]
 
@@ -45,6 +50,7 @@ def render_document_construct(t: Table) -> str:
         "return {ops}::emplace(*this, {pool}, kind);",
         'return std::unexpected(std::string_view("Cannot construct an abstract element of type {k.name}"));',
         ['  return std::unexpected(std::string_view("Cannot construct an element of unknown type"));'],
+        "return {ops}::emplace_completed<{step}>(*this, {pool}, kind);",
     )
     return _document_source(t, "Construction by kind: the new element's class, pool and block size per kind.", body)
 
@@ -56,7 +62,8 @@ def render_document_slots(t: Table) -> str:
         "return {ops}::release_slot({pool}, element);", "return;", [])
     body += _kind_switch(
         t, "void GeneratedDocument::reuse_by_kind(Element& element, Types kind) {",
-        "return {ops}::reuse({pool}, element);", "return;", [])
+        "return {ops}::reuse({pool}, element);", "return;", [],
+        "return {ops}::reuse_completed<{step}>(*this, {pool}, element);")
     return _document_source(t, "Release and reuse of one element's slot; one branch per kind.", body)
 
 

@@ -101,6 +101,9 @@ def render_kind_traits(t: Table) -> str:
     out.append("  std::uint8_t block_items;")
     out.append("  /// The attribute bytes a new element of the kind starts with.")
     out.append("  AttributeBytes default_attributes;")
+    out.append("  /// Connector kinds: the kind of end feature an emplaced declared end")
+    out.append("  /// gets; none for every other kind.")
+    out.append("  std::optional<Types> default_end;")
     out.append("};")
     out.append("")
     out.append("namespace detail {")
@@ -175,7 +178,8 @@ def render_kind_traits(t: Table) -> str:
             f"     .placeholder = PlaceholderRole::{camel_case(k.placeholder)},",
             f"     .pool_index = {pool},",
             f"     .block_items = {k.block_items},",
-            f"     .default_attributes = {{{attrs}}}}},",
+            f"     .default_attributes = {{{attrs}}},",
+            f"     .default_end = {f'Types::{k.default_end}' if k.default_end else 'std::nullopt'}}},",
         ]
     out.append("}};")
     out.append("")

@@ -50,6 +50,7 @@ def _slot_lines(owner: str, slots: list[Slot], mixin: bool) -> tuple[list[str], 
             ]
         private.append(f"  Element* {s.name}_ = nullptr;")
     if slots:
+        private.insert(0, "  friend struct detail::SlotCatalogueAccess;")
         names = ", ".join(f"{s.name}_" for s in slots)
         for s_ in slots:
             protected.append(f"  /// The membership in the `{s_.name}` slot, or null (for hand-written visits).")
