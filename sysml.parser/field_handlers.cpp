@@ -11,10 +11,13 @@
 #include "core/contract.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/related_elements.hpp"
+#include "sysml.model/types/action_usages.hpp"
 #include "sysml.model/types/comment.hpp"
+#include "sysml.model/types/connector.hpp"
 #include "sysml.model/types/dependency.hpp"
 #include "sysml.model/types/feature.hpp"
 #include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/flow.hpp"
 #include "sysml.model/types/import.hpp"
 #include "sysml.model/types/library_package.hpp"
 #include "sysml.model/types/loop_action_usage.hpp"
@@ -26,6 +29,7 @@
 #include "sysml.model/types/multiplicity_range.hpp"
 #include "sysml.model/types/namespace.hpp"
 #include "sysml.model/types/textual_representation.hpp"
+#include "sysml.model/types/transition_usage.hpp"
 #include "sysml.model/types/type.hpp"
 #include "sysml.model/types/type_relationship.hpp"
 #include "sysml.model/types/usage.hpp"
@@ -101,9 +105,9 @@ bool imports_into_filter_package(const Element& import) noexcept {
 
 template <typename M, typename E>
 Element* ModelBuilder::build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                                          const KindFilter& accepted) {
+                                          const KindFilter& accepted, std::optional<Types> default_kind) {
   if (!expect_kind(child, MemberAccessor<M, E, Mut>::spec().membership_kind)) return nullptr;
-  const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target);
+  const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target, default_kind);
   return place_member(owner, slot, child, member);
 }
 
@@ -119,6 +123,54 @@ Element* ModelBuilder::place_member(Element& owner, MemberAccessor<M, E, Mut> sl
   if (member.is_reference) assign_reference_scope(model(), member.reference, *pair.membership);
   queue_relationship(&owner, *pair.membership, child);
   return pair.membership;
+}
+
+Element* ModelBuilder::place_chained_member(Element& owner, ChainedMemberAccessor<Mut> slot, const CstNode& child,
+                                            const FieldResult& member) {
+  if (!member) return nullptr;
+  if (slot) static_cast<void>(slot.extract_member_element());
+  // A referenced feature sits in a plain membership, a chain is owned.
+  Feature& feature = *member.element->cast<Feature>();
+  const MemberPair pair = member.is_reference ? slot.set_member_element(feature) : slot.set_owned_member_element(feature);
+  if (member.is_reference) assign_reference_scope(model(), member.reference, *pair.membership);
+  queue_relationship(&owner, *pair.membership, child);
+  return pair.membership;
+}
+
+Element* ModelBuilder::build_referent(AssignmentActionUsage& assignment, const CstNode& child) {
+  if (!assignment.target_member()) static_cast<void>(assignment.target_member().add_member_element());
+  const std::optional<SymbolType<>> type = lookup_node_type(child);
+  if (!type) return nullptr;
+  const Types kind = kind_of(*type);
+  if (kind != Types::OwningMembership && !expect_kind(child, Types::Membership)) return nullptr;
+  const FieldResult referent = build_field(child, target_field_, filters::feature, builder_metadata::target);
+  if (!referent || !accepts_target(child, kind, referent)) return nullptr;
+  return place_chained_member(assignment, assignment.referent_member(), child, referent);
+}
+
+Element* ModelBuilder::build_connector_end(Element& connector, const CstNode& child) {
+  if (!expect_kind(child, Types::EndFeatureMembership)) return nullptr;
+  const FieldResult end = build_field(child, target_field_, filters::feature, builder_metadata::target);
+  if (!end || !accepts_target(child, Types::EndFeatureMembership, end)) return nullptr;
+  const std::optional<RelatedPair> added = class_kinds::Connector.contains(connector.type_id())
+                                               ? static_cast<Connector&>(connector).declared_ends().push_back(*end.element)
+                                               : static_cast<ConnectorAsUsage&>(connector).declared_ends().push_back(*end.element);
+  // A usage whose list already holds messages takes no ends: the end stays
+  // detached (its own item may still wait, so it is not released).
+  if (!added) return nullptr;
+  queue_relationship(&connector, *added->relationship, child);
+  return added->relationship;
+}
+
+Element* ModelBuilder::build_message(FlowUsage& flow, const CstNode& child) {
+  if (!expect_kind(child, Types::ParameterMembership)) return nullptr;
+  const FieldResult event = build_field(child, target_field_, filters::event_occurrence_usage, builder_metadata::target);
+  if (!event || !accepts_target(child, Types::ParameterMembership, event)) return nullptr;
+  // As for ends: a list in ends form takes no messages.
+  const std::optional<RelatedPair> added = flow.declared_messages().push_back(*event.element);
+  if (!added) return nullptr;
+  queue_relationship(&flow, *added->relationship, child);
+  return added->relationship;
 }
 
 // -- Dispatch ---------------------------------------------------------------------------------------
@@ -175,7 +227,11 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       return;
     }
     case BuilderField::value:
-      if (kind == Types::AssignmentActionUsage) break;
+      if (kind == Types::AssignmentActionUsage) {
+        out.element = build_owned_member(element, static_cast<AssignmentActionUsage&>(element).value_member(), child,
+                                         filters::reference_usage);
+        return;
+      }
       build_literal_value(element, child);
       return;
 
@@ -263,8 +319,8 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       }
       return;
     case BuilderField::kind:
-      if (build_kind(element, child)) return;
-      break;
+      build_kind(element, child);
+      return;
     case BuilderField::portion_kind:
       if (const auto portion = parse_as_enum<PortionKind>(child, node_text(child))) {
         OccurrenceUsageMixin::set_portion_kind(element, portion);
@@ -311,24 +367,134 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
           filters::reference_usage);
       return;
     case BuilderField::bounds_expression:
-      out.element = build_body_member(element, child, Types::OwningMembership, filters::expression);
+      out.element = build_owned_member(element, static_cast<MultiplicityRange&>(element).bounds_expression_member(),
+                                       child, filters::expression);
       return;
     case BuilderField::referenced_element:
-      out.element = build_body_member(element, child, Types::Membership, filters::element);
+      out.element = build_owned_member(
+          element, static_cast<MetadataAccessExpression&>(element).referenced_element_member(), child,
+          filters::element);
       return;
     case BuilderField::referent:
-      if (kind != Types::FeatureReferenceExpression) break;
+      if (kind == Types::AssignmentActionUsage) {
+        out.element = build_referent(static_cast<AssignmentActionUsage&>(element), child);
+        return;
+      }
       out.element = build_into_list(element, child, filters::namespace_body, OwnerList::Children);
+      return;
+
+    // Members of the actions: their parameters in slot order. A slot that
+    // must follow earlier ones fills the empty earlier slots with their
+    // default members first.
+    case BuilderField::if_argument:
+      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).if_argument_member(), child,
+                                       filters::expression);
+      return;
+    case BuilderField::then_action:
+      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).then_action_member(), child,
+                                       filters::action_usage);
+      return;
+    case BuilderField::else_action:
+      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).else_action_member(), child,
+                                       filters::action_usage);
+      return;
+    case BuilderField::while_argument:
+      out.element = build_owned_member(element, static_cast<WhileLoopActionUsage&>(element).while_argument_member(),
+                                       child, filters::expression);
+      return;
+    case BuilderField::until_argument:
+      out.element = build_owned_member(element, static_cast<WhileLoopActionUsage&>(element).until_argument_member(),
+                                       child, filters::expression);
+      return;
+    case BuilderField::loop_variable:
+      out.element = build_owned_member(element, static_cast<ForLoopActionUsage&>(element).loop_variable_member(),
+                                       child, filters::reference_usage);
+      return;
+    case BuilderField::seq:
+      out.element = build_owned_member(element, static_cast<ForLoopActionUsage&>(element).seq_member(), child,
+                                       filters::reference_usage);
+      return;
+    case BuilderField::terminated_occurrence:
+      out.element = build_owned_member(
+          element, static_cast<TerminateActionUsage&>(element).terminated_occurrence_member(), child,
+          filters::reference_usage);
+      return;
+    case BuilderField::payload:
+      if (kind == Types::AcceptActionUsage) {
+        out.element = build_owned_member(element, static_cast<AcceptActionUsage&>(element).payload_member(), child,
+                                         filters::reference_usage);
+      } else {
+        out.element = build_owned_member(element, static_cast<SendActionUsage&>(element).payload_member(), child,
+                                         filters::reference_usage);
+      }
+      return;
+    case BuilderField::sender: {
+      auto& send = static_cast<SendActionUsage&>(element);
+      if (!send.payload_member()) static_cast<void>(send.payload_member().add_member_element());
+      out.element = build_owned_member(element, send.sender_member(), child, filters::reference_usage);
+      return;
+    }
+    case BuilderField::receiver: {
+      if (kind == Types::AcceptActionUsage) {
+        out.element = build_owned_member(element, static_cast<AcceptActionUsage&>(element).receiver_member(), child,
+                                         filters::reference_usage);
+        return;
+      }
+      auto& send = static_cast<SendActionUsage&>(element);
+      if (!send.payload_member()) static_cast<void>(send.payload_member().add_member_element());
+      if (!send.sender_member()) static_cast<void>(send.sender_member().add_member_element());
+      out.element = build_owned_member(element, send.receiver_member(), child, filters::reference_usage);
+      return;
+    }
+
+    // Members of transitions.
+    case BuilderField::trigger_action: {
+      auto& transition = static_cast<TransitionUsage&>(element);
+      if (!transition.payload_member()) static_cast<void>(transition.payload_member().add_member_element());
+      out.element = build_owned_member(element, transition.trigger_action_member(), child, filters::accept_action_usage);
+      return;
+    }
+    case BuilderField::guard_expression:
+      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).guard_expression_member(),
+                                       child, filters::expression);
+      return;
+    case BuilderField::effect_action:
+      // "do" without an action: an empty action usage stands in.
+      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).effect_action_member(), child,
+                                       filters::action_usage, Types::ActionUsage);
+      return;
+    case BuilderField::succession:
+      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).succession_member(), child,
+                                       filters::succession_as_usage);
+      return;
+
+    // Connector ends and flow messages, in source order.
+    case BuilderField::ends:
+      out.element = build_connector_end(element, child);
+      return;
+    case BuilderField::messages:
+      out.element = build_message(static_cast<FlowUsage&>(element), child);
       return;
 
     // Ends.
     case BuilderField::source:
       if (kind == Types::Annotation) return;
-      if (kind == Types::TransitionUsage) break;
+      if (kind == Types::TransitionUsage) {
+        // The source membership's own kind is not tested: a reference
+        // is referred to, a chain owned.
+        auto& transition = static_cast<TransitionUsage&>(element);
+        const FieldResult source = build_field(child, target_field_, filters::feature, builder_metadata::target);
+        out.element = place_chained_member(element, transition.source_member(), child, source);
+        return;
+      }
       out.element = build_end(static_cast<detail::TypeRelationship&>(element), RelationshipEnd::Source, child);
       return;
     case BuilderField::target:
-      if (kind == Types::AssignmentActionUsage) break;
+      if (kind == Types::AssignmentActionUsage) {
+        out.element = build_owned_member(element, static_cast<AssignmentActionUsage&>(element).target_member(),
+                                         child, filters::reference_usage);
+        return;
+      }
       if (field_owner_sets::type_relationships.contains(kind)) {
         out.element = build_end(static_cast<detail::TypeRelationship&>(element), RelationshipEnd::Target, child);
       } else if (class_kinds::Import.contains(kind) && imports_into_filter_package(element)) {
@@ -340,10 +506,8 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       build_dependency_end(static_cast<Dependency&>(element), child, field == BuilderField::supplier);
       return;
 
-    default:
-      break;
   }
-  // A field whose handler is still to come.
+  // Every field is handled above; the owner table has no other entry.
   out.element = report_unhandled_field(builder_field_name(field), kind, child);
 }
 
@@ -395,7 +559,7 @@ void ModelBuilder::build_visibility(Relationship& relationship, const CstNode& c
   }
 }
 
-bool ModelBuilder::build_kind(Element& element, const CstNode& child) {
+void ModelBuilder::build_kind(Element& element, const CstNode& child) {
   switch (element.type_id()) {
     case Types::RequirementConstraintMembership:
     case Types::RequirementVerificationMembership:
@@ -408,22 +572,23 @@ bool ModelBuilder::build_kind(Element& element, const CstNode& child) {
                                                                        : RequirementConstraintKind::Requirement;
         static_cast<void>(static_cast<RequirementConstraintMembership&>(element).try_set_kind(constraint_kind));
       }
-      return true;
+      return;
     case Types::StateSubactionMembership:
       if (const auto subaction = parse_as_enum<StateSubactionKind>(child, node_text(child))) {
         static_cast<StateSubactionMembership&>(element).set_kind(*subaction);
       }
-      return true;
+      return;
     case Types::TransitionFeatureMembership:
       // The slot the transition's handler fills decides the kind.
-      return true;
+      return;
     case Types::TriggerInvocationExpression:
       if (const auto trigger = parse_as_enum<TriggerKind>(child, node_text(child))) {
         static_cast<TriggerInvocationExpression&>(element).set_kind(*trigger);
       }
-      return true;
+      return;
     default:
-      return false;
+      // The owner table lists the six kinds above alone.
+      return;
   }
 }
 

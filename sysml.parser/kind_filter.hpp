@@ -43,6 +43,9 @@ inline constexpr std::array multiplicity_range{Types::MultiplicityRange};
 inline constexpr std::array payload_feature{Types::PayloadFeature};
 inline constexpr std::array action_usage{Types::ActionUsage};
 inline constexpr std::array reference_usage{Types::ReferenceUsage};
+inline constexpr std::array accept_action_usage{Types::AcceptActionUsage};
+inline constexpr std::array succession_as_usage{Types::SuccessionAsUsage};
+inline constexpr std::array event_occurrence_usage{Types::EventOccurrenceUsage};
 inline constexpr std::array namespace_body{Types::MembershipImport, Types::NamespaceImport, Types::Membership};
 inline constexpr std::array heritage{Types::Specialization, Types::Conjugation};
 inline constexpr std::array type_relationships{Types::TypeFeaturing, Types::FeatureInverting, Types::FeatureChaining,
@@ -65,6 +68,9 @@ inline constexpr KindFilter multiplicity_range = KindFilter::of(filter_lists::mu
 inline constexpr KindFilter payload_feature = KindFilter::of(filter_lists::payload_feature);
 inline constexpr KindFilter action_usage = KindFilter::of(filter_lists::action_usage);
 inline constexpr KindFilter reference_usage = KindFilter::of(filter_lists::reference_usage);
+inline constexpr KindFilter accept_action_usage = KindFilter::of(filter_lists::accept_action_usage);
+inline constexpr KindFilter succession_as_usage = KindFilter::of(filter_lists::succession_as_usage);
+inline constexpr KindFilter event_occurrence_usage = KindFilter::of(filter_lists::event_occurrence_usage);
 /// Memberships and imports: what a namespace body holds (24 kinds).
 inline constexpr KindFilter namespace_body = KindFilter::of(filter_lists::namespace_body);
 /// Specialisations and conjugations: a type's heritage (10 kinds).

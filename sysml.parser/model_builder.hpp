@@ -54,7 +54,9 @@
 
 namespace vorlan::sysml {
 
+class AssignmentActionUsage;
 class Dependency;
+class FlowUsage;
 
 /// The metadata the builder gives its reference records; the linker hands
 /// it back to the scope's `do_update_reference_link`. Written {end, name,
@@ -208,12 +210,25 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   /// accepted kind put into the slot (shape F); the membership or null.
   template <typename M, typename E>
   Element* build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                              const KindFilter& accepted);
+                              const KindFilter& accepted, std::optional<Types> default_kind = std::nullopt);
   /// A built member put into the slot (replacing what it held); its
   /// membership, queued when its node has content of its own, or null.
   template <typename M, typename E>
   Element* place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
                         const FieldResult& member);
+  /// A feature put into a slot that refers to a feature or owns a chain:
+  /// a reference in a plain membership, an owned feature in an owning one.
+  Element* place_chained_member(Element& owner, ChainedMemberAccessor<Mut> slot, const CstNode& child,
+                                const FieldResult& member);
+  /// The assigned feature of an assignment (after its target slot): a
+  /// `Membership` node refers to a feature, an `OwningMembership` node owns
+  /// a chain.
+  Element* build_referent(AssignmentActionUsage& assignment, const CstNode& child);
+  /// An `EndFeatureMembership` node appended to a connector's declared ends.
+  Element* build_connector_end(Element& connector, const CstNode& child);
+  /// A `ParameterMembership` node of an event appended to a flow usage's
+  /// messages.
+  Element* build_message(FlowUsage& flow, const CstNode& child);
   /// The owner's result expression in a new ResultExpressionMembership.
   Element* set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node);
   /// A member node exactly of `membership_kind`, its target of an accepted
@@ -228,9 +243,8 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   void build_literal_value(Element& element, const CstNode& child);
   /// An explicit visibility; on an expose the "expose-visibility" warning.
   void build_visibility(Relationship& relationship, const CstNode& child);
-  /// The field "kind" of the memberships that have one; false for owners
-  /// whose kind field is still to come.
-  bool build_kind(Element& element, const CstNode& child);
+  /// The field "kind" of the memberships and triggers that have one.
+  void build_kind(Element& element, const CstNode& child);
   /// An end of a standalone type relationship: a reference of the end's
   /// type, or an owned feature chain where the end allows one; nothing for
   /// a relationship in a type's lists (its ends follow the type).

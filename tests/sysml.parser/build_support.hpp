@@ -128,32 +128,6 @@ inline Built build_parentless(std::string_view text, Language language, std::str
   });
 }
 
-/// The fields whose handlers wait for the member slots of actions,
-/// transitions, connectors and flow messages; until those exist the
-/// builder reports them as fields it does not handle.
-inline const std::vector<std::string_view>& awaiting_field_names() {
-  static const std::vector<std::string_view> names{
-      "effect_action",  "else_action", "ends",       "guard_expression",      "if_argument", "loop_variable",
-      "messages",       "payload",     "receiver",   "sender",                "seq",         "succession",
-      "until_argument", "while_argument", "trigger_action", "terminated_occurrence", "then_action",
-      // Of the assignment and transition owners only.
-      "source",         "target",      "value",      "referent"};
-  return names;
-}
-
-/// A diagnostic of a field still waiting for its slots (the owners of
-/// "source", "target", "value" and "referent" named).
-inline bool awaits_model_slots(std::string_view message) {
-  for (const std::string_view name : awaiting_field_names()) {
-    const std::string prefix = fmt::format("I don't know how to parse field '{}' for `", name);
-    if (!message.starts_with(prefix)) continue;
-    if (name == "source") return message.ends_with("`TransitionUsage`");
-    if (name == "target" || name == "value" || name == "referent") return message.ends_with("`AssignmentActionUsage`");
-    return true;
-  }
-  return false;
-}
-
 /// The files of a directory of the shared data, recursively, sorted.
 inline std::vector<std::filesystem::path> shared_files(std::string_view folder, std::string_view extension = {}) {
   std::vector<std::filesystem::path> files;

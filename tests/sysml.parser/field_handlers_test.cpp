@@ -3,12 +3,15 @@
 // through the model's accessors; then the handlers' edge cases.
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "build_support.hpp"
 #include "sysml.model/placeholders.hpp"
+#include "sysml.model/types/action_usages.hpp"
 #include "sysml.model/types/comment.hpp"
+#include "sysml.model/types/connector.hpp"
+#include "sysml.model/types/flow.hpp"
+#include "sysml.model/types/transition_usage.hpp"
 #include "sysml.model/types/dependency.hpp"
 #include "sysml.model/types/expression.hpp"
 #include "sysml.model/types/library_package.hpp"
@@ -84,9 +87,10 @@ std::vector<Row> rows() {
       {BuilderField::bounds_expression, "feature x [2];", "attribute x [2];",
        [](const Built& b, Language) {
          const auto& range = one<MultiplicityRange>(b, Types::MultiplicityRange);
-         ASSERT_EQ(range.children_list().size(), 1U);
-         EXPECT_EQ(range.children_list()[0].relationship_kind, Types::OwningMembership);
-         EXPECT_EQ(static_cast<LiteralInteger&>(*range.children_list()[0].element).value(), 2);
+         EXPECT_TRUE(range.children_list().empty());
+         ASSERT_NE(range.bounds_expression_member().member_element(), nullptr);
+         EXPECT_EQ(range.bounds_expression_member().membership()->type_id(), Types::OwningMembership);
+         EXPECT_EQ(static_cast<const LiteralInteger&>(*range.bounds_expression_member().member_element()).value(), 2);
        }},
       {BuilderField::children, "package P { package Q; package R; }", "package P { package Q; package R; }",
        [](const Built& b, Language) {
@@ -219,10 +223,11 @@ std::vector<Row> rows() {
        }},
       {BuilderField::referenced_element, "feature c = x.metadata;", "attribute c = x.metadata;",
        [](const Built& b, Language) {
-         const auto& expression = one<Namespace>(b, Types::MetadataAccessExpression);
-         ASSERT_EQ(expression.children_list().size(), 1U);
-         EXPECT_EQ(expression.children_list()[0].relationship_kind, Types::Membership);
-         EXPECT_TRUE(is_placeholder(*expression.children_list()[0].element));
+         const auto& expression = one<MetadataAccessExpression>(b, Types::MetadataAccessExpression);
+         EXPECT_TRUE(expression.children_list().empty());
+         ASSERT_TRUE(expression.referenced_element_member());
+         EXPECT_EQ(expression.referenced_element_member().membership()->type_id(), Types::Membership);
+         EXPECT_TRUE(is_placeholder(*expression.referenced_element_member().member_element()));
          EXPECT_EQ(references_scoped_by(b, Types::Membership), 1U);
        }},
       {BuilderField::referent, "feature c = x;", "attribute c = x;",
@@ -359,21 +364,129 @@ std::vector<Row> rows() {
          ASSERT_TRUE(satisfy.satisfaction_subject_member());
          EXPECT_EQ(satisfy.satisfaction_subject_member().membership()->type_id(), Types::SubjectMembership);
        }},
+      {BuilderField::if_argument, "", "action a { if x { } else { } }",
+       [](const Built& b, Language) {
+         const auto& act = one<IfActionUsage>(b, Types::IfActionUsage);
+         ASSERT_NE(act.if_argument(), nullptr);
+         EXPECT_EQ(act.if_argument()->type_id(), Types::FeatureReferenceExpression);
+         EXPECT_EQ(act.if_argument_member().membership()->type_id(), Types::ParameterMembership);
+       }},
+      {BuilderField::then_action, "", "action a { if x { } }",
+       [](const Built& b, Language) {
+         const auto& act = one<IfActionUsage>(b, Types::IfActionUsage);
+         ASSERT_NE(act.then_action(), nullptr);
+         EXPECT_EQ(act.then_action()->type_id(), Types::ActionUsage);
+         EXPECT_FALSE(act.else_action_member());
+       }},
+      {BuilderField::else_action, "", "action a { if x { } else if y { } }",
+       [](const Built& b, Language) {
+         const auto ifs = b.elements(Types::IfActionUsage);
+         ASSERT_EQ(ifs.size(), 2U);
+         const auto& outer = static_cast<const IfActionUsage&>(*ifs[0]);
+         ASSERT_NE(outer.else_action(), nullptr);
+         EXPECT_EQ(outer.else_action(), ifs[1]);
+       }},
+      {BuilderField::while_argument, "", "action a { while x { } }",
+       [](const Built& b, Language) {
+         const auto& loop = one<WhileLoopActionUsage>(b, Types::WhileLoopActionUsage);
+         ASSERT_NE(loop.while_argument_member().member_element(), nullptr);
+         EXPECT_FALSE(loop.until_argument_member());
+       }},
+      {BuilderField::until_argument, "", "action a { loop { } until 1 > 2; }",
+       [](const Built& b, Language) {
+         const auto& loop = one<WhileLoopActionUsage>(b, Types::WhileLoopActionUsage);
+         EXPECT_FALSE(loop.while_argument_member());
+         ASSERT_NE(loop.until_argument_member().member_element(), nullptr);
+         EXPECT_EQ(loop.until_argument_member().member_element()->type_id(), Types::OperatorExpression);
+       }},
+      {BuilderField::loop_variable, "", "action a { for i in (1, 2) { } }",
+       [](const Built& b, Language) {
+         const auto& loop = one<ForLoopActionUsage>(b, Types::ForLoopActionUsage);
+         ASSERT_NE(loop.loop_variable_member().member_element(), nullptr);
+         EXPECT_EQ(loop.loop_variable_member().member_element()->declared_name(), StringID("i"));
+         EXPECT_EQ(loop.loop_variable_member().membership()->type_id(), Types::FeatureMembership);
+       }},
+      {BuilderField::seq, "", "action a { for i in (1, 2) { } }",
+       [](const Built& b, Language) {
+         const auto& loop = one<ForLoopActionUsage>(b, Types::ForLoopActionUsage);
+         ASSERT_NE(loop.seq_member().argument(), nullptr);
+         EXPECT_EQ(loop.seq_member().argument()->type_id(), Types::OperatorExpression);
+       }},
+      {BuilderField::terminated_occurrence, "", "action a { terminate x; }",
+       [](const Built& b, Language) {
+         const auto& act = one<TerminateActionUsage>(b, Types::TerminateActionUsage);
+         ASSERT_NE(act.terminated_occurrence_argument(), nullptr);
+         EXPECT_EQ(act.terminated_occurrence_argument()->type_id(), Types::FeatureReferenceExpression);
+       }},
+      {BuilderField::payload, "", "action a { accept s : S; send 1 to p; }",
+       [](const Built& b, Language) {
+         const auto& accept = one<AcceptActionUsage>(b, Types::AcceptActionUsage);
+         ASSERT_NE(accept.payload_parameter(), nullptr);
+         EXPECT_EQ(accept.payload_parameter()->declared_name(), StringID("s"));
+         const auto& send = one<SendActionUsage>(b, Types::SendActionUsage);
+         ASSERT_NE(send.payload_argument(), nullptr);
+         EXPECT_EQ(send.payload_argument()->type_id(), Types::LiteralInteger);
+       }},
+      {BuilderField::sender, "", "action a { send 1 via p; }",
+       [](const Built& b, Language) {
+         const auto& send = one<SendActionUsage>(b, Types::SendActionUsage);
+         ASSERT_NE(send.sender_parameter(), nullptr);
+         ASSERT_NE(send.sender_member().argument(), nullptr);
+         EXPECT_FALSE(send.receiver_member());
+       }},
+      {BuilderField::receiver, "", "action a { accept s via p; send 1 via q to r; }",
+       [](const Built& b, Language) {
+         const auto& accept = one<AcceptActionUsage>(b, Types::AcceptActionUsage);
+         EXPECT_NE(accept.receiver_argument(), nullptr);
+         const auto& send = one<SendActionUsage>(b, Types::SendActionUsage);
+         EXPECT_NE(send.receiver_member().argument(), nullptr);
+         EXPECT_NE(send.sender_member().argument(), nullptr);
+       }},
+      {BuilderField::trigger_action, "", "state def S { state a; state b; transition t first a accept e then b; }",
+       [](const Built& b, Language) {
+         const auto& transition = one<TransitionUsage>(b, Types::TransitionUsage);
+         ASSERT_NE(transition.trigger_action(), nullptr);
+         EXPECT_EQ(transition.trigger_action_member().membership()->type_id(), Types::TransitionFeatureMembership);
+         // The payload slot before the trigger holds its default member.
+         EXPECT_NE(transition.payload(), nullptr);
+       }},
+      {BuilderField::guard_expression, "", "state def S { state a; state b; transition first a if x > 1 then b; }",
+       [](const Built& b, Language) {
+         const auto& transition = one<TransitionUsage>(b, Types::TransitionUsage);
+         ASSERT_NE(transition.guard_expression(), nullptr);
+         EXPECT_EQ(transition.guard_expression()->type_id(), Types::OperatorExpression);
+         EXPECT_EQ(transition.trigger_action(), nullptr);
+       }},
+      {BuilderField::effect_action, "", "state def S { state a; state b; transition first a do action f { } then b; }",
+       [](const Built& b, Language) {
+         const auto& transition = one<TransitionUsage>(b, Types::TransitionUsage);
+         ASSERT_NE(transition.effect_action(), nullptr);
+         EXPECT_EQ(transition.effect_action()->declared_name(), StringID("f"));
+       }},
+      {BuilderField::succession, "", "state def S { state a; state b; transition first a then b; }",
+       [](const Built& b, Language) {
+         const auto& transition = one<TransitionUsage>(b, Types::TransitionUsage);
+         ASSERT_NE(transition.succession(), nullptr);
+         EXPECT_EQ(transition.succession_member().membership()->type_id(), Types::OwningMembership);
+         // The source is a reference in a plain membership.
+         ASSERT_TRUE(transition.source_member());
+         EXPECT_EQ(transition.source_member().membership()->type_id(), Types::Membership);
+       }},
+      {BuilderField::ends, "connector c from a to b;", "part p { connect a to b; }",
+       [](const Built& b, Language language) {
+         if (language == Language::kerml) {
+           EXPECT_EQ(one<Connector>(b, Types::Connector).declared_ends().size(), 2U);
+         } else {
+           EXPECT_EQ(one<ConnectorAsUsage>(b, Types::ConnectionUsage).declared_ends().size(), 2U);
+         }
+       }},
+      {BuilderField::messages, "", "occurrence def O { message m from a.x to b.y; }",
+       [](const Built& b, Language) {
+         const auto& flow = one<FlowUsage>(b, Types::FlowUsage);
+         EXPECT_EQ(flow.declared_messages().size(), 2U);
+         EXPECT_TRUE(flow.is_message_connection());
+       }},
   };
-}
-
-// The fields whose handlers wait for the model's classes: they report "I
-// don't know how to parse field" until those land.
-const std::set<BuilderField>& awaiting() {
-  static const std::set<BuilderField> fields{
-      BuilderField::effect_action,  BuilderField::else_action,      BuilderField::ends,
-      BuilderField::guard_expression, BuilderField::if_argument,  BuilderField::loop_variable,
-      BuilderField::messages,       BuilderField::payload,          BuilderField::receiver,
-      BuilderField::sender,         BuilderField::seq,              BuilderField::succession,
-      BuilderField::terminated_occurrence, BuilderField::then_action, BuilderField::trigger_action,
-      BuilderField::until_argument, BuilderField::while_argument,
-  };
-  return fields;
 }
 
 TEST(FieldHandlers, EveryFieldBuildsWhatItMeans) {
@@ -396,13 +509,11 @@ TEST(FieldHandlers, EveryFieldBuildsWhatItMeans) {
 TEST(FieldHandlers, EveryFieldOfEachLanguageHasARow) {
   std::map<BuilderField, std::pair<bool, bool>> covered;
   for (const Row& row : rows()) covered[row.field] = {!row.kerml.empty(), !row.sysml.empty()};
-  EXPECT_EQ(covered.size() + awaiting().size(), builder_field_count);
+  EXPECT_EQ(covered.size(), builder_field_count);
   for (const BuilderField field : kerml_builder_fields) {
-    if (awaiting().contains(field)) continue;
     EXPECT_TRUE(covered[field].first) << "KerML " << builder_field_name(field);
   }
   for (const BuilderField field : sysml_builder_fields) {
-    if (awaiting().contains(field)) continue;
     EXPECT_TRUE(covered[field].second) << "SysML " << builder_field_name(field);
   }
 }
@@ -542,11 +653,13 @@ TEST(FieldHandlers, MembersWithContentOfTheirOwnAreQueued) {
 }
 
 TEST(FieldHandlers, TypeOperandsBecomeTypedFeatures) {
-  // The operand of a classification or cast is a feature typed by the
-  // named type, owned by the parameter membership.
+  // The operand of a classification, a cast or "@" is a feature typed by
+  // the named type, owned by the parameter membership, not a reference
+  // that the parameter's [Feature] filter would refuse.
   for (const Language language : {Language::kerml, Language::sysml}) {
-    const std::string text = language == Language::kerml ? "feature a = x istype T; feature b = x as U;"
-                                                         : "attribute a = x istype T; attribute b = x as U;";
+    const std::string text = language == Language::kerml
+                                 ? "feature a = x istype T; feature b = x as U; feature c = x @ V;"
+                                 : "attribute a = x istype T; attribute b = x as U; attribute c = x @ V;";
     const Built built = build(text, language);
     for (const Diagnostic& d : built.diagnostics) {
       EXPECT_NE(d.message, "Invalid type 'Type', expected one of [Feature]");
@@ -562,9 +675,69 @@ TEST(FieldHandlers, TypeOperandsBecomeTypedFeatures) {
       EXPECT_TRUE(is_placeholder(*heritage[0].element));
       ++typed;
     }
-    EXPECT_EQ(typed, 2U) << language_label(language);
-    EXPECT_EQ(references_scoped_by(built, Types::FeatureTyping), 2U);
+    EXPECT_EQ(typed, 3U) << language_label(language);
+    EXPECT_EQ(references_scoped_by(built, Types::FeatureTyping), 3U);
+    EXPECT_EQ(built.messages(), std::vector<std::string>{});
   }
+}
+
+TEST(FieldHandlers, ASendWithOnlyAReceiverFillsPayloadAndSenderFirst) {
+  const Built built = build("action a { send to r; }", Language::sysml);
+  EXPECT_EQ(built.messages(), std::vector<std::string>{});
+  const auto& send = one<SendActionUsage>(built, Types::SendActionUsage);
+  // Empty payload and sender parameters, then the receiver: the third.
+  ASSERT_NE(send.payload_parameter(), nullptr);
+  ASSERT_NE(send.sender_parameter(), nullptr);
+  EXPECT_EQ(send.payload_member().argument(), nullptr);
+  EXPECT_EQ(send.sender_member().argument(), nullptr);
+  ASSERT_NE(send.receiver_member().argument(), nullptr);
+  EXPECT_EQ(send.receiver_member().argument()->type_id(), Types::FeatureReferenceExpression);
+  EXPECT_EQ(send.receiver_argument(), send.receiver_member().argument());
+}
+
+TEST(FieldHandlers, AnAcceptsReceiverIsItsSecondParameter) {
+  const Built built = build("action a { accept s : S via r; }", Language::sysml);
+  EXPECT_EQ(built.messages(), std::vector<std::string>{});
+  const auto& accept = one<AcceptActionUsage>(built, Types::AcceptActionUsage);
+  ASSERT_NE(accept.receiver_argument(), nullptr);
+  EXPECT_EQ(accept.receiver_argument()->type_id(), Types::FeatureReferenceExpression);
+  // The payload slot is the first and holds the declared payload.
+  ASSERT_NE(accept.payload_parameter(), nullptr);
+  EXPECT_EQ(accept.payload_parameter()->declared_name(), StringID("s"));
+  EXPECT_EQ(accept.payload_argument(), nullptr);
+}
+
+TEST(FieldHandlers, AnAssignmentFillsItsTargetBeforeTheReferent) {
+  // Without a target the default member stands first; the referent is a
+  // reference in a plain membership, the value the third parameter.
+  const Built built = build("action a { assign x := 1; }", Language::sysml);
+  EXPECT_EQ(built.messages(), std::vector<std::string>{});
+  const auto& assign = one<AssignmentActionUsage>(built, Types::AssignmentActionUsage);
+  ASSERT_NE(assign.target_parameter(), nullptr);
+  EXPECT_EQ(assign.target_argument(), nullptr);
+  ASSERT_TRUE(assign.referent_member());
+  EXPECT_EQ(assign.referent_member().membership()->type_id(), Types::Membership);
+  EXPECT_TRUE(is_placeholder(*assign.referent()));
+  ASSERT_NE(assign.value_expression(), nullptr);
+  EXPECT_EQ(assign.value_expression()->type_id(), Types::LiteralInteger);
+  // With a target: its argument, then the referent after the last ".".
+  const Built dotted = build("action a { assign y.x := 1; }", Language::sysml);
+  EXPECT_EQ(dotted.messages(), std::vector<std::string>{});
+  const auto& with_target = one<AssignmentActionUsage>(dotted, Types::AssignmentActionUsage);
+  ASSERT_NE(with_target.target_argument(), nullptr);
+  EXPECT_EQ(with_target.target_argument()->type_id(), Types::FeatureReferenceExpression);
+  EXPECT_TRUE(with_target.referent_member());
+}
+
+TEST(FieldHandlers, AChainedTransitionSourceIsOwned) {
+  const Built built = build("state def S { state a; state b; transition first a.x then b; }", Language::sysml);
+  EXPECT_EQ(built.messages(), std::vector<std::string>{});
+  const auto& transition = one<TransitionUsage>(built, Types::TransitionUsage);
+  ASSERT_TRUE(transition.source_member());
+  EXPECT_EQ(transition.source_member().membership()->type_id(), Types::OwningMembership);
+  ASSERT_NE(transition.source_member().member_element(), nullptr);
+  EXPECT_FALSE(is_placeholder(*transition.source_member().member_element()));
+  EXPECT_EQ(transition.source_member().member_element()->parent_element(), transition.source_member().membership());
 }
 
 }  // namespace

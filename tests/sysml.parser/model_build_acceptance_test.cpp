@@ -74,7 +74,6 @@ void check_model(const SharedFile& file) {
   const Built built = build_file(file);
   EXPECT_EQ(built.document->build_state(), BuildState::Parsed);
   for (const Diagnostic& d : built.diagnostics) {
-    if (awaits_model_slots(d.message)) continue;
     ADD_FAILURE() << file.path.string() << ":" << d.segment.range.start.line + 1 << ": " << code_text(d.code) << ": "
                   << d.message;
   }
