@@ -18,6 +18,8 @@ struct Golden {
   std::string_view path;  // below the shared corpus
 };
 
+void PrintTo(const Golden& golden, std::ostream* out) { *out << golden.path; }
+
 constexpr Golden goldens[] = {
     {"kerml_comments", "kerml/Simple Tests/Comments.kerml"},
     {"kerml_types", "kerml/Simple Tests/Types.kerml"},
