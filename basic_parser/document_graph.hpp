@@ -50,9 +50,9 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/executor.hpp"
+#include "core/function_ref.hpp"
 #include "core/hash.hpp"
 #include "core/sharded_map.hpp"
-#include "fs/function_ref.hpp"
 
 namespace vorlan {
 
@@ -90,9 +90,9 @@ class DocumentGraphInternal : public std::enable_shared_from_this<DocumentGraphI
  public:
   using Map =
       ShardedMap<WeakDocumentHandle, BiLinks, hash::AddressHash<BasicDocument>, hash::AddressEqual<BasicDocument>>;
-  using NodeVisitor = fs::FunctionRef<void(GraphEdges edges)>;
-  using KeyedVisitor = fs::FunctionRef<void(const WeakDocumentHandle& document, GraphEdges edges)>;
-  using KeyedWhileVisitor = fs::FunctionRef<bool(const WeakDocumentHandle& document, GraphEdges edges)>;
+  using NodeVisitor = FunctionRef<void(GraphEdges edges)>;
+  using KeyedVisitor = FunctionRef<void(const WeakDocumentHandle& document, GraphEdges edges)>;
+  using KeyedWhileVisitor = FunctionRef<bool(const WeakDocumentHandle& document, GraphEdges edges)>;
   /// Handles of an asynchronous erase: up to 64 without a heap block.
   using EraseHandles = boost::container::small_vector<WeakDocumentHandle, 64>;
 

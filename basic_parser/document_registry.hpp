@@ -48,8 +48,8 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "core/coro/result.hpp"
+#include "core/function_ref.hpp"
 #include "core/string_id.hpp"
-#include "fs/function_ref.hpp"
 
 namespace vorlan {
 
@@ -80,9 +80,9 @@ template <typename D>
 class Documents : public DocumentRegistry<SharedMutex<Ref<D>, SharedMutexRef>> {
  public:
   using shared_document = SharedMutex<Ref<D>, SharedMutexRef>;
-  using Visitor = fs::FunctionRef<void(const boost::urls::url_view_base& url, shared_document document)>;
-  using WhileVisitor = fs::FunctionRef<bool(const boost::urls::url_view_base& url, shared_document document)>;
-  using Predicate = fs::FunctionRef<bool(const shared_document& document)>;
+  using Visitor = FunctionRef<void(const boost::urls::url_view_base& url, shared_document document)>;
+  using WhileVisitor = FunctionRef<bool(const boost::urls::url_view_base& url, shared_document document)>;
+  using Predicate = FunctionRef<bool(const shared_document& document)>;
 
   /// The document at `url`, or empty.
   [[nodiscard]] virtual std::optional<shared_document> get(const boost::urls::url_view_base& url) const = 0;

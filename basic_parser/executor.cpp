@@ -373,7 +373,7 @@ void Executor::for_each_index(std::size_t count, std::move_only_function<void(st
   }
 }
 
-void Executor::run_isolated(fs::FunctionRef<void(Runtime&)> body) const {
+void Executor::run_isolated(FunctionRef<void(Runtime&)> body) const {
   if (!data_->runs_current_task()) {
     // Children must be spawned from inside the arena: run the body as a task.
     async([this, body] { run_isolated(body); }).get();
@@ -382,7 +382,7 @@ void Executor::run_isolated(fs::FunctionRef<void(Runtime&)> body) const {
   run_isolated_on_current(body);
 }
 
-void run_isolated_on_current(fs::FunctionRef<void(Runtime&)> body) {
+void run_isolated_on_current(FunctionRef<void(Runtime&)> body) {
   ExecutorData* data = ExecutorData::current();
   VORLAN_PRECONDITION_MSG(data != nullptr, "a runtime needs a thread that runs an executor's task");
   tbb::this_task_arena::isolate([&] {

@@ -46,7 +46,7 @@
 #include <vector>
 
 #include "basic_parser/ast/text_document_fwd.hpp"
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 
 namespace vorlan {
 
@@ -243,7 +243,7 @@ class Executor {
   /// exception of the body or of a child is rethrown. On a thread that is not
   /// running one of this executor's tasks, the body runs as a task and the
   /// caller blocks until it ends.
-  void run_isolated(fs::FunctionRef<void(Runtime&)> body) const;
+  void run_isolated(FunctionRef<void(Runtime&)> body) const;
 
   /// Whether the calling thread is running one of this executor's tasks.
   [[nodiscard]] bool runs_current_task() const noexcept;
@@ -262,6 +262,6 @@ class Executor {
 
 /// `Executor::run_isolated` on the executor whose task the calling thread
 /// runs; a thread that runs none is a contract failure.
-void run_isolated_on_current(fs::FunctionRef<void(Runtime&)> body);
+void run_isolated_on_current(FunctionRef<void(Runtime&)> body);
 
 }  // namespace vorlan

@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "basic_parser/ast/ast_node.hpp"
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 
 namespace vorlan {
 
@@ -50,7 +50,7 @@ struct ChildRun {
 using ChildGroup = std::variant<std::monostate, const BasicAstNode*, std::span<const BasicAstNode* const>>;
 /// Group `group` of `node`'s children; no value when the node has no such
 /// group (the groups are asked for from 0 until one has no value).
-using ChildGroupCallback = fs::FunctionRef<std::optional<ChildGroup>(const BasicAstNode& node, std::uint32_t group)>;
+using ChildGroupCallback = FunctionRef<std::optional<ChildGroup>(const BasicAstNode& node, std::uint32_t group)>;
 
 /// The selection: a run of two or more children (tag 0), a node whose
 /// children exist but none overlaps (tag 1), or a node without children or

@@ -66,7 +66,7 @@ void InvalidationMap::clear() {
   map_.erase_if([](const auto&) { return true; });
 }
 
-void InvalidationMap::visit_all(fs::FunctionRef<void(const InvalidationItem&)> visitor) const {
+void InvalidationMap::visit_all(FunctionRef<void(const InvalidationItem&)> visitor) const {
   map_.cvisit_all([&visitor](const auto& entry) { visitor(entry.second); });
 }
 

@@ -40,8 +40,8 @@
 #include "basic_parser/pipeline_stages.hpp"
 #include "basic_parser/task_graph.hpp"
 #include "core/contract.hpp"
+#include "core/function_ref.hpp"
 #include "core/sharded_map.hpp"
-#include "fs/function_ref.hpp"
 #include "core/soa.hpp"
 
 namespace spdlog {
@@ -182,7 +182,7 @@ class InvalidationMap {
   void reserve(std::size_t n) { map_.reserve(n); }
   /// Calls `visitor` for every item, shard after shard under its shared
   /// lock (order unspecified).
-  void visit_all(fs::FunctionRef<void(const InvalidationItem&)> visitor) const;
+  void visit_all(FunctionRef<void(const InvalidationItem&)> visitor) const;
 
  private:
   ShardedMap<WeakDocumentHandle, InvalidationItem, std::hash<WeakDocumentHandle>, DocumentEqual> map_;

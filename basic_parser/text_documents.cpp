@@ -66,16 +66,16 @@ std::optional<shared_text_document_t> TextDocuments::find(const boost::urls::url
   return found;
 }
 
-void TextDocuments::visit_documents(fs::FunctionRef<void(const shared_text_document_t&)> visitor) const {
+void TextDocuments::visit_documents(FunctionRef<void(const shared_text_document_t&)> visitor) const {
   impl_->map.cvisit_all([&](const auto& element) { visitor(element.second); });
 }
 
-void TextDocuments::visit_urls(fs::FunctionRef<void(const boost::urls::url&)> visitor) const {
+void TextDocuments::visit_urls(FunctionRef<void(const boost::urls::url&)> visitor) const {
   impl_->map.cvisit_all([&](const auto& element) { visitor(element.first); });
 }
 
 void TextDocuments::visit(
-    fs::FunctionRef<void(const boost::urls::url&, const shared_text_document_t&)> visitor) const {
+    FunctionRef<void(const boost::urls::url&, const shared_text_document_t&)> visitor) const {
   impl_->map.cvisit_all([&](const auto& element) { visitor(element.first, element.second); });
 }
 
@@ -107,7 +107,7 @@ bool TextDocuments::insert_or_assign(const gsl::not_null<shared_text_document_t>
 
 std::pair<shared_text_document_t, bool> TextDocuments::find_or_open(
     const boost::urls::url_view_base& url, const StringID& language,
-    fs::FunctionRef<PartialTextDocumentData()> data) const {
+    FunctionRef<PartialTextDocumentData()> data) const {
   shared_text_document_t stored;    // the document kept, when its language matches
   shared_text_document_t replaced;  // destroyed after the shard lock is released
   shared_text_document_t opened;

@@ -43,9 +43,9 @@
 
 #include "basic_parser/protocol_records.hpp"
 #include "basic_parser/text_document.hpp"
+#include "core/function_ref.hpp"
 #include "core/signal.hpp"
 #include "core/string_id.hpp"
-#include "fs/function_ref.hpp"
 
 namespace vorlan {
 
@@ -102,9 +102,9 @@ class TextDocuments {
 
   [[nodiscard]] std::optional<shared_text_document_t> find(const boost::urls::url_view_base& url) const;
   /// Calls the callable once per entry, under the map lock.
-  void visit_documents(fs::FunctionRef<void(const shared_text_document_t&)> visitor) const;
-  void visit_urls(fs::FunctionRef<void(const boost::urls::url&)> visitor) const;
-  void visit(fs::FunctionRef<void(const boost::urls::url&, const shared_text_document_t&)> visitor) const;
+  void visit_documents(FunctionRef<void(const shared_text_document_t&)> visitor) const;
+  void visit_urls(FunctionRef<void(const boost::urls::url&)> visitor) const;
+  void visit(FunctionRef<void(const boost::urls::url&, const shared_text_document_t&)> visitor) const;
   /// Open documents.
   [[nodiscard]] std::size_t size() const;
 
@@ -124,7 +124,7 @@ class TextDocuments {
   /// result, replacing any stored one. The bool tells whether a new document
   /// was opened.
   std::pair<shared_text_document_t, bool> find_or_open(const boost::urls::url_view_base& url, const StringID& language,
-                                                       fs::FunctionRef<PartialTextDocumentData()> data) const;
+                                                       FunctionRef<PartialTextDocumentData()> data) const;
   /// Removes the document; emits close when there was one.
   std::optional<shared_text_document_t> close(const boost::urls::url_view_base& url) const;
   /// Moves the document at `src` to a new document at `dst` (which takes

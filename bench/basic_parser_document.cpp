@@ -20,12 +20,13 @@ class Node : public BasicAstNode {
  public:
   Node(BasicDocument& d) : BasicAstNode(d, 0) {}
   VisitAction do_visit(AstNodeVisitor<BasicAstNode>&) const override { return VisitAction::Continue; }
-  void do_update_reference_link(BasicAstNode& t, ReferenceMetadata m, std::optional<ReferenceLink> l) override {
+  bool do_update_reference_link(BasicAstNode& t, ReferenceMetadata m, std::optional<ReferenceLink> l) override {
     if (l) {
       apply_link_update(*this, t, link, l);
     } else {
       unresolve_reference_link(*this, t, m, link);
     }
+    return true;
   }
   ReferenceLink link;
 };

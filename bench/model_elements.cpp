@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/url/url.hpp>
 
+#include "sysml.model/placeholders.hpp"
 #include "sysml.model/class_info.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
@@ -132,6 +133,24 @@ void BM_Cast(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Cast);
+
+// An attribute write, with the placeholder refusal in front of it (one
+// atomic load and one comparison), once the placeholders exist.
+void BM_SetAttribute(benchmark::State& state) {
+  (void)vorlan::sysml::placeholder_document();
+  auto document = new_document();
+  std::vector<Element*> elements;
+  for (int i = 0; i < 1024; ++i) elements.push_back(&document->create_element(Types::Feature));
+  bool implied = false;
+  for (auto _ : state) {
+    implied = !implied;
+    for (Element* e : elements) e->set_implied(implied);
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_set"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1024,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SetAttribute);
 
 // Position of an element: a linear scan of its pool's blocks.
 void BM_PositionOf(benchmark::State& state) {

@@ -127,6 +127,28 @@ class GenericArenaStorage {
   /// The first block, in allocation order, whose byte range [start, start +
   /// block_bytes) holds the pointer. Linear in the number of blocks.
   [[nodiscard]] std::optional<std::uint32_t> find_block(const void* p, std::size_t block_bytes) const noexcept;
+  /// The flat slot index of the item at `p`, in blocks of `items_per_block`
+  /// items of `item_size` bytes; none when no block holds the address.
+  [[nodiscard]] std::optional<std::uint32_t> index_of(const void* p, std::uint32_t items_per_block,
+                                                      std::size_t item_size) const noexcept {
+    const auto block = find_block(p, std::size_t{items_per_block} * item_size);
+    if (!block) return std::nullopt;
+    const auto offset = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(blocks_[*block]);
+    return *block * items_per_block + static_cast<std::uint32_t>(offset / item_size);
+  }
+  /// Runs the destructor of every T ever built in the slots, free ones
+  /// included, and returns each block to the resource right after its
+  /// items. The bookkeeping stays for the owner to drop with the storage.
+  template <typename T>
+  void destroy_all(std::uint32_t items_per_block, std::size_t alignment) noexcept {
+    std::pmr::memory_resource* resource = get_allocator();
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+      const std::uint32_t n = b + 1 == blocks_.size() ? used_in_last_block(items_per_block) : items_per_block;
+      T* first = static_cast<T*>(blocks_[b]);
+      std::destroy(first, first + n);
+      resource->deallocate(blocks_[b], sizeof(T) * items_per_block, alignment);
+    }
+  }
   /// Undoes the latest allocate_slot (its slot held no object yet): the
   /// block it opened, if any, goes back to the resource.
   void unallocate_last_slot(std::uint32_t items_per_block, std::size_t item_size, std::size_t alignment) noexcept;
@@ -239,11 +261,7 @@ class Arena {
 
   /// The flat slot index of an item, or none when no block holds it.
   [[nodiscard]] std::optional<std::uint32_t> index_of(const T* p) const noexcept {
-    auto block = storage_.find_block(p, block_bytes);
-    if (!block) return std::nullopt;
-    const auto offset = reinterpret_cast<std::uintptr_t>(p) -
-                        reinterpret_cast<std::uintptr_t>(storage_.blocks()[*block]);
-    return *block * N + static_cast<std::uint32_t>(offset / sizeof(T));
+    return storage_.index_of(p, N, sizeof(T));
   }
   [[nodiscard]] std::optional<BlockPosition> position_of(const T* p) const noexcept {
     auto idx = index_of(p);
@@ -330,15 +348,7 @@ class Arena {
 
   // Runs the destructor of every object ever built, free slots included,
   // then returns the blocks to the resource.
-  void destroy_all() noexcept {
-    auto blocks = storage_.blocks();
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const std::uint32_t n = b + 1 == blocks.size() ? storage_.used_in_last_block(N) : N;
-      T* first = static_cast<T*>(blocks[b]);
-      std::destroy(first, first + n);
-      storage_.get_allocator()->deallocate(blocks[b], block_bytes, alignof(T));
-    }
-  }
+  void destroy_all() noexcept { storage_.destroy_all<T>(N, alignof(T)); }
 
   detail::GenericArenaStorage storage_;
 };

@@ -9,7 +9,7 @@ namespace vorlan::detail {
 // order.
 
 LockFreeStackStorage::LockFreeStackStorage(LockFreeStackStorage&& other) noexcept
-    : head_(other.head_.exchange(0)),
+    : head_(other.head_.exchange(Head{})),
       size_(other.size_.exchange(0)),
       capacity_(other.capacity_.load()),
       retired_(other.retired_.exchange(nullptr)),
@@ -21,29 +21,27 @@ LockFreeStackStorage::~LockFreeStackStorage() {
 
 void LockFreeStackStorage::push(gsl::owner<BasicNode*> node) noexcept {
   VORLAN_PRECONDITION(node != nullptr);
-  VORLAN_PRECONDITION_MSG((reinterpret_cast<std::uintptr_t>(node) & ~pointer_mask) == 0,
-                          "Node address does not fit in 48 bits");
   // Counted before it is linked, so a pop of this node never takes the size
   // below zero; meanwhile the size may run one ahead, which only makes a
   // give-back destroy an object it could have kept.
   size_.fetch_add(1, std::memory_order_relaxed);
-  std::uint64_t old = head_.load();
+  Head old = head_.load();
   do {
-    node->next.store(pointer_of(old), std::memory_order_relaxed);
-  } while (!head_.compare_exchange_weak(old, next_word(old, node)));
+    node->next.store(old.node, std::memory_order_relaxed);
+  } while (!head_.compare_exchange_weak(old, next_head(old, node)));
 }
 
 gsl::owner<BasicNode*> LockFreeStackStorage::pop() noexcept {
   pops_running_.fetch_add(1);
-  std::uint64_t old = head_.load();
-  BasicNode* node = pointer_of(old);
+  Head old = head_.load();
+  BasicNode* node = old.node;
   while (node != nullptr) {
     // `node` may have been taken by another thread since `old` was read; its
     // memory is still ours to read (see retire), and the tag makes the
     // exchange fail in that case.
     BasicNode* next = node->next.load(std::memory_order_relaxed);
-    if (head_.compare_exchange_weak(old, next_word(old, next))) break;
-    node = pointer_of(old);
+    if (head_.compare_exchange_weak(old, next_head(old, next))) break;
+    node = old.node;
   }
   if (node != nullptr) size_.fetch_sub(1, std::memory_order_relaxed);
   leave_pop();

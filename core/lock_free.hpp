@@ -4,13 +4,15 @@
 // dispatch slots, syntax-tree cursors) are taken from a pool and given back,
 // keeping their buffers between uses.
 //
-// ABA safety: the head is a tagged pointer in one 64-bit atomic: the node
-// address in the low 48 bits and a 16-bit generation in the high 16 bits,
-// advanced by every successful exchange. x86-64 and AArch64 user-space
-// addresses fit in 48 bits (push checks it), so no double-width
-// compare-and-swap (-mcx16) is needed. A stale exchange fails unless exactly
-// a multiple of 65536 exchanges happened between its read and its attempt
-// and the same node is on top again.
+// ABA safety: the head is a tagged pointer of 16 bytes, {node, generation},
+// exchanged by a double-width compare-and-swap (cmpxchg16b on x86-64, casp
+// on AArch64, reached through libatomic). The 64-bit generation advances
+// with every successful exchange, so a stale exchange (a pop preempted
+// between reading the head and exchanging it, while the node it saw was
+// popped and pushed again) fails unless 2^64 exchanges happened meanwhile:
+// never. A 16-bit generation packed beside a 48-bit address wrapped after
+// 65,536 exchanges, which a free list that recycles its nodes reaches
+// quickly.
 //
 // Memory safety: a pop reads the `next` field of the node it saw on top,
 // which another thread may have taken meanwhile. Node memory is therefore
@@ -85,28 +87,30 @@ class LockFreeStackStorage {
     LockFreeStackStorage& storage_;
   };
 
+  /// Successful exchanges of the head so far (the generation of the tag).
+  [[nodiscard]] std::uint64_t generation() const noexcept { return head_.load().tag; }
+
   /// Nodes on the stack; exact only when no push or pop is under way.
   [[nodiscard]] std::uint64_t size() const noexcept { return size_.load(std::memory_order_relaxed); }
   [[nodiscard]] std::uint64_t capacity() const noexcept { return capacity_.load(std::memory_order_relaxed); }
   void set_capacity(std::uint64_t capacity) noexcept { capacity_.store(capacity, std::memory_order_relaxed); }
 
  private:
-  static constexpr unsigned tag_shift = 48;
-  static constexpr std::uint64_t pointer_mask = (std::uint64_t{1} << tag_shift) - 1;
+  friend struct LockFreeStackTestPeer;
 
-  static BasicNode* pointer_of(std::uint64_t word) noexcept {
-    return reinterpret_cast<BasicNode*>(static_cast<std::uintptr_t>(word & pointer_mask));
-  }
-  static std::uint64_t next_word(std::uint64_t old_word, BasicNode* p) noexcept {
-    const std::uint64_t tag = (old_word >> tag_shift) + 1;  // wraps at 2^16
-    return (tag << tag_shift) | static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-  }
+  /// The top node and the generation, exchanged as one 16-byte word.
+  struct alignas(16) Head {
+    BasicNode* node = nullptr;
+    std::uint64_t tag = 0;
+  };
+  static_assert(sizeof(Head) == 16);
+  [[nodiscard]] static Head next_head(Head old, BasicNode* node) noexcept { return Head{node, old.tag + 1}; }
 
   void leave_pop() noexcept;
   void dispose_chain(BasicNode* chain) noexcept;
   void park_chain(BasicNode* first) noexcept;
 
-  std::atomic<std::uint64_t> head_{0};
+  std::atomic<Head> head_{Head{}};
   std::atomic<std::uint64_t> size_{0};
   std::atomic<std::uint64_t> capacity_;
   std::atomic<std::uint32_t> pops_running_{0};

@@ -659,6 +659,10 @@ class ShardedTable {
       if (a == b) it = source.find(from_key);
     }
     auto moved = Traits::rekey(target, std::move(to_key), *it);
+    // The insertion may still have grown the table (a table that erased
+    // lowers its own load bound below max_load()), moving every slot of a
+    // shared shard: the source element is found again under its old key.
+    if (a == b) it = source.find(from_key);
     old_key.emplace(std::move(const_cast<Key&>(Traits::key_of(*it))));
     source.erase(it);
     if constexpr (is_map) {

@@ -93,17 +93,22 @@ class Borrowed {
     if (ptr_ != nullptr) ptr_->ref_count.fetch_add(1, std::memory_order_relaxed);
   }
   Borrowed(Borrowed&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
+  // Both assignments take the new entry before dropping the old one: the
+  // right-hand handle may live inside the old entry's T, which the drop
+  // clears.
   Borrowed& operator=(const Borrowed& other) noexcept {
     if (ptr_ == other.ptr_) return *this;
+    Borrowable<T>* const taken = other.ptr_;
+    if (taken != nullptr) taken->ref_count.fetch_add(1, std::memory_order_relaxed);
     drop();
-    ptr_ = other.ptr_;
-    if (ptr_ != nullptr) ptr_->ref_count.fetch_add(1, std::memory_order_relaxed);
+    ptr_ = taken;
     return *this;
   }
   Borrowed& operator=(Borrowed&& other) noexcept {
     if (this != &other) {
+      Borrowable<T>* const taken = std::exchange(other.ptr_, nullptr);
       drop();
-      ptr_ = std::exchange(other.ptr_, nullptr);
+      ptr_ = taken;
     }
     return *this;
   }

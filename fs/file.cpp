@@ -1,17 +1,19 @@
 #include "fs/file.hpp"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdint>
-#include <string>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace vorlan::fs {
 namespace {
@@ -59,6 +61,56 @@ boost::system::result<DirHandle> DirHandle::open(const DirHandle& base, PathView
   const int fd = ::openat(base.at_fd(), p.c_str(), flags);
   if (fd < 0) return last_error();
   return DirHandle(FileDescriptor(fd));
+}
+
+namespace {
+// Kernels before 5.6, and sandboxes that filter the call, refuse openat2
+// with ENOSYS or EPERM; after one refusal every later call walks.
+std::atomic<bool> have_openat2{true};
+}  // namespace
+
+void use_openat2_for_tests(bool use) noexcept { have_openat2.store(use, std::memory_order_relaxed); }
+
+boost::system::result<DirHandle> DirHandle::open_beneath(const DirHandle& base, PathView path) {
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  const std::string_view text = path.text();
+  const boost::system::error_code outside(EXDEV, boost::system::system_category());
+  if (text.starts_with('/')) return outside;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t slash = rest.find('/');
+    if (rest.substr(0, slash) == "..") return outside;
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  }
+  const std::string p = text.empty() ? std::string(".") : zero_terminated(path);
+  if (have_openat2.load(std::memory_order_relaxed)) {
+    open_how how{};
+    how.flags = flags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    for (;;) {
+      const long fd = ::syscall(SYS_openat2, base.at_fd(), p.c_str(), &how, sizeof how);
+      if (fd >= 0) return DirHandle(FileDescriptor(static_cast<int>(fd)));
+      if (errno == EAGAIN || errno == EINTR) continue;  // a rename raced the lookup
+      if (errno != ENOSYS && errno != EPERM) return last_error();
+      break;
+    }
+    have_openat2.store(false, std::memory_order_relaxed);
+  }
+  // One component at a time, each opened beneath the last and refused when
+  // it is a link; ".." would climb out and is refused as well.
+  FileDescriptor current;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view component = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    if (component.empty() || component == ".") continue;
+    const std::string name(component);
+    const int fd = ::openat(current.is_open() ? current.get() : base.at_fd(), name.c_str(), flags | O_NOFOLLOW);
+    if (fd < 0) return last_error();
+    current = FileDescriptor(fd);
+  }
+  if (!current.is_open()) return base.is_open() ? base.duplicate() : open(base, ".");
+  return DirHandle(std::move(current));
 }
 
 int DirHandle::at_fd() const noexcept { return fd_.is_open() ? fd_.get() : AT_FDCWD; }

@@ -20,7 +20,7 @@
 
 #include <boost/system/result.hpp>
 
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "fs/path_text.hpp"
 
 namespace vorlan::fs {
@@ -56,6 +56,13 @@ class DirHandle {
   [[nodiscard]] static boost::system::result<DirHandle> open(const DirHandle& base, PathView path,
                                                              bool follow_links = true);
   [[nodiscard]] static boost::system::result<DirHandle> open(PathView path) { return open(DirHandle(), path); }
+  /// Opens the directory at the relative `path` below `base` without
+  /// following a symbolic link in any component and without leaving `base`
+  /// (an absolute path or a ".." component fails with EXDEV): `openat2`
+  /// with RESOLVE_BENEATH and RESOLVE_NO_SYMLINKS where the kernel has it,
+  /// else one `openat` with O_NOFOLLOW per component. An empty path opens
+  /// `base` again.
+  [[nodiscard]] static boost::system::result<DirHandle> open_beneath(const DirHandle& base, PathView path);
 
   /// The descriptor to pass to the `*at` calls: AT_FDCWD for the empty handle.
   [[nodiscard]] int at_fd() const noexcept;
@@ -71,6 +78,10 @@ class DirHandle {
  private:
   FileDescriptor fd_;
 };
+
+/// Test hook: false makes `DirHandle::open_beneath` walk component by
+/// component, as on kernels without `openat2`; true tries `openat2` again.
+void use_openat2_for_tests(bool use) noexcept;
 
 /// The current path of an open directory handle.
 [[nodiscard]] inline boost::system::result<std::filesystem::path> path_of(const DirHandle& handle) {

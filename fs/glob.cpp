@@ -1,5 +1,6 @@
 #include "fs/glob.hpp"
 
+#include <array>
 #include <memory>
 
 #include <re2/re2.h>
@@ -10,11 +11,61 @@
 
 namespace vorlan::fs {
 
+namespace {
+
+// One expression compiled in the four forms it is matched in, each matched
+// against the whole text: starting at the text's start or at any component
+// start, and ending at the text's end or at any component boundary. Folding
+// the boundaries into the expression lets RE2 consider every occurrence in
+// one pass, where testing the leftmost hit alone would miss later ones
+// ("build*" on "x/rebuild/build2").
+class ComponentMatcher {
+ public:
+  // Compiles the four forms (RE2 objects neither move nor copy).
+  void compile(const std::string& expression, const re2::RE2::Options& options, bool may_end_after_separator) {
+    may_end_after_separator_ = may_end_after_separator;
+    const std::string e = "(?:" + expression + ")";
+    forms_[form(true, true)].emplace(e, options);
+    forms_[form(false, true)].emplace("(?:.*/)?" + e, options);
+    forms_[form(true, false)].emplace(e + "(?:/.*)?", options);
+    forms_[form(false, false)].emplace("(?:.*/)?" + e + "(?:/.*)?", options);
+  }
+
+  [[nodiscard]] bool empty() const noexcept { return !forms_[0].has_value(); }
+  [[nodiscard]] const re2::RE2* plain() const noexcept { return forms_[0] ? &*forms_[0] : nullptr; }
+
+  // Anchored: the match starts at the text's start, else at any component
+  // start. Whole: it ends at the text's end, else at the end, before a
+  // separator or right after one.
+  [[nodiscard]] bool matches(std::string_view text, bool anchored, bool whole) const {
+    if (empty()) return false;
+    const re2::RE2& re = *forms_[form(anchored, whole)];
+    if (re2::RE2::FullMatch(re2::StringPiece(text.data(), text.size()), re)) return true;
+    if (whole || !may_end_after_separator_) return false;
+    // A match that ends right after a separator, with more text after it
+    // ("buil?/" in "x/build/y"): the text up to that separator matches.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] == '/' && re2::RE2::FullMatch(re2::StringPiece(text.data(), i + 1), re)) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t form(bool anchored, bool whole) noexcept {
+    return (anchored ? 0 : 1) + (whole ? 0 : 2);
+  }
+
+  std::array<std::optional<re2::RE2>, 4> forms_;
+  bool may_end_after_separator_ = false;
+};
+
+}  // namespace
+
 struct GlobPattern::Impl {
   std::string base;
   std::optional<std::filesystem::path> base_path;
-  std::optional<re2::RE2> directory_regex;
-  std::optional<re2::RE2> regex;
+  ComponentMatcher directory_regex;
+  ComponentMatcher regex;
   std::string pattern;
   std::string regex_text;
   std::string directory_regex_text;
@@ -118,6 +169,9 @@ std::optional<std::string> process_base(std::string_view base, std::string& out)
 struct Translation {
   std::string expression;
   bool recursive = false;
+  // A separator inside a brace or class: the directory expression cannot be
+  // cut into components, and any directory may lead to a match.
+  bool separator_in_group = false;
   std::optional<std::string> error;
 };
 
@@ -151,8 +205,9 @@ Translation translate(std::string_view g) {
         i += twice ? 2 : 1;
         const bool text_follows = i < n;
         // A star at the start of the glob text or of a component may not
-        // match a leading '.' (hidden files and directories).
-        const bool component_start = star == 0 || (twice && g[star - 1] == '/');
+        // match a leading '.' (hidden files and directories), after "**/"
+        // as anywhere else.
+        const bool component_start = star == 0 || g[star - 1] == '/';
         if (twice && text_follows) out += "(";
         if (component_start) out += "[^./]";
         if (twice) {
@@ -243,8 +298,7 @@ Translation translate(std::string_view g) {
       case '/':
         out += "/";
         ++i;
-        // A "**" that follows handles the component start itself.
-        if (i < n && g[i] == '*' && !(i + 1 < n && g[i + 1] == '*')) out += "[^./]";
+        if (!groups.empty()) tr.separator_in_group = true;
         break;
       default:
         if (needs_regex_escape(c)) out.push_back('\\');
@@ -267,8 +321,11 @@ bool is_separator_at(std::string_view e, std::size_t i) noexcept {
 }
 
 // The expression of the directories that can lead to a match: one optional
-// step per directory component of the glob text.
-std::string directory_regex_of(std::string_view e) {
+// step per directory component of the glob text. A separator inside a group
+// ("{a,b/c}/*.sysml") gives components that cannot be cut apart: then every
+// directory may lead to a match (the walk descends, the file test decides).
+std::string directory_regex_of(std::string_view e, bool separator_in_group) {
+  if (separator_in_group) return ".*";
   if (e.size() > 1 && e.ends_with("/?")) e.remove_suffix(2);
   if (e.empty()) return {};
   std::size_t last = std::string_view::npos;
@@ -294,31 +351,14 @@ std::string directory_regex_of(std::string_view e) {
   return out;
 }
 
-bool match_components(const std::optional<re2::RE2>& re, std::string_view text, MatchFlags flags) {
-  if (!re) return false;
-  const bool anchored = (flags & match_anchored) != 0;
-  const bool whole = (flags & match_whole) != 0;
-  re2::RE2::Anchor anchor = re2::RE2::UNANCHORED;
-  if (anchored && whole) {
-    anchor = re2::RE2::ANCHOR_BOTH;
-  } else if (anchored) {
-    anchor = re2::RE2::ANCHOR_START;
-  }
-  re2::StringPiece input(text.data(), text.size());
-  re2::StringPiece m;
-  if (!re->Match(input, 0, text.size(), anchor, &m, 1)) return false;
-  const auto start = static_cast<std::size_t>(m.data() - text.data());
-  if (start != 0 && text[start - 1] != '/') return false;
-  const std::size_t e = start + m.size();
-  if (whole || e == text.size()) return e == text.size();
-  if (e == 0) return false;
-  return text[e] == '/' || text[e - 1] == '/';
+bool match_components(const ComponentMatcher& matcher, std::string_view text, MatchFlags flags) {
+  return matcher.matches(text, (flags & match_anchored) != 0, (flags & match_whole) != 0);
 }
 
-// Occurrence of `needle` in `text` that starts a component (offset 0 or
-// right after '/'), caseless as asked.
-std::optional<TextMatch> find_at_component_start(std::string_view text, std::string_view needle, bool caseless) {
-  std::size_t from = 0;
+// Occurrence of `needle` in `text` at or after `from` that starts a
+// component (offset 0 or right after '/'), caseless as asked.
+std::optional<TextMatch> find_at_component_start(std::string_view text, std::string_view needle, bool caseless,
+                                                 std::size_t from = 0) {
   while (from <= text.size()) {
     std::optional<TextMatch> m;
     if (caseless) {
@@ -349,6 +389,26 @@ std::optional<std::string_view> strip_base(std::string_view text, std::string_vi
 std::string_view drop_one_slash(std::string_view s) noexcept {
   if (!s.empty() && s[0] == '/') s.remove_prefix(1);
   return s;
+}
+
+// Calls `test` with the text after each place the base may stand: the
+// text's start only when anchored or when the base is rooted, else every
+// occurrence at a component start, in order, until `test` says true.
+template <typename Test>
+bool any_rest_after_base(std::string_view text, std::string_view base, bool anchored, bool caseless, Test&& test) {
+  if (anchored || (!base.empty() && base[0] == '/') || has_drive_letter(base)) {
+    if (caseless) {
+      const auto n = caseless_prefix_length(text, base);
+      return n && test(drop_one_slash(text.substr(*n)));
+    }
+    return text.starts_with(base) && test(drop_one_slash(text.substr(base.size())));
+  }
+  std::size_t from = 0;
+  while (const auto m = find_at_component_start(text, base, caseless, from)) {
+    if (test(drop_one_slash(text.substr(m->end)))) return true;
+    from = m->offset + 1;
+  }
+  return false;
 }
 
 // Whole-component caseless occurrence of a literal path text.
@@ -395,7 +455,7 @@ std::expected<PathOrGlob, std::string> parse_path_or_glob(std::string_view text,
   impl->case_insensitive = case_insensitive;
   impl->recursive = tr.recursive;
   impl->regex_text = std::move(tr.expression);
-  impl->directory_regex_text = directory_regex_of(impl->regex_text);
+  impl->directory_regex_text = directory_regex_of(impl->regex_text, tr.separator_in_group);
 
   re2::RE2::Options options;
   options.set_encoding(re2::RE2::Options::EncodingUTF8);
@@ -403,14 +463,18 @@ std::expected<PathOrGlob, std::string> parse_path_or_glob(std::string_view text,
   options.set_never_capture(true);
   options.set_log_errors(false);
   options.set_case_sensitive(!case_insensitive);
-  if (!impl->regex_text.empty()) impl->regex.emplace(impl->regex_text, options);
-  if (!impl->directory_regex_text.empty()) impl->directory_regex.emplace(impl->directory_regex_text, options);
+  // Only a match that ends with the glob's last character can end right
+  // after a separator when that character is one (a trailing '/' or a group
+  // holding one); a trailing star's optional '/' is matched without it.
+  const bool may_end_after_separator = glob.ends_with('/') || tr.separator_in_group;
+  if (!impl->regex_text.empty()) impl->regex.compile(impl->regex_text, options, may_end_after_separator);
+  if (!impl->directory_regex_text.empty()) impl->directory_regex.compile(impl->directory_regex_text, options, true);
 
   std::string message;
-  for (const auto* re : {&impl->directory_regex, &impl->regex}) {
-    if (*re && !(*re)->ok()) {
+  for (const ComponentMatcher* matcher : {&impl->directory_regex, &impl->regex}) {
+    if (const re2::RE2* re = matcher->plain(); re != nullptr && !re->ok()) {
       if (message.empty()) message = fmt::format("Invalid glob pattern {:?}:", text);
-      fmt::format_to(std::back_inserter(message), "\n  {}", (*re)->error());
+      fmt::format_to(std::back_inserter(message), "\n  {}", re->error());
     }
   }
   if (!message.empty()) return std::unexpected(std::move(message));
@@ -427,28 +491,21 @@ bool GlobPattern::matches_directory_regex(std::string_view text, MatchFlags flag
 
 bool GlobPattern::matches(std::string_view text, MatchFlags flags) const {
   const Impl& p = *impl_;
-  if (!text.empty() && !p.base.empty()) {
-    auto rest = strip_base(text, p.base, (flags & match_anchored) != 0, p.case_insensitive);
-    if (!rest) return false;
-    text = drop_one_slash(*rest);
-    flags |= match_anchored;
-  }
-  return match_components(p.regex, text, flags);
+  if (text.empty() || p.base.empty()) return match_components(p.regex, text, flags);
+  return any_rest_after_base(text, p.base, (flags & match_anchored) != 0, p.case_insensitive,
+                             [&](std::string_view rest) { return match_components(p.regex, rest, flags | match_anchored); });
 }
 
 bool GlobPattern::may_contain_matches(std::string_view text, MatchFlags flags) const {
   const Impl& p = *impl_;
-  if (!text.empty() && !p.base.empty()) {
-    const bool anchored = (flags & match_anchored) != 0;
-    // The directory lies on the way to the base.
-    if (strip_base(p.base, text, anchored, p.case_insensitive)) return true;
-    if (auto rest = strip_base(text, p.base, anchored, p.case_insensitive)) {
-      text = drop_one_slash(*rest);
-      flags |= match_anchored;
-    } else if (anchored) {
-      return false;  // beside the base: nothing below can match
-    }
-  }
+  if (text.empty() || p.base.empty()) return match_components(p.directory_regex, text, flags);
+  const bool anchored = (flags & match_anchored) != 0;
+  // The directory lies on the way to the base.
+  if (strip_base(p.base, text, anchored, p.case_insensitive)) return true;
+  const bool below_base = any_rest_after_base(text, p.base, anchored, p.case_insensitive, [&](std::string_view rest) {
+    return match_components(p.directory_regex, rest, flags | match_anchored);
+  });
+  if (below_base || anchored) return below_base;  // anchored beside the base: nothing below can match
   return match_components(p.directory_regex, text, flags);
 }
 

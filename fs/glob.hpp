@@ -6,7 +6,8 @@
 // RE2 expression. Matching works on normalised path texts (UTF-8, '/' only,
 // see `normalize_path_text`):
 //   "*"  any characters of one component; a component never starts with '.'
-//        where the star starts it ("*.sysml" skips ".x.sysml")
+//        where the star starts it ("*.sysml" and "**/*.sysml" skip
+//        ".x.sysml" and "a/.x.sysml")
 //   "**" any number of whole components, none starting with '.'
 //   "?"  one character of a component, "[a-z]", "[!_]" / "[^_]" classes,
 //   "{a,b}" alternatives, "\" escapes the next character, a leading "~/"
@@ -37,9 +38,12 @@
 namespace vorlan::fs {
 
 /// Bit 0 `anchored`: the base must be a prefix of the text and the
-/// expression must match from the text's start. Bit 8 `whole`: the
-/// expression must match up to the text's end. Workspace scans pass both
-/// (0x101); exclusion lists pass 0.
+/// expression must match from the text's start; without it, a match may
+/// start at any component (every occurrence of the base, every component
+/// start is tried). Bit 8 `whole`: the expression must match up to the
+/// text's end; without it, up to any component boundary (the end, before a
+/// '/' or right after one). Workspace scans pass both (0x101); exclusion
+/// lists pass 0.
 using MatchFlags = std::uint16_t;
 inline constexpr MatchFlags match_anchored = 0x001;
 inline constexpr MatchFlags match_whole = 0x100;

@@ -51,14 +51,16 @@ boost::system::result<std::filesystem::path> try_resolve_program(const std::file
     if (found.empty()) return errc_code(std::errc::no_such_file_or_directory);
   } else {
     found = program;
-    if (follow_link && std::filesystem::is_symlink(found, ec)) {
-      auto target = std::filesystem::read_symlink(found, ec);
-      if (ec) return boost::system::error_code(ec);
-      return target;
-    }
     if (!found.is_absolute()) {
       found = std::filesystem::absolute(found, ec);
       if (ec) return boost::system::error_code(ec);
+    }
+    if (follow_link && std::filesystem::is_symlink(found, ec)) {
+      // A relative target counts from the link's folder, never from the
+      // current directory; the target then passes the same checks.
+      const auto target = std::filesystem::read_symlink(found, ec);
+      if (ec) return boost::system::error_code(ec);
+      found = found.parent_path() / target;  // an absolute target replaces the folder
     }
     if (!is_executable_file(found)) return errc_code(std::errc::no_such_file_or_directory);
   }

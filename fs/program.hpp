@@ -14,9 +14,10 @@
 
 namespace vorlan::fs {
 
-/// The absolute, lexically normal path of a program. `search_list` replaces
-/// PATH when given. With `follow_link`, a symbolic link given by path is
-/// replaced by its stored target (one level).
+/// The absolute, canonical path of a program. `search_list` replaces PATH
+/// when given. With `follow_link`, a symbolic link given by path is replaced
+/// by its stored target, resolved against the link's folder; the target must
+/// be an executable regular file as any other program.
 [[nodiscard]] boost::system::result<std::filesystem::path> try_resolve_program(
     const std::filesystem::path& program, std::optional<std::string_view> search_list = std::nullopt,
     bool follow_link = false);

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,10 +21,20 @@ namespace {
 
 using std::filesystem::file_type;
 
+// A subdirectory waiting to be read, in the order it was found.
 struct PendingDir {
-  std::shared_ptr<const DirHandle> parent;
-  std::string name;     // to open relative to parent
+  std::string name;     // to open relative to its parent
   std::string display;  // display path
+};
+
+// The directory whose subdirectories wait next. Subdirectories are queued
+// in the order their parents are read, so one parent's wait side by side
+// and parents form a queue of their own, consumed in step.
+struct PendingParent {
+  std::shared_ptr<const DirHandle> handle;  // null: closed to bound the open descriptors
+  std::string relative;                     // below the start directory ("" for the start)
+  std::size_t waiting = 0;                  // its subdirectories still queued
+  std::error_code reopen_error;             // set when it could not be reopened
 };
 
 // Layout of the records getdents64 fills in.
@@ -70,7 +81,11 @@ std::string join_display(std::string_view dir, std::string_view name) {
 
 class Walk {
  public:
-  Walk(EntryCallback callback, const ScanOptions& options) : callback_(callback), options_(options) {}
+  Walk(EntryCallback callback, const ScanOptions& options, std::size_t relative_from)
+      : callback_(callback),
+        options_(options),
+        max_open_(std::max<std::size_t>(options.max_open_directories, 1)),
+        relative_from_(relative_from) {}
 
   void report(std::string_view directory, std::error_code ec) {
     ++summary_.errors;
@@ -85,6 +100,23 @@ class Walk {
   // to `descend` and queued. A read error ends this directory only.
   void read(const std::shared_ptr<const DirHandle>& dir, const std::string& display) {
     ++summary_.directories;
+    std::size_t queued = 0;
+    read_entries(dir, display, queued);
+    if (queued == 0) return;
+    // Its subdirectories keep it open while the bound allows; past it, it
+    // is reopened by path when their turn comes.
+    PendingParent& parent = parents_.emplace_back();
+    parent.waiting = queued;
+    parent.relative = display.size() > relative_from_ ? display.substr(relative_from_) : std::string();
+    if (open_parents_ < max_open_) {
+      parent.handle = dir;
+      ++open_parents_;
+    }
+  }
+
+  // The entries of one open directory: files to the callback,
+  // subdirectories offered to `descend` and queued (counted in `queued`).
+  void read_entries(const std::shared_ptr<const DirHandle>& dir, const std::string& display, std::size_t& queued) {
     // getdents64 continues from the descriptor's offset; our handle is ours
     // alone, so reading it to the end is safe.
     for (;;) {
@@ -110,24 +142,45 @@ class Walk {
           ++summary_.entries;
           callback_(entry);
         } else if (options_.recursive && (!options_.descend || options_.descend(entry))) {
-          pending_.push_back(PendingDir{dir, std::string(name), join_display(display, name)});
+          pending_.push_back(PendingDir{std::string(name), join_display(display, name)});
+          ++queued;
         }
       }
     }
   }
 
-  void run_recursive() {
+  void run_recursive(const DirHandle& start) {
     while (!pending_.empty()) {
       PendingDir next = std::move(pending_.front());
       pending_.pop_front();
-      // Never follow a link here: the entry was a directory when it was
-      // read, and a link swapped in since must not lead the walk elsewhere.
-      auto handle = DirHandle::open(*next.parent, next.name, /*follow_links=*/false);
-      if (!handle) {
-        report(next.display, std::error_code(handle.error().value(), std::system_category()));
+      PendingParent& parent = parents_.front();
+      if (!parent.handle && !parent.reopen_error) {
+        // Beneath the start directory, following no link: a folder swapped
+        // for a link since it was read must not lead the walk elsewhere.
+        auto reopened = DirHandle::open_beneath(start, parent.relative);
+        if (reopened) {
+          parent.handle = std::make_shared<const DirHandle>(std::move(*reopened));
+          ++open_parents_;  // one over the bound at most: the parent at the front
+        } else {
+          parent.reopen_error = std::error_code(reopened.error().value(), std::system_category());
+        }
+      }
+      boost::system::result<DirHandle> handle = boost::system::error_code();
+      std::error_code error = parent.reopen_error;
+      if (parent.handle) {
+        // Never follow a link here either: the entry was a directory when
+        // it was read.
+        handle = DirHandle::open(*parent.handle, next.name, /*follow_links=*/false);
+        if (!handle) error = std::error_code(handle.error().value(), std::system_category());
+      }
+      if (--parent.waiting == 0) {
+        if (parent.handle) --open_parents_;
+        parents_.pop_front();  // closes it unless an entry callback kept it
+      }
+      if (error || !handle) {
+        report(next.display, error);
         continue;
       }
-      next.parent.reset();
       read(std::make_shared<const DirHandle>(std::move(*handle)), next.display);
     }
   }
@@ -138,6 +191,10 @@ class Walk {
  private:
   EntryCallback callback_;
   const ScanOptions& options_;
+  std::deque<PendingParent> parents_;
+  std::size_t open_parents_ = 0;  // parents holding their handle
+  const std::size_t max_open_;
+  const std::size_t relative_from_;  // display paths of subdirectories minus this prefix are relative
   // Reused for every directory of the walk.
   std::vector<char> buffer_ = std::vector<char>(32 * 1024);
 };
@@ -157,8 +214,10 @@ std::string display_root(const DirHandle& base, PathView path) {
 
 WalkSummary walk_from(const DirHandle& base, PathView path, EntryCallback callback, const ScanOptions& options,
                       bool raise) {
-  Walk walk(callback, options);
   const std::string display = display_root(base, path);
+  // join_display puts one '/' between the root and the names below it.
+  const std::size_t relative_from = display.empty() ? 0 : display.size() + (display.back() == '/' ? 0 : 1);
+  Walk walk(callback, options, relative_from);
   auto start = DirHandle::open(base, path.empty() ? PathView(".") : path);
   if (!start) {
     const std::error_code ec(start.error().value(), std::system_category());
@@ -166,8 +225,9 @@ WalkSummary walk_from(const DirHandle& base, PathView path, EntryCallback callba
     walk.report(display, ec);
     return walk.summary_;
   }
-  walk.read(std::make_shared<const DirHandle>(std::move(*start)), display);
-  if (options.recursive) walk.run_recursive();
+  const auto root = std::make_shared<const DirHandle>(std::move(*start));
+  walk.read(root, display);
+  if (options.recursive) walk.run_recursive(*root);
   return walk.summary_;
 }
 

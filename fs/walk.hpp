@@ -2,6 +2,9 @@
 // first, each subdirectory opened relative to its parent's open handle. The
 // walk filters nothing itself; callers decide through `descend` which
 // subdirectories to enter (typically from glob patterns and exclusions).
+// The descriptors it holds are bounded (`ScanOptions::max_open_directories`
+// plus two), however wide the tree: a parent beyond the bound is reopened
+// beneath the start directory, never through a link.
 //
 // A subdirectory that cannot be opened or read is reported (to `on_error`,
 // or as "Error reading directory '{}': {}" on standard error) and skipped;
@@ -16,8 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/function_ref.hpp"
 #include "fs/file.hpp"
-#include "fs/function_ref.hpp"
 #include "fs/path_text.hpp"
 
 namespace vorlan::fs {
@@ -55,6 +58,12 @@ struct ScanOptions {
   /// Told about every directory that could not be opened or read. Empty:
   /// the message goes to standard error.
   FunctionRef<void(const WalkError&)> on_error = nullptr;
+  /// Directories the walk keeps open while their subdirectories wait (at
+  /// least 1; the start directory and the one being read come on top). A
+  /// waiting directory beyond the bound is closed and reopened beneath the
+  /// start directory when its turn comes, following no link. 64 leaves most
+  /// of the usual limit of 1,024 descriptors to the callbacks.
+  std::size_t max_open_directories = 64;
 };
 
 struct WalkSummary {

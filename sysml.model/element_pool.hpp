@@ -91,20 +91,14 @@ class ElementPool {
   /// The flat slot index of an object of this pool; none when no block
   /// holds the address (an object of another pool or document).
   [[nodiscard]] std::optional<std::uint32_t> slot_of(const void* p) const noexcept {
-    const auto block = storage_->find_block(p, block_bytes);
-    if (!block) return std::nullopt;
-    const auto offset = reinterpret_cast<std::uintptr_t>(p) -
-                        reinterpret_cast<std::uintptr_t>(storage_->blocks()[*block]);
-    return *block * N + static_cast<std::uint32_t>(offset / sizeof(T));
+    return storage_->index_of(p, N, sizeof(T));
   }
 
   /// Block and item of an object of this pool; none as for slot_of.
   [[nodiscard]] std::optional<BlockPosition> position_of(const void* p) const noexcept {
-    const auto block = storage_->find_block(p, block_bytes);
-    if (!block) return std::nullopt;
-    const auto offset = reinterpret_cast<std::uintptr_t>(p) -
-                        reinterpret_cast<std::uintptr_t>(storage_->blocks()[*block]);
-    return BlockPosition{*block, static_cast<std::uint32_t>(offset / sizeof(T))};
+    const auto idx = slot_of(p);
+    if (!idx) return std::nullopt;
+    return BlockPosition{*idx / N, *idx % N};
   }
 
   /// The object at a position handed out so far (live or released); null
@@ -140,16 +134,7 @@ class ElementPool {
   /// Destroys every object the pool ever built, live or released, and
   /// returns each block to the memory resource right after its objects.
   /// The storage's own bookkeeping goes with its destructor.
-  void destroy_all() noexcept {
-    const auto blocks = storage_->blocks();
-    std::pmr::memory_resource* resource = storage_->get_allocator();
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-      const std::uint32_t n = b + 1 == blocks.size() ? storage_->used_in_last_block(N) : N;
-      T* first = static_cast<T*>(blocks[b]);
-      std::destroy(first, first + n);
-      resource->deallocate(blocks[b], block_bytes, element_alignment);
-    }
-  }
+  void destroy_all() noexcept { storage_->destroy_all<T>(N, element_alignment); }
 
  private:
   [[nodiscard]] T* slot_address(std::uint32_t idx) const noexcept {

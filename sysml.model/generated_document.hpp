@@ -37,8 +37,8 @@
 #include "basic_parser/ast/document.hpp"
 #include "core/arena.hpp"
 #include "core/contract.hpp"
+#include "core/function_ref.hpp"
 #include "core/intrusive_refcount.hpp"
-#include "fs/function_ref.hpp"
 #include "sysml.model/generated/dispatch.hpp"
 #include "sysml.model/traits.hpp"
 #include "sysml.model/types/element.hpp"
@@ -154,7 +154,7 @@ class GeneratedDocument : public BasicDocument {
   [[nodiscard]] std::uint32_t slot_count(Types kind) const noexcept;
   /// Calls `f` with every live element of the kind's own pool (not of its
   /// subkinds), in slot order. An abstract kind has none.
-  void for_each_live(Types kind, fs::FunctionRef<void(Element&)> f) const;
+  void for_each_live(Types kind, FunctionRef<void(Element&)> f) const;
 
   // -- Release hooks ------------------------------------------------------------
 

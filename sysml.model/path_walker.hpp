@@ -27,8 +27,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/function_ref.hpp"
 #include "core/uuid.hpp"
-#include "fs/function_ref.hpp"
 #include "sysml.model/paths.hpp"
 
 namespace vorlan::sysml {
@@ -76,7 +76,7 @@ class PathVisit {
 class PathWalker {
  public:
   /// Answers whether to walk the element's children.
-  using Visitor = fs::FunctionRef<bool(const Element& element, const PathVisit& visit)>;
+  using Visitor = FunctionRef<bool(const Element& element, const PathVisit& visit)>;
 
   /// Marks and per-walk pools come from `resource`.
   explicit PathWalker(std::pmr::memory_resource* resource = std::pmr::get_default_resource());

@@ -18,6 +18,10 @@
 
 namespace vorlan::sysml {
 
+// Set once, after the document was built completely, and never cleared (a
+// dangling value after exit is only ever compared).
+std::atomic<const BasicDocument*> detail::published_placeholder_document{nullptr};
+
 namespace {
 
 struct PlaceholderSet {
@@ -25,9 +29,6 @@ struct PlaceholderSet {
   std::array<Element*, placeholder_role_count> by_role{};
 };
 
-// The published document: set once, after it was built completely, and
-// never cleared (a dangling value after exit is only ever compared).
-std::atomic<const BasicDocument*> published_document{nullptr};
 std::atomic<detail::PlaceholderBuildHook> build_hook{nullptr};
 
 void build_step(int step) {
@@ -95,7 +96,7 @@ const PlaceholderSet& placeholders() {
   // placeholders and test them by identity.
   static const PlaceholderSet* const set = [] {
     auto* built = new PlaceholderSet(build_placeholders());
-    published_document.store(built->document.get(), std::memory_order_release);
+    detail::published_placeholder_document.store(built->document.get(), std::memory_order_release);
     return built;
   }();
   return *set;
@@ -106,7 +107,7 @@ const PlaceholderSet& placeholders() {
 SysMLDocument& placeholder_document() { return *placeholders().document; }
 
 bool is_placeholder_document(const BasicDocument* document) noexcept {
-  const BasicDocument* const published = published_document.load(std::memory_order_acquire);
+  const BasicDocument* const published = detail::published_placeholder_document.load(std::memory_order_acquire);
   return published != nullptr && document == published;
 }
 
@@ -154,12 +155,12 @@ std::span<const Types> reference_relationship_kinds() noexcept { return detail::
 
 void visit_reference_relationship_pools(
     const GeneratedDocument& document,
-    fs::FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor) {
+    FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor) {
   for (const Types kind : reference_relationship_kinds()) visitor(kind, document.pool_storage(kind));
 }
 
 bool placeholder_document_is_pristine() noexcept {
-  const BasicDocument* const published = published_document.load(std::memory_order_acquire);
+  const BasicDocument* const published = detail::published_placeholder_document.load(std::memory_order_acquire);
   if (published == nullptr) return false;
   const auto& document = static_cast<const SysMLDocument&>(*published);
   if (document.back_link_records().begin() != document.back_link_records().end()) return false;

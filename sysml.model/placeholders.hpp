@@ -30,7 +30,7 @@
 #include <span>
 
 #include "basic_parser/ast/node_ref.hpp"
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "sysml.model/class_traits.hpp"
 #include "sysml.model/element_pool.hpp"
 #include "sysml.model/kinds.hpp"
@@ -98,7 +98,7 @@ void placeholder_reference(NodeRef<Element>& out) {
 /// the kind and its pool's untyped storage in `document`.
 void visit_reference_relationship_pools(
     const GeneratedDocument& document,
-    fs::FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor);
+    FunctionRef<void(Types kind, const detail::GenericArenaStorage& pool)> visitor);
 
 /// Whether the placeholder document is exactly as it was built: one element
 /// per placeholder pool (two Namespaces), no back-link record, no member-name

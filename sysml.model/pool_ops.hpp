@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/arena.hpp"
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "sysml.model/generated_document.hpp"
 #include "sysml.model/element_pool.hpp"
 
@@ -81,7 +81,7 @@ struct PoolOps {
     if (free_slots) pool.release_all();
   }
 
-  static void for_each_live(const GenericArenaStorage& storage, fs::FunctionRef<void(Element&)> f) {
+  static void for_each_live(const GenericArenaStorage& storage, FunctionRef<void(Element&)> f) {
     Pool(const_cast<GenericArenaStorage&>(storage)).for_each_live([&](T& element) { f(element); });
   }
 

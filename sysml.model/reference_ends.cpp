@@ -41,10 +41,6 @@ void unregister_reference(Element& referencing, Element& target, ReferenceLink& 
   link = ReferenceLink();
 }
 
-void check_writable(const Element& element) noexcept {
-  VORLAN_PRECONDITION_MSG(!is_placeholder(element), "Placeholders are read-only");
-}
-
 void detach_owned(Element& child, bool keep) {
   Element::detach(child);
   if (!keep && child.is_alive()) child.generated_document().release_tree(child);

@@ -69,10 +69,6 @@ namespace detail {
 /// target is a placeholder; the word becomes the no-link value.
 void unregister_reference(Element& referencing, Element& target, ReferenceLink& link);
 
-/// Contract failure "Placeholders are read-only" when the element is a
-/// placeholder: every operation that would write one calls it first.
-void check_writable(const Element& element) noexcept;
-
 /// Takes an owned element out of its owner (Element::detach) and, unless
 /// `keep`, releases it with everything it owns.
 void detach_owned(Element& child, bool keep);

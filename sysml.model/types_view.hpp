@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fs/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "sysml.model/kind_set.hpp"
 #include "sysml.model/kinds.hpp"
 
@@ -29,7 +29,7 @@ struct TypesView {
 
   /// Calls `callback(kind, type)` for each type kept, in walk order; a
   /// callback answering true stops the walk.
-  void for_each_until(fs::FunctionRef<bool(Types, const Type&)> callback) const;
+  void for_each_until(FunctionRef<bool(Types, const Type&)> callback) const;
   /// Calls `callback(kind, type)` for each type kept (a callback answering
   /// bool stops at true).
   template <typename F>

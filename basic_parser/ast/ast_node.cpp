@@ -6,8 +6,10 @@ namespace vorlan {
 
 BasicAstNode::~BasicAstNode() = default;
 
-void BasicAstNode::do_update_reference_link(BasicAstNode& /*target*/, ReferenceMetadata /*metadata*/,
-                                            std::optional<ReferenceLink> /*link*/) {}
+bool BasicAstNode::do_update_reference_link(BasicAstNode& /*target*/, ReferenceMetadata /*metadata*/,
+                                            std::optional<ReferenceLink> /*link*/) {
+  return false;
+}
 
 void BasicAstNode::do_reset() {}
 

@@ -182,10 +182,13 @@ class BasicAstNode {
   /// Called by the reference tracking when a link of one of this node's
   /// references to `target` changes: with a link when the target's document
   /// confirmed a back-link, with none when the target was released (the
-  /// reference becomes unresolved). `metadata` says which reference. Empty
-  /// here; reference-holding classes override it (see apply_link_update and
-  /// unresolve_reference_link).
-  virtual void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  /// reference becomes unresolved). `metadata` says which reference.
+  /// Returns whether the node still holds a reference to `target` under
+  /// `metadata` (and applied the update); false makes the reply stale, and
+  /// the document rejects a stale confirmation itself (`reject_link_update`),
+  /// so overrides only find their end. Answers false here; reference-holding
+  /// classes override it (see apply_link_update and unresolve_reference_link).
+  virtual bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                         std::optional<ReferenceLink> link);
   /// Returns the node to its freshly constructed state before its slot is
   /// reused. Empty here; every class resets its own members and chains to its
@@ -317,9 +320,10 @@ class BasicAstNode {
   /// entry it created (see the source for the four cases).
   static void apply_link_update(BasicAstNode& referencing, BasicAstNode& target, ReferenceLink& word,
                                 std::optional<ReferenceLink> update);
-  /// The step an override runs for a reply about a target it no longer
-  /// references (it was unlinked and relinked elsewhere meanwhile): the entry
-  /// the reply announces is nobody's and is removed.
+  /// The step for a reply about a target the node no longer references (it
+  /// was unlinked and relinked elsewhere meanwhile): the entry the reply
+  /// announces is nobody's and is removed. The document runs it for every
+  /// confirmation whose node answers false.
   static void reject_link_update(BasicAstNode& referencing, BasicAstNode& target, ReferenceLink update);
   /// The step an override runs when its target was released (the update
   /// carries no link): the word becomes released with `metadata`, and the

@@ -540,14 +540,21 @@ void BasicDocument::apply(const document_messages::RemoveBackLink& m) {
 
 void BasicDocument::apply(const document_messages::BackLinkCreated& m) {
   BasicDocument* target_document = m.target->document_ptr();
-  m.referencing->do_update_reference_link(*m.target, m.metadata, ReferenceLink::from_entry(m.entry));
-  release_document(target_document);
+  const ReferenceLink link = ReferenceLink::from_entry(m.entry);
+  // The one place a stale confirmation is settled: the node no longer
+  // references the target (its end was reset or pointed elsewhere, or the
+  // node was released), so the entry and the counts it holds go.
+  if (!m.referencing->do_update_reference_link(*m.target, m.metadata, link)) {
+    BasicAstNode::reject_link_update(*m.referencing, *m.target, link);
+  }
+  release_document(target_document);  // after the rejection is queued on it
 }
 
 void BasicDocument::apply(const document_messages::RemoveReference& m) { decrement_dependent(m.source); }
 
 void BasicDocument::apply(const document_messages::TargetReleased& m) {
-  m.referencing->do_update_reference_link(*m.target, m.metadata, std::nullopt);
+  // A node that no longer references the target dropped its link already.
+  (void)m.referencing->do_update_reference_link(*m.target, m.metadata, std::nullopt);
   release_document(m.target_document);
 }
 
@@ -602,7 +609,7 @@ void BasicDocument::release_record_entries(BackLinkRecord& record, bool notify_l
       // The referencing node is ours and we hold the lock: tell it now, or
       // its word would keep pointing at a freed entry (and unlinking it
       // later would free the slot twice, or free someone else's entry).
-      if (notify_local) referencing->do_update_reference_link(*target, metadata, std::nullopt);
+      if (notify_local) (void)referencing->do_update_reference_link(*target, metadata, std::nullopt);
       continue;
     }
     const document_messages::TargetReleased message{referencing, target, this, metadata};

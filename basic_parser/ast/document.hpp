@@ -64,11 +64,11 @@
 #include "basic_parser/ast/text_document_fwd.hpp"
 #include "core/arena.hpp"
 #include "core/debug_format.hpp"
+#include "core/function_ref.hpp"
 #include "core/hash.hpp"
 #include "core/intrusive_refcount.hpp"
 #include "core/shared_mutex.hpp"
 #include "core/string_id.hpp"
-#include "fs/function_ref.hpp"
 
 namespace vorlan {
 
@@ -202,8 +202,8 @@ class BasicDocument : public AtomicIntrusiveBase {
   using DependentsMap =
       boost::unordered_flat_map<const BasicDocument*, std::uint64_t, hash::PointerHash<BasicDocument>, std::equal_to<>,
                                 std::pmr::polymorphic_allocator<std::pair<const BasicDocument* const, std::uint64_t>>>;
-  using ReferenceVisitor = fs::FunctionRef<bool(const BasicDocument&)>;
-  using MutReferenceVisitor = fs::FunctionRef<bool(BasicDocument&)>;
+  using ReferenceVisitor = FunctionRef<bool(const BasicDocument&)>;
+  using MutReferenceVisitor = FunctionRef<bool(BasicDocument&)>;
   static constexpr std::uint32_t back_link_records_per_block = 11;
   static constexpr std::uint32_t member_name_maps_per_block = 18;
 

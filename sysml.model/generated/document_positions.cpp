@@ -720,7 +720,7 @@ Element* GeneratedDocument::element_at(ElementPosition position) const noexcept 
   return nullptr;
 }
 
-void GeneratedDocument::for_each_live(Types kind, fs::FunctionRef<void(Element&)> f) const {
+void GeneratedDocument::for_each_live(Types kind, FunctionRef<void(Element&)> f) const {
   switch (kind) {
     case Types::Element:
       return;

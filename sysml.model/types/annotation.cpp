@@ -90,12 +90,12 @@ void Annotation::reset_related_element(bool keep) {
   if (Element* const annotating = std::exchange(annotating_, nullptr)) detail::detach_owned(*annotating, keep);
 }
 
-void Annotation::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool Annotation::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                           std::optional<ReferenceLink> link) {
-  if (static_cast<BasicAstNode*>(annotated_.get()) != &target) return;
-  if (!annotated_.update(*this, metadata, link)) return;
+  if (static_cast<BasicAstNode*>(annotated_.get()) != &target) return false;
+  if (!annotated_.update(*this, metadata, link)) return true;
   Element* const owner = owning_annotating_element();
-  if (owner == nullptr) return;
+  if (owner == nullptr) return true;
   const NodeRef<Element> placeholder = relationship_target_placeholder(type_id());
   if (auto about = owner_list_adapter(*owner, OwnerList::About)) {
     detail::RelatedElements::assert_related_element_types(type_id(), about->config(), placeholder->type_id(),
@@ -105,6 +105,7 @@ void Annotation::do_update_reference_link(BasicAstNode& target, ReferenceMetadat
                              "Internal error: referencing relationship Annotation is not in its parent's about container!");
   }
   (void)try_set_annotated_element(placeholder, metadata_name(metadata));
+  return true;
 }
 
 void Annotation::do_reset() {

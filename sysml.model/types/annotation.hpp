@@ -47,7 +47,7 @@ class Annotation final : public Relationship {
 
   // -- Element -------------------------------------------------------------------
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   /// The owned annotating element.

@@ -80,21 +80,30 @@ ElementSpan<Element> Dependency::targets_mut() noexcept {
 void Dependency::set_related_element(NodeRef<Element> /*element*/, RelatedElementOptions /*options*/) {}
 void Dependency::reset_related_element(bool /*keep*/) {}
 
-void Dependency::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool Dependency::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                           std::optional<ReferenceLink> link) {
   DependencyEnds& ends = metadata_end_flag(metadata) ? suppliers_ : clients_;
   const auto elements = ends.elements();
+  // The same element may stand in several rows, each with its own request:
+  // a confirmation goes to a row still waiting for one.
+  std::optional<std::size_t> row;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (static_cast<BasicAstNode*>(elements[i]) != &target) continue;
-    if (link) {
-      BasicAstNode::apply_link_update(*this, target, ends.link_at(i), link);
-    } else {
-      // The supplier (or client) went away: its row goes, no placeholder.
-      BasicAstNode::unresolve_reference_link(*this, target, metadata, ends.link_at(i));
-      ends.extract_at(i);
+    if (!row) row = i;
+    if (!link || ends.link_at(i).is_pending()) {
+      row = i;
+      break;
     }
-    return;
   }
+  if (!row) return false;
+  if (link) {
+    BasicAstNode::apply_link_update(*this, target, ends.link_at(*row), link);
+  } else {
+    // The supplier (or client) went away: its row goes, no placeholder.
+    BasicAstNode::unresolve_reference_link(*this, target, metadata, ends.link_at(*row));
+    ends.extract_at(*row);
+  }
+  return true;
 }
 
 void Dependency::release_ends(DependencyEnds& ends) {

@@ -71,7 +71,7 @@ class Dependency final : public Relationship {
   void set_related_element(NodeRef<Element> element, RelatedElementOptions options) override;
   void reset_related_element(bool keep) override;
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   /// Prefixes then body.

@@ -95,6 +95,7 @@ void Element::set_short_name(std::optional<StringID> name) {
 }
 
 void Element::store_name(StringID& field, bool is_name, StringID name) {
+  detail::check_writable(*this);
   if (field == name) return;
   const StringID old = std::exchange(field, std::move(name));
   notify_owning_namespace(old, field);
@@ -138,12 +139,14 @@ UUID Element::store_missing_element_id(const UUID& id) const noexcept {
 }
 
 void Element::set_element_id(const UUID& id) noexcept {
+  detail::check_writable(*this);
   lock_id();
   id_ = id;
   unlock_id();
 }
 
 void Element::revive() noexcept {
+  detail::check_writable(*this);
   set_released(false);
   lock_id();
   id_ = boost::uuids::nil_uuid();
@@ -200,6 +203,8 @@ bool Element::is_library_element() const noexcept {
 }
 
 void Element::take_ownership(Element& parent, Element& child, Element* owner) {
+  detail::check_writable(parent);
+  detail::check_writable(child);
   VORLAN_PRECONDITION_MSG(parent.is_alive(), "Invalid owner - must be alive!");
   VORLAN_PRECONDITION_MSG(child.parent_ptr() == nullptr || child.parent_ptr() == &parent, "Cannot steal ownership!");
   VORLAN_PRECONDITION_MSG(&child.document_ref() == &parent.document_ref(),
@@ -228,6 +233,7 @@ bool Element::can_take_ownership(const Element& parent, const Element& child) no
 }
 
 void Element::detach(Element& child) {
+  detail::check_writable(child);
   Element* const old_parent = child.parent_element();
   if (old_parent != nullptr) {
     child.set_parent(nullptr);

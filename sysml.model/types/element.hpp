@@ -17,6 +17,9 @@
 // - An element, its parent, its scoped owner and the elements it owns belong
 //   to one document.
 // - The two names are never null: unset is the shared empty StringID.
+// - Placeholders (sysml.model/placeholders.hpp) are never written: every
+//   setter here (attributes, names, id, ownership, revival) refuses them in
+//   every build.
 //
 // Threads: an element is read and written under its document's lock, except
 // `element_id`, which readers may compute concurrently (a spin lock makes the
@@ -45,6 +48,7 @@
 
 namespace vorlan::sysml {
 
+class Element;
 class GeneratedDocument;
 class Namespace;
 struct QualifiedName;
@@ -52,6 +56,15 @@ struct Path;
 
 namespace detail {
 struct ElementLayout;
+
+/// The placeholder document once it is published (sysml.model/placeholders.hpp);
+/// null before. Set once, never cleared.
+extern std::atomic<const BasicDocument*> published_placeholder_document;
+
+/// Contract failure "Placeholders are read-only" when the element belongs to
+/// the placeholder document: one atomic load and one comparison, in every
+/// build. Every operation that writes an element calls it first.
+inline void check_writable(const Element& element) noexcept;
 }  // namespace detail
 
 /// The change of an element's parent, passed to `on_parent_changed`.
@@ -153,6 +166,15 @@ class Element : public BasicAstNode {
     set_attribute_byte(field.byte,
                        static_cast<std::uint8_t>((old & ~field.mask()) | ((value << field.shift) & field.mask())));
   }
+  /// The node's byte and word setters, refused for placeholders.
+  void set_attribute_byte(std::size_t i, std::uint8_t value) noexcept {
+    detail::check_writable(*this);
+    BasicAstNode::set_attribute_byte(i, value);
+  }
+  void set_flag_word(std::uint32_t word) noexcept {
+    detail::check_writable(*this);
+    BasicAstNode::set_flag_word(word);
+  }
 
   /// Not released: the element is part of its document's model.
   [[nodiscard]] bool is_alive() const noexcept { return !is_released(); }
@@ -170,6 +192,8 @@ class Element : public BasicAstNode {
   /// Something outside the document (a Python wrapper, an IDE cache, the
   /// JSON reader's id map) holds this element: its document calls its
   /// release hooks before it releases the element. Cleared by the release.
+  /// Placeholders are never released and refuse the mark like any write:
+  /// holders skip them (`is_placeholder`).
   [[nodiscard]] bool has_outside_reference() const noexcept { return attribute(attribute::outside_reference) != 0; }
   void set_outside_reference(bool held) noexcept { set_attribute(attribute::outside_reference, held ? 1 : 0); }
 
@@ -308,6 +332,12 @@ class Element : public BasicAstNode {
 };
 
 namespace detail {
+
+inline void check_writable(const Element& element) noexcept {
+  const BasicDocument* const placeholders = published_placeholder_document.load(std::memory_order_acquire);
+  VORLAN_PRECONDITION_MSG(placeholders == nullptr || element.document_ptr() != placeholders,
+                          "Placeholders are read-only");
+}
 
 /// Where the Element part lies in an element class: the offset of one of
 /// Element's own members in T minus its offset in Element, 0 for every

@@ -49,12 +49,12 @@ void Import::reset_related_element(bool keep) {
   link_ = ReferenceLink();
 }
 
-void Import::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool Import::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                       std::optional<ReferenceLink> link) {
-  if (static_cast<BasicAstNode*>(target_) != &target) return;
+  if (static_cast<BasicAstNode*>(target_) != &target) return false;
   if (link) {
     BasicAstNode::apply_link_update(*this, target, link_, link);
-    return;
+    return true;
   }
   BasicAstNode::unresolve_reference_link(*this, target, metadata, link_);
   target_ = nullptr;
@@ -72,6 +72,7 @@ void Import::do_update_reference_link(BasicAstNode& target, ReferenceMetadata me
     }
   }
   set_related_element(placeholder, RelatedElementOptions::referencing(metadata_name(metadata)));
+  return true;
 }
 
 void Import::do_reset() {

@@ -45,7 +45,7 @@ class Import : public Relationship {
 
   // -- Element -------------------------------------------------------------------
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   VisitAction visit_owned(AstNodeVisitor<Element>& visitor) const override;

@@ -96,12 +96,12 @@ void Membership::reset_related_element(bool keep) {
   link_ = ReferenceLink();
 }
 
-void Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                           std::optional<ReferenceLink> link) {
-  if (static_cast<BasicAstNode*>(member_) != &target) return;
+  if (static_cast<BasicAstNode*>(member_) != &target) return false;
   if (link) {
     BasicAstNode::apply_link_update(*this, target, link_, link);
-    return;
+    return true;
   }
   BasicAstNode::unresolve_reference_link(*this, target, metadata, link_);
   member_ = nullptr;
@@ -120,6 +120,7 @@ void Membership::do_update_reference_link(BasicAstNode& target, ReferenceMetadat
     }
   }
   set_related_element(placeholder, RelatedElementOptions::referencing(metadata_name(metadata)));
+  return true;
 }
 
 void Membership::do_reset() {

@@ -117,8 +117,10 @@ void Namespace::on_member_name_changed(Element& membership, const StringID& old_
 
 // -- Element ------------------------------------------------------------------------------
 
-void Namespace::do_update_reference_link(BasicAstNode& /*target*/, ReferenceMetadata /*metadata*/,
-                                         std::optional<ReferenceLink> /*link*/) {}
+bool Namespace::do_update_reference_link(BasicAstNode& /*target*/, ReferenceMetadata /*metadata*/,
+                                         std::optional<ReferenceLink> /*link*/) {
+  return false;  // a namespace holds no reference of its own
+}
 
 void Namespace::do_reset() {
   if (name_index_ != nullptr) {

@@ -74,7 +74,7 @@ class Namespace : public Element {
 
   // -- Element ----------------------------------------------------------------------
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   void on_child_attached(Element& relationship, Element* related) override;

@@ -394,7 +394,7 @@ std::optional<std::pair<Types, const Type*>> Type::HeritageStream::next_supertyp
 
 namespace vorlan::sysml {
 
-void TypesView::for_each_until(fs::FunctionRef<bool(Types, const Type&)> callback) const {
+void TypesView::for_each_until(FunctionRef<bool(Types, const Type&)> callback) const {
   if (element == nullptr) return;
   Type::HeritageStream stream(*element->cast<Type>(), Type::HeritageStream::all_options);
   while (const auto found = stream.next_supertype()) {

@@ -82,19 +82,20 @@ void TypeRelationship::reset_related_element(bool keep) {
   reset_end(RelationshipEnd::Target, keep);
 }
 
-void TypeRelationship::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool TypeRelationship::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                                 std::optional<ReferenceLink> link) {
   const RelationshipEnd end = metadata_end_flag(metadata) ? RelationshipEnd::Target : RelationshipEnd::Source;
   OwnedNodeReference& reference = end_ref(end);
-  if (static_cast<BasicAstNode*>(reference.get()) != &target) return;
-  if (!reference.update(*this, metadata, link)) return;
+  if (static_cast<BasicAstNode*>(reference.get()) != &target) return false;
+  if (!reference.update(*this, metadata, link)) return true;
   Element* const owner = type_parent(*this);
-  if (owner == nullptr || end != RelationshipEnd::Target) return;
+  if (owner == nullptr || end != RelationshipEnd::Target) return true;
   const NodeRef<Element> placeholder = relationship_target_placeholder(type_id());
   repoint_owner_row(*owner, *this,
                     kind_sets::heritage.contains(type_id()) ? OwnerList::Heritage : OwnerList::TypeRelationships,
                     *placeholder);
   set_related_element(placeholder, RelatedElementOptions::referencing(metadata_name(metadata)));
+  return true;
 }
 
 void TypeRelationship::do_reset() {
@@ -242,15 +243,16 @@ void DeclarationRelationship::reset_related_element(bool keep) {
   (void)target_.reset(*this, keep);
 }
 
-void DeclarationRelationship::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+bool DeclarationRelationship::do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                                        std::optional<ReferenceLink> link) {
-  if (static_cast<BasicAstNode*>(target_.get()) != &target) return;
-  if (!target_.update(*this, metadata, link)) return;
+  if (static_cast<BasicAstNode*>(target_.get()) != &target) return false;
+  if (!target_.update(*this, metadata, link)) return true;
   Element* const owner = type_parent(*this);
-  if (owner == nullptr) return;
+  if (owner == nullptr) return true;
   const NodeRef<Element> placeholder = relationship_target_placeholder(type_id());
   repoint_owner_row(*owner, *this, OwnerList::TypeRelationships, *placeholder);
   set_related_element(placeholder, RelatedElementOptions::referencing(metadata_name(metadata)));
+  return true;
 }
 
 void DeclarationRelationship::do_reset() {

@@ -57,7 +57,7 @@ class TypeRelationship : public Relationship {
 
   // -- Element -------------------------------------------------------------------
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   VisitAction visit_owned(AstNodeVisitor<Element>& visitor) const override;
@@ -132,7 +132,7 @@ class DeclarationRelationship : public Relationship {
   void set_related_element(NodeRef<Element> element, RelatedElementOptions options) override;
   void reset_related_element(bool keep) override;
 
-  void do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
+  bool do_update_reference_link(BasicAstNode& target, ReferenceMetadata metadata,
                                 std::optional<ReferenceLink> link) override;
   void do_reset() override;
   VisitAction visit_owned(AstNodeVisitor<Element>& visitor) const override;

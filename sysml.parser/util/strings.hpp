@@ -22,15 +22,15 @@
 
 #include <fmt/format.h>
 
+#include "core/function_ref.hpp"
 #include "core/string_id.hpp"
-#include "fs/function_ref.hpp"
 
 namespace vorlan::sysml {
 
 /// Called for every unrecognised escape with the absolute byte offset of
 /// its backslash and the text after the backslash up to the end of the
 /// value (at least one character). Decoding goes on whatever it does.
-using InvalidEscapeCb = fs::FunctionRef<void(std::size_t offset, std::string_view rest)>;
+using InvalidEscapeCb = FunctionRef<void(std::size_t offset, std::string_view rest)>;
 
 /// The in-place size of decoding buffers: ordinary names and strings need
 /// no heap allocation before they are interned or stored.

@@ -33,18 +33,16 @@ class TestNode : public BasicAstNode {
     if (target != nullptr) unlink_reference(*target, document_ref(), link);
   }
 
-  void do_update_reference_link(BasicAstNode& t, ReferenceMetadata m, std::optional<ReferenceLink> l) override {
+  bool do_update_reference_link(BasicAstNode& t, ReferenceMetadata m, std::optional<ReferenceLink> l) override {
     ++updates;
-    if (&t != target) {
-      if (l) reject_link_update(*this, t, *l);
-      return;
-    }
+    if (&t != target) return false;  // the document rejects a stale confirmation
     if (l) {
       apply_link_update(*this, t, link, l);
     } else {
       unresolve_reference_link(*this, t, m, link);
       target = nullptr;
     }
+    return true;
   }
   void do_reset() override {
     unlink();

@@ -10,6 +10,17 @@
 
 #include <gtest/gtest.h>
 
+namespace vorlan::detail {
+// Reaches the head word, to replay the last step of a pop that was
+// preempted between reading the head and exchanging it.
+struct LockFreeStackTestPeer {
+  static LockFreeStackStorage::Head head(LockFreeStackStorage& s) { return s.head_.load(); }
+  static bool finish_pop(LockFreeStackStorage& s, LockFreeStackStorage::Head seen, BasicNode* next) {
+    return s.head_.compare_exchange_strong(seen, LockFreeStackStorage::Head{next, seen.tag + 1});
+  }
+};
+}  // namespace vorlan::detail
+
 namespace {
 
 using vorlan::LockFreePool;
@@ -33,6 +44,35 @@ TEST(LockFreeStack, PushAndPopAreLastInFirstOut) {
   EXPECT_EQ(moved.pop(), nullptr);
   moved.set_capacity(LockFreeStackStorage::unbounded);
   EXPECT_EQ(moved.capacity(), LockFreeStackStorage::unbounded);
+}
+
+TEST(LockFreeStack, APreemptedPopFailsEvenAfter65536Exchanges) {
+  using Peer = vorlan::detail::LockFreeStackTestPeer;
+  LockFreeStackStorage s;
+  BasicNode a, b, c, d;
+  s.push(&a);
+  s.push(&b);  // b, a
+  // A pop reads the head (b) and b's successor (a), then waits.
+  const auto seen = Peer::head(s);
+  ASSERT_EQ(seen.node, &b);
+  BasicNode* const next = &a;
+  // Meanwhile others leave b on top with another successor, in exactly
+  // 65,536 exchanges: a 16-bit tag would read as it did.
+  EXPECT_EQ(s.pop(), &b);
+  EXPECT_EQ(s.pop(), &a);
+  s.push(&c);
+  s.push(&b);  // b, c
+  for (int i = 0; i < (65536 - 4) / 2; ++i) {
+    s.push(&d);
+    EXPECT_EQ(s.pop(), &d);
+  }
+  EXPECT_EQ(s.generation() - seen.tag, 65536u);
+  // The waiting pop's exchange must fail: it would put a, which others
+  // hold, back on top.
+  EXPECT_FALSE(Peer::finish_pop(s, seen, next));
+  EXPECT_EQ(s.pop(), &b);
+  EXPECT_EQ(s.pop(), &c);
+  EXPECT_EQ(s.pop(), nullptr);
 }
 
 struct Counted {

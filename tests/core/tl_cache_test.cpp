@@ -81,6 +81,31 @@ TEST(TLCache, CopiesShareTheEntryUntilTheLastGoes) {
   });
 }
 
+// A state that holds a handle of its own: clearing it drops that handle.
+struct Chain {
+  void clear() { next = Borrowed<Chain>(); }
+  Borrowed<Chain> next;
+};
+
+TEST(TLCache, AssigningFromAHandleInsideTheOldEntryIsSafe) {
+  on_new_thread([] {
+    // The right-hand handle lives inside the entry being let go: it must be
+    // taken before that entry is cleared, or it is gone with the clearing.
+    auto outer = TLCache<Chain>::borrow();
+    outer->next = TLCache<Chain>::borrow();
+    const auto* inner = outer->next.entry();
+    outer = outer->next;
+    EXPECT_EQ(outer.entry(), inner);
+    EXPECT_EQ(inner->ref_count.load(), 1);
+    // The same by moving.
+    outer->next = TLCache<Chain>::borrow();
+    const auto* moved = outer->next.entry();
+    outer = std::move(outer->next);
+    EXPECT_EQ(outer.entry(), moved);
+    EXPECT_EQ(moved->ref_count.load(), 1);
+  });
+}
+
 TEST(TLCache, HandleDroppedOnAnotherThreadLeavesTheEntryWithItsOwner) {
   on_new_thread([] {
     auto h = TLCache<State>::borrow();

@@ -28,15 +28,42 @@ std::string committed_version(const std::string& text) {
   return text.substr(at + key.size(), end - at - key.size());
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    if (pclose(p) != 0) return {};
-  }
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+// The command's standard output without trailing line ends, and whether it
+// ran and exited with 0.
+struct Output {
+  std::string text;
+  bool ok = false;
+};
+
+Output run(const std::string& command) {
+  Output out;
+  FILE* p = popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out.text += buf;
+  out.ok = pclose(p) == 0;
+  while (!out.text.empty() && (out.text.back() == '\n' || out.text.back() == '\r')) out.text.pop_back();
   return out;
+}
+
+// What the regeneration test does after asking the generator for the
+// Unicode version of the local data: compare when it is the committed one,
+// skip when the machine has another, fail when the generator itself fails
+// (a broken generator must not pass as another Unicode version).
+struct VersionCheck {
+  enum Outcome { compare, skip, fail } outcome;
+  std::string message;
+};
+
+VersionCheck check_generator_version(const std::filesystem::path& script, const std::string& committed) {
+  const Output local = run("python3 '" + script.string() + "' --unicode-version");
+  if (!local.ok || local.text.empty()) {
+    return {VersionCheck::fail, "'" + script.string() + " --unicode-version' failed (its output: '" + local.text + "')"};
+  }
+  if (local.text != committed) {
+    return {VersionCheck::skip, "local Unicode data is '" + local.text + "', the tables were generated from " + committed};
+  }
+  return {VersionCheck::compare, {}};
 }
 
 TEST(UnicodeTables, RegenerateAndCompare) {
@@ -45,10 +72,9 @@ TEST(UnicodeTables, RegenerateAndCompare) {
   const char* files[] = {"text_width_table.inc", "text_grapheme_table.inc", "text_casefold_table.inc"};
   const std::string version = committed_version(slurp(source / "core" / files[0]));
   ASSERT_FALSE(version.empty()) << "no unicode-version line in the committed width table";
-  const std::string local = run("python3 '" + script.string() + "' --unicode-version 2>/dev/null");
-  if (local != version) {
-    GTEST_SKIP() << "local Unicode data is '" << local << "', the tables were generated from " << version;
-  }
+  const VersionCheck check = check_generator_version(script, version);
+  ASSERT_NE(check.outcome, VersionCheck::fail) << check.message;
+  if (check.outcome == VersionCheck::skip) GTEST_SKIP() << check.message;
   const auto out = std::filesystem::temp_directory_path() / ("vorlan-unicode-" + std::to_string(::getpid()));
   std::filesystem::create_directories(out);
   const int rc = std::system(("python3 '" + script.string() + "' --out '" + out.string() + "'").c_str());
@@ -59,6 +85,28 @@ TEST(UnicodeTables, RegenerateAndCompare) {
     EXPECT_EQ(slurp(out / f), committed) << f << " differs from a fresh generation; run tools/gen_width_table.py";
   }
   std::filesystem::remove_all(out);
+}
+
+TEST(UnicodeTables, AFailingGeneratorFailsTheCheckAndOnlyAnotherVersionSkips) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vorlan-unicode-check-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* script;
+    VersionCheck::Outcome outcome;
+  } cases[] = {
+      {"raise SystemExit(1)\n", VersionCheck::fail},
+      {"import no_such_module\n", VersionCheck::fail},
+      {"print('15.0.0 partial'); raise SystemExit(2)\n", VersionCheck::fail},
+      {"pass\n", VersionCheck::fail},  // no answer at all
+      {"print('1.0.0')\n", VersionCheck::skip},
+      {"print('15.0.0')\n", VersionCheck::compare},
+  };
+  for (const Case& c : cases) {
+    const auto script = dir / "gen.py";
+    std::ofstream(script) << c.script;
+    EXPECT_EQ(check_generator_version(script, "15.0.0").outcome, c.outcome) << c.script;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

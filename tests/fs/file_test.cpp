@@ -111,6 +111,35 @@ TEST(OpenFile, Modes) {
   EXPECT_EQ(*p, std::filesystem::canonical(dir.path()));
 }
 
+TEST(OpenBeneath, NeverFollowsALinkNorLeavesTheBase) {
+  testing::TempDir dir;
+  dir.mkdir("base/a/b");
+  dir.mkdir("outside/b");
+  std::filesystem::create_directory_symlink(dir.path() / "outside", dir.path() / "base/link");
+  std::filesystem::create_directory_symlink("a", dir.path() / "base/relative-link");
+  auto base = DirHandle::open(dir.path() / "base");
+  ASSERT_TRUE(base);
+  for (const bool with_openat2 : {true, false}) {
+    SCOPED_TRACE(with_openat2 ? "openat2" : "one component at a time");
+    use_openat2_for_tests(with_openat2);
+    auto nested = DirHandle::open_beneath(*base, "a/b");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->path().value(), std::filesystem::canonical(dir.path() / "base/a/b"));
+    EXPECT_EQ(DirHandle::open_beneath(*base, "").value().path().value(), std::filesystem::canonical(dir.path() / "base"));
+    EXPECT_EQ(DirHandle::open_beneath(*base, "a//./b").value().path().value(), nested->path().value());
+    // A link in any component, even one that stays inside, is refused.
+    EXPECT_FALSE(DirHandle::open_beneath(*base, "link/b"));
+    EXPECT_FALSE(DirHandle::open_beneath(*base, "link"));
+    EXPECT_FALSE(DirHandle::open_beneath(*base, "relative-link/b"));
+    // So are ways out of the base.
+    EXPECT_EQ(DirHandle::open_beneath(*base, "../outside").error().value(), EXDEV);
+    EXPECT_EQ(DirHandle::open_beneath(*base, "a/../a").error().value(), EXDEV);
+    EXPECT_EQ(DirHandle::open_beneath(*base, (dir.path() / "outside").native()).error().value(), EXDEV);
+    EXPECT_FALSE(DirHandle::open_beneath(*base, "missing"));
+  }
+  use_openat2_for_tests(true);
+}
+
 TEST(FindUpwards, NearestAncestorWins) {
   testing::TempDir dir;
   const auto root = std::filesystem::canonical(dir.path());

@@ -42,7 +42,7 @@ TEST(Glob, BasesAndExpressions) {
     std::string_view text, base, regex, directory_regex;
   } cases[] = {
       {"lib/*/x/*.sysml", "lib/", "[^./][^/]*/x/[^./][^/]*\\.sysml", "([^./][^/]*|$)(/x|$)"},
-      {"**/*.sysml", "", "([^./][^/]*(/[^./][^/]*)*/?)?[^/]*\\.sysml",
+      {"**/*.sysml", "", "([^./][^/]*(/[^./][^/]*)*/?)?[^./][^/]*\\.sysml",
        "(([^./][^/]*(|$)(/[^./][^/]*)*|$)(/?)?|$)"},
       {"*.sysml", "", "[^./][^/]*\\.sysml", ""},
       {"./models/*.sysml", "models/", "[^./][^/]*\\.sysml", ""},
@@ -54,6 +54,7 @@ TEST(Glob, BasesAndExpressions) {
       {"a]b?", "", "a\\]b[^/]", ""},
       {"x{y", "", "x\\{y", ""},
       {"\\d*", "", "d[^/]*/?", ""},  // an escaped letter is that letter
+      {"{a,b/c}/*.sysml", "", "(a|b/c)/[^./][^/]*\\.sysml", ".*"},  // any directory may lead there
   };
   for (const auto& c : cases) {
     const GlobPattern p = glob(c.text);
@@ -112,6 +113,55 @@ TEST(Glob, Matching) {
   }
 }
 
+TEST(Glob, EveryOccurrenceCounts) {
+  // Unanchored matching (exclusion lists): a match may start at any
+  // component and must end at a component boundary; a leftmost hit that
+  // fails those tests must not hide a later one that passes.
+  struct Case {
+    std::string_view pattern, text;
+    MatchFlags flags;
+    bool match;
+  } cases[] = {
+      {"build*", "x/rebuild/build2", 0, true},
+      {"b*", "ab/b", 0, true},
+      {"out?", "x/bout1/out2", 0, true},
+      {"*.tmp", "ab.tmp.d/x.tmp", 0, true},
+      {"*.tmp", "ab.tmp.d/x.tmp", match_anchored, false},  // anchored: the first component only
+      {"b*", "ab/cb", 0, false},
+      {"buil?/", "x/rebuild/build/y", 0, true},  // a match that ends after a separator
+      {"buil?/", "x/rebuild/y", 0, false},
+      {"a{,/b}", "a/bc", 0, true},  // the shorter alternative ends at a boundary
+      {"x/*.sysml", "x/x/y/x/a.sysml", 0, true},
+      {"models/x/*.sysml", "models/models/x/a.sysml", 0, true},  // a later occurrence of the base
+      {"models/x/*.sysml", "models/models/y/a.sysml", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(glob(c.pattern).matches(c.text, c.flags), c.match) << c.pattern << " on " << c.text;
+  }
+}
+
+TEST(Glob, RecursiveStarsSkipHiddenFiles) {
+  // A star that starts a component never matches a leading dot, after "**/"
+  // as anywhere else (editor lock files such as ".#a.sysml" stay out).
+  struct Case {
+    std::string_view pattern, text;
+    bool match;
+  } cases[] = {
+      {"**/*.sysml", ".hidden.sysml", false},
+      {"**/*.sysml", "x/.hidden.sysml", false},
+      {"**/*.sysml", "x/y/.#a.sysml", false},
+      {"**/*.sysml", "x/a.sysml", true},
+      {"a/**/*.sysml", "a/.b.sysml", false},
+      {"a/**/*.sysml", "a/x/b.sysml", true},
+      {"**/x*", "y/.x1", false},
+      {"**/x*", "y/x1", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(glob(c.pattern).matches(c.text, workspace), c.match) << c.pattern << " on " << c.text;
+    EXPECT_EQ(glob(c.pattern).matches(c.text, 0), c.match) << c.pattern << " on " << c.text << " (unanchored)";
+  }
+}
+
 TEST(Glob, CaseInsensitive) {
   const GlobPattern p = glob("SRC/*.sysml", true);
   EXPECT_TRUE(p.matches("src/a.sysml", workspace));
@@ -137,6 +187,7 @@ TEST(Glob, DirectoriesThatMayContainMatches) {
       {"**/*.sysml", "a/.git", false},
       {"*.sysml", "a", false},
       {"models/*.sysml", "models", true},
+      {"{a,b/c}/*.sysml", "b", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(glob(c.pattern).may_contain_matches(c.directory, workspace), c.may)

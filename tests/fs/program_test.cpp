@@ -70,10 +70,39 @@ TEST(ResolveProgram, PathsAndLinks) {
   ASSERT_TRUE(relative);
   EXPECT_EQ(*relative, std::filesystem::canonical(real));
   ASSERT_TRUE(link);
-  EXPECT_EQ(*link, real);  // the stored target, one level
+  EXPECT_EQ(*link, std::filesystem::canonical(real));
   EXPECT_FALSE(missing);
   testing::ScopedEnv path("PATH", (dir.path() / "real").native().c_str());
   EXPECT_EQ(resolve_program_path("tool"), std::filesystem::canonical(real));
+}
+
+TEST(ResolveProgram, FollowedLinksAreResolvedAndChecked) {
+  testing::TempDir dir;
+  const auto real = executable(dir, "real/tool");
+  dir.write("real/data", "not a program");
+  dir.mkdir("bin");
+  dir.mkdir("elsewhere");
+  // Targets relative to the link's folder, not to the current directory.
+  std::filesystem::create_symlink("../real/tool", dir.path() / "bin/tool");
+  std::filesystem::create_symlink("../real/data", dir.path() / "bin/data");
+  std::filesystem::create_symlink("../real/missing", dir.path() / "bin/dangling");
+  std::filesystem::create_symlink("../real", dir.path() / "bin/folder");
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path() / "elsewhere");
+  auto absolute = try_resolve_program(dir.path() / "bin/tool", std::nullopt, /*follow_link=*/true);
+  auto relative = try_resolve_program("../bin/tool", std::nullopt, /*follow_link=*/true);
+  auto data = try_resolve_program(dir.path() / "bin/data", std::nullopt, true);
+  auto dangling = try_resolve_program(dir.path() / "bin/dangling", std::nullopt, true);
+  auto folder = try_resolve_program(dir.path() / "bin/folder", std::nullopt, true);
+  std::filesystem::current_path(old);
+  ASSERT_TRUE(absolute);
+  EXPECT_EQ(*absolute, std::filesystem::canonical(real));
+  ASSERT_TRUE(relative);
+  EXPECT_EQ(*relative, std::filesystem::canonical(real));
+  // Only executable regular files, as without following.
+  EXPECT_FALSE(data);
+  EXPECT_FALSE(dangling);
+  EXPECT_FALSE(folder);
 }
 
 }  // namespace

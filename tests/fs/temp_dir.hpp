@@ -15,11 +15,19 @@ namespace vorlan::fs::testing {
 
 class TempDir {
  public:
-  TempDir() {
+  TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+  /// Under `parent` instead (a memory file system for trees of 100,000
+  /// folders, which a disk takes long to remove).
+  explicit TempDir(const std::filesystem::path& parent) {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("vorlan-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    path_ = parent / ("vorlan-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
+  }
+  /// /dev/shm when the system has one, else the temporary directory.
+  [[nodiscard]] static std::filesystem::path memory_parent() {
+    std::error_code ec;
+    if (::access("/dev/shm", W_OK) == 0 && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
   ~TempDir() {
     std::error_code ec;

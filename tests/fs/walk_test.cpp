@@ -1,5 +1,9 @@
 #include "fs/walk.hpp"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -193,6 +197,133 @@ TEST(Walk, ManyEntriesEachReportedOnce) {
   }, options);
   EXPECT_EQ(calls, 3000u);
   EXPECT_EQ(seen.size(), 3000u);
+}
+
+// Lowers the soft limit of open descriptors for the test's duration.
+class ScopedDescriptorLimit {
+ public:
+  explicit ScopedDescriptorLimit(rlim_t limit) {
+    EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &old_), 0);
+    rlimit lowered = old_;
+    lowered.rlim_cur = std::min<rlim_t>(limit, old_.rlim_max);
+    EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  }
+  ~ScopedDescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &old_); }
+  ScopedDescriptorLimit(const ScopedDescriptorLimit&) = delete;
+  ScopedDescriptorLimit& operator=(const ScopedDescriptorLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+// `width` folders per level, `depth` levels, one file in each folder of the
+// last level; made with the *at calls, which is quick for 100,000 folders.
+std::size_t make_tree(const std::filesystem::path& root, int width, int depth) {
+  std::vector<std::string> level{""};
+  std::size_t files = 0;
+  for (int d = 0; d < depth; ++d) {
+    std::vector<std::string> next;
+    for (const std::string& parent : level) {
+      for (int i = 0; i < width; ++i) {
+        std::string path = parent + (parent.empty() ? "" : "/") + "d" + std::to_string(i);
+        EXPECT_EQ(::mkdir((root / path).c_str(), 0755), 0) << path;
+        next.push_back(std::move(path));
+      }
+    }
+    level = std::move(next);
+  }
+  for (const std::string& folder : level) {
+    const int fd = ::open((root / folder / "f.sysml").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    ++files;
+  }
+  return files;
+}
+
+// A recursive walk of `root` under a limit of 256 descriptors: the files
+// found, the errors reported and the summary.
+struct LimitedWalk {
+  std::size_t found = 0;
+  std::size_t errors = 0;
+  WalkSummary summary;
+};
+
+LimitedWalk walk_under_256_descriptors(const std::filesystem::path& root) {
+  ScopedDescriptorLimit limit(256);
+  LimitedWalk walk;
+  ScanOptions options;
+  options.recursive = true;
+  auto on_error = [&](const WalkError&) { ++walk.errors; };
+  options.on_error = on_error;
+  walk.summary = for_each_file(root, [&](const DirEntry&) { ++walk.found; }, options);
+  return walk;
+}
+
+TEST(Walk, WideTreesStayWithinTheDescriptorLimit) {
+  // 2,000 sibling folders with one subfolder each used to hold a descriptor
+  // per waiting folder and lose subtrees past the limit.
+  testing::TempDir dir;
+  const std::size_t files = make_tree(dir.path(), 2000, 1);
+  for (int i = 0; i < 2000; ++i) dir.mkdir("d" + std::to_string(i) + "/sub");
+  const LimitedWalk walk = walk_under_256_descriptors(dir.path());
+  EXPECT_EQ(walk.errors, 0u);
+  EXPECT_EQ(walk.summary.errors, 0u);
+  EXPECT_EQ(walk.found, files);
+  EXPECT_EQ(walk.summary.directories, 1u + 2000u + 2000u);  // and every subfolder was read
+}
+
+TEST(Walk, AHundredThousandFoldersUnderALimitOf256Descriptors) {
+  testing::TempDir dir(testing::TempDir::memory_parent());
+  const std::size_t files = make_tree(dir.path(), 10, 5);  // 100,000 folders in the last level
+  ASSERT_EQ(files, 100'000u);
+  const LimitedWalk walk = walk_under_256_descriptors(dir.path());
+  EXPECT_EQ(walk.errors, 0u);
+  EXPECT_EQ(walk.found, files);
+  EXPECT_EQ(walk.summary.directories, 1u + 10u + 100u + 1'000u + 10'000u + 100'000u);
+}
+
+TEST(Walk, BoundedHandlesKeepTheBreadthFirstOrder) {
+  testing::TempDir dir;
+  make_tree(dir.path(), 3, 3);
+  auto order_with = [&](std::size_t open_directories) {
+    std::vector<std::string> order;
+    ScanOptions options;
+    options.recursive = true;
+    options.max_open_directories = open_directories;
+    for_each_file(dir.path(), [&](const DirEntry& e) { order.push_back(e.path().native()); }, options);
+    return order;
+  };
+  const auto wide = order_with(64);
+  ASSERT_EQ(wide.size(), 27u);
+  EXPECT_EQ(order_with(1), wide);  // every waiting folder reopened: same order
+}
+
+TEST(Walk, AReopenedFolderSwappedForALinkIsNotFollowed) {
+  testing::TempDir dir;
+  dir.write("outside/secret.sysml");
+  dir.write("ws/a/sub/x.sysml");
+  dir.write("ws/b/sub/y.sysml");
+  ScanOptions options;
+  options.recursive = true;
+  options.max_open_directories = 1;  // "b" waits closed and is reopened by path
+  bool swapped = false;
+  auto descend = [&](const DirEntry& e) {
+    // While "b" is read: once read, it waits closed, and is then reopened
+    // by its path, which now names a link.
+    if (!swapped && e.leafname == "sub" && e.directory_path.ends_with("/b")) {
+      swapped = true;
+      std::filesystem::rename(dir.path() / "ws/b", dir.path() / "ws/b-old");
+      std::filesystem::create_directory_symlink(dir.path() / "outside", dir.path() / "ws/b");
+    }
+    return true;
+  };
+  options.descend = descend;
+  const auto c = walk(dir.path() / "ws", options);
+  EXPECT_TRUE(swapped);
+  for (const std::string& file : c.files) EXPECT_EQ(file.find("secret"), std::string::npos) << file;
+  EXPECT_EQ(c.files, std::vector<std::string>{(dir.path() / "ws/a/sub/x.sysml").native()});
+  EXPECT_EQ(c.errors, std::vector<std::string>{(dir.path() / "ws/b/sub").native()});
 }
 
 }  // namespace

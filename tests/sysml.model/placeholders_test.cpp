@@ -113,6 +113,49 @@ TEST(Placeholders, ReferenceCarryingKindsAreVisitedInOrder) {
   EXPECT_EQ(std::vector<Types>(reference_relationship_kinds().begin(), reference_relationship_kinds().end()), seen);
 }
 
+TEST(Placeholders, ElementSettersRefuseThem) {
+  struct Edit {
+    const char* what;
+    void (*edit)(Element& placeholder, Element& other);
+  };
+  const std::array<Edit, 15> edits{{
+      {"declared name", [](Element& p, Element&) { p.set_declared_name(StringID("x")); }},
+      {"declared short name", [](Element& p, Element&) { p.set_declared_short_name(StringID("x")); }},
+      {"effective name", [](Element& p, Element&) { p.set_name(StringID("x")); }},
+      {"effective short name", [](Element& p, Element&) { p.set_short_name(std::nullopt); }},
+      {"attribute", [](Element& p, Element&) { p.set_attribute(attribute::implied, 1); }},
+      {"implied", [](Element& p, Element&) { p.set_implied(true); }},
+      {"sema state", [](Element& p, Element&) { p.set_sema_state(3); }},
+      {"outside reference", [](Element& p, Element&) { p.set_outside_reference(true); }},
+      {"attribute byte", [](Element& p, Element&) { p.set_attribute_byte(1, 0); }},
+      {"flag word", [](Element& p, Element&) { p.set_flag_word(p.flag_word()); }},
+      {"id", [](Element& p, Element&) { p.set_element_id(UUID{}); }},
+      {"revival", [](Element& p, Element&) { p.revive(); }},
+      {"owning an element", [](Element& p, Element& o) { Element::take_ownership(p, o); }},
+      {"being owned", [](Element& p, Element& o) { Element::take_ownership(o, p); }},
+      {"being detached", [](Element& p, Element&) { Element::detach(p); }},
+  }};
+  Element& placeholder = *placeholder_feature_reference();
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    EXPECT_EXIT(
+        {
+          Model m;
+          e.edit(placeholder, m.make(Types::Package));
+        },
+        ::testing::ExitedWithCode(1), "Placeholders are read-only");
+  }
+  // The same edits on an ordinary element go through.
+  Model m;
+  Element& feature = m.make(Types::Feature);
+  for (const Edit& e : edits) {
+    if (std::string_view(e.what) == "being owned" || std::string_view(e.what) == "revival") continue;
+    e.edit(feature, m.make(Types::Package));
+    Element::detach(feature);
+  }
+  EXPECT_TRUE(placeholder_document_is_pristine());
+}
+
 // Runs `body` in a fresh process, where nothing has built the placeholders
 // yet; the process exits with the body's answer.
 template <typename Body>
@@ -130,8 +173,7 @@ TEST(Placeholders, EightThreadsAskingAtOnceGetTheSameElement) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       threads.emplace_back([&, i] {
         ready.fetch_add(1);
-        while (ready.load() < static_cast<int>(seen.size())) {
-        }
+        while (ready.load() < static_cast<int>(seen.size())) std::this_thread::yield();
         seen[i] = i % 2 == 0 ? placeholder_feature_reference().get() : select_placeholder_reference(Types::PartUsage).get();
       });
     }

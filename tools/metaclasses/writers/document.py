@@ -79,7 +79,7 @@ def render_document_positions(t: Table) -> str:
         "  const Types kind = position.kind;",
         "return {ops}::element_at({pool}, position);", "return nullptr;", ["  return nullptr;"])
     body += _kind_switch(
-        t, "void GeneratedDocument::for_each_live(Types kind, fs::FunctionRef<void(Element&)> f) const {",
+        t, "void GeneratedDocument::for_each_live(Types kind, FunctionRef<void(Element&)> f) const {",
         "return {ops}::for_each_live({pool}, f);", "return;", [])
     return _document_source(t, "Positions, lookups and walks of one kind's pool; one branch per kind.", body)
 

@@ -1,15 +1,17 @@
 // A non-owning reference to a callable, for callbacks that run only during
-// the call that receives them (directory walks, upward searches). It may be
-// empty; calling an empty reference is a contract failure.
+// the call that receives them (directory walks, upward searches, visits of
+// documents and pools). It may be empty; calling an empty reference is a
+// contract failure.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "core/contract.hpp"
 
-namespace vorlan::fs {
+namespace vorlan {
 
 template <typename Signature>
 class FunctionRef;
@@ -40,4 +42,4 @@ class FunctionRef<R(Args...)> {
   R (*call_)(void*, Args...) = nullptr;
 };
 
-}  // namespace vorlan::fs
+}  // namespace vorlan

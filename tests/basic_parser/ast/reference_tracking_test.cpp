@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast_support.hpp"
+#include "../ast_support.hpp"
 
 namespace vorlan::ast_test {
 namespace {
@@ -294,7 +294,10 @@ TEST(ReferenceTracking, PostingFromManyThreadsWhileTheTargetProcesses) {
     });
   }
   std::size_t applied = 0;
-  while (done.load() < threads) applied += t->process_messages();
+  while (done.load() < threads) {
+    applied += t->process_messages();
+    std::this_thread::yield();  // the posting threads may share our core
+  }
   for (auto& w : workers) w.join();
   applied += t->process_messages();
   EXPECT_EQ(applied, static_cast<std::size_t>(threads * links));

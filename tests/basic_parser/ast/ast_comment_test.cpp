@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast_support.hpp"
+#include "../ast_support.hpp"
 
 namespace vorlan::ast_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "ast_support.hpp"
+#include "../ast_support.hpp"
 #include "sysml.model/document.hpp"
 
 namespace vorlan::ast_test {
