@@ -742,3 +742,42 @@ TEST(FieldHandlers, AChainedTransitionSourceIsOwned) {
 
 }  // namespace
 }  // namespace vorlan::sysml::parser_test
+
+namespace vorlan::sysml::parser_test {
+namespace {
+
+TEST(FieldHandlers, EveryResultExpressionOwnerGroupTakesItsResult) {
+  // One owner of each of the six groups whose result-expression slot the
+  // field fills: expressions, functions, calculation and constraint usages
+  // and definitions. The result sits in a ResultExpressionMembership.
+  struct Case {
+    std::string_view text;
+    Language language;
+    Types owner;
+  };
+  const Case cases[] = {
+      {"expr e { 1 }", Language::kerml, Types::Expression},
+      {"function f { 1 }", Language::kerml, Types::Function},
+      {"calc c { 1 }", Language::sysml, Types::CalculationUsage},
+      {"constraint c { true }", Language::sysml, Types::ConstraintUsage},
+      {"calc def C { 1 }", Language::sysml, Types::CalculationDefinition},
+      {"constraint def D { true }", Language::sysml, Types::ConstraintDefinition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Built built = build(c.text, c.language);
+    EXPECT_EQ(built.messages(), std::vector<std::string>{});
+    const Element& owner = one<Element>(built, c.owner);
+    const Expression* result = ResultExpressionMixin::result_expression(owner);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->type_id() == Types::LiteralInteger || result->type_id() == Types::LiteralBoolean);
+    const Element* membership = ResultExpressionMixin::result_expression_member(owner).membership();
+    ASSERT_NE(membership, nullptr);
+    EXPECT_EQ(membership->type_id(), Types::ResultExpressionMembership);
+    EXPECT_EQ(membership->parent_element(), &owner);
+    EXPECT_EQ(result->parent_element(), membership);
+  }
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::parser_test
