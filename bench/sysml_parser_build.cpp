@@ -107,14 +107,19 @@ void BM_BuildLibraryModel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildLibraryModel)->Unit(benchmark::kMillisecond);
 
-void BM_BuildModelFromText(benchmark::State& state) {
-  const std::vector<bench::LibraryText> texts = bench::library_texts();
-  if (texts.empty()) {
-    state.SkipWithError("no library files (is VORLAN_SHARED_DIR right?)");
-    return;
-  }
-  std::size_t bytes = 0;
+// The library's texts and their total size in `bytes`; none, with the
+// benchmark skipped, when the library is not there.
+std::vector<bench::LibraryText> texts_or_skip(benchmark::State& state, std::size_t& bytes) {
+  std::vector<bench::LibraryText> texts = bench::library_texts();
+  if (texts.empty()) state.SkipWithError("no library files (is VORLAN_SHARED_DIR right?)");
   for (const auto& entry : texts) bytes += entry.text.size();
+  return texts;
+}
+
+void BM_BuildModelFromText(benchmark::State& state) {
+  std::size_t bytes = 0;
+  const std::vector<bench::LibraryText> texts = texts_or_skip(state, bytes);
+  if (texts.empty()) return;
   const SourceFileBuildOptions options{discarding_reporter(), true};
   std::size_t elements = 0;
   for (auto _ : state) {
@@ -134,13 +139,9 @@ void BM_BuildModelFromText(benchmark::State& state) {
 BENCHMARK(BM_BuildModelFromText)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLibrary(benchmark::State& state) {
-  const std::vector<bench::LibraryText> texts = bench::library_texts();
-  if (texts.empty()) {
-    state.SkipWithError("no library files (is VORLAN_SHARED_DIR right?)");
-    return;
-  }
   std::size_t bytes = 0;
-  for (const auto& entry : texts) bytes += entry.text.size();
+  const std::vector<bench::LibraryText> texts = texts_or_skip(state, bytes);
+  if (texts.empty()) return;
   tree_sitter::Parser kerml;
   tree_sitter::Parser sysml;
   static_cast<void>(kerml.set_language(tree_sitter::LanguageRef(tree_sitter_kerml())));

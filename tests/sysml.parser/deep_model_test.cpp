@@ -2,15 +2,11 @@
 // and releasing such a model must not recurse on the C++ stack. The builds
 // run on a thread with a small stack, which anything recursing per level
 // would overflow.
-#include <pthread.h>
-
-#include <exception>
-#include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "build_support.hpp"
 #include "sysml.parser/build_model.hpp"
+#include "tests/support/small_stack.hpp"
 
 namespace vorlan::sysml::parser_test {
 namespace {
@@ -18,32 +14,7 @@ namespace {
 constexpr std::size_t depth = 20'000;
 
 // 512 KiB: the parser's own needs, far below what 20,000 frames would take.
-void run_on_small_stack(const std::function<void()>& body) {
-  struct Call {
-    const std::function<void()>* body;
-    std::exception_ptr error;
-  } call{&body, nullptr};
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 512 * 1024);
-  pthread_t thread;
-  const int created = pthread_create(
-      &thread, &attributes,
-      [](void* raw) -> void* {
-        auto* c = static_cast<Call*>(raw);
-        try {
-          (*c->body)();
-        } catch (...) {
-          c->error = std::current_exception();
-        }
-        return nullptr;
-      },
-      &call);
-  pthread_attr_destroy(&attributes);
-  if (created != 0) throw std::runtime_error("cannot start a thread with a small stack");
-  pthread_join(thread, nullptr);
-  if (call.error) std::rethrow_exception(call.error);
-}
+constexpr std::size_t stack_bytes = 512 * 1024;
 
 std::size_t count(const SharedModelDocument& handle, Types kind) {
   std::size_t n = 0;
@@ -52,7 +23,7 @@ std::size_t count(const SharedModelDocument& handle, Types kind) {
 }
 
 void build_deep(const std::string& text, bool kerml, Types kind, std::size_t expected) {
-  run_on_small_stack([&] {
+  test_support::run_on_small_stack([&] {
     std::vector<Diagnostic> diagnostics;
     SourceFileBuildOptions options;
     options.reporter = collecting_reporter(diagnostics);
@@ -61,7 +32,7 @@ void build_deep(const std::string& text, bool kerml, Types kind, std::size_t exp
     EXPECT_EQ(diagnostics.size(), 0U);
     EXPECT_EQ(count(handle, kind), expected);
     // The handle's release destroys the model on this stack too.
-  });
+  }, stack_bytes);
 }
 
 TEST(DeepModels, TwentyThousandNestedPackagesBuild) {
