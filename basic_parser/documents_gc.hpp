@@ -45,9 +45,10 @@
 //   never waits for another.
 // - A collection holds at most one document lock at a time: shared to count
 //   and propagate, exclusive to apply messages and to release.
-// - A SysML document's element links are counted on their targets; until its
-//   document reports them through `visit_references`, SysML documents that
-//   reference each other look held from outside and are never collected.
+// - A SysML document's element links, result typings and instantiated types
+//   are counted on their targets' documents; the document reports each of
+//   them through `visit_references` (sysml.model/referenced.hpp), so SysML
+//   documents that only reference each other are collected like any others.
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,28 @@ class Document<sysml::SysMLTraits> : public sysml::GeneratedDocument {
 
   /// A new document with its root namespace; the reference is the only one.
   [[nodiscard]] static Ref<Document> create(const DocumentOptions& options);
+  /// The same, consuming the options (their URL and language go when the
+  /// call ends).
+  [[nodiscard]] static Ref<Document> create(DocumentOptions&& options);
+  /// The same with the default options: an empty URL, language
+  /// "plaintext", reference tracking Off, tier Project, a fresh document id
+  /// and no owning library.
+  [[nodiscard]] static Ref<Document> create();
+
+  /// The documents the model refers to, then what the document layer
+  /// reports (`BasicDocument::visit_references`): for every reference the
+  /// walk of sysml.model/referenced.hpp yields, its element's document, in
+  /// walk order, this document included and repeats kept; placeholders
+  /// never. False, with nothing further visited, as soon as the callback
+  /// answers false.
+  bool visit_references(ReferenceVisitor callback) const override;
+  /// The same walk, handing out the documents mutable.
+  bool visit_references_mut(MutReferenceVisitor callback) override;
+  /// The documents of the two ends of a relationship with two ends of its
+  /// own, through the referenced-end filter (`visit_referenced_ends`): the
+  /// source's, then the target's. False when the callback answered false.
+  static bool visit_end_documents(ReferenceVisitor callback, const sysml::Element& relationship,
+                                  const sysml::Element* source, const sysml::Element* target);
 
   /// A new empty map on the document's resource, kept until the document
   /// goes (types ask for theirs on first use and keep the pointer).

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "sysml.model/class_info.hpp"
 #include "sysml.model/types/namespace.hpp"
 
 namespace vorlan::sysml {
@@ -145,6 +146,33 @@ detail::GenericArenaStorage& GeneratedDocument::pool(Types kind) const noexcept 
 }
 
 const detail::GenericArenaStorage& GeneratedDocument::pool_storage(Types kind) const noexcept { return pool(kind); }
+
+PoolRange GeneratedDocument::pool_range(Types kind) noexcept {
+  if (!is_concrete_kind(kind)) return {};
+  return {detail::pool_slots(pools_, kind), kind_object_size(kind)};
+}
+
+ConstPoolRange GeneratedDocument::pool_range(Types kind) const noexcept {
+  if (!is_concrete_kind(kind)) return {};
+  return {detail::pool_slots(pools_, kind), kind_object_size(kind)};
+}
+
+namespace {
+const KindSet& subtype_kinds(Types kind) noexcept {
+  static constexpr KindSet none;
+  return is_valid_kind(kind) ? class_kind_set(kind) : none;
+}
+}  // namespace
+
+AllNodesView GeneratedDocument::all_nodes(Types kind) { return all_nodes(subtype_kinds(kind)); }
+
+ConstAllNodesView GeneratedDocument::all_nodes(Types kind) const { return all_nodes(subtype_kinds(kind)); }
+
+AllNodesView GeneratedDocument::all_nodes(const KindSet& kinds) { return {OptionalRef<GeneratedDocument>(*this), kinds}; }
+
+ConstAllNodesView GeneratedDocument::all_nodes(const KindSet& kinds) const {
+  return {OptionalRef<const GeneratedDocument>(*this), kinds};
+}
 
 std::uint32_t GeneratedDocument::slot_count(Types kind) const noexcept {
   return pool(kind).slot_count(kind_traits(kind).block_items);

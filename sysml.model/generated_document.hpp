@@ -39,6 +39,7 @@
 #include "core/contract.hpp"
 #include "core/function_ref.hpp"
 #include "core/intrusive_refcount.hpp"
+#include "sysml.model/element_ranges.hpp"
 #include "sysml.model/generated/dispatch.hpp"
 #include "sysml.model/traits.hpp"
 #include "sysml.model/types/element.hpp"
@@ -155,6 +156,22 @@ class GeneratedDocument : public BasicDocument {
   /// Calls `f` with every live element of the kind's own pool (not of its
   /// subkinds), in slot order. An abstract kind has none.
   void for_each_live(Types kind, FunctionRef<void(Element&)> f) const;
+
+  // -- Element ranges (sysml.model/element_ranges.hpp) ---------------------------
+
+  /// The live elements of exactly `kind` (its own pool, not its subkinds'),
+  /// in slot order; empty for an abstract kind or a value that is no kind.
+  [[nodiscard]] PoolRange pool_range(Types kind) noexcept;
+  [[nodiscard]] ConstPoolRange pool_range(Types kind) const noexcept;
+  [[nodiscard]] ConstPoolRange pool_range_const(Types kind) const noexcept { return pool_range(kind); }
+  /// The live elements of `kind` and of every kind whose class derives from
+  /// its class, kind by kind in ascending order; the view holds a count on
+  /// this document. Empty for a value that is no kind.
+  [[nodiscard]] AllNodesView all_nodes(Types kind);
+  [[nodiscard]] ConstAllNodesView all_nodes(Types kind) const;
+  /// The live elements of the kinds of a set, in ascending kind order.
+  [[nodiscard]] AllNodesView all_nodes(const KindSet& kinds);
+  [[nodiscard]] ConstAllNodesView all_nodes(const KindSet& kinds) const;
 
   // -- Release hooks ------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "core/contract.hpp"
@@ -152,6 +153,14 @@ class KindSet {
     const KindSet* set_ = nullptr;
     std::size_t position_ = end_position;
   };
+
+  /// The first member whose value is `from` or above; none when there is
+  /// none (also for `from` at or beyond 256).
+  [[nodiscard]] constexpr std::optional<Types> first_from(std::size_t from) const noexcept {
+    const std::size_t member = next_member(from);
+    if (member >= end_position) return std::nullopt;
+    return static_cast<Types>(member);
+  }
 
   [[nodiscard]] constexpr const_iterator begin() const noexcept { return {this, next_member(0)}; }
   [[nodiscard]] constexpr const_iterator end() const noexcept { return {this, end_position}; }

@@ -103,6 +103,12 @@ class TypedRef {
     VORLAN_PRECONDITION(valid_subtypes.has(kind) && node.type_id() == kind);
   }
 
+  /// From a kind the caller knows to be the element's (the kind of the pool
+  /// it was read from): nothing is checked and the element is not read.
+  [[nodiscard]] static TypedRef unchecked(sysml::Types kind, value_type& node) noexcept {
+    return TypedRef(UncheckedTag{}, kind, node);
+  }
+
   [[nodiscard]] sysml::Types type_id() const noexcept { return kind_; }
   [[nodiscard]] value_type* get() const noexcept { return node_; }
   value_type& operator*() const noexcept { return *node_; }
@@ -121,6 +127,9 @@ class TypedRef {
   friend bool operator==(const TypedRef& a, const TypedRef& b) noexcept { return a.node_ == b.node_; }
 
  private:
+  struct UncheckedTag {};
+  TypedRef(UncheckedTag, sysml::Types kind, value_type& node) noexcept : kind_(kind), node_(&node) {}
+
   sysml::Types kind_;
   value_type* node_;
 };

@@ -21,11 +21,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "basic_parser/ast/reference_link.hpp"
+#include "core/debug_format.hpp"
 #include "sysml.model/kinds.hpp"
 
 namespace vorlan::sysml {
@@ -35,6 +37,41 @@ class Element;
 /// Which of its names a reference was written with, so that printers can
 /// reproduce the identifier.
 enum class NameID : std::uint8_t { Short = 0, Regular = 1 };
+
+/// The two ends of a relationship.
+enum class RelationshipEnd : std::uint8_t { Source = 0, Target = 1 };
+
+/// Where a reference stands and how it was written: the end of its
+/// relationship, the name it was written with, and whether it was global
+/// ("$::A"). Three bytes.
+struct ReferenceInfo {
+  RelationshipEnd end = RelationshipEnd::Source;
+  NameID name = NameID::Regular;
+  bool is_global = false;
+
+  friend constexpr bool operator==(const ReferenceInfo&, const ReferenceInfo&) noexcept = default;
+};
+
+/// "source", "target"; "unknown" for a value that is neither.
+[[nodiscard]] constexpr std::string_view end_name(RelationshipEnd end) noexcept {
+  switch (end) {
+    case RelationshipEnd::Source:
+      return "source";
+    case RelationshipEnd::Target:
+      return "target";
+  }
+  return "unknown";
+}
+/// "short", "regular"; "unknown" for a value that is neither.
+[[nodiscard]] constexpr std::string_view name_id_name(NameID name) noexcept {
+  switch (name) {
+    case NameID::Short:
+      return "short";
+    case NameID::Regular:
+      return "regular";
+  }
+  return "unknown";
+}
 
 namespace reference_flags {
 inline constexpr std::uint8_t end = 0x01;           ///< the target (or supplier) end
@@ -134,5 +171,17 @@ struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> 
                                   : name == vorlan::sysml::NameID::Regular ? "regular"
                                                                            : "unknown";
     return fmt::formatter<fmt::string_view>::format(text, ctx);
+  }
+};
+
+/// { .end = target, .name = regular, .is_global = false, }
+template <>
+struct fmt::formatter<vorlan::sysml::ReferenceInfo> : vorlan::detail::DebugFormatter {
+  auto format(const vorlan::sysml::ReferenceInfo& info, fmt::format_context& ctx) const {
+    return begin_struct(ctx, "vorlan::sysml::ReferenceInfo")
+        .field("end", "{}", vorlan::sysml::end_name(info.end))
+        .field("name", "{}", vorlan::sysml::name_id_name(info.name))
+        .field("is_global", "{}", info.is_global)
+        .end();
   }
 };

@@ -45,6 +45,20 @@ const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept {
   VORLAN_UNREACHABLE();
 }
 
+std::string_view owner_list_name(OwnerList list) noexcept {
+  switch (list) {
+    case OwnerList::Children:
+      return "children";
+    case OwnerList::Heritage:
+      return "heritage";
+    case OwnerList::TypeRelationships:
+      return "type relationships";
+    case OwnerList::About:
+      return "about";
+  }
+  return "unknown";
+}
+
 GenericRelatedElements* owner_list(Element& owner, OwnerList list) noexcept {
   switch (list) {
     case OwnerList::Children:
@@ -267,16 +281,34 @@ Element* RelatedElements::replace_element_verified(Element& relationship, Elemen
   return replace_element(relationship, element, expected, keep);
 }
 
-Element* RelatedElements::runtime_replace_relationship_end_non_notifying(const Element& relationship,
-                                                                         Element& element) {
+void RelatedElements::check_row_kinds(const Element& relationship, const Element& element) const noexcept {
   VORLAN_PRECONDITION_FMT(RelatedElements::check_valid_relationship_type(relationship.type_id(), *config_),
                           "Invalid relationship type {}, expected {}", relationship.type_id(),
                           ClassList{config_->relationship_classes});
   VORLAN_PRECONDITION_FMT(RelatedElements::check_valid_target_type(element.type_id(), *config_),
                           "Invalid target type {}, expected {}", element.type_id(),
                           ClassList{config_->element_classes});
+}
+
+Element* RelatedElements::runtime_replace_relationship_end_non_notifying(const Element& relationship,
+                                                                         Element& element) {
+  check_row_kinds(relationship, element);
   std::optional<std::size_t> hint;
   return list_->replace_relationship_end(relationship, element, hint);
+}
+
+Element* RelatedElements::runtime_replace_relationship_end(Element& relationship, Element& element,
+                                                           std::optional<std::size_t>& hint, NameID name) {
+  check_row_kinds(relationship, element);
+  check_writable(*owner_);
+  Element* const previous = list_->replace_relationship_end(relationship, element, hint);
+  if (previous == nullptr) return nullptr;
+  auto& typed = static_cast<Relationship&>(relationship);
+  owner_->on_child_detached(typed, previous);
+  typed.reset_related_element(false);
+  typed.set_related_element(NodeRef<Element>(element), RelatedElementOptions::referencing(name));
+  owner_->on_child_attached(typed, &element);
+  return previous;
 }
 
 // -- Removing ---------------------------------------------------------------------------

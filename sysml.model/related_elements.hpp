@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "sysml.model/containers.hpp"
 #include "sysml.model/types/relationship.hpp"
@@ -84,6 +85,8 @@ enum class OwnerList : std::uint8_t {
   About,
 };
 [[nodiscard]] const RelatedElementsConfig& owner_list_config(OwnerList list) noexcept;
+/// The list's name in messages: "children", "heritage", "type relationships", "about".
+[[nodiscard]] std::string_view owner_list_name(OwnerList list) noexcept;
 
 /// The owner's list, or null when it has none (a namespace has children,
 /// a type heritage and type relationships, an annotating element or
@@ -176,6 +179,15 @@ class RelatedElements {
   /// resolution). Checks the kinds against the config; answers the old
   /// element, or none when the relationship has no row.
   Element* runtime_replace_relationship_end_non_notifying(const Element& relationship, Element& element);
+  /// Reference resolution: the relationship's row and its own end both get
+  /// `element`, as a reference written with `name`, and the owner hears of
+  /// it (detached, then attached). `hint` is the row tried first and is
+  /// updated to the row found; the right hint makes the call O(1). Kinds are
+  /// checked as above, and the element must fit the relationship (contract
+  /// failures). An element the end owned is released. Answers the previous
+  /// element, or none (nothing changed) when the relationship has no row.
+  Element* runtime_replace_relationship_end(Element& relationship, Element& element,
+                                            std::optional<std::size_t>& hint, NameID name = NameID::Regular);
 
   // -- Removing ---------------------------------------------------------------
 
@@ -191,6 +203,8 @@ class RelatedElements {
   void link(Relationship& relationship, Element& element, Ownership ownership, NameID name);
   // Hook, reset, releases by the release rule; the row stays.
   void detach_pair(Relationship& relationship, Element* element, bool keep);
+  // The list's kinds for a row the runtime replacements write (contract failures).
+  void check_row_kinds(const Element& relationship, const Element& element) const noexcept;
   Element* remove_row(std::size_t index, bool keep);
   [[nodiscard]] std::pmr::memory_resource* resource() const noexcept;
 

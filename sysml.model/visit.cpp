@@ -23,15 +23,13 @@ bool IsEnd::operator()(const Element& /*relationship*/, const Element& element) 
   return element.is<Feature>() && static_cast<const Feature&>(element).is_end();
 }
 bool IsDirected::operator()(const Element& /*relationship*/, const Element& element) const noexcept {
-  return element.is<Feature>() && static_cast<const Feature&>(element).direction().has_value();
+  return element.is<Feature>() && static_cast<const Feature&>(element).has_direction();
 }
 bool IsMetadata::operator()(const Element& /*relationship*/, const Element& element) const noexcept {
   return element.type_id() == Types::MetadataFeature || element.type_id() == Types::MetadataUsage;
 }
 bool WithDirection::operator()(const Element& /*relationship*/, const Element& element) const noexcept {
-  if (!element.is<Feature>()) return false;
-  const auto d = static_cast<const Feature&>(element).direction();
-  return d && (*d == direction || *d == FeatureDirectionKind::Inout);
+  return element.is<Feature>() && static_cast<const Feature&>(element).is_direction(direction);
 }
 }  // namespace filters
 

@@ -46,6 +46,7 @@ from metaclasses.writers.kind_sets import render_kind_sets
 from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
+from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
 from metaclasses.writers.slot_catalogue import render_slot_catalogue
 from metaclasses.writers.types import render_types
@@ -67,6 +68,7 @@ def render(t: Table) -> dict[str, str]:
         "checks.cpp": render_checks(t),
         "class_traits.hpp": render_class_traits(t),
         "relationship_info.hpp": render_relationship_info(t),
+        "reference_rules.hpp": render_reference_rules(t),
         "classes.hpp": render_classes(t),
         "class_checks.cpp": render_class_checks(t),
         "mixin_casts.cpp": render_mixin_casts(t),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -568,6 +569,59 @@ inline constexpr std::array<Types, 24> reference_relationship_kind_list{
     Types::PortConjugation,
     Types::CrossSubsetting,
 };
+
+}  // namespace detail
+
+/// Which ends of a relationship the walk over a model's references reads
+/// (the table's `referenced_ends`).
+enum class ReferencedEnds : std::uint8_t {
+  /// Every source, then every target.
+  SourcesAndTargets,
+  /// The target, unless it is the relationship's parent.
+  Annotated,
+  /// The target, when it is of the kind's target classes.
+  Target,
+  /// The same, unless the relationship owns it.
+  UnownedTarget,
+  /// The source, then the target, through the referenced-end filter.
+  BothEnds,
+};
+
+/// One step of that walk: the live relationships of one kind's own pool.
+struct ReferencedWalkStep {
+  Types kind;
+  ReferencedEnds ends;
+};
+
+namespace detail {
+
+/// The walk's steps, in `referenced_order`: every reference-carrying kind once.
+inline constexpr std::array<ReferencedWalkStep, 24> referenced_walk_steps{{
+    {Types::Dependency, ReferencedEnds::SourcesAndTargets},
+    {Types::Annotation, ReferencedEnds::Annotated},
+    {Types::Membership, ReferencedEnds::Target},
+    {Types::MembershipImport, ReferencedEnds::Target},
+    {Types::MembershipExpose, ReferencedEnds::Target},
+    {Types::FeatureChaining, ReferencedEnds::Target},
+    {Types::ConjugatedPortTyping, ReferencedEnds::Target},
+    {Types::PortConjugation, ReferencedEnds::Target},
+    {Types::NamespaceImport, ReferencedEnds::UnownedTarget},
+    {Types::NamespaceExpose, ReferencedEnds::UnownedTarget},
+    {Types::ReferenceSubsetting, ReferencedEnds::UnownedTarget},
+    {Types::Unioning, ReferencedEnds::UnownedTarget},
+    {Types::Intersecting, ReferencedEnds::UnownedTarget},
+    {Types::Differencing, ReferencedEnds::UnownedTarget},
+    {Types::Specialization, ReferencedEnds::BothEnds},
+    {Types::Subclassification, ReferencedEnds::BothEnds},
+    {Types::Conjugation, ReferencedEnds::BothEnds},
+    {Types::Disjoining, ReferencedEnds::BothEnds},
+    {Types::FeatureInverting, ReferencedEnds::BothEnds},
+    {Types::TypeFeaturing, ReferencedEnds::BothEnds},
+    {Types::FeatureTyping, ReferencedEnds::BothEnds},
+    {Types::Subsetting, ReferencedEnds::BothEnds},
+    {Types::Redefinition, ReferencedEnds::BothEnds},
+    {Types::CrossSubsetting, ReferencedEnds::BothEnds},
+}};
 
 }  // namespace detail
 }  // namespace vorlan::sysml

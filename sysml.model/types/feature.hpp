@@ -63,6 +63,14 @@ class Feature : public Type {
   /// The imposed (parameter) direction, else the declared one.
   [[nodiscard]] std::optional<FeatureDirectionKind> direction() const noexcept;
   [[nodiscard]] std::optional<FeatureDirectionKind> explicit_direction() const noexcept;
+  /// Whether the feature's direction admits `wanted`: inout admits in, out
+  /// and inout, in and out only themselves; no direction admits nothing.
+  [[nodiscard]] bool is_direction(FeatureDirectionKind wanted) const noexcept {
+    const auto own = direction();
+    return own && (*own == FeatureDirectionKind::Inout || *own == wanted);
+  }
+  /// Whether the feature has a direction, imposed or declared.
+  [[nodiscard]] bool has_direction() const noexcept { return direction().has_value(); }
   /// Stores the declared direction and recomputes the imposed one.
   void set_direction(std::optional<FeatureDirectionKind> direction) noexcept;
   void refresh_parameter_direction() noexcept;

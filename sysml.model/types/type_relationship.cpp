@@ -24,8 +24,7 @@ void repoint_owner_row(Element& owner, const Element& relationship, OwnerList li
   if (!rows) return;
   Element* const previous = rows->runtime_replace_relationship_end_non_notifying(relationship, placeholder);
   VORLAN_POSTCONDITION_FMT(previous != nullptr, "Internal error: referencing relationship {} is not in its parent's {} container!",
-                           relationship.type_id(),
-                           list == OwnerList::Heritage ? "heritage" : "type relationships");
+                           relationship.type_id(), owner_list_name(list));
 }
 
 }  // namespace

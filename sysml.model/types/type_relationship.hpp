@@ -29,9 +29,6 @@ class Type;
 class Feature;
 class Classifier;
 
-/// The two ends of a type relationship.
-enum class RelationshipEnd : std::uint8_t { Source = 0, Target = 1 };
-
 namespace detail {
 
 class TypeRelationship : public Relationship {

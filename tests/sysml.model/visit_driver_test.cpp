@@ -122,6 +122,34 @@ TEST(VisitDriver, AWalkRestoresTheVisitorsState) {
   EXPECT_EQ(seen, first_walk);
 }
 
+// A visitor walked through an inherited walk is a fresh visitor again: its
+// second walk keeps private and protected own members.
+TEST(VisitDriver, OneVisitorTwoWalksSeesWhatTwoFreshVisitorsSee) {
+  Builder b;
+  auto& base = b.named<Classifier>("B");
+  (void)b.feature<Feature>(base, "inherited");
+  auto& a = b.named<Classifier>("A");
+  b.specialize(a, base);
+  for (const auto [name, visibility] : {std::pair{"priv", VisibilityKind::Private},
+                                        std::pair{"prot", VisibilityKind::Protected},
+                                        std::pair{"pub", VisibilityKind::Public}}) {
+    auto& f = b.feature<Feature>(a, name);
+    (void)static_cast<Relationship*>(f.parent_element())->set_visibility(visibility);
+  }
+  auto walk = [&](ChildrenVisitor& visitor, std::uint32_t mode) { visit_related(a, mode, visitor); };
+  std::vector<Element*> reused_seen;
+  std::vector<Element*> fresh_seen;
+  Calling reused([&](Element& e) { reused_seen.push_back(&e); });
+  Calling fresh_first([&](Element& e) { fresh_seen.push_back(&e); });
+  Calling fresh_second([&](Element& e) { fresh_seen.push_back(&e); });
+  walk(reused, 0x103);
+  walk(reused, 0x3);
+  walk(fresh_first, 0x103);
+  walk(fresh_second, 0x3);
+  EXPECT_EQ(reused_seen, fresh_seen);
+  EXPECT_EQ(reused.min_visibility, 0);
+}
+
 TEST(VisitDriver, ImpliedHeritageOfImportedMembersIsSkippedWithItsSubtree) {
   Builder b;
   auto& root = b.named<Package>("Root");

@@ -35,7 +35,10 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
              "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False),
-             "default_end": (str, False), "after_create": (str, False)},
+             "default_end": (str, False), "after_create": (str, False),
+             "referenced_order": (int, False), "referenced_ends": (str, False),
+             "reference_path": (str, False), "reference_end_types": (list, False),
+             "reset_placeholder": (str, False), "scope_rule": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -153,10 +156,16 @@ def read_table(text: str) -> Table:
                 targets=list(r["targets"]) if "targets" in r else None,
                 chaining=r.get("chaining", False),
                 reference_order=r.get("reference_order"),
+                referenced_order=r.get("referenced_order"),
+                referenced_ends=r.get("referenced_ends"),
                 target_placeholder=r.get("target_placeholder"),
                 slots=_slots(r),
                 default_end=r.get("default_end"),
                 after_create=r.get("after_create"),
+                reference_path=r.get("reference_path"),
+                reference_end_types=list(r["reference_end_types"]) if "reference_end_types" in r else None,
+                reset_placeholder=r.get("reset_placeholder"),
+                scope_rule=r.get("scope_rule"),
             )
         )
     kind_sets = [

@@ -80,9 +80,24 @@ class Kind:
     chaining: bool = False
     # Relationship kinds that carry references: their place in that list.
     reference_order: int | None = None
+    # The same kinds: their place in the walk over the references a model
+    # makes (the referenced documents and elements), and which ends it reads.
+    referenced_order: int | None = None
+    referenced_ends: str | None = None
     # Relationship kinds: the placeholder role a cleared target points to
     # (None: derived from the targets).
     target_placeholder: str | None = None
+    # Relationship kinds: how a resolved reference is written into the kind
+    # and taken back (the C++ `ReferencePath`); for the type-relationship
+    # path, the classes its source and target ends hold; the placeholder a
+    # reset puts back where the owner's list pairs it (None: the target
+    # placeholder).
+    reference_path: str | None = None
+    reference_end_types: list[str] | None = None
+    reset_placeholder: str | None = None
+    # How a reference held by an element of the kind finds its lookup scope
+    # (the C++ `ScopeRule`); None: "self" for concrete kinds.
+    scope_rule: str | None = None
     # Connector kinds: the kind of end feature an emplaced end gets.
     default_end: str | None = None
     # A static member function of the class run on every new or revived
@@ -96,6 +111,7 @@ class Kind:
     all_mixins: list[str] = field(default_factory=list)  # in Mixin enumeration order
     has_subclasses: bool = False
     derived_target_placeholder: str | None = None
+    derived_reset_placeholder: str | None = None
 
 
 @dataclass
@@ -171,6 +187,8 @@ class Table:
     kind_ids: dict[str, int] = field(default_factory=dict)
     # Derived: the reference-carrying relationship kinds, in reference_order.
     reference_kinds: list[str] = field(default_factory=list)
+    # Derived: the same kinds in referenced_order, each with its ends rule.
+    referenced_walk: list[tuple[str, str]] = field(default_factory=list)
     # The implicit-specialisation sections (metaclasses/implicit.py).
     implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
 
