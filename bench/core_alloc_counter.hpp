@@ -4,11 +4,31 @@
 
 #include <cstdint>
 
+#include <benchmark/benchmark.h>
+
 namespace vorlan::bench {
 
 /// Calls to any global operator new since the program started, all threads.
 [[nodiscard]] std::uint64_t heap_allocations() noexcept;
 /// The same, made by the calling thread only.
 [[nodiscard]] std::uint64_t thread_heap_allocations() noexcept;
+
+/// Reports the calling thread's heap allocations per iteration as the
+/// counter "allocs", counted from construction to destruction: make it
+/// right before the timed loop.
+class AllocationCount {
+ public:
+  explicit AllocationCount(benchmark::State& state) : state_(&state), start_(thread_heap_allocations()) {}
+  AllocationCount(const AllocationCount&) = delete;
+  AllocationCount& operator=(const AllocationCount&) = delete;
+  ~AllocationCount() {
+    const auto made = thread_heap_allocations() - start_;
+    state_->counters["allocs"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State* state_;
+  std::uint64_t start_;
+};
 
 }  // namespace vorlan::bench

@@ -43,20 +43,7 @@ void relate(Type& specific, Type& general, Types kind) {
   (void)specific.heritage().emplace_relationship(Args{general, kind});
 }
 
-// Reports heap allocations per iteration of the timed loop.
-class AllocationCount {
- public:
-  explicit AllocationCount(benchmark::State& state) : state_(&state), start_(vorlan::bench::thread_heap_allocations()) {}
-  ~AllocationCount() {
-    const auto made = vorlan::bench::thread_heap_allocations() - start_;
-    state_->counters["allocs"] =
-        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State* state_;
-  std::uint64_t start_;
-};
+using vorlan::bench::AllocationCount;
 
 // The result of a function whose own body has none: found on the 100th
 // supertype, the root of the chain.

@@ -100,11 +100,8 @@ generic_blocked_iterator::generic_blocked_iterator(const detail::GenericArenaSto
     : storage_(storage), items_per_block_(items_per_block) {
   const auto blocks = storage_->blocks_.size();
   items_in_block_ = blocks == 0 ? 0 : blocks == 1 ? storage_->count_in_last_block_ : items_per_block;
+  next_free_ = storage_->first_free_;
   settle();
-}
-
-bool generic_blocked_iterator::at_end() const noexcept {
-  return storage_ == nullptr || block_ >= storage_->blocks_.size();
 }
 
 void generic_blocked_iterator::settle() {
@@ -118,18 +115,23 @@ void generic_blocked_iterator::settle() {
       items_in_block_ = block_ + 1 == blocks ? storage_->count_in_last_block_ : items_per_block_;
       continue;
     }
-    if (!storage_->free_items_.test(slot_)) return;
+    if (slot_ < next_free_) break;
+    if (!storage_->free_items_.test(slot_)) {
+      next_free_ = storage_->next_free_after(slot_);
+      break;
+    }
     ++item_;
     ++slot_;
   }
+  if (block_ < blocks) {
+    block_address_ = storage_->blocks_[block_];
+  } else {
+    block_address_ = nullptr;
+    items_in_block_ = 0;
+  }
 }
 
-gsl::not_null<void*> generic_blocked_iterator::block() const {
-  VORLAN_POSTCONDITION_MSG(*this != std::default_sentinel, "Exhausted iterator");
-  return storage_->blocks_[block_];
-}
-
-generic_blocked_iterator& generic_blocked_iterator::operator++() {
+generic_blocked_iterator& generic_blocked_iterator::advance() {
   if (at_end()) return *this;
   ++item_;
   ++slot_;

@@ -63,7 +63,10 @@ class generic_blocked_iterator {
 
   /// The start of the current block. An exhausted iterator is a contract
   /// failure.
-  [[nodiscard]] gsl::not_null<void*> block() const;
+  [[nodiscard]] gsl::not_null<void*> block() const {
+    VORLAN_POSTCONDITION_MSG(*this != std::default_sentinel, "Exhausted iterator");
+    return block_address_;
+  }
   /// The item index within the current block.
   [[nodiscard]] std::uint32_t item() const noexcept { return item_; }
   /// The index of the current block.
@@ -73,9 +76,20 @@ class generic_blocked_iterator {
   [[nodiscard]] BlockPosition position() const noexcept { return {block_, item_}; }
   [[nodiscard]] BlockPosition operator*() const noexcept { return position(); }
 
-  [[nodiscard]] bool at_end() const noexcept;
+  /// Past the last live slot (a default-made iterator is).
+  [[nodiscard]] bool at_end() const noexcept { return block_address_ == nullptr; }
 
-  generic_blocked_iterator& operator++();
+  generic_blocked_iterator& operator++() {
+    // The common step, inline: the next item of the same block, below the
+    // lowest free slot known ahead. Everything else (block ends, free
+    // slots, the end) takes the out-of-line walk.
+    if (item_ + 1 < items_in_block_ && slot_ + 1 < next_free_) {
+      ++item_;
+      ++slot_;
+      return *this;
+    }
+    return advance();
+  }
   generic_blocked_iterator operator++(int) {
     auto copy = *this;
     ++*this;
@@ -95,13 +109,22 @@ class generic_blocked_iterator {
   // Moves forward from the current position (inclusive) to the next live
   // slot, or to the end.
   void settle();
+  generic_blocked_iterator& advance();
 
   const detail::GenericArenaStorage* storage_ = nullptr;
+  // The current block's start; null at the end.
+  void* block_address_ = nullptr;
   std::uint32_t slot_ = 0;
   std::uint32_t item_ = 0;
   std::uint32_t block_ = 0;
+  // 0 at the end, so that the inline step never moves an exhausted iterator.
   std::uint32_t items_in_block_ = 0;
   std::uint32_t items_per_block_ = 0;
+  // The lowest slot above the current one that was free when last looked
+  // at (none: no free slot ahead): every slot below it is live. A slot
+  // released behind the iterator, or the current one, changes nothing
+  // ahead; a free slot reused meanwhile is only tested once more.
+  std::uint32_t next_free_ = 0xFFFFFFFFu;
 };
 
 namespace detail {

@@ -10,8 +10,12 @@
 // is made from a less specific one, and never when it is used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "basic_parser/ast/node_ref.hpp"
 #include "core/contract.hpp"
@@ -80,6 +84,24 @@ class ResultTyping : public vorlan::detail::OptionalAstNodeIFace<ResultTyping<T>
  private:
   std::uintptr_t word_ = 0;
 };
+
+/// The node as the first of `Ts` whose kind set holds its kind, the
+/// alternative of that index. An empty handle, or a node of none of the
+/// classes, is a contract failure.
+template <TreeClass... Ts>
+[[nodiscard]] std::variant<NodeRef<Ts>...> to_alternative(OptionalNodeRef<Ts...> node) noexcept {
+  VORLAN_POSTCONDITION(node.has_value());
+  const Types kind = node->type_id();
+  std::optional<std::variant<NodeRef<Ts>...>> result;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (void)((kind_set_v<std::remove_cv_t<Ts>>.contains(kind)
+                ? (result.emplace(std::in_place_index<I>, detail::class_cast<Ts>(*node)), true)
+                : false) ||
+           ...);
+  }(std::index_sequence_for<Ts...>{});
+  VORLAN_POSTCONDITION_MSG(result.has_value(), "The node is of none of the handle's classes");
+  return *std::move(result);
+}
 
 }  // namespace vorlan::sysml
 

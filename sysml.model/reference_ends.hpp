@@ -167,10 +167,7 @@ template <>
 struct fmt::formatter<vorlan::sysml::NameID> : fmt::formatter<fmt::string_view> {
   template <typename FormatContext>
   auto format(vorlan::sysml::NameID name, FormatContext& ctx) const -> decltype(ctx.out()) {
-    const fmt::string_view text = name == vorlan::sysml::NameID::Short     ? "short"
-                                  : name == vorlan::sysml::NameID::Regular ? "regular"
-                                                                           : "unknown";
-    return fmt::formatter<fmt::string_view>::format(text, ctx);
+    return fmt::formatter<fmt::string_view>::format(vorlan::sysml::name_id_name(name), ctx);
   }
 };
 

@@ -109,9 +109,11 @@ class Feature : public Type {
   /// The slot's cross feature, else the first plain owned feature of the body.
   [[nodiscard]] const Feature* find_owned_cross_feature() const noexcept;
   [[nodiscard]] const FeatureValue* feature_value() const noexcept { return feature_value_member().membership(); }
+  /// The member of the value slot when it is of an Expression kind, else null.
   [[nodiscard]] const Expression* feature_value_expression() const noexcept {
     return feature_value_member().member_element();
   }
+  [[nodiscard]] Expression* feature_value_expression() noexcept { return feature_value_member().member_element(); }
 
   // -- Featuring types ------------------------------------------------------------------------
 

@@ -198,6 +198,10 @@ TEST_P(DocumentsGCTest, OneOutsideHolderKeepsTheCycle) {
                                                                       "GC: reachable document file:///b (refs: 1)"}));
   EXPECT_TRUE(std::regex_match(lines[3], std::regex("GC: done, 2 reachable, 0 unreachable, 0 collected, [0-9]+µs elapsed")));
   EXPECT_EQ(a.use_count(), 3);  // the test, the tracked set, b's link: the snapshot is gone
+
+  // Once the last outside holder goes, the next collection breaks the cycle.
+  let_go(a);
+  EXPECT_EQ(collect(), (GCStats{0, 2, 2}));
 }
 
 TEST_P(DocumentsGCTest, AChainHeldAtItsHeadIsReachable) {

@@ -116,6 +116,30 @@ TEST(ArenaStorage, IterationVisitsLiveSlotsOnly) {
   for (void* b : s.blocks()) s.get_allocator()->deallocate(b, N * item_size, 8);
 }
 
+// The iterator remembers the next free slot ahead: a slot reused after
+// that, and the current slot released, are both seen right; a step off
+// the end stays at the end.
+TEST(ArenaStorage, IterationFollowsReuseAheadAndReleaseOfTheCurrentSlot) {
+  GenericArenaStorage s;
+  for (int i = 0; i < 12; ++i) (void)s.allocate_slot(N, item_size, 8);
+  for (std::uint32_t i : {2u, 6u, 10u}) s.vrelease(i);
+  std::vector<std::uint32_t> seen;
+  for (auto it = s.begin(N); it != std::default_sentinel; ++it) {
+    seen.push_back(it.slot());
+    if (it.slot() == 1) s.claim(6, N);    // free ahead when the walk began
+    if (it.slot() == 4) s.vrelease(4);    // the current slot
+  }
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{0, 1, 3, 4, 5, 6, 7, 8, 9, 11}));
+  EXPECT_EQ(live_slots(s), (std::vector<std::uint32_t>{0, 1, 3, 5, 6, 7, 8, 9, 11}));
+  auto last = s.begin(N);
+  while (last.slot() != 11) ++last;
+  ++last;
+  EXPECT_TRUE(last == std::default_sentinel);
+  ++last;
+  EXPECT_TRUE(last == std::default_sentinel);
+  for (void* b : s.blocks()) s.get_allocator()->deallocate(b, N * item_size, 8);
+}
+
 TEST(ArenaStorage, FindBlockUsesHalfOpenRanges) {
   GenericArenaStorage s;
   for (int i = 0; i < 5; ++i) (void)s.allocate_slot(N, item_size, 8);

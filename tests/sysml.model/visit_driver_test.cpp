@@ -179,9 +179,11 @@ TEST(VisitDriver, ExposesOfAViewYieldOnlyWhatTheyReach) {
   (void)b.member<Classifier>(imported, "c");
   auto& view = b.member<ViewUsage>(root, "v");
   (void)b.member<Classifier>(view, "own");
+  EXPECT_TRUE(collect(view.exposed_elements()).empty());
   b.import(view, exposed, std::nullopt, false, false, Types::NamespaceExpose);
   b.import(view, imported, VisibilityKind::Public);
-  EXPECT_EQ(names_of(collect(Visitable<const Membership, const Element>{&view, 0x1020100})), (Names{"a", "b"}));
+  EXPECT_EQ(names_of(collect(view.exposed_elements())), (Names{"a", "b"}));
+  EXPECT_EQ(names_of(collect(view.exposed_elements_mut())), (Names{"a", "b"}));
   EXPECT_EQ(names_of(collect(Visitable<const Membership, const Element>{&view, 0x20000})), (Names{"a", "b", "c"}));
 }
 

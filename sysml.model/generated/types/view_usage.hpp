@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ViewUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ViewUsage`; adds selectors only.
 class ViewUsage final : public PartUsage, public ViewMixin {
  public:
   using PartUsage::PartUsage;
+#include "sysml.model/generated/members/view_usage.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ViewpointUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ViewpointUsage`; adds selectors only.
 class ViewpointUsage final : public RequirementUsage {
  public:
   using RequirementUsage::RequirementUsage;
+#include "sysml.model/generated/members/viewpoint_usage.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -1,0 +1,129 @@
+// Walks over a whole document: the elements of a class kind by kind
+// (`all_nodes`) against one pool (`pool_range`), and the documents a model
+// refers to (`visit_references`), each over 10^5 elements or relationships;
+// and the binary test of a connector with ten ends. None allocates nor
+// calls a virtual function per element: `allocs` is heap allocations per
+// walk or test, items/s counts elements or references.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <boost/url/url.hpp>
+
+#include "core_alloc_counter.hpp"
+#include "sysml.model/document.hpp"
+#include "sysml.model/generated/classes.hpp"
+#include "sysml.model/queries.hpp"
+#include "sysml.model/types/connector.hpp"
+
+namespace {
+
+using namespace vorlan::sysml;
+using vorlan::Ref;
+using vorlan::bench::AllocationCount;
+using Args = detail::RelatedElements::EmplaceArgs;
+
+constexpr std::size_t element_count = 100'000;
+
+Ref<SysMLDocument> new_document(const std::string& name) {
+  return SysMLDocument::create(vorlan::DocumentOptions::for_url(boost::urls::url("memory://" + name)));
+}
+
+// 10^5 elements of Type kinds spread over six pools, and a few of other
+// kinds between them that the walk of Type skips pool by pool.
+Ref<SysMLDocument> type_document() {
+  auto document = new_document("bench-ranges.sysml");
+  constexpr Types kinds[] = {Types::Type,      Types::Feature,   Types::Classifier,
+                             Types::PartUsage, Types::Connector, Types::AttributeDefinition};
+  for (std::size_t i = 0; i < element_count; ++i) {
+    (void)document->create_element(kinds[i % std::size(kinds)]);
+    if (i % 100 == 0) (void)document->create_element(Types::Package);
+  }
+  return document;
+}
+
+void BM_AllNodesOfType(benchmark::State& state) {
+  auto document = type_document();
+  std::size_t seen = 0;
+  AllocationCount allocations(state);
+  for (auto _ : state) {
+    seen = 0;
+    for (const auto node : std::as_const(*document).all_nodes(Types::Type)) {
+      benchmark::DoNotOptimize(node.get());
+      ++seen;
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * seen));
+  state.counters["elements"] = static_cast<double>(seen);
+}
+BENCHMARK(BM_AllNodesOfType)->Unit(benchmark::kMicrosecond);
+
+// The same number of elements in one pool: the floor of the walk above.
+void BM_PoolRangeOfOneKind(benchmark::State& state) {
+  auto document = new_document("bench-pool.sysml");
+  for (std::size_t i = 0; i < element_count; ++i) (void)document->create_element(Types::Feature);
+  std::size_t seen = 0;
+  AllocationCount allocations(state);
+  for (auto _ : state) {
+    seen = 0;
+    for (const Element& element : std::as_const(*document).pool_range(Types::Feature)) {
+      benchmark::DoNotOptimize(&element);
+      ++seen;
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * seen));
+}
+BENCHMARK(BM_PoolRangeOfOneKind)->Unit(benchmark::kMicrosecond);
+
+// 10^5 features each typed by one of ten types of a library document (the
+// typing owned by the feature, so one report per typing), plus their
+// memberships, whose members the model owns and reports too.
+void BM_VisitReferences(benchmark::State& state) {
+  auto library = new_document("bench-library.sysml");
+  auto document = new_document("bench-model.sysml");
+  Type* types[10];
+  for (Type*& type : types) type = &library->create_element<Classifier>();
+  auto& root = static_cast<Namespace&>(*document->root_if_any());
+  for (std::size_t i = 0; i < element_count; ++i) {
+    auto& feature = document->create_element<Feature>();
+    (void)root.children().emplace_relationship(Args{feature, Types::OwningMembership});
+    (void)feature.heritage().emplace_relationship(Args{*types[i % 10], Types::FeatureTyping});
+  }
+  std::size_t reports = 0;
+  AllocationCount allocations(state);
+  for (auto _ : state) {
+    reports = 0;
+    const bool completed = std::as_const(*document).visit_references([&](const vorlan::BasicDocument& d) {
+      benchmark::DoNotOptimize(&d);
+      ++reports;
+      return true;
+    });
+    benchmark::DoNotOptimize(completed);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * reports));
+  state.counters["reports"] = static_cast<double>(reports);
+}
+BENCHMARK(BM_VisitReferences)->Unit(benchmark::kMicrosecond);
+
+// The binary test of a connector with ten ends: declared (the count stops
+// at the list's size) and in the body between other members (the walk
+// stops at the third end). No allocation.
+void BM_IsBinaryWithTenEnds(benchmark::State& state) {
+  auto document = new_document("bench-binary.sysml");
+  auto& declared = document->create_element<Connector>();
+  for (int i = 0; i < 10; ++i) (void)declared.declared_ends().emplace_back();
+  auto& body = document->create_element<Connector>();
+  for (int i = 0; i < 10; ++i) {
+    (void)body.children().emplace_relationship(Args{document->create_element<Feature>(), Types::FeatureMembership});
+    (void)body.children().emplace_relationship(Args{document->create_element<Feature>(), Types::EndFeatureMembership});
+  }
+  const Element& element = state.range(0) == 0 ? static_cast<const Element&>(declared) : body;
+  AllocationCount allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(is_binary(element));
+  state.SetLabel(state.range(0) == 0 ? "declared ends" : "body ends");
+}
+BENCHMARK(BM_IsBinaryWithTenEnds)->Arg(0)->Arg(1);
+
+}  // namespace
