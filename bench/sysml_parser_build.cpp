@@ -1,9 +1,12 @@
-// The model builder over the whole OMG library, parsing excluded: every
-// document is parsed once before the timing, then its model is released and
-// built again from the kept tree, again and again. Notes are attached.
-// Counters: items (pending items built) and elements per build, and both
-// per second. The handlers of this stage build names, bodies, heritage,
-// type relationships and about lists; the rest of the fields report.
+// The model builder over the whole OMG library on one thread, three ways:
+// - BM_BuildLibraryModel: parsing excluded; every document is parsed once
+//   before the timing, then its model is released and built again from the
+//   kept tree, again and again;
+// - BM_BuildModelFromText: the model-build entry on every file's text,
+//   parsing included (a new document per file and iteration);
+// - BM_ParseLibrary: the parse alone, for comparison with the two above.
+// Notes are attached. Counters: items (pending items built) and elements
+// per build, and both per second; bytes per second.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,8 @@
 #include "basic_parser/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "library_texts.hpp"
+#include "grammars/languages.hpp"
+#include "sysml.parser/build_model.hpp"
 #include "sysml.parser/model_builder.hpp"
 
 namespace {
@@ -101,5 +106,55 @@ void BM_BuildLibraryModel(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * library.bytes));
 }
 BENCHMARK(BM_BuildLibraryModel)->Unit(benchmark::kMillisecond);
+
+// The library's texts and their total size in `bytes`; none, with the
+// benchmark skipped, when the library is not there.
+std::vector<bench::LibraryText> texts_or_skip(benchmark::State& state, std::size_t& bytes) {
+  std::vector<bench::LibraryText> texts = bench::library_texts();
+  if (texts.empty()) state.SkipWithError("no library files (is VORLAN_SHARED_DIR right?)");
+  for (const auto& entry : texts) bytes += entry.text.size();
+  return texts;
+}
+
+void BM_BuildModelFromText(benchmark::State& state) {
+  std::size_t bytes = 0;
+  const std::vector<bench::LibraryText> texts = texts_or_skip(state, bytes);
+  if (texts.empty()) return;
+  const SourceFileBuildOptions options{discarding_reporter(), true};
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    for (const auto& entry : texts) {
+      const SharedModelDocument handle = build_model_from_text(entry.text, !entry.is_sysml(), options);
+      elements += element_count(static_cast<const SysMLDocument&>(*handle.unsafe_get()));
+    }
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["elements"] = benchmark::Counter(static_cast<double>(elements));
+  state.counters["elements_per_s"] =
+      benchmark::Counter(static_cast<double>(elements) * iterations, benchmark::Counter::kIsRate);
+  state.counters["files"] = static_cast<double>(texts.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_BuildModelFromText)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLibrary(benchmark::State& state) {
+  std::size_t bytes = 0;
+  const std::vector<bench::LibraryText> texts = texts_or_skip(state, bytes);
+  if (texts.empty()) return;
+  tree_sitter::Parser kerml;
+  tree_sitter::Parser sysml;
+  static_cast<void>(kerml.set_language(tree_sitter::LanguageRef(tree_sitter_kerml())));
+  static_cast<void>(sysml.set_language(tree_sitter::LanguageRef(tree_sitter_sysml())));
+  for (auto _ : state) {
+    for (const auto& entry : texts) {
+      auto tree = (entry.is_sysml() ? sysml : kerml).parse_string(entry.text);
+      benchmark::DoNotOptimize(tree);
+    }
+  }
+  state.counters["files"] = static_cast<double>(texts.size());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ParseLibrary)->Unit(benchmark::kMillisecond);
 
 }  // namespace

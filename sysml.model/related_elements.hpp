@@ -48,7 +48,7 @@ inline constexpr std::array<Types, 7> type_relationship_classes{
     Types::TypeFeaturing, Types::FeatureInverting, Types::FeatureChaining, Types::Intersecting,
     Types::Unioning,      Types::Disjoining,       Types::Differencing};
 inline constexpr std::array<Types, 1> annotation_class{Types::Annotation};
-inline constexpr std::array<Types, 1> owning_membership_class{Types::OwningMembership};
+inline constexpr std::array<Types, 2> metadata_classes{Types::MetadataFeature, Types::MetadataUsage};
 }  // namespace detail
 
 namespace configs {
@@ -65,9 +65,11 @@ inline constexpr RelatedElementsConfig type_relationships{kind_sets::type_relati
 /// An annotating element's about list: annotations of any element.
 inline constexpr RelatedElementsConfig about{class_kinds::Annotation, class_kinds::Element,
                                              detail::annotation_class, detail::element_class};
-/// A dependency's prefixes: owning memberships (metadata).
-inline constexpr RelatedElementsConfig dependency_prefixes{class_kinds::OwningMembership, class_kinds::Element,
-                                                           detail::owning_membership_class, detail::element_class};
+/// A dependency's prefixes: annotations owning their metadata (a
+/// dependency is a relationship, not a namespace, so it has no members).
+inline constexpr RelatedElementsConfig dependency_prefixes{class_kinds::Annotation,
+                                                           class_kinds::MetadataFeature | class_kinds::MetadataUsage,
+                                                           detail::annotation_class, detail::metadata_classes};
 }  // namespace configs
 
 /// The lists of an owner that hold its relationships.

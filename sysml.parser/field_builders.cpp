@@ -49,6 +49,10 @@ static_assert(parentless_memberships.count() == 24);
 static_assert(parentless_heritage.count() == 10);
 static_assert(filters::type_relationships.mask.count() == 7);
 
+// The relationships that own their target: a reference's placeholder can
+// never be theirs.
+bool owns_its_target(Types kind) noexcept { return class_kinds::OwningMembership.contains(kind); }
+
 }  // namespace
 
 KindFilter target_filter(Types relationship) noexcept {
@@ -107,21 +111,47 @@ void ModelBuilder::queue_relationship(Element* parent, Element& relationship, co
       PendingItem{parent, &relationship, node, field ? field->value() : std::uint16_t{0}, field.has_value()});
 }
 
+bool ModelBuilder::accepts_target(const CstNode& node, Types kind, const FieldResult& target) {
+  if (!target.is_reference || !owns_its_target(kind)) return true;
+  report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error),
+         "'{}' cannot own a reference as its target", type_name(kind));
+  return false;
+}
+
+ModelBuilder::FieldResult ModelBuilder::build_typed_feature(const CstNode& node) {
+  const std::optional<CstNode> child = node.child_by_field_id(target_field_);
+  if (!child || !child->is_named()) return {};
+  const std::optional<SymbolType<>> type = node_type(*child);
+  if (!type || !type->has_affix) return {};
+  const Types kind = kind_of(*type);
+  if (!class_kinds::Type.contains(kind) || class_kinds::Feature.contains(kind)) return {};
+  Element& feature = model().create_element(Types::Feature);
+  const ReferenceResult reference = build_reference(nullptr, *child, target_field_, kind, builder_metadata::target,
+                                                    false);
+  Element& typing = model().create_element(Types::FeatureTyping);
+  owner_list_adapter(feature, OwnerList::Heritage)->insert(typing, *reference.element, Ownership::Referenced);
+  assign_reference_scope(model(), reference.id, typing);
+  return {&feature, ReferenceID{}, false};
+}
+
 ModelBuilder::RelationshipResult ModelBuilder::build_relationship(Element& owner, const CstNode& node,
-                                                                  const KindFilter& accepted) {
+                                                                  const KindFilter& accepted,
+                                                                  const KindFilter* targets) {
   const std::optional<SymbolType<>> type = lookup_node_type(node);
   if (!type || !check_kind(node, type->index, accepted)) return {};
   const Types kind = kind_of(*type);
-  const FieldResult target = build_field(node, target_field_, target_filter(kind), builder_metadata::target);
-  if (!target) return {};
-  // What the model cannot hold never reaches it: an owning membership does
-  // not own a reference's placeholder, and a chaining, intersecting,
-  // unioning or differencing owns only a feature (chain).
-  if (target.is_reference && class_kinds::OwningMembership.contains(kind)) {
-    report(vorlan::detail::builder_diagnostic(node, "type-error", DiagnosticSeverity::Error),
-           "'{}' cannot own a reference as its target", type_name(kind));
-    return {};
+  // The operand of "istype", "hastype", "@", "@@", "as", "meta" and "all"
+  // is a type reference in a parameter's place: the parameter is a feature
+  // typed by the referenced type.
+  FieldResult target;
+  if (kind == Types::ParameterMembership || kind == Types::ReturnParameterMembership) target = build_typed_feature(node);
+  if (!target) {
+    target = build_field(node, target_field_, targets != nullptr ? *targets : target_filter(kind),
+                         builder_metadata::target);
   }
+  if (!target || !accepts_target(node, kind, target)) return {};
+  // A chaining, intersecting, unioning or differencing owns only a feature
+  // (chain).
   if (!target.is_reference && class_kinds::DeclarationRelationship.contains(kind) &&
       !class_kinds::Feature.contains(target.element->type_id())) {
     if (const std::optional<CstNode> child = node.child_by_field_id(target_field_)) {
@@ -136,10 +166,10 @@ ModelBuilder::RelationshipResult ModelBuilder::build_relationship(Element& owner
 }
 
 Element* ModelBuilder::build_into_list(Element& owner, const CstNode& node, const KindFilter& accepted,
-                                       OwnerList list) {
+                                       OwnerList list, const KindFilter* targets) {
   std::optional<detail::RelatedElements> adapter = owner_list_adapter(owner, list);
   if (!adapter) return nullptr;
-  const RelationshipResult result = build_relationship(owner, node, accepted);
+  const RelationshipResult result = build_relationship(owner, node, accepted, targets);
   if (!result) return nullptr;
   // An annotated element is always a reference.
   const Ownership ownership = result.owned && list != OwnerList::About ? Ownership::Owned : Ownership::Referenced;
@@ -240,49 +270,6 @@ Element* ModelBuilder::build_children(Element& owner, const CstNode& child) {
     return build_relationship_body(dependency, dependency.body(), child);
   }
   return report_unhandled_field(builder_field_name(BuilderField::children), kind, child);
-}
-
-// -- Dispatch ---------------------------------------------------------------------------------------
-
-void ModelBuilder::dispatch_field(BuildResult& out, Element& element, const CstNode& child,
-                                  std::optional<tree_sitter::FieldId> field) {
-  out.element = nullptr;
-  const std::optional<BuilderField> builder_field = field ? tables_->builder_field(*field) : std::nullopt;
-  if (!builder_field) {
-    report_orphan_node(child);
-    return;
-  }
-  handle_field(out, *builder_field, element, child);
-}
-
-void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& element, const CstNode& child) {
-  const Types kind = element.type_id();
-  switch (field) {
-    case BuilderField::children:
-      out.element = build_children(element, child);
-      return;
-    case BuilderField::declared_name:
-      element.set_declared_name(parse_name(child));
-      return;
-    case BuilderField::declared_short_name:
-      element.set_declared_short_name(parse_name(child));
-      return;
-    case BuilderField::heritage:
-      if (!class_kinds::Type.contains(kind)) break;
-      out.element = build_into_list(element, child, filters::heritage, OwnerList::Heritage);
-      return;
-    case BuilderField::type_relationships:
-      if (!class_kinds::Type.contains(kind)) break;
-      out.element = build_into_list(element, child, filters::type_relationships, OwnerList::TypeRelationships);
-      return;
-    case BuilderField::about:
-      if (!about_owners.contains(kind)) break;
-      out.element = build_annotations(element, child);
-      return;
-    default:
-      break;
-  }
-  out.element = report_unhandled_field(builder_field_name(field), kind, child);
 }
 
 // -- Keywords and typed references ---------------------------------------------------------------------

@@ -39,6 +39,13 @@ inline constexpr std::array type{Types::Type};
 inline constexpr std::array classifier{Types::Classifier};
 inline constexpr std::array feature{Types::Feature};
 inline constexpr std::array expression{Types::Expression};
+inline constexpr std::array multiplicity_range{Types::MultiplicityRange};
+inline constexpr std::array payload_feature{Types::PayloadFeature};
+inline constexpr std::array action_usage{Types::ActionUsage};
+inline constexpr std::array reference_usage{Types::ReferenceUsage};
+inline constexpr std::array accept_action_usage{Types::AcceptActionUsage};
+inline constexpr std::array succession_as_usage{Types::SuccessionAsUsage};
+inline constexpr std::array event_occurrence_usage{Types::EventOccurrenceUsage};
 inline constexpr std::array namespace_body{Types::MembershipImport, Types::NamespaceImport, Types::Membership};
 inline constexpr std::array heritage{Types::Specialization, Types::Conjugation};
 inline constexpr std::array type_relationships{Types::TypeFeaturing, Types::FeatureInverting, Types::FeatureChaining,
@@ -57,6 +64,13 @@ inline constexpr KindFilter type = KindFilter::of(filter_lists::type);
 inline constexpr KindFilter classifier = KindFilter::of(filter_lists::classifier);
 inline constexpr KindFilter feature = KindFilter::of(filter_lists::feature);
 inline constexpr KindFilter expression = KindFilter::of(filter_lists::expression);
+inline constexpr KindFilter multiplicity_range = KindFilter::of(filter_lists::multiplicity_range);
+inline constexpr KindFilter payload_feature = KindFilter::of(filter_lists::payload_feature);
+inline constexpr KindFilter action_usage = KindFilter::of(filter_lists::action_usage);
+inline constexpr KindFilter reference_usage = KindFilter::of(filter_lists::reference_usage);
+inline constexpr KindFilter accept_action_usage = KindFilter::of(filter_lists::accept_action_usage);
+inline constexpr KindFilter succession_as_usage = KindFilter::of(filter_lists::succession_as_usage);
+inline constexpr KindFilter event_occurrence_usage = KindFilter::of(filter_lists::event_occurrence_usage);
 /// Memberships and imports: what a namespace body holds (24 kinds).
 inline constexpr KindFilter namespace_body = KindFilter::of(filter_lists::namespace_body);
 /// Specialisations and conjugations: a type's heritage (10 kinds).
@@ -68,6 +82,17 @@ inline constexpr KindFilter relationship_child = KindFilter::of(filter_lists::re
 /// The six annotating kinds.
 inline constexpr KindFilter annotating = KindFilter::of(filter_lists::annotating);
 inline constexpr KindFilter metadata = KindFilter::of(filter_lists::metadata);
+
+/// The filter of one of the end types of a standalone relationship (Type,
+/// Classifier or Feature); [Element] for any other kind.
+[[nodiscard]] constexpr const KindFilter& of_class(Types kind) noexcept {
+  switch (kind) {
+    case Types::Type: return type;
+    case Types::Classifier: return classifier;
+    case Types::Feature: return feature;
+    default: return element;
+  }
+}
 }  // namespace filters
 
 /// The kinds a relationship of kind `relationship` accepts as its target:

@@ -119,6 +119,13 @@ void ModelBuilder::parse(BasicDocument& document, bool kerml) {
 // -- The per-item step -------------------------------------------------------------------
 
 void ModelBuilder::build_item(PendingItem& item) {
+  // A target released since it was queued (a membership replaced in text
+  // the grammar recovered from) has nothing left to build, and its node
+  // must not map to it.
+  if (item.target != nullptr && !static_cast<Element*>(item.target)->is_alive()) {
+    item.target = nullptr;
+    return;
+  }
   const BuildResult result = build_element(item);
   if (result.built && result.element != nullptr) {
     for (BorrowedCursor walk = children(item.node, nullptr); !walk.at_end(); walk.next()) {

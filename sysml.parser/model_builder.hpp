@@ -41,16 +41,22 @@
 #include "sysml.model/document.hpp"
 #include "sysml.model/enum_conversions.hpp"
 #include "sysml.model/kinds.hpp"
+#include "sysml.model/member_accessor.hpp"
 #include "sysml.model/node_ref.hpp"
 #include "sysml.model/operators.hpp"
 #include "sysml.model/reference_ends.hpp"
 #include "sysml.model/related_elements.hpp"
 #include "sysml.model/types/relationship.hpp"
+#include "sysml.model/types/type_relationship.hpp"
 #include "sysml.parser/builder_fields.hpp"
 #include "sysml.parser/kind_filter.hpp"
 #include "sysml.parser/util/strings.hpp"
 
 namespace vorlan::sysml {
+
+class AssignmentActionUsage;
+class Dependency;
+class FlowUsage;
 
 /// The metadata the builder gives its reference records; the linker hands
 /// it back to the scope's `do_update_reference_link`. Written {end, name,
@@ -173,8 +179,10 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   FieldResult build_field(const CstNode& node, tree_sitter::FieldId field, const KindFilter& accepted,
                           ReferenceMetadata metadata, std::optional<Types> default_kind = std::nullopt);
   /// A relationship node of an accepted kind with its target (the target
-  /// filter of its kind); queued for its own fields when it has any.
-  RelationshipResult build_relationship(Element& owner, const CstNode& node, const KindFilter& accepted);
+  /// filter of its kind, or `targets`); queued for its own fields when it
+  /// has any.
+  RelationshipResult build_relationship(Element& owner, const CstNode& node, const KindFilter& accepted,
+                                        const KindFilter* targets = nullptr);
   /// A new `Annotation` in a relationship's body around a built annotating
   /// element.
   Element* attach_annotation(const FieldResult& annotating, Relationship& relationship,
@@ -193,7 +201,60 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   Element* build_annotations(Element& owner, const CstNode& child);
   /// The relationship node `node` into one of the owner's lists (the
   /// heritage, the type relationships, the namespace body).
-  Element* build_into_list(Element& owner, const CstNode& node, const KindFilter& accepted, OwnerList list);
+  Element* build_into_list(Element& owner, const CstNode& node, const KindFilter& accepted, OwnerList list,
+                           const KindFilter* targets = nullptr);
+
+  // -- Field handlers -------------------------------------------------------------------------
+
+  /// A member node exactly of the slot's membership kind, its target of an
+  /// accepted kind put into the slot (shape F); the membership or null.
+  template <typename M, typename E>
+  Element* build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
+                              const KindFilter& accepted, std::optional<Types> default_kind = std::nullopt);
+  /// A built member put into the slot (replacing what it held); its
+  /// membership, queued when its node has content of its own, or null.
+  template <typename M, typename E>
+  Element* place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
+                        const FieldResult& member);
+  /// A feature put into a slot that refers to a feature or owns a chain:
+  /// a reference in a plain membership, an owned feature in an owning one.
+  Element* place_chained_member(Element& owner, ChainedMemberAccessor<Mut> slot, const CstNode& child,
+                                const FieldResult& member);
+  /// The assigned feature of an assignment (after its target slot): a
+  /// `Membership` node refers to a feature, an `OwningMembership` node owns
+  /// a chain.
+  Element* build_referent(AssignmentActionUsage& assignment, const CstNode& child);
+  /// An `EndFeatureMembership` node appended to a connector's declared ends.
+  Element* build_connector_end(Element& connector, const CstNode& child);
+  /// A `ParameterMembership` node of an event appended to a flow usage's
+  /// messages.
+  Element* build_message(FlowUsage& flow, const CstNode& child);
+  /// The owner's result expression in a new ResultExpressionMembership.
+  Element* set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node);
+  /// A member node exactly of `membership_kind`, its target of an accepted
+  /// kind, appended to the owner's body.
+  Element* build_body_member(Element& owner, const CstNode& child, Types membership_kind, const KindFilter& accepted);
+  /// A metadata prefix: an owning membership of a namespace, an annotation
+  /// of a dependency.
+  Element* build_prefix(Element& owner, const CstNode& child);
+  /// The body text of a comment, documentation or textual representation.
+  void build_body_text(Element& element, const CstNode& child);
+  /// The value of a literal.
+  void build_literal_value(Element& element, const CstNode& child);
+  /// An explicit visibility; on an expose the "expose-visibility" warning.
+  void build_visibility(Relationship& relationship, const CstNode& child);
+  /// The field "kind" of the memberships and triggers that have one.
+  void build_kind(Element& element, const CstNode& child);
+  /// An end of a standalone type relationship: a reference of the end's
+  /// type, or an owned feature chain where the end allows one; nothing for
+  /// a relationship in a type's lists (its ends follow the type).
+  Element* build_end(detail::TypeRelationship& relationship, RelationshipEnd end, const CstNode& child);
+  /// A client or supplier reference of a dependency (a non-reference child
+  /// builds nothing).
+  void build_dependency_end(Dependency& dependency, const CstNode& child, bool supplier);
+  /// False, with "'{}' cannot own a reference as its target", when an
+  /// owning relationship of `kind` would have to own a reference.
+  bool accepts_target(const CstNode& node, Types kind, const FieldResult& target);
 
   // -- Names, strings and notes ------------------------------------------------------------
 
@@ -237,6 +298,9 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   // A parentless relationship node built into a synthetic owner; none for
   // a kind that is no relationship.
   std::optional<BuildResult> build_parentless_relationship(const CstNode& node, Types kind);
+  // A parameter whose target is a type reference: a new feature typed by
+  // the reference; nothing for any other target.
+  FieldResult build_typed_feature(const CstNode& node);
   // Queues a relationship whose node has fields of its own.
   void queue_relationship(Element* parent, Element& relationship, const CstNode& node,
                           std::optional<tree_sitter::FieldId> field = std::nullopt);

@@ -84,7 +84,7 @@ class Dependency final : public Relationship {
   [[nodiscard]] DependencyEndsAccessor suppliers_mut() noexcept { return {*this, suppliers_, true}; }
   [[nodiscard]] const DependencyEnds& clients() const noexcept { return clients_; }
   [[nodiscard]] const DependencyEnds& suppliers() const noexcept { return suppliers_; }
-  /// The metadata prefixes (owning memberships of metadata).
+  /// The metadata prefixes (annotations owning their metadata).
   [[nodiscard]] detail::RelatedElements prefixes() noexcept { return {*this, prefixes_, configs::dependency_prefixes}; }
   [[nodiscard]] const GenericRelatedElements& prefix_list() const noexcept { return prefixes_; }
   [[nodiscard]] RelationshipChildrenAdapter body() noexcept { return {*this, body_}; }

@@ -1,9 +1,7 @@
 // The OMG library (and the example corpus with it) loaded through an IO
 // schedule and built by `make_pipeline` to `Indexed`, then to `Validated`,
-// on 8 workers and on 1. The checks that need complete models (no parser
-// diagnostic, a complete standard-library cache) wait for the model
-// builder's remaining field handlers and are skipped, with the count of
-// diagnostics, until then.
+// on 8 workers and on 1: no parser diagnostic, and a complete
+// standard-library cache after one update.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,13 +128,6 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
 
 const sfs::path shared_dir(VORLAN_SHARED_DIR);
 
-void skip_without_complete_models(const Outcome& outcome) {
-  if (outcome.diagnostics != 0) {
-    GTEST_SKIP() << "waits for the model builder's remaining field handlers: " << outcome.diagnostics
-                 << " parser diagnostics, the first: " << outcome.first_diagnostic;
-  }
-}
-
 void expect_library_build(std::size_t workers) {
   const std::vector<Source> library = sources(shared_dir / "sysml.library", DocumentTier::StandardLibrary);
   ASSERT_EQ(library.size(), 94U);
@@ -150,7 +141,7 @@ void expect_library_build(std::size_t workers) {
   EXPECT_EQ(outcome.built, 94U);
   EXPECT_EQ(outcome.validated, 94U);
   EXPECT_EQ(outcome.completed, 94U);
-  skip_without_complete_models(outcome);
+  EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
 }
 
@@ -167,7 +158,7 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.parsed, (std::vector<std::size_t>{files.size()}));
   EXPECT_EQ(outcome.analysed, (std::vector<std::size_t>{files.size()}));
   EXPECT_EQ(outcome.validated, files.size());
-  skip_without_complete_models(outcome);
+  EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
 }
 

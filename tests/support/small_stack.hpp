@@ -4,23 +4,24 @@
 
 #include <pthread.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <stdexcept>
 
 namespace vorlan::test_support {
 
-/// Runs `body` on a thread whose stack is 256 KiB, so that anything that
-/// recursed per level of a deep document would overflow it; rethrows what
-/// the body threw.
-inline void run_on_small_stack(const std::function<void()>& body) {
+/// Runs `body` on a thread whose stack is 256 KiB (or `stack_bytes`), so
+/// that anything that recursed per level of a deep document would overflow
+/// it; rethrows what the body threw.
+inline void run_on_small_stack(const std::function<void()>& body, std::size_t stack_bytes = 256 * 1024) {
   struct Call {
     const std::function<void()>* body;
     std::exception_ptr error;
   } call{&body, nullptr};
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_attr_setstacksize(&attributes, stack_bytes);
   pthread_t thread;
   const int created = pthread_create(
       &thread, &attributes,

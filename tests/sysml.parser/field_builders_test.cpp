@@ -201,7 +201,8 @@ TEST(FieldBuilders, RelationshipsWithContentAreQueuedOthersAreNot) {
     const auto* import = static_cast<const Import*>(built.first(Types::NamespaceImport));
     ASSERT_NE(import, nullptr);
     EXPECT_TRUE(cst_node(*import).has_value());  // mapped by its own item
-    EXPECT_TRUE(built.has_message("I don't know how to parse field 'visibility' for `NamespaceImport`"));
+    EXPECT_EQ(import->visibility(), VisibilityKind::Private);  // set by that walk
+    EXPECT_TRUE(built.diagnostics.empty());
   }
 }
 

@@ -1,0 +1,86 @@
+#include "model_files.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/std.h>
+
+#include "basic_parser/diagnostic_format.hpp"
+#include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/text_document.hpp"
+#include "fs/file.hpp"
+#include "fs/file_url.hpp"
+#include "sysml.model/document.hpp"
+#include "sysml.parser/build_model.hpp"
+
+namespace vorlan::examples {
+
+namespace {
+
+bool is_model_file(const std::filesystem::path& path) {
+  const auto extension = path.extension();
+  return extension == ".kerml" || extension == ".sysml";
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& root : paths) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(root, ec)) {
+      files.push_back(root);
+      continue;
+    }
+    if (!std::filesystem::is_directory(root, ec)) {
+      fmt::print(stderr, "{}: no such file or directory, skipped\n", root.string());
+      continue;
+    }
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (it->is_regular_file() && is_model_file(it->path())) files.push_back(it->path());
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
+  auto text = fs::try_read_file(path.string());
+  if (!text) {
+    fmt::print(stderr, "{}: cannot read: {}\n", path.string(), text.error().message());
+    return std::nullopt;
+  }
+  const bool kerml = path.extension() == ".kerml";
+  const boost::urls::url url = fs::path_to_url(std::filesystem::absolute(path).string());
+  DocumentOptions options = DocumentOptions::for_url(url);
+  options.language = kerml ? sysml::kerml_language_id() : sysml::sysml_language_id();
+  Ref<sysml::SysMLDocument> document = sysml::SysMLDocument::create(options);
+  document->set_text_document(
+      TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(*text), nullptr}));
+
+  std::vector<Diagnostic> diagnostics;
+  SourceFileBuildOptions build_options;
+  build_options.reporter = collecting_reporter(diagnostics);
+  build_options.attach_comments = true;
+  sysml::build_model(Ref<BasicDocument>(document), std::nullopt, build_options);
+
+  BuiltFile built;
+  built.bytes = text->size();
+  for (std::size_t k = 0; k < sysml::kind_count; ++k) {
+    const auto kind = static_cast<sysml::Types>(k);
+    if (!sysml::is_concrete_kind(kind)) continue;
+    document->for_each_live(kind, [&](sysml::Element&) { ++built.counts[k]; });
+    built.elements += built.counts[k];
+  }
+  for (const Diagnostic& d : diagnostics) {
+    built.errors += d.severity == DiagnosticSeverity::Error;
+    built.warnings += d.severity == DiagnosticSeverity::Warning;
+  }
+  if (!diagnostics.empty()) {
+    built.rendered = format_diagnostics(diagnostics, DiagnosticSource{*text, path.string(), {}});
+  }
+  return built;
+}
+
+}  // namespace vorlan::examples

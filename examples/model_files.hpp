@@ -1,0 +1,39 @@
+// What the example programs share: finding the KerML and SysML files under
+// the paths they are given, and building one file's model through the
+// model-build entry with its diagnostics collected.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basic_parser/diagnostic.hpp"
+#include "sysml.model/kinds.hpp"
+
+namespace vorlan::examples {
+
+/// The ".kerml" and ".sysml" files among `paths` (a file is taken as given,
+/// a directory searched recursively), sorted; paths that do not exist are
+/// reported on standard error and left out.
+[[nodiscard]] std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths);
+
+/// One built file.
+struct BuiltFile {
+  /// Live elements per kind (index = kind), the root namespace included.
+  std::array<std::size_t, sysml::kind_count> counts{};
+  std::size_t elements = 0;
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+  std::size_t bytes = 0;
+  /// The diagnostics rendered with their source lines; empty without any.
+  std::string rendered;
+};
+
+/// Reads and builds one file (the language by its extension); none when it
+/// cannot be read (the reason is on standard error).
+[[nodiscard]] std::optional<BuiltFile> build_file(const std::filesystem::path& path);
+
+}  // namespace vorlan::examples

@@ -1,0 +1,61 @@
+(Namespace
+  (OwningMembership
+    (Package Flow Usage Example
+      (NamespaceImport)
+      (OwningMembership
+        (PartDefinition Vehicle))
+      (OwningMembership
+        (PartUsage vehicle
+          (FeatureTyping)
+          (FeatureMembership
+            (PartUsage tankAssy
+              (FeatureTyping)))
+          (FeatureMembership
+            (PartUsage eng
+              (FeatureTyping)))
+          (FeatureMembership
+            (FlowUsage
+              (FeatureMembership
+                (PayloadFeature
+                  (FeatureTyping)))
+              (EndFeatureMembership
+                (FlowEnd
+                  (ReferenceSubsetting
+                    (Feature
+                      (FeatureChaining)
+                      (FeatureChaining)))
+                  (FeatureMembership
+                    (ReferenceUsage
+                      (Redefinition)))))
+              (EndFeatureMembership
+                (FlowEnd
+                  (ReferenceSubsetting
+                    (Feature
+                      (FeatureChaining)
+                      (FeatureChaining)))
+                  (FeatureMembership
+                    (ReferenceUsage
+                      (Redefinition)))))))
+          (FeatureMembership
+            (FlowUsage
+              (FeatureMembership
+                (PayloadFeature
+                  (FeatureTyping)))
+              (EndFeatureMembership
+                (FlowEnd
+                  (ReferenceSubsetting
+                    (Feature
+                      (FeatureChaining)
+                      (FeatureChaining)))
+                  (FeatureMembership
+                    (ReferenceUsage
+                      (Redefinition)))))
+              (EndFeatureMembership
+                (FlowEnd
+                  (ReferenceSubsetting
+                    (Feature
+                      (FeatureChaining)
+                      (FeatureChaining)))
+                  (FeatureMembership
+                    (ReferenceUsage
+                      (Redefinition))))))))))))
