@@ -75,6 +75,9 @@ void library_build(benchmark::State& state, BuildState cutoff) {
     result = ExecutionResult();
     documents.clear();
     schedule = Schedule::make_empty_schedule();  // its stages belong to this iteration's pipeline
+    // Tearing down the models and trees is not part of the build: without
+    // this it would run serially on this thread inside the timed region.
+    pipeline.reset();
     state.ResumeTiming();
   }
   const auto per_build = [&](std::chrono::microseconds total) {

@@ -10,8 +10,8 @@
 // entry, which is never counted and never freed.
 //
 // Threads: StringIDs may be made, copied, compared and dropped on any thread.
-// Interning and the final release of an entry take the pool's mutex; nothing
-// else does.
+// Interning and the final release of an entry take the mutex of the pool
+// shard that holds the text; nothing else takes a lock.
 #pragma once
 
 #include <atomic>
@@ -34,16 +34,19 @@ namespace vorlan {
 namespace detail {
 
 /// One pooled name. `refs` counts the StringIDs that point here (atomic; the
-/// only field touched without the pool's mutex). `rises` counts the times
+/// only field touched without its shard's mutex). `rises` counts the times
 /// `refs` went from 0 to 1 (always under the mutex) minus the releases that
 /// brought it back to 0 and have been handled under the mutex; the entry is
 /// erased only by the release that brings `rises` to 0, so a release racing
 /// with a new intern of the same text never frees an entry that is in use.
 struct StringEntry {
+  static constexpr std::size_t shard_count = 64;
+
   std::string text;
   std::atomic<std::uint32_t> refs{0};
   std::uint32_t rises = 0;
-  bool immortal = false;  // the empty name: not counted, never erased
+  std::uint8_t shard = 0;  // the pool shard holding the entry (fixed at insertion)
+  bool immortal = false;   // the empty name: not counted, never erased
 };
 
 /// The process-wide pool. Created on first use and deliberately never
@@ -59,19 +62,23 @@ class StringPool {
   [[nodiscard]] StringEntry* intern(std::string&& text);
 
   /// Called by the StringID whose decrement brought an entry's count to 0.
+  /// Takes only the mutex of the entry's shard.
   void release(StringEntry* entry) noexcept;
 
   [[nodiscard]] static StringEntry* empty_entry() noexcept;  // defined below
 
-  /// Inspection for tests and diagnostics (each takes the mutex): the entry
-  /// of a text if the pool holds one, and the number of entries held.
+  /// Inspection for tests and diagnostics: the entry of a text if the pool
+  /// holds one (takes one shard's mutex), and the number of entries held
+  /// (takes each shard's mutex in turn).
   [[nodiscard]] const StringEntry* find(std::string_view text) const;
   [[nodiscard]] std::size_t size() const;
-  /// How often the pool's mutex has been taken so far (no lock needed).
+  /// How often any shard's mutex has been taken so far (no lock needed).
   [[nodiscard]] std::uint64_t locks_taken() const noexcept;
 
  private:
   StringPool();
+  template <typename Text>
+  [[nodiscard]] StringEntry* intern_in_shard(Text&& text);
   struct Impl;
   Impl* impl_;
 };
