@@ -27,21 +27,6 @@ constexpr std::array<std::string_view, 3> set_members{
     std::string_view("\"\b\f\t\\"),
 };
 
-// The character an escape letter stands for; 0 for an invalid escape.
-constexpr char decoded(char letter) noexcept {
-  switch (letter) {
-    case '"': return '"';
-    case '\'': return '\'';
-    case '\\': return '\\';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    default: return 0;
-  }
-}
-
 // The set's characters marked in a byte table (built per call: 256 bytes on
 // the stack are cheaper than a lookup of a shared table's first use).
 std::array<bool, 256> marks_of(EscapeSet set) noexcept {
@@ -86,24 +71,7 @@ fmt::appender escape_to(fmt::memory_buffer& out, std::string_view text, EscapeSe
 
 fmt::appender unescape_to(fmt::memory_buffer& out, std::string_view text, InvalidEscapeCb on_invalid,
                           std::size_t base_offset) {
-  std::size_t run = 0;  // start of the bytes not yet written
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const void* found = std::memchr(text.data() + at, '\\', text.size() - at);
-    if (found == nullptr) break;
-    const auto slash = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-    if (slash + 1 == text.size()) break;  // a final lone backslash is copied with the rest
-    const char c = decoded(text[slash + 1]);
-    if (c == 0) {
-      on_invalid(base_offset + slash, text.substr(slash + 1));
-    } else {
-      append(out, text.substr(run, slash - run));
-      out.push_back(c);
-      run = slash + 2;
-    }
-    at = slash + 2;
-  }
-  append(out, text.substr(run));
+  unescape_runs(text, on_invalid, base_offset, [&](std::string_view run) { append(out, run); });
   return fmt::appender(out);
 }
 
@@ -115,8 +83,8 @@ std::optional<EscapeSequence> find_next_escape_sequence(std::string_view text, I
     if (found == nullptr) break;
     const auto slash = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
     if (slash + 1 == text.size()) break;
-    if (const char c = decoded(text[slash + 1]); c != 0) return EscapeSequence{slash, c};
-    on_invalid(base_offset + slash, text.substr(slash + 1));
+    if (const char c = escape_value(text[slash + 1]); c != 0) return EscapeSequence{slash, c};
+    if (on_invalid) on_invalid(base_offset + slash, text.substr(slash + 1));
     at = slash + 2;
   }
   return std::nullopt;

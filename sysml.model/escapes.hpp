@@ -10,12 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 #include <fmt/format.h>
+
+#include "core/function_ref.hpp"
 
 namespace vorlan::sysml {
 
@@ -41,33 +41,49 @@ struct EscapeMatch {
 
 /// Receives an invalid escape while a text is decoded: the offset of its
 /// backslash (counted from the start of the caller's whole text) and the
-/// text from the character after the backslash to the end. A context
-/// pointer and a function; it owns nothing.
-class InvalidEscapeCb {
- public:
-  using Function = void (*)(void* context, std::size_t offset, std::string_view rest);
+/// text from the character after the backslash to the end. It owns nothing;
+/// an empty one reports nowhere.
+using InvalidEscapeCb = FunctionRef<void(std::size_t offset, std::string_view rest)>;
 
-  constexpr InvalidEscapeCb() noexcept = default;
-  constexpr InvalidEscapeCb(void* context, Function function) noexcept : context_(context), function_(function) {}
-  /// A reference to a callable that outlives the call it is passed to.
-  template <typename F>
-    requires std::is_invocable_v<F&, std::size_t, std::string_view>
-  static InvalidEscapeCb of(F& f) noexcept {
-    return InvalidEscapeCb(static_cast<void*>(std::addressof(f)), [](void* c, std::size_t offset,
-                                                                     std::string_view rest) {
-      (*static_cast<F*>(c))(offset, rest);
-    });
+/// The character a backslash before `letter` stands for; 0 when the escape
+/// is not recognised.
+[[nodiscard]] constexpr char escape_value(char letter) noexcept {
+  switch (letter) {
+    case '"': return '"';
+    case '\'': return '\'';
+    case '\\': return '\\';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return 0;
   }
+}
 
-  /// Does nothing when no function was given.
-  void operator()(std::size_t offset, std::string_view rest) const {
-    if (function_ != nullptr) function_(context_, offset, rest);
+/// The decoder behind every decoding entry point: hands runs of plain text
+/// and escape values, in order, to `append(std::string_view)`. An invalid
+/// escape is reported (offset `base_offset` + its position) and kept as
+/// written; a final lone backslash is kept and not reported.
+template <typename Append>
+void unescape_runs(std::string_view text, InvalidEscapeCb on_invalid, std::size_t base_offset, Append&& append) {
+  std::size_t run = 0;  // start of the bytes not yet handed on
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t slash = text.find('\\', at);
+    if (slash == std::string_view::npos || slash + 1 == text.size()) break;
+    const char value = escape_value(text[slash + 1]);
+    if (value != 0) {
+      append(text.substr(run, slash - run));
+      append(std::string_view(&value, 1));
+      run = slash + 2;
+    } else if (on_invalid) {
+      on_invalid(base_offset + slash, text.substr(slash + 1));
+    }
+    at = slash + 2;
   }
-
- private:
-  void* context_ = nullptr;
-  Function function_ = nullptr;
-};
+  append(text.substr(run));
+}
 
 /// The first character of `text` that `set` escapes, with its escape; empty
 /// when there is none. One scan over a 256-entry table of the set.

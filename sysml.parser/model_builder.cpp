@@ -217,14 +217,13 @@ ModelBuilder::ReferenceResult ModelBuilder::build_reference(Element* owner, cons
                                          : static_cast<BasicAstNode&>(*placeholder_namespace_reference());
   const ReferenceID id =
       add_reference(document, scope, node, field, static_cast<std::uint8_t>(kind), metadata, in_error ? 1 : 0);
-  const InvalidEscapeCb ignore = [](std::size_t, std::string_view) {};
   for (BorrowedCursor walk = children(node, nullptr); !walk.at_end(); walk.next()) {
     const auto [child, child_field] = walk.current();
     if (child_field == tables_->is_global) {
       reference_metadata(id).flags |= reference_flags::global;
       continue;
     }
-    add_reference_segment(document, id, parse_as_identifier(node_text(child), ignore, 0), child);
+    add_reference_segment(document, id, parse_as_identifier(node_text(child), nullptr, 0), child);
   }
   return {select_placeholder_reference(kind).get(), id};
 }

@@ -13,7 +13,7 @@ struct StringOf : std::back_insert_iterator<std::pmr::string> {
 }  // namespace
 
 void append_unescaped(std::pmr::string& out, std::string_view text, InvalidEscapeCb on_invalid, std::size_t offset) {
-  detail::unescape(text, on_invalid, offset, [&](std::string_view run) { out.append(run); });
+  unescape_runs(text, on_invalid, offset, [&](std::string_view run) { out.append(run); });
 }
 
 std::string_view strip_quotes(std::string_view text, char quote, std::size_t& offset) noexcept {

@@ -19,76 +19,24 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
-#include "core/function_ref.hpp"
 #include "core/string_id.hpp"
+#include "sysml.model/escapes.hpp"
 
 namespace vorlan::sysml {
-
-/// Called for every unrecognised escape with the absolute byte offset of
-/// its backslash and the text after the backslash up to the end of the
-/// value (at least one character). Decoding goes on whatever it does.
-using InvalidEscapeCb = FunctionRef<void(std::size_t offset, std::string_view rest)>;
 
 /// The in-place size of decoding buffers: ordinary names and strings need
 /// no heap allocation before they are interned or stored.
 inline constexpr std::size_t unescape_buffer_size = 500;
 using UnescapeBuffer = fmt::basic_memory_buffer<char, unescape_buffer_size>;
+static_assert(std::is_same_v<UnescapeBuffer, fmt::memory_buffer>, "unescape_to decodes into fmt::memory_buffer");
 
-namespace detail {
-
-/// The value of the character after a backslash, or 0 when that escape is
-/// not recognised.
-[[nodiscard]] constexpr char escape_value(char c) noexcept {
-  switch (c) {
-    case '"': return '"';
-    case '\'': return '\'';
-    case '\\': return '\\';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    default: return 0;
-  }
-}
-
-/// The decoder behind every entry point: hands runs of plain text and
-/// escape values to `append(std::string_view)`. `offset` is the absolute
-/// offset of `text`'s first byte.
-template <typename Append>
-void unescape(std::string_view text, InvalidEscapeCb on_invalid, std::size_t offset, Append&& append) {
-  std::size_t plain = 0;  // start of the run not yet appended
-  std::size_t search = 0;
-  while (search < text.size()) {
-    const std::size_t slash = text.find('\\', search);
-    if (slash == std::string_view::npos || slash + 1 == text.size()) break;
-    const char value = escape_value(text[slash + 1]);
-    if (value != 0) {
-      append(text.substr(plain, slash - plain));
-      append(std::string_view(&value, 1));
-      plain = slash + 2;
-    } else if (on_invalid) {
-      on_invalid(offset + slash, text.substr(slash + 1));
-    }
-    search = slash + 2;
-  }
-  append(text.substr(plain));
-}
-
-}  // namespace detail
-
-/// Appends `text` with its escapes replaced to `out`; `offset` is the
-/// absolute offset of `text`'s first byte (for the callback).
-template <std::size_t N>
-void unescape_to(fmt::basic_memory_buffer<char, N>& out, std::string_view text, InvalidEscapeCb on_invalid,
-                 std::size_t offset) {
-  detail::unescape(text, on_invalid, offset, [&](std::string_view run) { out.append(run.begin(), run.end()); });
-}
-
-/// The same into a string, after what it holds.
+/// Appends `text` with its escapes replaced to `out`, after what it holds;
+/// `offset` is the absolute offset of `text`'s first byte (for the
+/// callback). Into a buffer: `unescape_to`.
 void append_unescaped(std::pmr::string& out, std::string_view text, InvalidEscapeCb on_invalid, std::size_t offset);
 
 /// `text` without its quotes: the opening `quote` when it begins with one,

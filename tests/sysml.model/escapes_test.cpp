@@ -28,7 +28,7 @@ Decoded decoded(std::string_view text, std::size_t base = 0) {
   Decoded d;
   auto report = [&](std::size_t offset, std::string_view rest) { d.reports.emplace_back(offset, rest); };
   fmt::memory_buffer out;
-  unescape_to(out, text, InvalidEscapeCb::of(report), base);
+  unescape_to(out, text, report, base);
   d.text = fmt::to_string(out);
   return d;
 }
@@ -98,7 +98,7 @@ TEST(Escapes, OffsetsStillCountFromTheWholeTextAfterValidEscapes) {
 TEST(Escapes, FindNextEscapeSequenceReportsWhatItPasses) {
   std::vector<std::size_t> offsets;
   auto report = [&](std::size_t offset, std::string_view) { offsets.push_back(offset); };
-  const auto seq = find_next_escape_sequence(R"(\q\wab\n)", InvalidEscapeCb::of(report), 3);
+  const auto seq = find_next_escape_sequence(R"(\q\wab\n)", report, 3);
   ASSERT_TRUE(seq);
   EXPECT_EQ(seq->position, 6u);
   EXPECT_EQ(seq->character, '\n');
