@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basic_parser/text_document.hpp"
+#include "library_build.hpp"
 #include "tests/basic_parser/pipeline_support.hpp"
 
 namespace {
@@ -43,12 +44,7 @@ void run_build(benchmark::State& state, BuildState cutoff) {
     state.PauseTiming();
     const std::vector<basic_shared_document_t> documents = fresh_documents();
     state.ResumeTiming();
-    ScheduleDocuments request;
-    request.documents = documents;
-    ScheduleOptions options;
-    options.cutoff = cutoff;
-    options.validation_tier = DocumentTier::StandardLibrary;
-    schedule = expect_schedule(pipeline->schedule(std::move(schedule), request, std::move(options)));
+    schedule = bench::schedule_library_build(*pipeline, std::move(schedule), documents, cutoff);
     auto future = executor.run(std::move(schedule));
     ExecutionResult result = future.get();
     schedule = std::move(*result.schedule);

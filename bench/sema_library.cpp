@@ -14,6 +14,7 @@
 #include "basic_parser/pipeline.hpp"
 #include "basic_parser/text_document.hpp"
 #include "fs/file_url.hpp"
+#include "library_build.hpp"
 #include "library_texts.hpp"
 #include "sema/parser.hpp"
 #include "sema/pipeline.hpp"
@@ -57,12 +58,7 @@ void library_build(benchmark::State& state, BuildState cutoff) {
     std::vector<basic_shared_document_t> documents = fresh_documents(texts);
     auto pipeline = make_pipeline(PipelineOptions{});
     state.ResumeTiming();
-    ScheduleDocuments request;
-    request.documents = documents;
-    ScheduleOptions options;
-    options.cutoff = cutoff;
-    options.validation_tier = DocumentTier::StandardLibrary;
-    schedule = std::move(*pipeline->schedule(std::move(schedule), request, std::move(options)));
+    schedule = bench::schedule_library_build(*pipeline, std::move(schedule), documents, cutoff);
     ExecutionResult result = executor.run(std::move(schedule)).get();
     state.PauseTiming();
     schedule = std::move(*result.schedule);

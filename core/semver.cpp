@@ -3,11 +3,10 @@
 #include <charconv>
 #include <optional>
 
+#include "core/text.hpp"
+
 namespace vorlan {
 namespace {
-
-bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool all_digits(std::string_view text) noexcept {
   if (text.empty()) return false;

@@ -69,7 +69,9 @@ struct StringPool::Impl {
   std::array<PoolShard, StringEntry::shard_count> shards;
 
   [[nodiscard]] static std::uint8_t shard_of(std::size_t hash) noexcept {
-    // The high bits: boost's flat set takes its group index from the low ones.
+    // The top bits. Within a shard they are all alike, but EntryHash is not
+    // marked avalanching, so the shard's table mixes the whole hash again
+    // before it places an entry and the shards' tables fill evenly.
     return static_cast<std::uint8_t>(hash >> (sizeof(std::size_t) * 8 - 6));
   }
 };

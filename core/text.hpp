@@ -21,12 +21,15 @@ namespace vorlan {
 /// An ASCII letter of either case.
 [[nodiscard]] constexpr bool is_ascii_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+/// An ASCII decimal digit.
+[[nodiscard]] constexpr bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
 /// An identifier of the C family: not empty, an ASCII letter or '_' first,
 /// then ASCII letters, digits and '_'. Any byte above 127 fails it.
 [[nodiscard]] constexpr bool is_ascii_identifier(std::string_view s) noexcept {
   if (s.empty() || !(is_ascii_letter(s.front()) || s.front() == '_')) return false;
   for (const char c : s.substr(1)) {
-    if (!is_ascii_letter(c) && c != '_' && !(c >= '0' && c <= '9')) return false;
+    if (!is_ascii_letter(c) && c != '_' && !is_ascii_digit(c)) return false;
   }
   return true;
 }

@@ -383,16 +383,39 @@ inline std::vector<std::string> names(std::span<const basic_shared_document_t> d
   return found;
 }
 
-/// Builds and runs one request; the result of a run that must end.
-inline ExecutionResult build(const Executor& executor, Pipeline& pipeline, const ScheduleDocuments& request,
-                             ScheduleOptions options = {}, std::stop_token stop = {}) {
+/// Builds one request and starts its run.
+inline std::future<ExecutionResult> start(const Executor& executor, Pipeline& pipeline,
+                                          const ScheduleDocuments& request, ScheduleOptions options = {},
+                                          std::stop_token stop = {}) {
   std::expected<Schedule, ScheduleError> schedule = pipeline.schedule(request, std::move(options));
   if (!schedule) throw std::runtime_error(schedule.error().message);
-  std::future<ExecutionResult> future = executor.run(std::move(*schedule), std::move(stop));
+  return executor.run(std::move(*schedule), std::move(stop));
+}
+
+/// The result of a started run that must end.
+inline ExecutionResult finish(std::future<ExecutionResult>& future) {
   if (future.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
     throw std::runtime_error("the run did not end");
   }
   return future.get();
+}
+
+/// Builds and runs one request; the result of a run that must end.
+inline ExecutionResult build(const Executor& executor, Pipeline& pipeline, const ScheduleDocuments& request,
+                             ScheduleOptions options = {}, std::stop_token stop = {}) {
+  std::future<ExecutionResult> future = start(executor, pipeline, request, std::move(options), std::move(stop));
+  return finish(future);
+}
+
+/// The names of the documents the graph records as depending on `document`,
+/// sorted.
+inline std::vector<std::string> dependents_of(DocumentGraph& graph, const basic_shared_document_t& document) {
+  std::vector<std::string> found;
+  graph.internal().visit_node(WeakDocumentHandle(&doc(document)), [&](GraphEdges edges) {
+    for (const DocumentHandle& dependent : edges.second) found.push_back(name_of(*dependent.get()));
+  });
+  std::ranges::sort(found);
+  return found;
 }
 
 /// The text of the exception that ended a run ("" when none did).

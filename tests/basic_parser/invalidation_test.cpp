@@ -41,27 +41,9 @@ struct Workspace {
   }
 
   std::vector<std::string> dependents_of(const basic_shared_document_t& document) const {
-    std::vector<std::string> found;
-    graph->internal().visit_node(WeakDocumentHandle(&doc(document)), [&](GraphEdges edges) {
-      for (const DocumentHandle& dependent : edges.second) found.push_back(name_of(*dependent.get()));
-    });
-    std::sort(found.begin(), found.end());
-    return found;
+    return build_task_test::dependents_of(*graph, document);
   }
 };
-
-/// Starts a run and returns its future.
-std::future<ExecutionResult> start(const Executor& executor, Pipeline& pipeline, const ScheduleDocuments& request,
-                                   ScheduleOptions options = {}) {
-  auto schedule = pipeline.schedule(request, std::move(options));
-  if (!schedule) throw std::runtime_error(schedule.error().message);
-  return executor.run(std::move(*schedule));
-}
-
-ExecutionResult finish(std::future<ExecutionResult>& future) {
-  if (future.wait_for(std::chrono::seconds(120)) != std::future_status::ready) throw std::runtime_error("hung");
-  return future.get();
-}
 
 bool lockable(const basic_shared_document_t& document) {
   auto guard = const_cast<basic_shared_document_t&>(document).try_lock();

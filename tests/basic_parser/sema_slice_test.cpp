@@ -174,13 +174,7 @@ TEST(SemaSlice, TheGraphUpdateRecordsEveryDocumentsReferences) {
   const ExecutionResult result = build(executor, *pipeline, request, std::move(options));
   ASSERT_EQ(exception_text(result), "");
   EXPECT_TRUE(result.schedule->data().graph_updated.load());
-  for (const auto* target : {&a, &c}) {
-    std::vector<std::string> dependents;
-    graph->internal().visit_node(WeakDocumentHandle(&doc(*target)), [&](GraphEdges edges) {
-      for (const DocumentHandle& dependent : edges.second) dependents.push_back(name_of(*dependent.get()));
-    });
-    EXPECT_EQ(dependents, (std::vector<std::string>{"b"}));
-  }
+  for (const auto* target : {&a, &c}) EXPECT_EQ(dependents_of(*graph, *target), (std::vector<std::string>{"b"}));
   const auto lines = world.log_lines();
   EXPECT_EQ(std::ranges::count(lines, "Updating document graph"), 1);
   EXPECT_EQ(std::ranges::count(lines, "Done updating document graph"), 1);
