@@ -78,8 +78,8 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
     LanguageTables(tree_sitter::LanguageRef language, bool kerml);
 
     bool kerml;
-    /// The builder fields of the language in dispatch order.
-    std::span<const BuilderField> fields_in_order;
+    /// The builder fields the grammar has, in dispatch order.
+    std::vector<BuilderField> fields_in_order;
     /// Grammar field id -> builder field (`no_builder_field` for none).
     std::vector<std::uint8_t> dispatch;
     /// The anonymous "(", ")" and ","; 0 where the grammar has none.
