@@ -1,14 +1,14 @@
 // The grammar fields the model builder knows: one enumeration of the 68
-// field names of both languages, their names, and each language's list in
-// dispatch order (65 in SysML, 43 in KerML). The grammars have two further
-// fields, "is_global" and "segment", which only reference nodes carry and
-// which have no builder field.
+// field names of both languages and their names. Which of them a language
+// has (65 in SysML, 43 in KerML) its grammar says; the language tables read
+// it from there. The grammars have two further fields, "is_global" and
+// "segment", which only reference nodes carry and which have no builder
+// field.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace vorlan::sysml {
@@ -122,51 +122,8 @@ constexpr bool builder_field_names_sorted() {
   return true;
 }
 // The names are in byte order, which is also the dispatch order of each
-// language's list.
+// language's fields.
 static_assert(builder_field_names_sorted());
 }  // namespace detail
-
-/// The SysML builder fields in dispatch order (indexes 0-64).
-inline constexpr std::array<BuilderField, 65> sysml_builder_fields{
-    BuilderField::about,          BuilderField::body,          BuilderField::body_action,
-    BuilderField::bounds_expression, BuilderField::children,   BuilderField::client,
-    BuilderField::cross_feature,  BuilderField::declared_name, BuilderField::declared_short_name,
-    BuilderField::direction,      BuilderField::effect_action, BuilderField::else_action,
-    BuilderField::ends,           BuilderField::feature_value, BuilderField::guard_expression,
-    BuilderField::heritage,       BuilderField::if_argument,   BuilderField::imports_all,
-    BuilderField::is_abstract,    BuilderField::is_composite,  BuilderField::is_constant,
-    BuilderField::is_default,     BuilderField::is_derived,    BuilderField::is_end,
-    BuilderField::is_individual,  BuilderField::is_initial,    BuilderField::is_initial_node,
-    BuilderField::is_negated,     BuilderField::is_nonunique,  BuilderField::is_ordered,
-    BuilderField::is_parallel,    BuilderField::is_recursive,  BuilderField::is_reference,
-    BuilderField::is_standard,    BuilderField::is_variation,  BuilderField::kind,
-    BuilderField::language,       BuilderField::locale,        BuilderField::loop_variable,
-    BuilderField::messages,       BuilderField::multiplicity,  BuilderField::operator_,
-    BuilderField::payload,        BuilderField::payload_feature, BuilderField::portion_kind,
-    BuilderField::prefixes,       BuilderField::receiver,      BuilderField::referenced_element,
-    BuilderField::referent,       BuilderField::result_expression, BuilderField::satisfaction_subject,
-    BuilderField::sender,         BuilderField::seq,           BuilderField::source,
-    BuilderField::succession,     BuilderField::supplier,      BuilderField::target,
-    BuilderField::terminated_occurrence, BuilderField::then_action, BuilderField::trigger_action,
-    BuilderField::type_relationships, BuilderField::until_argument, BuilderField::value,
-    BuilderField::visibility,     BuilderField::while_argument};
-
-/// The KerML builder fields in dispatch order (indexes 0-42).
-inline constexpr std::array<BuilderField, 43> kerml_builder_fields{
-    BuilderField::about,         BuilderField::body,          BuilderField::bounds_expression,
-    BuilderField::children,      BuilderField::client,        BuilderField::cross_feature,
-    BuilderField::declared_name, BuilderField::declared_short_name, BuilderField::direction,
-    BuilderField::ends,          BuilderField::feature_value, BuilderField::heritage,
-    BuilderField::imports_all,   BuilderField::is_abstract,   BuilderField::is_composite,
-    BuilderField::is_constant,   BuilderField::is_default,    BuilderField::is_derived,
-    BuilderField::is_end,        BuilderField::is_initial,    BuilderField::is_negated,
-    BuilderField::is_nonunique,  BuilderField::is_ordered,    BuilderField::is_portion,
-    BuilderField::is_recursive,  BuilderField::is_standard,   BuilderField::is_sufficient,
-    BuilderField::is_variable,   BuilderField::language,      BuilderField::locale,
-    BuilderField::multiplicity,  BuilderField::operator_,     BuilderField::payload_feature,
-    BuilderField::prefixes,      BuilderField::referenced_element, BuilderField::referent,
-    BuilderField::result_expression, BuilderField::source,    BuilderField::supplier,
-    BuilderField::target,        BuilderField::type_relationships, BuilderField::value,
-    BuilderField::visibility};
 
 }  // namespace vorlan::sysml

@@ -33,8 +33,6 @@ constexpr KindSet childless_kinds{Types::Element,     Types::Relationship,   Typ
                                   Types::Comment,     Types::Documentation,  Types::Annotation,
                                   Types::TextualRepresentation, Types::FeatureChaining, Types::Intersecting,
                                   Types::Unioning,    Types::Differencing};
-// The owners of an about list the grammar fills.
-constexpr KindSet about_owners{Types::Comment, Types::Documentation, Types::MetadataFeature, Types::MetadataUsage};
 
 // The relationship kinds whose parentless nodes go into a synthetic Type's
 // lists, by list.

@@ -6,6 +6,9 @@
 // into a slot or a list of the owner, end fields the ends of a standalone
 // relationship.
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "basic_parser/source_file_builder_detail.hpp"
 #include "core/contract.hpp"
@@ -101,25 +104,157 @@ bool imports_into_filter_package(const Element& import) noexcept {
 
 }  // namespace
 
-// -- The member shape -------------------------------------------------------------------------------
+namespace detail {
 
-template <typename M, typename E>
-Element* ModelBuilder::build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                                          const KindFilter& accepted, std::optional<Types> default_kind) {
-  if (!expect_kind(child, MemberAccessor<M, E, Mut>::spec().membership_kind)) return nullptr;
-  const FieldResult member = build_field(child, target_field_, accepted, builder_metadata::target, default_kind);
-  return place_member(owner, slot, child, member);
+// The fields whose member node goes into a slot of its owner, each slot
+// named as the model's catalogue has it. The slot decides the membership
+// kind the node must have and the kinds its element may be; a row adds the
+// element built when the node has none, and the slots of the same owner
+// that must hold (default) members first, since parameters fill in slot
+// order.
+struct SlotRow {
+  BuilderField field;
+  std::string_view owner;
+  std::string_view slot;
+  std::optional<Types> default_kind = std::nullopt;
+  std::array<std::string_view, 2> before{};
+};
+
+namespace {
+
+using F = BuilderField;
+constexpr std::array slot_rows{
+    // Members of the KerML core.
+    SlotRow{F::cross_feature, "Feature", "owned_cross_feature"},
+    SlotRow{F::feature_value, "Feature", "feature_value"},
+    SlotRow{F::multiplicity, "Type", "declared_multiplicity"},
+    SlotRow{F::result_expression, "ResultExpressionMixin", "result_expression"},
+    SlotRow{F::payload_feature, "FlowMixin", "payload_feature"},
+    SlotRow{F::body_action, "LoopActionUsage", "body_action"},
+    SlotRow{F::satisfaction_subject, "SatisfyRequirementUsage", "satisfaction_subject"},
+    SlotRow{F::bounds_expression, "MultiplicityRange", "bounds_expression"},
+    SlotRow{F::referenced_element, "MetadataAccessExpression", "referenced_element"},
+    // The parameters of the actions.
+    SlotRow{F::if_argument, "IfActionUsage", "if_argument"},
+    SlotRow{F::then_action, "IfActionUsage", "then_action"},
+    SlotRow{F::else_action, "IfActionUsage", "else_action"},
+    SlotRow{F::while_argument, "WhileLoopActionUsage", "while_argument"},
+    SlotRow{F::until_argument, "WhileLoopActionUsage", "until_argument"},
+    SlotRow{F::loop_variable, "ForLoopActionUsage", "loop_variable"},
+    SlotRow{F::seq, "ForLoopActionUsage", "seq"},
+    SlotRow{F::terminated_occurrence, "TerminateActionUsage", "terminated_occurrence"},
+    SlotRow{F::payload, "AcceptActionUsage", "payload"},
+    SlotRow{F::receiver, "AcceptActionUsage", "receiver"},
+    SlotRow{F::payload, "SendActionUsage", "payload"},
+    SlotRow{F::sender, "SendActionUsage", "sender", std::nullopt, {"payload"}},
+    SlotRow{F::receiver, "SendActionUsage", "receiver", std::nullopt, {"payload", "sender"}},
+    SlotRow{F::target, "AssignmentActionUsage", "target"},
+    SlotRow{F::value, "AssignmentActionUsage", "value"},
+    // The members of transitions; "do" without an action gets an empty
+    // action usage.
+    SlotRow{F::trigger_action, "TransitionUsage", "trigger_action", std::nullopt, {"payload"}},
+    SlotRow{F::guard_expression, "TransitionUsage", "guard_expression"},
+    SlotRow{F::effect_action, "TransitionUsage", "effect_action", Types::ActionUsage},
+    SlotRow{F::succession, "TransitionUsage", "succession"},
+};
+
+// Every kind once, in kind order: the kind lists of the slots' filters
+// point into it.
+constexpr std::array<Types, kind_count> every_kind = [] {
+  std::array<Types, kind_count> kinds{};
+  for (std::size_t i = 0; i < kind_count; ++i) kinds[i] = static_cast<Types>(i);
+  return kinds;
+}();
+
+const SlotInfo& catalogue_slot(std::string_view owner, std::string_view name) {
+  for (const SlotInfo& info : slot_catalogue()) {
+    if (info.owner == owner && info.name == name) return info;
+  }
+  VORLAN_POSTCONDITION_FMT(false, "The model has no slot {}::{}", owner, name);
+  std::abort();
 }
 
-template <typename M, typename E>
-Element* ModelBuilder::place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                                    const FieldResult& member) {
-  if (!member || !accepts_target(child, MemberAccessor<M, E, Mut>::spec().membership_kind, member)) return nullptr;
+}  // namespace
+
+// A row resolved against the catalogue; the filter accepts the kinds of the
+// slot's element class.
+struct SlotRoute {
+  const SlotInfo* slot = nullptr;
+  std::array<const SlotInfo*, 2> before{};
+  KindFilter accepted;
+  std::optional<Types> default_kind;
+};
+
+namespace {
+
+// The routes of every row and, per field, the routes of its owners (at
+// most two). Built once, read only after.
+class SlotRoutes {
+ public:
+  SlotRoutes() {
+    std::array<std::uint8_t, builder_field_count> used{};
+    for (std::size_t i = 0; i < slot_rows.size(); ++i) {
+      const SlotRow& row = slot_rows[i];
+      SlotRoute& route = routes_[i];
+      route.slot = &catalogue_slot(row.owner, row.slot);
+      for (std::size_t b = 0; b < row.before.size() && !row.before[b].empty(); ++b) {
+        route.before[b] = &catalogue_slot(row.owner, row.before[b]);
+      }
+      const std::optional<Types> element = type_from_name(route.slot->element);
+      VORLAN_POSTCONDITION(element.has_value());
+      route.accepted = KindFilter{route.slot->element_kinds,
+                                  std::span<const Types>(&every_kind[static_cast<std::size_t>(*element)], 1)};
+      route.default_kind = row.default_kind;
+      VORLAN_POSTCONDITION(!row.default_kind || route.slot->element_kinds.contains(*row.default_kind));
+      const auto field = static_cast<std::size_t>(row.field);
+      VORLAN_POSTCONDITION(used[field] < by_field_[field].size());
+      by_field_[field][used[field]++] = &route;
+    }
+  }
+  SlotRoutes(const SlotRoutes&) = delete;
+  SlotRoutes& operator=(const SlotRoutes&) = delete;
+
+  // The route of `field` for an owner of `kind`; null for none.
+  [[nodiscard]] const SlotRoute* find(BuilderField field, Types kind) const noexcept {
+    for (const SlotRoute* route : by_field_[static_cast<std::size_t>(field)]) {
+      if (route != nullptr && route->slot->owner_kinds.contains(kind)) return route;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::array<SlotRoute, slot_rows.size()> routes_{};
+  std::array<std::array<const SlotRoute*, 2>, builder_field_count> by_field_{};
+};
+
+const SlotRoutes& slot_routes() {
+  static const SlotRoutes routes;
+  return routes;
+}
+
+}  // namespace
+
+}  // namespace detail
+
+// -- The member shape -------------------------------------------------------------------------------
+
+Element* ModelBuilder::build_slot_member(Element& owner, const detail::SlotRoute& route, const CstNode& child) {
+  for (const SlotInfo* earlier : route.before) {
+    if (earlier == nullptr) break;
+    const SlotHandle handle(owner, *earlier);
+    if (!handle) static_cast<void>(handle.add_member_element());
+  }
+  const Types membership_kind = route.slot->spec().membership_kind;
+  if (!expect_kind(child, membership_kind)) return nullptr;
+  const FieldResult member =
+      build_field(child, target_field_, route.accepted, builder_metadata::target, route.default_kind);
+  if (!member || !accepts_target(child, membership_kind, member)) return nullptr;
   // A slot filled twice (only text the grammar recovered from does that):
   // the later member wins, and the earlier one is detached rather than
   // released, since its own item still waits in the queue.
+  const SlotHandle slot(owner, *route.slot);
   if (slot) static_cast<void>(slot.extract_member_element());
-  const MemberPair pair = slot.set_member_element(*member.element->cast<E>());
+  const MemberPair pair = slot.set_member_element(*member.element);
   if (member.is_reference) assign_reference_scope(model(), member.reference, *pair.membership);
   queue_relationship(&owner, *pair.membership, child);
   return pair.membership;
@@ -192,6 +327,7 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
     out.element = report_unhandled_field(builder_field_name(field), kind, child);
     return;
   }
+  const detail::SlotRoutes& routes = detail::slot_routes();
   switch (field) {
     // Names, texts and relationships of every owner.
     case BuilderField::children:
@@ -227,9 +363,8 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       return;
     }
     case BuilderField::value:
-      if (kind == Types::AssignmentActionUsage) {
-        out.element = build_owned_member(element, static_cast<AssignmentActionUsage&>(element).value_member(), child,
-                                         filters::reference_usage);
+      if (const detail::SlotRoute* route = routes.find(field, kind)) {
+        out.element = build_slot_member(element, *route, child);
         return;
       }
       build_literal_value(element, child);
@@ -334,138 +469,42 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       }
       return;
 
-    // Members of the KerML core.
+    // Members put into a slot of the owner (the slot table above).
     case BuilderField::cross_feature:
-      out.element = build_owned_member(element, static_cast<Feature&>(element).owned_cross_feature_member(), child,
-                                       filters::feature);
-      return;
     case BuilderField::feature_value:
-      out.element = build_owned_member(element, static_cast<Feature&>(element).feature_value_member(), child,
-                                       filters::expression);
-      return;
     case BuilderField::multiplicity:
-      out.element = build_owned_member(element, static_cast<Type&>(element).declared_multiplicity_member(), child,
-                                       filters::multiplicity_range);
-      return;
-    case BuilderField::result_expression: {
-      if (!expect_kind(child, Types::ResultExpressionMembership)) return;
-      const FieldResult expression = build_field(child, target_field_, filters::expression, builder_metadata::target);
-      out.element = set_result_expression(expression, element, child);
-      return;
-    }
+    case BuilderField::result_expression:
     case BuilderField::payload_feature:
-      out.element = build_owned_member(element, FlowMixin::payload_feature_member(element), child,
-                                       filters::payload_feature);
-      return;
     case BuilderField::body_action:
-      out.element = build_owned_member(element, static_cast<LoopActionUsage&>(element).body_action_member(), child,
-                                       filters::action_usage);
-      return;
     case BuilderField::satisfaction_subject:
-      out.element = build_owned_member(
-          element, static_cast<SatisfyRequirementUsage&>(element).satisfaction_subject_member(), child,
-          filters::reference_usage);
-      return;
     case BuilderField::bounds_expression:
-      out.element = build_owned_member(element, static_cast<MultiplicityRange&>(element).bounds_expression_member(),
-                                       child, filters::expression);
-      return;
     case BuilderField::referenced_element:
-      out.element = build_owned_member(
-          element, static_cast<MetadataAccessExpression&>(element).referenced_element_member(), child,
-          filters::element);
-      return;
+    case BuilderField::if_argument:
+    case BuilderField::then_action:
+    case BuilderField::else_action:
+    case BuilderField::while_argument:
+    case BuilderField::until_argument:
+    case BuilderField::loop_variable:
+    case BuilderField::seq:
+    case BuilderField::terminated_occurrence:
+    case BuilderField::payload:
+    case BuilderField::sender:
+    case BuilderField::receiver:
+    case BuilderField::trigger_action:
+    case BuilderField::guard_expression:
+    case BuilderField::effect_action:
+    case BuilderField::succession:
+      if (const detail::SlotRoute* route = routes.find(field, kind)) {
+        out.element = build_slot_member(element, *route, child);
+        return;
+      }
+      break;
     case BuilderField::referent:
       if (kind == Types::AssignmentActionUsage) {
         out.element = build_referent(static_cast<AssignmentActionUsage&>(element), child);
         return;
       }
       out.element = build_into_list(element, child, filters::namespace_body, OwnerList::Children);
-      return;
-
-    // Members of the actions: their parameters in slot order. A slot that
-    // must follow earlier ones fills the empty earlier slots with their
-    // default members first.
-    case BuilderField::if_argument:
-      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).if_argument_member(), child,
-                                       filters::expression);
-      return;
-    case BuilderField::then_action:
-      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).then_action_member(), child,
-                                       filters::action_usage);
-      return;
-    case BuilderField::else_action:
-      out.element = build_owned_member(element, static_cast<IfActionUsage&>(element).else_action_member(), child,
-                                       filters::action_usage);
-      return;
-    case BuilderField::while_argument:
-      out.element = build_owned_member(element, static_cast<WhileLoopActionUsage&>(element).while_argument_member(),
-                                       child, filters::expression);
-      return;
-    case BuilderField::until_argument:
-      out.element = build_owned_member(element, static_cast<WhileLoopActionUsage&>(element).until_argument_member(),
-                                       child, filters::expression);
-      return;
-    case BuilderField::loop_variable:
-      out.element = build_owned_member(element, static_cast<ForLoopActionUsage&>(element).loop_variable_member(),
-                                       child, filters::reference_usage);
-      return;
-    case BuilderField::seq:
-      out.element = build_owned_member(element, static_cast<ForLoopActionUsage&>(element).seq_member(), child,
-                                       filters::reference_usage);
-      return;
-    case BuilderField::terminated_occurrence:
-      out.element = build_owned_member(
-          element, static_cast<TerminateActionUsage&>(element).terminated_occurrence_member(), child,
-          filters::reference_usage);
-      return;
-    case BuilderField::payload:
-      if (kind == Types::AcceptActionUsage) {
-        out.element = build_owned_member(element, static_cast<AcceptActionUsage&>(element).payload_member(), child,
-                                         filters::reference_usage);
-      } else {
-        out.element = build_owned_member(element, static_cast<SendActionUsage&>(element).payload_member(), child,
-                                         filters::reference_usage);
-      }
-      return;
-    case BuilderField::sender: {
-      auto& send = static_cast<SendActionUsage&>(element);
-      if (!send.payload_member()) static_cast<void>(send.payload_member().add_member_element());
-      out.element = build_owned_member(element, send.sender_member(), child, filters::reference_usage);
-      return;
-    }
-    case BuilderField::receiver: {
-      if (kind == Types::AcceptActionUsage) {
-        out.element = build_owned_member(element, static_cast<AcceptActionUsage&>(element).receiver_member(), child,
-                                         filters::reference_usage);
-        return;
-      }
-      auto& send = static_cast<SendActionUsage&>(element);
-      if (!send.payload_member()) static_cast<void>(send.payload_member().add_member_element());
-      if (!send.sender_member()) static_cast<void>(send.sender_member().add_member_element());
-      out.element = build_owned_member(element, send.receiver_member(), child, filters::reference_usage);
-      return;
-    }
-
-    // Members of transitions.
-    case BuilderField::trigger_action: {
-      auto& transition = static_cast<TransitionUsage&>(element);
-      if (!transition.payload_member()) static_cast<void>(transition.payload_member().add_member_element());
-      out.element = build_owned_member(element, transition.trigger_action_member(), child, filters::accept_action_usage);
-      return;
-    }
-    case BuilderField::guard_expression:
-      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).guard_expression_member(),
-                                       child, filters::expression);
-      return;
-    case BuilderField::effect_action:
-      // "do" without an action: an empty action usage stands in.
-      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).effect_action_member(), child,
-                                       filters::action_usage, Types::ActionUsage);
-      return;
-    case BuilderField::succession:
-      out.element = build_owned_member(element, static_cast<TransitionUsage&>(element).succession_member(), child,
-                                       filters::succession_as_usage);
       return;
 
     // Connector ends and flow messages, in source order.
@@ -490,9 +529,8 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       out.element = build_end(static_cast<detail::TypeRelationship&>(element), RelationshipEnd::Source, child);
       return;
     case BuilderField::target:
-      if (kind == Types::AssignmentActionUsage) {
-        out.element = build_owned_member(element, static_cast<AssignmentActionUsage&>(element).target_member(),
-                                         child, filters::reference_usage);
+      if (const detail::SlotRoute* route = routes.find(field, kind)) {
+        out.element = build_slot_member(element, *route, child);
         return;
       }
       if (field_owner_sets::type_relationships.contains(kind)) {
@@ -507,7 +545,8 @@ void ModelBuilder::handle_field(BuildResult& out, BuilderField field, Element& e
       return;
 
   }
-  // Every field is handled above; the owner table has no other entry.
+  // Every field is handled above, and every owner of a slot field has its
+  // slot; the owner table has no other entry.
   out.element = report_unhandled_field(builder_field_name(field), kind, child);
 }
 
@@ -594,12 +633,6 @@ void ModelBuilder::build_kind(Element& element, const CstNode& child) {
 
 // -- Members ---------------------------------------------------------------------------------------
 
-Element* ModelBuilder::build_body_member(Element& owner, const CstNode& child, Types membership_kind,
-                                         const KindFilter& accepted) {
-  if (!expect_kind(child, membership_kind)) return nullptr;
-  return build_into_list(owner, child, filters::namespace_body, OwnerList::Children, &accepted);
-}
-
 Element* ModelBuilder::build_prefix(Element& owner, const CstNode& child) {
   const bool dependency = owner.type_id() == Types::Dependency;
   const Types relationship_kind = dependency ? Types::Annotation : Types::OwningMembership;
@@ -612,12 +645,6 @@ Element* ModelBuilder::build_prefix(Element& owner, const CstNode& child) {
       prefixes.emplace_relationship({*metadata.element, relationship_kind, Ownership::Owned});
   queue_relationship(&owner, *added.relationship, child);
   return added.relationship;
-}
-
-Element* ModelBuilder::set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node) {
-  // Every owner of the field has the result-expression slot: the six owner
-  // groups share it through their mixin.
-  return place_member(owner, ResultExpressionMixin::result_expression_member(owner), node, expression);
 }
 
 // -- Ends -------------------------------------------------------------------------------------------

@@ -20,31 +20,12 @@ namespace vorlan::sysml {
 
 namespace {
 
-// The 175 kind names, the node types the builder knows (index = kind).
-std::span<const std::string_view> kind_name_table() {
-  static const std::array<std::string_view, kind_count> names = [] {
-    std::array<std::string_view, kind_count> list{};
-    for (std::size_t i = 0; i < kind_count; ++i) list[i] = type_name(static_cast<Types>(i));
-    return list;
-  }();
-  return names;
-}
-
-template <std::size_t N>
-std::array<std::string_view, N> names_of(const std::array<BuilderField, N>& fields) {
-  std::array<std::string_view, N> names{};
-  for (std::size_t i = 0; i < N; ++i) names[i] = builder_field_name(fields[i]);
-  return names;
-}
-
-const std::array<std::string_view, sysml_builder_fields.size()> sysml_field_names = names_of(sysml_builder_fields);
-const std::array<std::string_view, kerml_builder_fields.size()> kerml_field_names = names_of(kerml_builder_fields);
-
-BasicLanguageTables::Config table_config(const tree_sitter::LanguageRef& language, bool kerml) {
+BasicLanguageTables::Config table_config(const tree_sitter::LanguageRef& language) {
   BasicLanguageTables::Config config;
-  config.types = kind_name_table();
-  config.fields = kerml ? std::span<const std::string_view>(kerml_field_names)
-                        : std::span<const std::string_view>(sysml_field_names);
+  // The node types the builder knows are the kind names (index = kind);
+  // a field's position is its builder field.
+  config.types = vorlan::sysml::detail::kind_names;
+  config.fields = builder_field_names;
   config.symbols = resolve_language_symbols(language);
   config.affix = Suffix{"Reference"};
   return config;
@@ -73,13 +54,17 @@ const StringID& invalid_escape_code() {
 // -- Language tables ---------------------------------------------------------------------
 
 ModelBuilder::LanguageTables::LanguageTables(tree_sitter::LanguageRef language, bool kerml_language)
-    : BasicLanguageTables(language, table_config(language, kerml_language)), kerml(kerml_language) {
-  fields_in_order = kerml ? std::span<const BuilderField>(kerml_builder_fields)
-                          : std::span<const BuilderField>(sysml_builder_fields);
+    : BasicLanguageTables(language, table_config(language)), kerml(kerml_language) {
   const FieldTable& positions = fields();
   dispatch.assign(positions.size(), no_builder_field);
+  std::array<bool, builder_field_count> present{};
   for (std::size_t id = 0; id < positions.size(); ++id) {
-    if (positions[id]) dispatch[id] = static_cast<std::uint8_t>(fields_in_order[*positions[id]]);
+    if (!positions[id]) continue;
+    dispatch[id] = static_cast<std::uint8_t>(*positions[id]);
+    present[*positions[id]] = true;
+  }
+  for (std::size_t field = 0; field < builder_field_count; ++field) {
+    if (present[field]) fields_in_order.push_back(static_cast<BuilderField>(field));
   }
   open_paren = language.symbol_for_name("(", false).value_or(tree_sitter::Symbol(0));
   close_paren = language.symbol_for_name(")", false).value_or(tree_sitter::Symbol(0));

@@ -58,6 +58,11 @@ class AssignmentActionUsage;
 class Dependency;
 class FlowUsage;
 
+namespace detail {
+/// A field's way into a member slot of its owner (field_handlers.cpp).
+struct SlotRoute;
+}  // namespace detail
+
 /// The metadata the builder gives its reference records; the linker hands
 /// it back to the scope's `do_update_reference_link`. Written {end, name,
 /// global}: the end flag (1 for a relationship's target or a supplier, 0
@@ -78,8 +83,8 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
     LanguageTables(tree_sitter::LanguageRef language, bool kerml);
 
     bool kerml;
-    /// The builder fields of the language in dispatch order.
-    std::span<const BuilderField> fields_in_order;
+    /// The builder fields the grammar has, in dispatch order.
+    std::vector<BuilderField> fields_in_order;
     /// Grammar field id -> builder field (`no_builder_field` for none).
     std::vector<std::uint8_t> dispatch;
     /// The anonymous "(", ")" and ","; 0 where the grammar has none.
@@ -206,16 +211,12 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
 
   // -- Field handlers -------------------------------------------------------------------------
 
-  /// A member node exactly of the slot's membership kind, its target of an
-  /// accepted kind put into the slot (shape F); the membership or null.
-  template <typename M, typename E>
-  Element* build_owned_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                              const KindFilter& accepted, std::optional<Types> default_kind = std::nullopt);
-  /// A built member put into the slot (replacing what it held); its
-  /// membership, queued when its node has content of its own, or null.
-  template <typename M, typename E>
-  Element* place_member(Element& owner, MemberAccessor<M, E, Mut> slot, const CstNode& child,
-                        const FieldResult& member);
+  /// A member node exactly of the slot's membership kind, its target of a
+  /// kind of the slot's element class put into the slot (replacing what it
+  /// held), after the slots the route names first are filled with default
+  /// members; the membership, queued when its node has content of its own,
+  /// or null.
+  Element* build_slot_member(Element& owner, const detail::SlotRoute& route, const CstNode& child);
   /// A feature put into a slot that refers to a feature or owns a chain:
   /// a reference in a plain membership, an owned feature in an owning one.
   Element* place_chained_member(Element& owner, ChainedMemberAccessor<Mut> slot, const CstNode& child,
@@ -229,11 +230,6 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   /// A `ParameterMembership` node of an event appended to a flow usage's
   /// messages.
   Element* build_message(FlowUsage& flow, const CstNode& child);
-  /// The owner's result expression in a new ResultExpressionMembership.
-  Element* set_result_expression(const FieldResult& expression, Element& owner, const CstNode& node);
-  /// A member node exactly of `membership_kind`, its target of an accepted
-  /// kind, appended to the owner's body.
-  Element* build_body_member(Element& owner, const CstNode& child, Types membership_kind, const KindFilter& accepted);
   /// A metadata prefix: an owning membership of a namespace, an annotation
   /// of a dependency.
   Element* build_prefix(Element& owner, const CstNode& child);

@@ -510,10 +510,10 @@ TEST(FieldHandlers, EveryFieldOfEachLanguageHasARow) {
   std::map<BuilderField, std::pair<bool, bool>> covered;
   for (const Row& row : rows()) covered[row.field] = {!row.kerml.empty(), !row.sysml.empty()};
   EXPECT_EQ(covered.size(), builder_field_count);
-  for (const BuilderField field : kerml_builder_fields) {
+  for (const BuilderField field : ModelBuilder::kerml_tables().fields_in_order) {
     EXPECT_TRUE(covered[field].first) << "KerML " << builder_field_name(field);
   }
-  for (const BuilderField field : sysml_builder_fields) {
+  for (const BuilderField field : ModelBuilder::sysml_tables().fields_in_order) {
     EXPECT_TRUE(covered[field].second) << "SysML " << builder_field_name(field);
   }
 }
