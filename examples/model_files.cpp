@@ -66,7 +66,6 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
   sysml::build_model(Ref<BasicDocument>(document), std::nullopt, build_options);
 
   BuiltFile built;
-  built.bytes = text->size();
   for (std::size_t k = 0; k < sysml::kind_count; ++k) {
     const auto kind = static_cast<sysml::Types>(k);
     if (!sysml::is_concrete_kind(kind)) continue;

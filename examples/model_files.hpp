@@ -27,7 +27,6 @@ struct BuiltFile {
   std::size_t elements = 0;
   std::size_t errors = 0;
   std::size_t warnings = 0;
-  std::size_t bytes = 0;
   /// The diagnostics rendered with their source lines; empty without any.
   std::string rendered;
 };

@@ -62,41 +62,24 @@ using protocol::detail::make_located_error;
 using protocol::detail::prepare_object;
 using protocol::detail::StaticLocation;
 
-template <typename T>
-struct ShapeOf {
-  static constexpr int value = 0;
-};
+/// How a type is held, which picks its rule in write_value and read_value.
 enum Shape : int { Plain = 0, Vector, Optional, Variant, Pair, Box, KeyedByUrl, KeyedByString };
+template <typename T>
+inline constexpr Shape shape_of = Plain;
 template <typename T, typename A>
-struct ShapeOf<std::vector<T, A>> {
-  static constexpr int value = Vector;
-};
+inline constexpr Shape shape_of<std::vector<T, A>> = Vector;
 template <typename T>
-struct ShapeOf<std::optional<T>> {
-  static constexpr int value = Optional;
-};
+inline constexpr Shape shape_of<std::optional<T>> = Optional;
 template <typename... T>
-struct ShapeOf<std::variant<T...>> {
-  static constexpr int value = Variant;
-};
+inline constexpr Shape shape_of<std::variant<T...>> = Variant;
 template <typename A, typename B>
-struct ShapeOf<std::tuple<A, B>> {
-  static constexpr int value = Pair;
-};
+inline constexpr Shape shape_of<std::tuple<A, B>> = Pair;
 template <typename T>
-struct ShapeOf<std::unique_ptr<T>> {
-  static constexpr int value = Box;
-};
+inline constexpr Shape shape_of<std::unique_ptr<T>> = Box;
 template <typename V>
-struct ShapeOf<UrlMap<V>> {
-  static constexpr int value = KeyedByUrl;
-};
+inline constexpr Shape shape_of<UrlMap<V>> = KeyedByUrl;
 template <typename V>
-struct ShapeOf<StringMap<V>> {
-  static constexpr int value = KeyedByString;
-};
-template <typename T>
-inline constexpr int shape_of = ShapeOf<T>::value;
+inline constexpr Shape shape_of<StringMap<V>> = KeyedByString;
 
 /// A JSON library error enumerator located at `where`.
 [[nodiscard]] boost::system::error_code json_error(boost::json::error error, StaticLocation where) noexcept;
@@ -164,27 +147,19 @@ void write_value(boost::json::value& target, const T& value) {
     target.emplace_null();
   } else if constexpr (shape_of<T> == Vector) {
     write_sequence(target, value);
-  } else if constexpr (shape_of<T> == Optional) {
+  } else if constexpr (shape_of<T> == Optional || shape_of<T> == Box) {
     if (value) {
       write_value(target, *value);
     } else {
       target.emplace_null();
     }
-  } else if constexpr (shape_of<T> == Variant && has_own_conversion<T>) {
-    tag_invoke(boost::json::value_from_tag(), target, value);
-  } else if constexpr (shape_of<T> == Variant) {
+  } else if constexpr (shape_of<T> == Variant && !has_own_conversion<T>) {
     std::visit([&target](const auto& alternative) { write_value(target, alternative); }, value);
   } else if constexpr (shape_of<T> == Pair) {
     boost::json::array& array = target.emplace_array();
     array.reserve(2);
     write_value(array.emplace_back(nullptr), std::get<0>(value));
     write_value(array.emplace_back(nullptr), std::get<1>(value));
-  } else if constexpr (shape_of<T> == Box) {
-    if (value) {
-      write_value(target, *value);
-    } else {
-      target.emplace_null();
-    }
   } else if constexpr (shape_of<T> == KeyedByUrl || shape_of<T> == KeyedByString) {
     write_keyed(target, value);
   } else {
@@ -279,9 +254,7 @@ boost::system::result<T> read_value(const boost::json::value& source) {
     auto read = read_value<typename T::value_type>(source);
     if (!read) return read.error();
     return T(std::move(*read));
-  } else if constexpr (shape_of<T> == Variant && has_own_conversion<T>) {
-    return tag_invoke(boost::json::try_value_to_tag<T>(), source);
-  } else if constexpr (shape_of<T> == Variant) {
+  } else if constexpr (shape_of<T> == Variant && !has_own_conversion<T>) {
     return read_alternatives<T>(source, std::make_index_sequence<std::variant_size_v<T>>());
   } else if constexpr (shape_of<T> == Pair) {
     const boost::json::array* array = source.if_array();

@@ -1,14 +1,10 @@
 // Helpers shared by the print-engine tests.
 #pragma once
 
-#include <pthread.h>
-
 #include <cstddef>
-#include <exception>
-#include <functional>
+#include <initializer_list>
 #include <memory_resource>
 #include <new>
-#include <stdexcept>
 #include <vector>
 
 #include "pprinter/doc.hpp"

@@ -2,11 +2,8 @@
 // records nested as deep as models go.
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <memory_resource>
 
 #include <boost/json/monotonic_resource.hpp>
@@ -14,6 +11,7 @@
 
 #include "json_table.hpp"
 #include "protocol.lsp/types.hpp"
+#include "tests/support/small_stack.hpp"
 
 namespace vorlan::protocol::lsp::testing {
 namespace {
@@ -136,27 +134,11 @@ TEST(LspRecordValues, MovedFromRecords) {
   EXPECT_EQ(*selection.parent, nullptr);
 }
 
-/// Runs `body` on a thread with a stack of 256 KiB: recursion over 20,000
-/// levels would overflow it.
-void on_small_stack(const std::function<void()>& body) {
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
-  pthread_t thread;
-  auto run = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&body)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
-
 constexpr std::size_t kLevels = 20'000;
 
 TEST(LspNesting, SelectionRangeChainsWriteAndDieWithoutRecursion) {
   std::size_t depth = 0;
-  on_small_stack([&] {
+  test_support::run_on_small_stack([&] {
     // JSON on a monotonic resource is released without walking it.
     json::monotonic_resource resource;
     json::value target(json::storage_ptr{&resource});
@@ -180,7 +162,7 @@ TEST(LspNesting, SelectionRangeChainsWriteAndDieWithoutRecursion) {
 
 TEST(LspNesting, DocumentSymbolTreesWriteAndDieWithoutRecursion) {
   std::size_t depth = 0;
-  on_small_stack([&] {
+  test_support::run_on_small_stack([&] {
     json::monotonic_resource resource;
     json::value target(json::storage_ptr{&resource});
     {

@@ -124,6 +124,12 @@ class OverrideRows(unittest.TestCase):
         with self.assertRaisesRegex(OverrideError, "unknown tables"):
             read_overrides(MINIMAL_OVERRIDES + '[[renames]]\nstructure = "A"\n')
 
+    def test_settings_the_writers_ignore_are_refused(self):
+        with self.assertRaisesRegex(OverrideError, "one byte"):
+            read_overrides(MINIMAL_OVERRIDES.replace('"std::uint8_t"', '"std::uint32_t"'))
+        with self.assertRaisesRegex(OverrideError, "held literal"):
+            read_overrides(MINIMAL_OVERRIDES.replace("held = false", "held = true"))
+
     def test_rows_must_name_what_the_model_defines(self):
         o = read_overrides(MINIMAL_OVERRIDES + '[[rename]]\nstructure = "Nowhere"\nname = "B"\nreason = "x y z"\n')
         with self.assertRaisesRegex(ModelError, "Nowhere"):

@@ -79,6 +79,10 @@ def read_overrides(text: str) -> Overrides:
     o = Overrides()
     numbers = _checked("[numbers]", data.get("numbers"), _TABLE_KEYS["numbers"])
     o.integer, o.uinteger, o.enumeration = numbers["integer"], numbers["uinteger"], numbers["enumeration"]
+    if o.enumeration != "std::uint8_t":
+        # The enumeration writers and readers (protocol.lsp/enumeration_conversion.hpp)
+        # hold and read one byte; another spelling would change nothing they emit.
+        raise OverrideError("[numbers]: enumerations are held in one byte (std::uint8_t) by the writers")
     literals = _checked("[literals]", data.get("literals"), _TABLE_KEYS["literals"])
     o.literals_held = bool(literals["held"])
     if o.literals_held:
