@@ -1,5 +1,5 @@
 // generated from ../shared/notation/lsp-3.17-metaModel.json and protocol.lsp/overrides.toml by tools/gen_lsp.py; do not edit
-// Record conversions, part 1 of 4: ImplementationParams to CompletionParams.
+// Record conversions, unit 1 of 4: ImplementationParams to CompletionParams.
 
 #include "protocol.lsp/generated/conversions.hpp"
 

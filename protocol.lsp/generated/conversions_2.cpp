@@ -1,5 +1,5 @@
 // generated from ../shared/notation/lsp-3.17-metaModel.json and protocol.lsp/overrides.toml by tools/gen_lsp.py; do not edit
-// Record conversions, part 2 of 4: CompletionItem to InlayHintLabelPart.
+// Record conversions, unit 2 of 4: CompletionItem to InlayHintLabelPart.
 
 #include "protocol.lsp/generated/conversions.hpp"
 

@@ -1,5 +1,5 @@
 // generated from ../shared/notation/lsp-3.17-metaModel.json and protocol.lsp/overrides.toml by tools/gen_lsp.py; do not edit
-// Record conversions, part 3 of 4: MarkupContent to TextDocumentClientCapabilities.
+// Record conversions, unit 3 of 4: MarkupContent to TextDocumentClientCapabilities.
 
 #include "protocol.lsp/generated/conversions.hpp"
 

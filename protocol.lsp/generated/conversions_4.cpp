@@ -1,5 +1,5 @@
 // generated from ../shared/notation/lsp-3.17-metaModel.json and protocol.lsp/overrides.toml by tools/gen_lsp.py; do not edit
-// Record conversions, part 4 of 4: NotebookDocumentClientCapabilities to NotebookDocumentFilter2.
+// Record conversions, unit 4 of 4: NotebookDocumentClientCapabilities to NotebookDocumentFilter2.
 
 #include "protocol.lsp/generated/conversions.hpp"
 

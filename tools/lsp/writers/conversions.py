@@ -194,7 +194,7 @@ def render_conversion_sources(model: Model) -> dict[str, str]:
             '"protocol.lsp/generated/conversions.hpp"',
             "",
             '"protocol.lsp/conversion.hpp"',
-        ], [f"Record conversions, part {i} of {UNITS}: {records[0].name} to {records[-1].name}."], header=False)
+        ], [f"Record conversions, unit {i} of {UNITS}: {records[0].name} to {records[-1].name}."], header=False)
         lines += ["", f"namespace {NAMESPACE} {{", "", "using namespace detail;"]
         for r in records:
             lines.append("")
