@@ -35,7 +35,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
              "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False),
-             "default_end": (str, False), "after_create": (str, False),
+             "default_end": (str, False), "after_create": (str, False), "slot_overrides": (bool, False),
              "referenced_order": (int, False), "referenced_ends": (str, False),
              "reference_path": (str, False), "reference_end_types": (list, False),
              "reset_placeholder": (str, False), "scope_rule": (str, False)},
@@ -160,6 +160,7 @@ def read_table(text: str) -> Table:
                 referenced_ends=r.get("referenced_ends"),
                 target_placeholder=r.get("target_placeholder"),
                 slots=_slots(r),
+                slot_overrides=r.get("slot_overrides", False),
                 default_end=r.get("default_end"),
                 after_create=r.get("after_create"),
                 reference_path=r.get("reference_path"),
@@ -330,6 +331,9 @@ def _check_members(t: Table) -> None:
     classes = set(kinds) | {m.name for m in t.mixins}
     owners = [(f"kind {k.id} {k.name}", k.name, k.slots, k.header) for k in t.kinds]
     owners += [(f"mixin {m.name}", m.name, m.slots, MIXIN_HEADER) for m in t.mixins]
+    for k in t.kinds:
+        if k.slot_overrides and not k.slots:
+            raise TableError(f"kind {k.id} {k.name}: slot_overrides needs slots of its own")
     for where, _, slots, header in owners:
         if slots and header is None:
             raise TableError(f"{where}: a class with slots is written by hand; give its header")
