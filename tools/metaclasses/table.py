@@ -197,3 +197,12 @@ class Table:
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
+
+
+def check_unique(names: list[str], what: str) -> None:
+    """Refuses a name listed twice."""
+    seen: set[str] = set()
+    for n in names:
+        if n in seen:
+            raise TableError(f"{what} {n!r} is defined twice")
+        seen.add(n)
