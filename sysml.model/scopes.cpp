@@ -51,10 +51,7 @@ ReferenceScope chaining_scope(const Element& chaining) noexcept {
   const Element* const via = feature->parent_element();
   if (has_kind(via, class_kinds::Subsetting)) {
     const Element* const subsetter = via->parent_element();
-    if (!has_kind(subsetter, class_kinds::Feature)) {
-      const Namespace* scope = enclosing_namespace(subsetter);
-      return {scope, is_argument_scope(scope), 0};
-    }
+    if (!has_kind(subsetter, class_kinds::Feature)) return owner_argument_scope(subsetter);
     names = subsetter->owning_namespace();
     start = subsetter;
     // An end of a connector names what it connects from around the connector.

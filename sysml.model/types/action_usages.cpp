@@ -12,24 +12,6 @@ TerminateActionUsage::~TerminateActionUsage() = default;
 StateUsage::~StateUsage() = default;
 ExhibitStateUsage::~ExhibitStateUsage() = default;
 
-// -- Slots: reset and visit ------------------------------------------------------------------
-
-#define VORLAN_SLOTS_THEN_BODY(Class, helper)                                      \
-  void Class::do_reset() {                                                         \
-    clear_##helper##_slots();                                                      \
-    ActionUsage::do_reset();                                                       \
-  }                                                                                \
-  VisitAction Class::visit_body(AstNodeVisitor<Element>& visitor) const {          \
-    if (visit_##helper##_slots(visitor) == VisitAction::Stop) return VisitAction::Stop; \
-    return ActionUsage::visit_body(visitor);                                       \
-  }
-VORLAN_SLOTS_THEN_BODY(AcceptActionUsage, accept_action_usage)
-VORLAN_SLOTS_THEN_BODY(AssignmentActionUsage, assignment_action_usage)
-VORLAN_SLOTS_THEN_BODY(IfActionUsage, if_action_usage)
-VORLAN_SLOTS_THEN_BODY(SendActionUsage, send_action_usage)
-VORLAN_SLOTS_THEN_BODY(TerminateActionUsage, terminate_action_usage)
-#undef VORLAN_SLOTS_THEN_BODY
-
 // -- Send arguments --------------------------------------------------------------------------
 
 const Expression* SendActionUsage::positional_argument(std::size_t n) const noexcept {

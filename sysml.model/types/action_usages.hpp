@@ -40,10 +40,6 @@ class AcceptActionUsage final : public ActionUsage {
   [[nodiscard]] const Expression* payload_argument() const noexcept { return payload_member().argument(); }
   [[nodiscard]] const Expression* receiver_argument() const noexcept { return receiver_member().argument(); }
 
-  void do_reset() override;
-  /// The payload, then the receiver membership, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/accept_action_usage.inc"
 };
 
@@ -63,10 +59,6 @@ class AssignmentActionUsage final : public ActionUsage {
   /// The assigned value; as `target_argument`.
   [[nodiscard]] const Expression* value_expression() const noexcept { return value_member().argument(); }
 
-  void do_reset() override;
-  /// Target, referent and value memberships, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/assignment_action_usage.inc"
 };
 
@@ -81,10 +73,6 @@ class IfActionUsage final : public ActionUsage {
   /// The branches, when the slots hold action usages.
   [[nodiscard]] const ActionUsage* then_action() const noexcept { return then_action_member().member_element(); }
   [[nodiscard]] const ActionUsage* else_action() const noexcept { return else_action_member().member_element(); }
-
-  void do_reset() override;
-  /// Condition, then and else memberships, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
 
 #include "sysml.model/generated/members/if_action_usage.inc"
 };
@@ -118,10 +106,6 @@ class SendActionUsage final : public ActionUsage {
   /// membership whose member is no feature is a contract failure.
   [[nodiscard]] const Expression* positional_argument(std::size_t n) const noexcept;
 
-  void do_reset() override;
-  /// Payload, sender and receiver memberships, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/send_action_usage.inc"
 };
 
@@ -137,10 +121,6 @@ class TerminateActionUsage final : public ActionUsage {
   [[nodiscard]] const Expression* terminated_occurrence_argument() const noexcept {
     return terminated_occurrence_member().argument();
   }
-
-  void do_reset() override;
-  /// The terminated occurrence's membership, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
 
 #include "sysml.model/generated/members/terminate_action_usage.inc"
 };

@@ -260,16 +260,6 @@ void TriggerInvocationExpression::set_kind(TriggerKind kind) noexcept {
 
 MetadataAccessExpression::~MetadataAccessExpression() = default;
 
-void MetadataAccessExpression::do_reset() {
-  clear_metadata_access_expression_slots();
-  Expression::do_reset();
-}
-
-VisitAction MetadataAccessExpression::visit_body(AstNodeVisitor<Element>& visitor) const {
-  if (visit_metadata_access_expression_slots(visitor) == VisitAction::Stop) return VisitAction::Stop;
-  return Expression::visit_body(visitor);
-}
-
 const Type* InstantiationMixin::stored_instantiated_type(const Element& element) noexcept {
   return mixin_part<InstantiationMixin>(element).instantiated_type_;
 }

@@ -267,11 +267,6 @@ class MetadataAccessExpression final : public Expression {
     return referenced_element_member().member_element();
   }
 
-  /// Empties the slot, then Expression's reset.
-  void do_reset() override;
-  /// The referenced element's membership, then Expression's body visit.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/metadata_access_expression.inc"
 };
 

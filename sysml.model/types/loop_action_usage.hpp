@@ -26,10 +26,6 @@ class LoopActionUsage : public ActionUsage {
   /// The body action, or null.
   [[nodiscard]] const ActionUsage* body_action() const noexcept { return body_action_member().member_element(); }
 
-  void do_reset() override;
-  /// The body-action membership, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/loop_action_usage.inc"
 };
 
@@ -45,10 +41,6 @@ class ForLoopActionUsage final : public LoopActionUsage {
   /// parameter, its value or its ReferenceUsage is missing or of another
   /// kind (never a contract failure).
   [[nodiscard]] const Expression* seq_argument() const noexcept;
-
-  void do_reset() override;
-  /// Loop variable and seq memberships, then the loop's body action and body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
 
 #include "sysml.model/generated/members/for_loop_action_usage.inc"
 };

@@ -59,16 +59,6 @@ bool PortDefinition::set_conjugated_port_definition(OwningMembership& membership
   return true;
 }
 
-void PortDefinition::do_reset() {
-  clear_port_definition_slots();
-  OccurrenceDefinition::do_reset();
-}
-
-VisitAction PortDefinition::visit_body(AstNodeVisitor<Element>& visitor) const {
-  if (visit_port_definition_slots(visitor) == VisitAction::Stop) return VisitAction::Stop;
-  return OccurrenceDefinition::visit_body(visitor);
-}
-
 void PortDefinition::on_name_changed(bool is_name, const StringID& old_name, const StringID& new_name) {
   OccurrenceDefinition::on_name_changed(is_name, old_name, new_name);
   ConjugatedPortDefinition* conjugate = conjugated_port_definition();

@@ -45,10 +45,6 @@ class PortDefinition : public OccurrenceDefinition {
   /// conjugate, named after it.
   static void create_conjugate(PortDefinition& definition);
 
-  /// Empties the conjugate's slot, then the type's reset.
-  void do_reset() override;
-  /// The conjugate's membership, then the body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
   /// Names the conjugate "~" followed by the new name (or short name).
   void on_name_changed(bool is_name, const StringID& old_name, const StringID& new_name) override;
 

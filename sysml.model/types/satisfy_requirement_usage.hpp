@@ -69,10 +69,6 @@ class SatisfyRequirementUsage final : public RequirementUsage, public AssertCons
   /// followed along a chain) when it is a requirement usage, else null.
   [[nodiscard]] const RequirementUsage* satisfied_requirement() const noexcept;
 
-  void do_reset() override;
-  /// The satisfaction subject's membership, then the constraint usage's body.
-  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override;
-
 #include "sysml.model/generated/members/satisfy_requirement_usage.inc"
 };
 

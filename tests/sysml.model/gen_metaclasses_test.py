@@ -39,6 +39,10 @@ class TableChecks(unittest.TestCase):
         files = gen.render(table)
         self.assertIn("declared_multiplicity_member() noexcept", files["members/type.inc"])
         self.assertIn("is<Type>() ? 0x10100u : 0x10000u", files["members/namespace.inc"])
+        self.assertNotIn("void do_reset() override", files["members/type.inc"])
+        accept = files["members/accept_action_usage.inc"]
+        self.assertIn("    clear_accept_action_usage_slots();\n    ActionUsage::do_reset();", accept)
+        self.assertIn("    return ActionUsage::visit_body(visitor);", accept)
 
     def test_a_mixin_offers_static_functions_taking_the_element(self):
         files = gen.render(gen.read_table(TABLE_TEXT))
@@ -192,6 +196,9 @@ class TableChecks(unittest.TestCase):
             ("when without its code", edited('when = "Type"\nwhen_code = 0x10100\n', 'when = "Type"\n'),
              "when and when_code go together"),
             ("kind set size", edited("count = 9\n", "count = 8\n"), "has 9 kinds, the table says 8"),
+            ("slot overrides without slots", edited('name = "Relationship"\nabstract = true',
+                                                    'name = "Relationship"\nslot_overrides = true\nabstract = true'),
+             "slot_overrides needs slots of its own"),
         ]
         for what, text, message in cases:
             with self.subTest(what):

@@ -8,7 +8,7 @@ from __future__ import annotations
 import re
 from dataclasses import dataclass, field
 
-from metaclasses.table import Table, TableError
+from metaclasses.table import Table, TableError, check_unique
 
 
 # Columns, for the check of unknown sections (the rows are read below).
@@ -61,10 +61,6 @@ def enumerator(qualified: str) -> str:
     return "".join(parts)
 
 
-def role_enumerator(name: str) -> str:
-    return "".join(part.capitalize() for part in name.split("_"))
-
-
 def _names(value, where: str) -> list[str]:
     if not isinstance(value, list) or not all(isinstance(x, str) for x in value):
         raise TableError(f"{where} must list names")
@@ -86,8 +82,8 @@ def read_implicit(data: dict, t: Table) -> None:
         supertypes.append(name)
     if len(supertypes) >= NONE:
         raise TableError(f"{len(supertypes)} implicit supertypes do not fit in a byte below {NONE}")
-    _unique(supertypes, "implicit supertype")
-    _unique([enumerator(s) for s in supertypes], "implicit supertype enumerator")
+    check_unique(supertypes, "implicit supertype")
+    check_unique([enumerator(s) for s in supertypes], "implicit supertype enumerator")
     values = {s: i for i, s in enumerate(supertypes)}
 
     roles = []
@@ -122,7 +118,7 @@ def read_implicit(data: dict, t: Table) -> None:
         roles.append(ImplicitRole(i, row["name"], row["count"], rules))
     if len(roles) >= NONE:
         raise TableError(f"{len(roles)} implicit specialisation kinds do not fit in a byte")
-    _unique([r.name for r in roles], "implicit specialisation kind")
+    check_unique([r.name for r in roles], "implicit specialisation kind")
     t.implicit = ImplicitTable(supertypes, roles)
     _derive_cells(t, values)
 
@@ -169,10 +165,3 @@ def _derive_cells(t: Table, values: dict[str, int]) -> None:
             raise TableError(f"implicit specialisation base: Type kind {t.kinds[k].name} has no supertype")
     imp.cells = cells
 
-
-def _unique(names: list[str], what: str) -> None:
-    seen: set[str] = set()
-    for n in names:
-        if n in seen:
-            raise TableError(f"{what} {n!r} is defined twice")
-        seen.add(n)

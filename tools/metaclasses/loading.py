@@ -8,7 +8,7 @@ import tomllib
 
 from metaclasses.cpp import MIXIN_HEADER
 from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClass, Kind, KindSetDef, Mixin, Placeholder,
-                               Selector, Slot, Table, TableError, TypesView)
+                               Selector, Slot, Table, TableError, TypesView, check_unique)
 from metaclasses.closures import derive_sets
 from metaclasses.implicit import IMPLICIT_SECTIONS, read_implicit
 
@@ -35,7 +35,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "placeholder": (str, True), "block_items": (int, False), "attributes": (dict, False),
              "header": (str, False), "sources": (list, False), "targets": (list, False), "chaining": (bool, False),
              "reference_order": (int, False), "target_placeholder": (str, False), "slots": (list, False),
-             "default_end": (str, False), "after_create": (str, False),
+             "default_end": (str, False), "after_create": (str, False), "slot_overrides": (bool, False),
              "referenced_order": (int, False), "referenced_ends": (str, False),
              "reference_path": (str, False), "reference_end_types": (list, False),
              "reset_placeholder": (str, False), "scope_rule": (str, False)},
@@ -103,14 +103,6 @@ def _slots(row: dict) -> list[Slot]:
     return [Slot(s["name"], s["membership"], s["element"], s.get("accessor")) for s in row.get("slots", [])]
 
 
-def _unique(names: list[str], what: str) -> None:
-    seen: set[str] = set()
-    for n in names:
-        if n in seen:
-            raise TableError(f"{what} {n!r} is defined twice")
-        seen.add(n)
-
-
 def read_table(text: str) -> Table:
     try:
         data = tomllib.loads(text)
@@ -121,7 +113,7 @@ def read_table(text: str) -> Table:
         raise TableError(f"unknown section {', '.join(sorted(unknown))}")
 
     packages = [r["name"] for r in _rows(data, "package")]
-    _unique(packages, "package")
+    check_unique(packages, "package")
     for p in packages:
         if not re.fullmatch(r"[A-Za-z]+::[A-Za-z]+", p):
             raise TableError(f"package {p!r}: expected Library::Package")
@@ -129,13 +121,13 @@ def read_table(text: str) -> Table:
     attributes = [
         Attribute(r["name"], r["byte"], r["shift"], r["width"], r.get("default", 0)) for r in _rows(data, "attribute")
     ]
-    _unique([a.name for a in attributes], "attribute")
+    check_unique([a.name for a in attributes], "attribute")
     _check_attributes(attributes)
 
     mixins = [Mixin(i, r["name"], r.get("base"), _slots(r)) for i, r in enumerate(_rows(data, "mixin"))]
     detail_classes = [DetailClass(r["name"], r["base"], r.get("header")) for r in _rows(data, "detail_class")]
     placeholders = [Placeholder(i, r["role"], r["kind"], r["element"]) for i, r in enumerate(_rows(data, "placeholder"))]
-    _unique([p.role for p in placeholders], "placeholder role")
+    check_unique([p.role for p in placeholders], "placeholder role")
 
     kinds = []
     for r in _rows(data, "kind"):
@@ -160,6 +152,7 @@ def read_table(text: str) -> Table:
                 referenced_ends=r.get("referenced_ends"),
                 target_placeholder=r.get("target_placeholder"),
                 slots=_slots(r),
+                slot_overrides=r.get("slot_overrides", False),
                 default_end=r.get("default_end"),
                 after_create=r.get("after_create"),
                 reference_path=r.get("reference_path"),
@@ -217,11 +210,11 @@ def _check_attributes(attributes: list[Attribute]) -> None:
 
 def _check_names(t: Table) -> None:
     kind_names = [k.name for k in t.kinds]
-    _unique(kind_names, "kind")
-    _unique([m.name for m in t.mixins], "mixin")
-    _unique([d.name for d in t.detail_classes], "detail class")
-    _unique(kind_names + [m.name for m in t.mixins] + [d.name for d in t.detail_classes], "class")
-    _unique([s.name for s in t.kind_sets], "kind set")
+    check_unique(kind_names, "kind")
+    check_unique([m.name for m in t.mixins], "mixin")
+    check_unique([d.name for d in t.detail_classes], "detail class")
+    check_unique(kind_names + [m.name for m in t.mixins] + [d.name for d in t.detail_classes], "class")
+    check_unique([s.name for s in t.kind_sets], "kind set")
     for n in kind_names + [m.name for m in t.mixins] + [d.name for d in t.detail_classes]:
         if not IDENTIFIER.match(n):
             raise TableError(f"class name {n!r} is not an identifier")
@@ -263,11 +256,11 @@ def _check_kinds(t: Table) -> None:
         for m in k.mixins:
             if m not in mixins:
                 raise TableError(f"{where}: mixin {m!r} is not defined")
-        _unique(k.mixins, f"{where}: mixin")
+        check_unique(k.mixins, f"{where}: mixin")
         for s in k.metamodel:
             if s not in names:
                 raise TableError(f"{where}: metamodel supertype {s!r} is no kind")
-        _unique(k.metamodel, f"{where}: metamodel supertype")
+        check_unique(k.metamodel, f"{where}: metamodel supertype")
         if k.package not in t.packages:
             raise TableError(f"{where}: package {k.package!r} is not defined")
         if k.placeholder not in roles:
@@ -330,10 +323,13 @@ def _check_members(t: Table) -> None:
     classes = set(kinds) | {m.name for m in t.mixins}
     owners = [(f"kind {k.id} {k.name}", k.name, k.slots, k.header) for k in t.kinds]
     owners += [(f"mixin {m.name}", m.name, m.slots, MIXIN_HEADER) for m in t.mixins]
+    for k in t.kinds:
+        if k.slot_overrides and not k.slots:
+            raise TableError(f"kind {k.id} {k.name}: slot_overrides needs slots of its own")
     for where, _, slots, header in owners:
         if slots and header is None:
             raise TableError(f"{where}: a class with slots is written by hand; give its header")
-        _unique([s.name for s in slots], f"{where}: slot")
+        check_unique([s.name for s in slots], f"{where}: slot")
         for s in slots:
             if not SNAKE.match(s.name):
                 raise TableError(f"{where}: slot {s.name!r}: name must be snake_case")

@@ -98,6 +98,9 @@ class Kind:
     # How a reference held by an element of the kind finds its lookup scope
     # (the C++ `ScopeRule`); None: "self" for concrete kinds.
     scope_rule: str | None = None
+    # Kinds with slots: the generator writes do_reset (the slots cleared,
+    # then the base's) and visit_body (the filled slots, then the base's).
+    slot_overrides: bool = False
     # Connector kinds: the kind of end feature an emplaced end gets.
     default_end: str | None = None
     # A static member function of the class run on every new or revived
@@ -194,3 +197,12 @@ class Table:
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
+
+
+def check_unique(names: list[str], what: str) -> None:
+    """Refuses a name listed twice."""
+    seen: set[str] = set()
+    for n in names:
+        if n in seen:
+            raise TableError(f"{what} {n!r} is defined twice")
+        seen.add(n)

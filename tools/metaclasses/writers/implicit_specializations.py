@@ -3,8 +3,8 @@ qualified names of the implicit supertypes and the (kind, role) table."""
 
 from __future__ import annotations
 
-from metaclasses.cpp import BANNER, preamble
-from metaclasses.implicit import NONE, enumerator, role_enumerator
+from metaclasses.cpp import BANNER, camel_case, preamble
+from metaclasses.implicit import NONE, enumerator
 from metaclasses.table import Table
 
 
@@ -31,7 +31,7 @@ def render_implicit_header(t: Table) -> str:
     out.append("/// The role in which an implicit supertype is asked for.")
     out.append("enum class ImplicitSpecializationKind : std::uint8_t {")
     for r in imp.roles:
-        out.append(f"  {role_enumerator(r.name)} = {r.index},")
+        out.append(f"  {camel_case(r.name)} = {r.index},")
     out.append("};")
     out.append(f"inline constexpr std::size_t implicit_specialization_kind_count = {len(imp.roles)};")
     out.append("")

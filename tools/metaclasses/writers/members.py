@@ -3,8 +3,9 @@ class, included inside the body of its class (or mixin) definition.
 
 A slot gives the field, the const and mutable `<name>_member()` accessors, a
 clearing helper for `do_reset` and a visit helper for hand-written
-`visit_body`s; a selector gives one member function (a const and a mutable
-form) that returns the `Visitable` the visit driver walks; a types view
+`visit_body`s; with the kind's `slot_overrides`, the two overrides
+themselves (the slots, then the base's). A selector gives one member
+function (a const and a mutable form) that returns the `Visitable` the visit driver walks; a types view
 gives one member function over the typing walk (the `TypesView`, or with
 `first` the first type kept).
 
@@ -70,6 +71,23 @@ def _slot_lines(owner: str, slots: list[Slot], mixin: bool) -> tuple[list[str], 
             "  }",
         ]
     return public, protected, private
+
+
+def _override_lines(k) -> list[str]:
+    """The overrides of a kind whose only reset and visit work is its slots."""
+    helper = snake_case(k.name)
+    return [
+        "  /// Forgets the slots, then resets the base.",
+        "  void do_reset() override {",
+        f"    clear_{helper}_slots();",
+        f"    {k.base}::do_reset();",
+        "  }",
+        "  /// The filled slots in field order, then the base's body.",
+        "  VisitAction visit_body(AstNodeVisitor<Element>& visitor) const override {",
+        f"    if (visit_{helper}_slots(visitor) == VisitAction::Stop) return VisitAction::Stop;",
+        f"    return {k.base}::visit_body(visitor);",
+        "  }",
+    ]
 
 
 def _selector_lines(t: Table, owner: str, selectors: list[Selector], mixin: bool) -> list[str]:
@@ -163,6 +181,8 @@ def render_members(t: Table) -> dict[str, str]:
         if not has_members(t, owner):
             continue
         public, protected, private = _slot_lines(owner, slots, mixin)
+        if not mixin and t.kind(owner).slot_overrides:
+            public += _override_lines(t.kind(owner))
         public += _selector_lines(t, owner, [s for s in t.selectors if s.owner == owner], mixin)
         public += _types_view_lines(owner, [v for v in t.types_views if v.owner == owner], mixin)
         files[members_file(owner)] = _inc(owner, public, protected, private)
