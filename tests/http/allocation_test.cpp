@@ -14,6 +14,10 @@ thread_local std::size_t counted_bytes = 0;
 
 }  // namespace
 
+// g++ 12 pairs the replaced operator new with its own idea of the matching
+// delete and warns about free(); both halves here use malloc and free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   if (counting) counted_bytes += size;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestBytesCase{"download", "/file", std::nullopt, {{"X-A", "1"}}, "", true,
                          "GET /file HTTP/1.1\r\n{prefix}X-A: 1\r\n\r\n"},
         RequestBytesCase{"method_kept_without_body", "/", "DELETE", {}, "", true, "DELETE / HTTP/1.1\r\n{prefix}\r\n"},
-        RequestBytesCase{"braces_are_text", "/", std::nullopt, {{"X-{}", "{0}{}"}}, "", true,
-                         "GET / HTTP/1.1\r\n{prefix}X-{}: {0}{}\r\n\r\n"},
+        RequestBytesCase{"braces_are_text", "/", std::nullopt, {{"X-Braces", "{0}{}"}}, "", true,
+                         "GET / HTTP/1.1\r\n{prefix}X-Braces: {0}{}\r\n\r\n"},
         RequestBytesCase{"bare_question_mark", "/a?", std::nullopt, {}, "", true, "GET /a HTTP/1.1\r\n{prefix}\r\n"},
         RequestBytesCase{"fragment_never_sent", "/a?x=1#part", std::nullopt, {}, "", true,
                          "GET /a?x=1 HTTP/1.1\r\n{prefix}\r\n"},
@@ -377,8 +377,8 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentConnectNowhere) {
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(result.transferred, 0u);
   }
-  for (std::string url : {server.url("/", "http"), server.url("/", "ftp"), std::string("https:///x"),
-                          "https://127.0.0.1:99999/", "https://[v7.x]/"}) {
+  for (const std::string& url : std::vector<std::string>{server.url("/", "http"), server.url("/", "ftp"), "https:///x",
+                                                         "https://127.0.0.1:99999/", "https://[v7.x]/"}) {
     SCOPED_TRACE(url);
     auto result = upload(request_for(url), bytes_of("abc"));
     EXPECT_EQ(result.error, url.starts_with("https") ? std::errc::invalid_argument : std::errc::protocol_not_supported);
