@@ -5,8 +5,9 @@
 // The exchange is one coroutine on a private I/O context that the calling
 // thread runs: each connection gets a fresh TCP stream and TLS state, every
 // step arms the TCP stream's expiry (the nearer of the step's time-out and
-// the exchange's deadline) before it starts, and the coroutine's return
-// value is the call's result, so every ending completes exactly once.
+// the exchange's deadline) before it starts, and each step that fails
+// returns its error up to `Exchange::run`, which ends once: the call's
+// result is the first ending's, with the counters of that moment.
 #include "http/client.hpp"
 
 #include <algorithm>
@@ -63,7 +64,8 @@ constexpr std::chrono::milliseconds longest_wait = std::chrono::hours(24 * 365);
 using Body = std::variant<std::span<const std::byte>, std::function<std::span<std::byte>(std::uint64_t)>>;
 
 const std::string& user_agent() {
-  static const std::string text = fmt::format("vorlan/{}.{}.{}", vorlan::detail::version_major(), vorlan::detail::version_minor(), vorlan::detail::version_patch());
+  static const std::string text = fmt::format("vorlan/{}.{}.{}", vorlan::detail::version_major(),
+                                              vorlan::detail::version_minor(), vorlan::detail::version_patch());
   return text;
 }
 
@@ -205,7 +207,9 @@ class Exchange {
     log_debug("Resolving {} with {}", target_.host, target_.port);
     boost::system::error_code ec;
     if (target_.ip_literal) {
-      endpoint_ = tcp::endpoint(asio::ip::make_address(target_.host), target_.port);
+      auto address = asio::ip::make_address(target_.host, ec);
+      if (ec) co_return ec;
+      endpoint_ = tcp::endpoint(address, target_.port);
       arm();
       co_await tcp_layer().async_connect(endpoint_, asio::redirect_error(asio::use_awaitable, ec));
       if (ec) co_return ec;
