@@ -29,9 +29,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace vorlan::http::test {
 namespace {
 
-using vorlan::testing::Script;
-using vorlan::testing::ScriptedServer;
-using vorlan::testing::ServerMode;
 
 TEST_F(HttpClientTest, UploadMemoryDoesNotGrowWithTheBody) {
   auto allocated_for = [&](std::size_t body_size) {

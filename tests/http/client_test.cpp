@@ -13,12 +13,7 @@ namespace vorlan::http::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using vorlan::testing::Script;
-using vorlan::testing::ScriptedServer;
-using vorlan::testing::ServerCertificate;
-using vorlan::testing::ServerMode;
 using namespace std::chrono_literals;
 
 Script answer(std::string response) { return std::move(Script().read_request().send(std::move(response))); }
@@ -268,14 +263,7 @@ TEST_F(HttpClientTest, RefusedHeadsEndWithProtocolError) {
     ScriptedServer server(ServerMode::tls13, {answer(c.head)});
     auto result = upload(request_for(server.url()), bytes_of("abc"));
     EXPECT_EQ(result.error, std::errc::protocol_error);
-    auto errors = sink->texts(spdlog::level::err);
-    ASSERT_EQ(errors.size(), 1u);
-    if (*c.message != '\0') {
-      EXPECT_EQ(errors[0], c.message);
-    } else {
-      EXPECT_THAT(errors[0], StartsWith("Invalid header - "));
-      EXPECT_THAT(errors[0], ::testing::Not(HasSubstr("missing")));
-    }
+    expect_one_error(c.message);
   }
 }
 

@@ -12,9 +12,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
-using vorlan::testing::Script;
-using vorlan::testing::ScriptedServer;
-using vorlan::testing::ServerMode;
 using namespace std::chrono_literals;
 
 // A buffer of `size` bytes, filled with '.', and the lengths it was asked
@@ -129,13 +126,7 @@ TEST_F(HttpClientTest, DownloadRefusesBodiesWithoutAUsableLength) {
     auto result = download(request_for(server.url()), receiver.callbacks());
     EXPECT_EQ(result.error, c.error);
     EXPECT_TRUE(receiver.asked.empty());
-    auto errors = sink->texts(spdlog::level::err);
-    ASSERT_EQ(errors.size(), 1u);
-    if (*c.message != '\0') {
-      EXPECT_EQ(errors[0], c.message);
-    } else {
-      EXPECT_THAT(errors[0], StartsWith("Invalid header - "));
-    }
+    expect_one_error(c.message);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "support.hpp"
 
+#include <gmock/gmock.h>
+
 namespace vorlan::http::test {
 
 std::vector<std::string> RecordingSink::texts(spdlog::level::level_enum level) const {
@@ -30,6 +32,17 @@ Request HttpClientTest::request_for(std::string url, bool with_logger) {
     request.logger->set_level(spdlog::level::debug);
   }
   return request;
+}
+
+void HttpClientTest::expect_one_error(std::string_view message) const {
+  auto errors = sink->texts(spdlog::level::err);
+  ASSERT_EQ(errors.size(), 1u);
+  if (!message.empty()) {
+    EXPECT_EQ(errors[0], message);
+  } else {
+    EXPECT_THAT(errors[0], ::testing::StartsWith("Invalid header - "));
+    EXPECT_THAT(errors[0], ::testing::Not(::testing::HasSubstr("missing")));
+  }
 }
 
 std::string HttpClientTest::ok_head() { return vorlan::testing::Script::head("HTTP/1.1 200 OK", {"Content-Length: 0"}); }

@@ -20,6 +20,11 @@
 
 namespace vorlan::http::test {
 
+using vorlan::testing::Script;
+using vorlan::testing::ScriptedServer;
+using vorlan::testing::ServerCertificate;
+using vorlan::testing::ServerMode;
+
 struct LogLine {
   spdlog::level::level_enum level;
   std::string text;
@@ -49,6 +54,11 @@ class HttpClientTest : public ::testing::Test {
   /// A request for `url` with a recording logger; the URL text is kept by
   /// the fixture.
   Request request_for(std::string url, bool with_logger = true);
+
+  /// Expects exactly one error line: `message`, or, when it is empty, the
+  /// parser's refusal of a head ("Invalid header - " and the parser's text,
+  /// none of the client's own "missing ..." judgements).
+  void expect_one_error(std::string_view message) const;
 
   /// The answer "HTTP/1.1 200 OK" with an empty body.
   static std::string ok_head();
