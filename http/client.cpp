@@ -459,8 +459,19 @@ FileRequestResult run_exchange(Request request, Body body, std::function<void(Pr
   asio::io_context io;
   ssl::context tls = make_tls_context();
 
+  // A request that cannot go out as given connects nowhere.
   auto target = detail::target_of(request.url);
-  if (!target) return {0, 0, target.error()};
+  if (!target) {
+    if (request.logger) {
+      std::string_view url = request.url.buffer();
+      if (target.error() == std::errc::protocol_not_supported) {
+        request.logger->error("Invalid request - not an https URL: {}", url);
+      } else {
+        request.logger->error("Invalid request - no host and port to connect to in {}", url);
+      }
+    }
+    return {0, 0, target.error()};
+  }
   std::string reason;
   if (auto ec = detail::check_fields(request, reason)) {
     if (request.logger) request.logger->error("Invalid request - {}", reason);

@@ -117,6 +117,22 @@ TEST_F(HttpClientTest, OneSliceBodyReportsNoProgress) {
   EXPECT_EQ(result.transferred, 16384u);
 }
 
+TEST_F(HttpClientTest, StalledSliceTimesOutWithTheBytesConfirmedSoFar) {
+  // The server takes nothing for a while: once the socket buffers are full,
+  // a slice waits longer than the step's time-out.
+  std::string body(64 * 1024 * 1024, 's');
+  ScriptedServer server(ServerMode::tls13, {std::move(Script().pause(1500ms))});
+  Request request = request_for(server.url());
+  request.timeout = 300ms;
+  Progress last;
+  auto result = upload(std::move(request), bytes_of(body), [&](Progress p) { last = p; });
+  EXPECT_EQ(result.error, std::errc::timed_out);
+  EXPECT_EQ(result.total, body.size());
+  EXPECT_LT(result.transferred, body.size());
+  EXPECT_GE(result.transferred, last.transferred);
+  EXPECT_THAT(sink->texts(spdlog::level::err), ElementsAre("HTTP data upload failed: Connection timed out"));
+}
+
 // ---------------------------------------------------------------------------
 // Statuses
 
@@ -361,15 +377,22 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentConnectNowhere) {
     Request request = request_for(server.url());
     request.method = c.method;
     request.headers = std::span(&c.header, 1);
+    sink->lines.clear();
     auto result = upload(std::move(request), bytes_of("abc"));
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(result.transferred, 0u);
+    EXPECT_THAT(sink->texts(spdlog::level::err), ElementsAre(StartsWith("Invalid request - ")));
   }
   for (const std::string& url : std::vector<std::string>{server.url("/", "http"), server.url("/", "ftp"), "https:///x",
                                                          "https://127.0.0.1:99999/", "https://[v7.x]/"}) {
     SCOPED_TRACE(url);
+    sink->lines.clear();
     auto result = upload(request_for(url), bytes_of("abc"));
-    EXPECT_EQ(result.error, url.starts_with("https") ? std::errc::invalid_argument : std::errc::protocol_not_supported);
+    bool https = url.starts_with("https");
+    EXPECT_EQ(result.error, https ? std::errc::invalid_argument : std::errc::protocol_not_supported);
+    EXPECT_THAT(sink->texts(spdlog::level::err),
+                ElementsAre(https ? "Invalid request - no host and port to connect to in " + url
+                                  : "Invalid request - not an https URL: " + url));
   }
   EXPECT_EQ(server.connections(), 0);
 }
