@@ -1,4 +1,4 @@
-// The parts of an exchange that need no network: checking a request before
+// What an exchange does without the network: checking a request before
 // anything is connected, the target and Host value of a URL, and the
 // message for a response head that the parser refused. Private to http/.
 #pragma once

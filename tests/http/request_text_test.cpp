@@ -1,4 +1,4 @@
-// The parts of an exchange that need no network.
+// What an exchange does without the network.
 #include <gtest/gtest.h>
 
 #include "http/request_text.hpp"
