@@ -23,11 +23,11 @@ std::function<void(NodeRef<const Namespace>, ModelValidationContext)>& action() 
 }
 
 struct Reporting {
-  static constexpr std::array further{
-      ValidationRuleCode{StringID("reporting-second"), std::nullopt, "second text"},
-      ValidationRuleCode{StringID("reporting-third"), std::nullopt, "third text"},
-  };
   static ValidationRuleInfo info() {
+    static const std::array further{
+        ValidationRuleCode{StringID("reporting-second"), std::nullopt, "second text"},
+        ValidationRuleCode{StringID("reporting-third"), std::nullopt, "third text"},
+    };
     static const StringID code("reporting");
     return {.code = code, .source = rule_source(), .codes = further, .documentation = "main text"};
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "validation/helpers.hpp"
 #include "validation/registration.hpp"
 #include "validation/rule_object.hpp"
 #include "validation_support.hpp"
@@ -44,12 +45,12 @@ struct VisitFeatures {
 
 /// A rule with further codes; one of them with a fixed link.
 struct Coded {
-  static constexpr std::array further{
-      ValidationRuleCode{StringID("coded-second"), std::nullopt, "second text"},
-      ValidationRuleCode{StringID("coded-third"), StringID("https://example.org/third"), "third text"},
-      ValidationRuleCode{StringID("coded-fourth"), StringID(), "fourth text"},
-  };
   static ValidationRuleInfo info() {
+    static const std::array further{
+        ValidationRuleCode{StringID("coded-second"), std::nullopt, "second text"},
+        ValidationRuleCode{StringID("coded-third"), StringID("https://example.org/third"), "third text"},
+        ValidationRuleCode{StringID("coded-fourth"), StringID(), "fourth text"},
+    };
     static const StringID code("coded");
     return {.code = code, .source = rule_source(), .codes = further, .documentation = "main text"};
   }
@@ -85,8 +86,8 @@ class Dummy final : public ValidationRule {
 };
 
 TEST(ValidationRegistry, TheFirstRuleKeepsEachOfItsCodes) {
-  static constexpr std::array a_codes{ValidationRuleCode{StringID("a-2")}, ValidationRuleCode{StringID("shared")}};
-  static constexpr std::array c_codes{ValidationRuleCode{StringID("shared")}, ValidationRuleCode{StringID("c-2")}};
+  static const std::array a_codes{ValidationRuleCode{StringID("a-2")}, ValidationRuleCode{StringID("shared")}};
+  static const std::array c_codes{ValidationRuleCode{StringID("shared")}, ValidationRuleCode{StringID("c-2")}};
   ValidationRegistry registry(typeid(SysMLTraits), test_link);
   const auto a = std::make_shared<Dummy>("a", a_codes);
   const auto b = std::make_shared<Dummy>("a");  // a duplicate main code
@@ -105,7 +106,7 @@ TEST(ValidationRegistry, TheFirstRuleKeepsEachOfItsCodes) {
 }
 
 TEST(ValidationRegistry, TimingsSelectEachRuleOnce) {
-  static constexpr std::array codes{ValidationRuleCode{StringID("cheap-2")}};
+  static const std::array codes{ValidationRuleCode{StringID("cheap-2")}};
   ValidationRegistry registry(typeid(SysMLTraits));
   registry.add(std::make_shared<Dummy>("cheap", codes, 0));
   registry.add(std::make_shared<Dummy>("on-save", std::span<const ValidationRuleCode>{}, 1));
@@ -129,13 +130,18 @@ TEST(ValidationRegistry, EveryCodeHasItsOwnLink) {
   const auto rule = register_rule<StaticModelValidationRuleFn<NodeRef<const Namespace>, void, Coded>>(registry,
                                                                                                     Coded::info());
   // A fixed link stays; the empty name counts as none and takes a made one.
-  const std::vector<std::string> links(rule->links().begin(), rule->links().end());
+  auto texts = [](std::span<const StringID> links) {
+    std::vector<std::string> out;
+    for (const StringID& link : links) out.emplace_back(link.view());
+    return out;
+  };
+  const std::vector<std::string> links = texts(rule->links());
   EXPECT_EQ(links, (std::vector<std::string>{"L:coded", "L:coded-second", "https://example.org/third", "L:coded-fourth"}));
   // Without a link function only fixed links exist.
   ValidationRegistry bare(typeid(SysMLTraits));
   const auto plain = register_rule<StaticModelValidationRuleFn<NodeRef<const Namespace>, void, Coded>>(bare,
                                                                                                      Coded::info());
-  EXPECT_EQ(std::vector<std::string>(plain->links().begin(), plain->links().end()),
+  EXPECT_EQ(texts(plain->links()),
             (std::vector<std::string>{"", "", "https://example.org/third", ""}));
   // The documentation site's links.
   EXPECT_EQ(rule_documentation_link(StringID("import-explicit-visibility")).view(),
@@ -231,7 +237,7 @@ TEST(ValidationRegistry, TheStopIsAskedOnceRightAfterTheFifthElement) {
       {9, 0, false, 10},  // no stop: all
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.namespaces << " " << row.features << " " << row.stop);
+    SCOPED_TRACE(::testing::Message() << row.namespaces << " " << row.features << " " << row.stop);
     Elements elements(row.namespaces, row.features);
     std::stop_source source;
     if (row.stop) source.request_stop();

@@ -63,6 +63,8 @@ class World {
     return pipelines_.back().second;
   }
 
+  const std::vector<basic_shared_document_t>& library() const noexcept { return library_; }
+
   Executor executor{4};
   /// Document URL text -> its text, for the covered texts of findings.
   std::map<std::string, std::string, std::less<>> texts;
@@ -134,12 +136,53 @@ ExecutionResult run(World& world, Pipeline& pipeline, const ScheduleDocuments& r
 /// The diagnostics of `document` in a run's results.
 const DiagnosticResults* results_of(const ExecutionResult& result, const BasicDocument* document) {
   for (std::size_t i = 0; i < result.documents.size() && i < result.diagnostics.size(); ++i) {
-    if (result.documents[i].unsafe_get() == document) return &result.diagnostics[i];
+    if (result.documents[i].unsafe_get().get() == document) return &result.diagnostics[i];
   }
   return nullptr;
 }
 
+/// One run at a time: every run shares the library's index.
+std::mutex& run_gate() {
+  static std::mutex gate;
+  return gate;
+}
+
+std::vector<Finding> collect(const World& world, const ExecutionResult& validated,
+                             std::span<const basic_shared_document_t> documents, const SnippetOptions& options) {
+  std::vector<Finding> findings;
+  for (const basic_shared_document_t& document : documents) {
+    const DiagnosticResults* results = results_of(validated, document.unsafe_get().get());
+    if (results == nullptr) continue;
+    std::vector<Finding> own;
+    for (const Diagnostic& d : results->validation) {
+      Finding finding{std::string(code_text(d.code)), static_cast<int>(d.severity), d.message,
+                      covered(world, document.unsafe_get()->url(), d.segment), {}};
+      if (!options.codes.empty() && std::ranges::find(options.codes, finding.code) == options.codes.end()) continue;
+      for (const DiagnosticRelatedInformation& r : d.related_information) {
+        finding.related.push_back({file_name(r.location), covered(world, r.location, r.segment), r.message, r.depth});
+      }
+      own.push_back(std::move(finding));
+    }
+    std::ranges::sort(own);
+    findings.insert(findings.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+  }
+  return findings;
+}
+
 }  // namespace
+
+std::vector<Finding> validate_library(const SnippetOptions& options) {
+  const std::lock_guard lock(run_gate());
+  World& world = World::instance();
+  std::shared_ptr<Pipeline> pipeline = world.pipeline(options.lint);
+  ScheduleDocuments request;
+  request.documents = world.library();
+  ScheduleOptions schedule_options;
+  schedule_options.validation_tier = DocumentTier::StandardLibrary;
+  schedule_options.force_revalidation = true;
+  const ExecutionResult validated = run(world, *pipeline, request, std::move(schedule_options));
+  return collect(world, validated, world.library(), options);
+}
 
 void PrintTo(const Finding& finding, std::ostream* out) {
   *out << "{" << finding.code << ", " << finding.severity << ", \"" << finding.message << "\", \"" << finding.text
@@ -151,9 +194,7 @@ void PrintTo(const Finding& finding, std::ostream* out) {
 }
 
 std::vector<Finding> validate_snippets(const std::vector<Snippet>& snippets, const SnippetOptions& options) {
-  // One snippet run at a time: they share the library's index.
-  static std::mutex gate;
-  const std::lock_guard lock(gate);
+  const std::lock_guard lock(run_gate());
   World& world = World::instance();
   std::shared_ptr<Pipeline> pipeline = world.pipeline(options.lint);
 
@@ -173,7 +214,7 @@ std::vector<Finding> validate_snippets(const std::vector<Snippet>& snippets, con
   analyse.cutoff = BuildState::Built;
   const ExecutionResult built = run(world, *pipeline, request, std::move(analyse));
   for (std::size_t i = 0; i < documents.size(); ++i) {
-    const DiagnosticResults* results = results_of(built, documents[i].unsafe_get());
+    const DiagnosticResults* results = results_of(built, documents[i].unsafe_get().get());
     if (results == nullptr || options.allow_build_diagnostics) continue;
     for (const Diagnostic& d : results->parser) ADD_FAILURE() << snippets[i].name << ": parser: " << d.message;
     for (const Diagnostic& d : results->sema) ADD_FAILURE() << snippets[i].name << ": analysis: " << d.message;
@@ -181,29 +222,13 @@ std::vector<Finding> validate_snippets(const std::vector<Snippet>& snippets, con
   if (options.edit) {
     std::vector<SysMLDocument*> models;
     for (const basic_shared_document_t& document : documents) {
-      models.push_back(static_cast<SysMLDocument*>(document.unsafe_get()));
+      models.push_back(static_cast<SysMLDocument*>(document.unsafe_get().get()));
     }
     options.edit(models);
   }
   const ExecutionResult validated = run(world, *pipeline, request, ScheduleOptions{});
 
-  std::vector<Finding> findings;
-  for (std::size_t i = 0; i < documents.size(); ++i) {
-    const DiagnosticResults* results = results_of(validated, documents[i].unsafe_get());
-    if (results == nullptr) continue;
-    std::vector<Finding> own;
-    for (const Diagnostic& d : results->validation) {
-      Finding finding{std::string(code_text(d.code)), static_cast<int>(d.severity), d.message,
-                      covered(world, documents[i].unsafe_get()->url(), d.segment), {}};
-      if (!options.codes.empty() && std::ranges::find(options.codes, finding.code) == options.codes.end()) continue;
-      for (const DiagnosticRelatedInformation& r : d.related_information) {
-        finding.related.push_back({file_name(r.location), covered(world, r.location, r.segment), r.message, r.depth});
-      }
-      own.push_back(std::move(finding));
-    }
-    std::ranges::sort(own);
-    findings.insert(findings.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
-  }
+  std::vector<Finding> findings = collect(world, validated, documents, options);
 
   ScheduleDocuments removal;
   removal.deleted = documents;

@@ -70,6 +70,10 @@ struct SnippetOptions {
 /// The findings of all documents, sorted (document order first).
 [[nodiscard]] std::vector<Finding> validate_snippets(const std::vector<Snippet>& snippets,
                                                      const SnippetOptions& options = {});
+/// The findings of validating the library documents themselves (tier
+/// StandardLibrary), with the default rules; sorted by document path.
+[[nodiscard]] std::vector<Finding> validate_library(const SnippetOptions& options = {});
+
 /// One document named after its language ("snippet.sysml", "snippet.kerml").
 [[nodiscard]] std::vector<Finding> validate_snippet(std::string_view text, Lang lang,
                                                     std::vector<std::string> codes = {});
