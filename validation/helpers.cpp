@@ -3,6 +3,7 @@
 #include "basic_parser/cst_node.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/membership.hpp"
+#include "sysml.model/types/specialization.hpp"
 
 namespace vorlan::sysml {
 
@@ -65,6 +66,28 @@ DocumentSegment declared_name_segment(const Element& element, const std::optiona
 NodeFieldSegment declared_name_location(const Element& element, const std::optional<StringID>& wanted) noexcept {
   const DeclaredNameField at = declared_name_field(element, wanted);
   return NodeFieldSegment{at.element, at.field, 0, {}};
+}
+
+const Feature* member_feature_of(const Element& membership) noexcept {
+  if (!membership.is<FeatureMembership>()) return nullptr;
+  const OptionalNodeRef<const Feature> member = static_cast<const FeatureMembership&>(membership).owned_member_feature();
+  return member.has_value() ? member.get_ptr() : nullptr;
+}
+
+std::pair<const Feature*, const Feature*> feature_ends_of(const Element& specialization) noexcept {
+  if (!specialization.is<Specialization>()) return {nullptr, nullptr};
+  const auto& relationship = static_cast<const Specialization&>(specialization);
+  auto as_feature = [](OptionalNodeRef<const Type> end) -> const Feature* {
+    if (!end.has_value() || !end->is<Feature>()) return nullptr;
+    return static_cast<const Feature*>(end.get_ptr());
+  };
+  return {as_feature(relationship.specific()), as_feature(relationship.general())};
+}
+
+const Relationship* owning_relationship_of(const Element& element) noexcept {
+  const Element* parent = element.owning_relationship();
+  if (parent == nullptr || !parent->is<Relationship>()) return nullptr;
+  return static_cast<const Relationship*>(parent);
 }
 
 }  // namespace vorlan::sysml

@@ -76,6 +76,20 @@ struct DeclaredNameField {
 [[nodiscard]] NodeFieldSegment declared_name_location(const Element& element,
                                                       const std::optional<StringID>& wanted = std::nullopt) noexcept;
 
+// Checked reads of model data. Models read from other formats or made by
+// programs may hold any element where the text's grammar allows only one
+// class: a rule asks here and skips what does not fit, never casting blind.
+
+/// The member of a feature membership when it is a feature; null for any
+/// other element or member.
+[[nodiscard]] const Feature* member_feature_of(const Element& membership) noexcept;
+/// The two ends of a redefinition (or any specialization) when both are
+/// features: {redefining, redefined}; null for an end that is missing or of
+/// another class.
+[[nodiscard]] std::pair<const Feature*, const Feature*> feature_ends_of(const Element& specialization) noexcept;
+/// The relationship that owns an element, when its parent is one.
+[[nodiscard]] const Relationship* owning_relationship_of(const Element& element) noexcept;
+
 /// Names printed joined by a separator, each with the placeholder's format.
 struct NameList {
   std::span<const std::string_view> names;

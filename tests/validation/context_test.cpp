@@ -163,6 +163,30 @@ TEST(ValidationContext, DeclaredNameFields) {
   EXPECT_EQ(declared_name_segment(both), DocumentSegment{});
 }
 
+TEST(ValidationContext, CheckedReadsOfModelData) {
+  // What models read from other formats may hold: ends of other classes.
+  using Args = detail::RelatedElements::EmplaceArgs;
+  RuleBench bench;
+  Feature& feature = bench.make<Feature>();
+  Feature& redefined = bench.make<Feature>();
+  Type& plain_type = bench.make<Type>();
+  Element& good = *feature.heritage().emplace_relationship(Args{redefined, Types::Redefinition}).relationship;
+  Element& odd = *feature.heritage().emplace_relationship(Args{plain_type, Types::Subsetting}).relationship;
+  EXPECT_EQ(feature_ends_of(good), (std::pair<const Feature*, const Feature*>{&feature, &redefined}));
+  EXPECT_EQ(feature_ends_of(odd), (std::pair<const Feature*, const Feature*>{&feature, nullptr}));
+  EXPECT_EQ(feature_ends_of(feature), (std::pair<const Feature*, const Feature*>{nullptr, nullptr}));
+
+  Namespace& ns = bench.make<Namespace>();
+  Feature& member = bench.make<Feature>();
+  Namespace& inner = bench.make<Namespace>();
+  Element& feature_membership = *ns.children().emplace_relationship(Args{member, Types::FeatureMembership}).relationship;
+  Element& plain_membership = *ns.children().emplace_relationship(Args{inner, Types::OwningMembership}).relationship;
+  EXPECT_EQ(member_feature_of(feature_membership), &member);
+  EXPECT_EQ(member_feature_of(plain_membership), nullptr);
+  EXPECT_EQ(owning_relationship_of(member), &feature_membership);
+  EXPECT_EQ(owning_relationship_of(ns), nullptr);
+}
+
 using ValidationContextDeathTest = ::testing::Test;
 
 TEST(ValidationContextDeathTest, AReportInAnotherDocumentEndsTheProcess) {
