@@ -150,7 +150,7 @@ class ModelValidationRuleFn : public ModelValidationRule {
     std::size_t count = 0;
     for (std::size_t k = 0; k < kind_count; ++k) {
       const auto kind = static_cast<Types>(k);
-      if (!kinds.contains(kind)) continue;
+      if (!kinds.contains(kind) || !kind_sets::concrete.contains(kind)) continue;  // abstract kinds have no pool
       if (!detail::check_pool<NodeType>(model, kind, rule_, ModelValidationContext(context), count)) return;
     }
   }
