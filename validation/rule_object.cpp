@@ -1,5 +1,6 @@
 #include "validation/rule_object.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlan::sysml {
@@ -11,13 +12,16 @@ std::string kind_set_text(const KindSet& kinds) {
 }
 
 KindSet parse_kind_set(std::string_view text) {
-  KindSet kinds;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '0' && text[i] != '1') throw std::invalid_argument("invalid bitset char");
+  for (const char c : text) {
+    if (c != '0' && c != '1') throw std::invalid_argument("invalid bitset char");
   }
-  if (text.size() != kind_count) throw std::invalid_argument("invalid bitset length");
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '1') kinds.insert(static_cast<Types>(kind_count - 1 - i));
+  // As std::bitset reads text: the first `kind_count` characters at most,
+  // the last of them standing for kind 0; a shorter text leaves the high
+  // kinds out.
+  const std::size_t used = std::min<std::size_t>(text.size(), kind_count);
+  KindSet kinds;
+  for (std::size_t i = 0; i < used; ++i) {
+    if (text[used - 1 - i] == '1') kinds.insert(static_cast<Types>(i));
   }
   return kinds;
 }

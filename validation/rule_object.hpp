@@ -54,9 +54,9 @@ namespace vorlan::sysml {
 /// first standing for the last kind and the last for kind 0 (the layout of
 /// `std::bitset`'s text).
 [[nodiscard]] std::string kind_set_text(const KindSet& kinds);
-/// Reads the text form back. A character other than '0' or '1' throws
-/// std::invalid_argument("invalid bitset char"); a text of another length
-/// std::invalid_argument("invalid bitset length").
+/// Reads the text form back as `std::bitset` does (a shorter text stands
+/// for the low kinds). A character other than '0' or '1' throws
+/// std::invalid_argument("invalid bitset char"), the only failure.
 [[nodiscard]] KindSet parse_kind_set(std::string_view text);
 
 // ---------------------------------------------------------------------------

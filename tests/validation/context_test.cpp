@@ -11,6 +11,7 @@
 #include "sysml.model/placeholders.hpp"
 #include "validation/helpers.hpp"
 #include "validation/rule_object.hpp"
+#include "snippet_harness.hpp"
 #include "validation_support.hpp"
 
 namespace vorlan::sysml::testing {
@@ -185,6 +186,28 @@ TEST(ValidationContext, CheckedReadsOfModelData) {
   EXPECT_EQ(member_feature_of(plain_membership), nullptr);
   EXPECT_EQ(owning_relationship_of(member), &feature_membership);
   EXPECT_EQ(owning_relationship_of(ns), nullptr);
+}
+
+TEST(ValidationContext, DeclaredNameSegmentsInText) {
+  const std::string text = "part def <S> Long;\npart def <T>;\npart def Plain;\n";
+  std::vector<std::string> covered;
+  SnippetOptions options;
+  options.edit = [&](std::span<SysMLDocument* const> models) {
+    auto cut = [&](const DocumentSegment& segment) { return text.substr(segment.offset, segment.end - segment.offset); };
+    std::vector<const Element*> parts;
+    for (const Element& element : std::as_const(*models[0]).pool_range(Types::PartDefinition)) parts.push_back(&element);
+    ASSERT_EQ(parts.size(), 3U);
+    covered.push_back(cut(declared_name_segment(*parts[0])));
+    covered.push_back(cut(declared_name_segment(*parts[0], StringID("S"))));
+    covered.push_back(cut(declared_name_segment(*parts[1])));
+    covered.push_back(cut(declared_name_segment(*parts[2], StringID("Other"))));
+    // An owning membership stands for its member.
+    covered.push_back(cut(declared_name_segment(*parts[2]->owning_relationship())));
+    // A field the node lacks: the whole node.
+    covered.push_back(cut(related_segment(*parts[2], EntryAt{"no_such_field", 0})));
+  };
+  EXPECT_EQ(validate_snippets({Snippet{"names.sysml", text, Lang::SysML}}, options), std::vector<Finding>{});
+  EXPECT_EQ(covered, (std::vector<std::string>{"Long", "S", "T", "Plain", "Plain", "part def Plain;"}));
 }
 
 using ValidationContextDeathTest = ::testing::Test;

@@ -190,6 +190,7 @@ TEST(ValidationRegistry, KindSetsInTextForm) {
   EXPECT_EQ(text.back(), '0');  // kind 0, Element
   EXPECT_EQ(text[kind_count - 1 - std::to_underlying(Types::NamespaceImport)], '1');
   EXPECT_EQ(parse_kind_set(text), class_kinds::Import);
+  EXPECT_EQ(parse_kind_set("101"), (KindSet{Types::Element, static_cast<Types>(2)}));
   std::string wrong = text;
   wrong[3] = '2';
   try {
