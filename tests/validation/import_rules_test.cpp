@@ -10,6 +10,7 @@
 
 #include "snippet_harness.hpp"
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/types/import.hpp"
 
 namespace vorlan::sysml::testing {
 namespace {
@@ -89,6 +90,20 @@ TEST(ImportRules, ImpliedRelationshipsOfAnIncompleteElement) {
       EXPECT_EQ(findings[0].text, "part def A;");
     }
   }
+}
+
+TEST(ImportRules, AVisibilitySetByAProgram) {
+  // No visibility word in the text to point at: the whole import.
+  SnippetOptions options;
+  options.codes = codes;
+  options.edit = [](std::span<SysMLDocument* const> models) {
+    for (Element& element : models[0]->pool_range(Types::MembershipImport)) {
+      ASSERT_TRUE(static_cast<Import&>(element).set_visibility(VisibilityKind::Public));
+    }
+  };
+  EXPECT_EQ(validate_snippets({Snippet{"set.sysml", "import ScalarValues::Boolean;", Lang::SysML}}, options),
+            (std::vector<Finding>{{"import-top-level-visibility", 1, "Top level import must be private.",
+                                   "import ScalarValues::Boolean;", {}}}));
 }
 
 std::string read(const std::filesystem::path& path) {
