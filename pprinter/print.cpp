@@ -263,9 +263,12 @@ void Printer::print_command(PrintItem& item) {
     case alternative_index<Marker>:
       append_piece(predefined_command(predefined::marker));
       return;
-    case alternative_index<Label>:
-      push(item.indent, std::get_if<Label>(&command)->contents, item.mode);
+    case alternative_index<Label>: {
+      const Label& label = *std::get_if<Label>(&command);
+      VORLAN_POSTCONDITION_MSG(label.label != Doc::placeholder_label(), "A placeholder was laid out unfilled");
+      push(item.indent, label.contents, item.mode);
       return;
+    }
     case alternative_index<Text>:
       append_piece(&command);
       pos_ += std::get_if<Text>(&command)->measured_width();
