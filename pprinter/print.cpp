@@ -178,7 +178,7 @@ void Printer::push(const Indent& indent, CommandHandle handle, FormatMode mode, 
 }
 
 void Printer::push_span(const PrintItem& item, std::span<const CommandHandle> handles) {
-  pending_.reserve(pending_.size() + handles.size());
+  detail::reserve_more(pending_, handles.size());
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) push(item.indent, *it, item.mode);
 }
 
@@ -289,7 +289,7 @@ void Printer::print_command(PrintItem& item) {
 void Printer::flush_deferred_before(PrintItem& item) {
   // The deferred contents print before the line, which is printed again
   // when it comes back to the top.
-  pending_.reserve(pending_.size() + 1 + deferred_.size());
+  detail::reserve_more(pending_, 1 + deferred_.size());
   pending_.push_back(item);
   pending_.insert(pending_.end(), std::make_move_iterator(deferred_.rbegin()),
                   std::make_move_iterator(deferred_.rend()));

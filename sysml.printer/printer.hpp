@@ -169,7 +169,7 @@ class ModelPrinter {
 };
 
 /// Nested members printed by recursion before `print_member` defers them.
-inline constexpr std::uint32_t default_max_print_depth = 200;
+inline constexpr std::uint32_t default_max_print_depth = 64;
 
 /// A bound printer: the document commands are built in, the source text, the
 /// note styles and the members deferred for depth.
