@@ -80,6 +80,7 @@ pprinter::Comment engine_comment(const AstComment& note) {
   comment.kind = note.multiline ? pprinter::CommentKind::Block : pprinter::CommentKind::Line;
   comment.placement = static_cast<pprinter::CommentPlacement>(note.position);
   comment.tag = note.kind;
+  comment.text.assign(note.text.data(), note.text.size());
   if (const std::optional<CstNode> own = from_raw_cst(note.comment)) {
     comment.start_row = own->start_point().row;
     comment.start_column = own->start_point().column;

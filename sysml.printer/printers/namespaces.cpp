@@ -78,7 +78,13 @@ pprinter::CommandRef<> print_member_visibility(const Relationship& relationship,
   const VisibilityKind visibility = relationship.visibility();
   if (visibility == VisibilityKind::Public) {
     const auto option = ctx.format().keywords.public_;
-    const bool written = option.preserve && relationship.has_cst_node() && has_syntax_child(relationship, "public", ctx);
+    // A visibility set on a parsed relationship was written in the source
+    // (in the relationship's syntax, or in its member's when it has none).
+    const Element* written_by = &relationship;
+    if (!relationship.has_cst_node() && class_kinds::OwningMembership.contains(relationship.type_id())) {
+      written_by = static_cast<const OwningMembership&>(relationship).owned_member_element();
+    }
+    const bool written = option.preserve && written_by != nullptr && written_by->has_cst_node();
     if (!written && option.fallback == conf::AlwaysNever::Never) return printed;
   }
   pprinter::Doc& doc = ctx.doc();
