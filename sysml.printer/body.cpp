@@ -51,14 +51,12 @@ const AstComment* same_line_trailing_note(const Element& element) {
 pprinter::CommandRef<> finish_block(const Element& element, pprinter::CommandRef<> block, ModelPrinterContext& ctx,
                                     const BodyFormat& format, bool break_block) {
   pprinter::Doc& doc = ctx.doc();
-  if (format.label.empty() || same_line_trailing_note(element) != nullptr) {
+  if (!format.label || same_line_trailing_note(element) != nullptr) {
     return group(doc, block, {.should_break = break_block});
   }
-  const StringID id(fmt::format("body-{}", static_cast<const void*>(&element)));
-  const pprinter::CommandRef<> label =
-      doc.concat({doc.space(), doc.double_slash(), doc.space(), doc.text(format.label)});
-  return doc.concat({group(doc, block, {.id = id, .should_break = break_block}),
-                     doc.choose_by_mode(label, doc.empty_text(), id)});
+  // The label belongs to the block's group: printed when it breaks.
+  const pprinter::CommandRef<> label = doc.concat({doc.space(), doc.double_slash(), doc.space(), *format.label});
+  return group(doc, doc.concat({block, doc.choose_by_mode(label, doc.empty_text())}), {.should_break = break_block});
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ struct BodyFormat {
   bool with_result = false;
   /// Skip the break rule.
   bool no_auto_break = false;
-  /// A note after "}" when the body is broken (empty: none).
-  std::string label;
+  /// The text of a line note after "}" while the body is broken (none:
+  /// no closing label).
+  std::optional<pprinter::CommandRef<>> label;
 };
 
 struct BodyResult {

@@ -75,12 +75,12 @@ std::optional<pprinter::CommandRef<>> print_if_format_ignored(const Element& ele
   return print_verbatim(element, ctx);
 }
 
-pprinter::Comment engine_comment(const AstComment& note) {
+pprinter::Comment engine_comment(const AstComment& note, bool with_text) {
   pprinter::Comment comment;
   comment.kind = note.multiline ? pprinter::CommentKind::Block : pprinter::CommentKind::Line;
   comment.placement = static_cast<pprinter::CommentPlacement>(note.position);
   comment.tag = note.kind;
-  comment.text.assign(note.text.data(), note.text.size());
+  if (with_text) comment.text.assign(note.text.data(), note.text.size());
   if (const std::optional<CstNode> own = from_raw_cst(note.comment)) {
     comment.start_row = own->start_point().row;
     comment.start_column = own->start_point().column;
@@ -92,6 +92,20 @@ pprinter::Comment engine_comment(const AstComment& note) {
 }
 
 pprinter::CommandRef<> draw_note_command(pprinter::Doc& doc, const AstComment& note, const NoteStyle& style) {
+  // Notes made by programs may hold what no note can: the rest of the line
+  // or of the note would become model text.
+  const std::string_view text(note.text.data(), note.text.size());
+  if (!note.multiline && text.find_first_of("\r\n") != std::string_view::npos) {
+    throw_print_error_at(from_raw_cst(note.comment), "Line note text contains a line break");
+  }
+  if (note.multiline && text.find("*/") != std::string_view::npos) {
+    throw_print_error_at(from_raw_cst(note.comment), "Block note text contains '*/'");
+  }
+  if (!note.multiline) {
+    // What draw_note draws for a line note, without a string of its own.
+    if (text.empty()) return doc.double_slash();
+    return doc.concat({doc.double_slash(), doc.space(), doc.text(text)});
+  }
   const std::string drawn = draw_note(note.text, note.multiline, style.documentation && note.multiline);
   if (drawn.find('\n') == std::string::npos) return doc.text(drawn);
   // Lines after the first start at the note's own indentation and keep
@@ -136,7 +150,7 @@ pprinter::CommandRef<> append_inner_notes(pprinter::CommandRef<> printed, std::s
       any = true;
       // Each on a line of its own after the element, written before the
       // next line break so that nothing can follow a line note.
-      pprinter::Comment comment = engine_comment(note);
+      pprinter::Comment comment = engine_comment(note, false);
       comment.placement = pprinter::CommentPlacement::Trailing;
       comment.previous_end_row = 0;
       comment.start_row = 1;
@@ -156,7 +170,9 @@ pprinter::CommandRef<> attach_outer_notes(pprinter::CommandRef<> printed, std::s
   if (notes.empty()) return printed;
   pprinter::Doc& doc = ctx.doc();
   const std::optional<pprinter::OuterComments> outer = pprinter::print_outer_comments(
-      doc, notes, [](const AstComment& note) { return engine_comment(note); },
+      doc, notes,
+      // The text only where the engine reports it: an inner note left over.
+      [](const AstComment& note) { return engine_comment(note, note.position == CommentPosition::Inner); },
       [&](const AstComment& note) { return draw_note_command(doc, note, ctx.style_for(note)); },
       [&](const AstComment& note) { return ctx.printer().mark_printed(note); });
   if (!outer) return printed;

@@ -44,7 +44,7 @@ namespace vorlan::sysml {
                                                                           ModelPrinterContext& ctx);
 
 /// The note as the engine places it (rows and columns from its nodes).
-[[nodiscard]] pprinter::Comment engine_comment(const AstComment& note);
+[[nodiscard]] pprinter::Comment engine_comment(const AstComment& note, bool with_text = true);
 /// The note drawn in its style.
 [[nodiscard]] pprinter::CommandRef<> draw_note_command(pprinter::Doc& doc, const AstComment& note,
                                                        const NoteStyle& style);

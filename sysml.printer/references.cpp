@@ -148,19 +148,21 @@ Stop stop_at_scope(const Element& t, const Element& s, const Element& referent, 
 
 }  // namespace
 
-const ReferenceRecord* find_parsed_reference(const Element& referent, const CstNode& node) {
+const ReferenceRecord* find_parsed_reference(const Element& referent, const CstNode& node, ModelPrinterContext& ctx) {
   const BasicDocument* document = referent.document_ptr();
   if (document == nullptr) return nullptr;
   const ParseResult* parse = document->parse_result();
   if (parse == nullptr) return nullptr;
   // The field's node, or the first node below it that a reference was
   // recorded for (a wrapper around the qualified name).
-  tree_sitter::TreeCursor cursor(node);
+  tree_sitter::TreeCursor& cursor = ctx.printer().syntax_cursor(node);
   while (true) {
     if (const std::optional<NodeMapValue> value = document->find_syntax_node(cursor.current_node().id())) {
       if (const std::optional<ReferenceID> id = value->reference(); id && id->raw < parse->references.size()) {
         return &parse->references[id->raw];
       }
+      // An element's node (an owned end that was dropped): no reference.
+      if (value->node() != nullptr) return nullptr;
     }
     if (!cursor.goto_first_child()) return nullptr;
   }
@@ -334,7 +336,7 @@ ReferencePrinter preference_reference_printer(NamePreference preference) {
 pprinter::CommandRef<> print_reference(const Element* target, const Element& referent,
                                        const std::optional<CstNode>& node, ModelPrinterContext& ctx,
                                        std::string_view field) {
-  const ReferenceRecord* record = node ? find_parsed_reference(referent, *node) : nullptr;
+  const ReferenceRecord* record = node ? find_parsed_reference(referent, *node, ctx) : nullptr;
   if (target == nullptr || is_placeholder(*target)) {
     if (record != nullptr) return print_reference_from_source(referent, *record, ctx);
     if (!field.empty()) throw_print_error(referent, "{} is missing {} reference", kind_name(referent), field);
@@ -364,7 +366,7 @@ pprinter::CommandRef<> print_reference(const Element* target, const Element& ref
         if (note.position == CommentPosition::Inner || note.position == CommentPosition::Trailing ||
             note.position == CommentPosition::Leading) {
           if (!note.kind.view().empty() && ctx.printer().mark_printed(note)) {
-            pprinter::Comment comment = engine_comment(note);
+            pprinter::Comment comment = engine_comment(note, false);
             comment.placement = pprinter::CommentPlacement::Trailing;
             out.push_back(pprinter::place_trailing_comment(ctx.doc(), comment,
                                                            draw_note_command(ctx.doc(), note, ctx.style_for(note)),

@@ -16,7 +16,8 @@ namespace vorlan::sysml {
 
 /// The parsed reference a syntax node of the referent's document stands for
 /// (the node itself or, for a wrapper, its first descendant that is one).
-[[nodiscard]] const ReferenceRecord* find_parsed_reference(const Element& referent, const CstNode& node);
+[[nodiscard]] const ReferenceRecord* find_parsed_reference(const Element& referent, const CstNode& node,
+                                                           ModelPrinterContext& ctx);
 
 /// One reference of `referent` to `target` (null: unresolved); `node` is
 /// the syntax node of the end as parsed. `field` names the end in the

@@ -128,18 +128,15 @@ pprinter::CommandRef<> print_namespace(const Namespace& element, ModelPrinterCon
 pprinter::CommandRef<> print_namespace_declaration(std::optional<std::string_view> prefix, std::string_view keyword,
                                                    const Namespace& element, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
-  std::string label;
-  if (prefix) fmt::format_to(std::back_inserter(label), "{} ", *prefix);
-  label.append(keyword);
+  // The closing label: the keywords and the names, as commands.
+  boost::container::static_vector<pprinter::CommandRef<>, 9> label;
+  if (prefix) label.insert(label.end(), {doc.static_text(*prefix), doc.space()});
+  label.push_back(doc.static_text(keyword));
   if (const std::optional<StringID> short_name = element.short_name()) {
-    fmt::format_to(std::back_inserter(label), " <{}>", short_name->view());
+    label.insert(label.end(), {doc.space(), doc.less_than(), print_plain_name(*short_name, ctx), doc.greater_than()});
   }
-  if (const std::optional<StringID> name = element.name()) fmt::format_to(std::back_inserter(label), " {}", name->view());
-  for (const char c : label) {
-    if (c == '\n' || c == '\r') {
-      label.clear();
-      break;
-    }
+  if (const std::optional<StringID> name = element.name()) {
+    label.insert(label.end(), {doc.space(), print_plain_name(*name, ctx)});
   }
   boost::container::static_vector<pprinter::CommandRef<>, 6> parts;
   if (!element.prefixes_list().empty()) {
@@ -161,7 +158,8 @@ pprinter::CommandRef<> print_namespace_declaration(std::optional<std::string_vie
   const pprinter::CommandRef<> declaration =
       group(doc, doc.concat(std::span<const pprinter::CommandRef<>>(parts.data(), parts.size())));
   BodyResult body = print_body(element, element.children_list().relationships(), ctx,
-                               BodyFormat{.leading_space = true, .label = std::move(label)});
+                               BodyFormat{.leading_space = true,
+                                          .label = doc.concat(std::span<const pprinter::CommandRef<>>(label.data(), label.size()))});
   return join_declaration_and_body(declaration, std::move(body), ctx);
 }
 
