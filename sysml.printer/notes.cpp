@@ -186,31 +186,33 @@ pprinter::CommandRef<> print_with_notes(pprinter::CommandRef<> printed, const El
   return attach_outer_notes(append_inner_notes(std::move(printed), notes, ctx, kind_name(element)), notes, ctx);
 }
 
-std::optional<std::uint32_t> outer_start_row(const Element& element) {
+namespace {
+
+// The first (start) or last (end) row of the element with its leading or
+// trailing notes.
+template <bool Start>
+std::optional<std::uint32_t> outer_row(const Element& element) {
+  constexpr CommentPosition side = Start ? CommentPosition::Leading : CommentPosition::Trailing;
+  const auto row_of = [](const CstNode& node) { return Start ? node.start_point().row : node.end_point().row; };
+  const auto pick = [](std::optional<std::uint32_t> a, std::optional<std::uint32_t> b) {
+    return Start ? min_row(a, b) : max_row(a, b);
+  };
   std::optional<std::uint32_t> row;
   if (const Element* stand_in = syntax_stand_in(element)) {
-    if (const std::optional<CstNode> node = cst_node(*stand_in)) row = node->start_point().row;
-    if (stand_in != &element) row = min_row(row, outer_start_row(*stand_in));
+    if (const std::optional<CstNode> node = cst_node(*stand_in)) row = row_of(*node);
+    if (stand_in != &element) row = pick(row, outer_row<Start>(*stand_in));
   }
   for (const AstComment& note : notes_of(element)) {
-    if (note.position != CommentPosition::Leading) continue;
-    if (const std::optional<CstNode> own = from_raw_cst(note.comment)) row = min_row(row, own->start_point().row);
+    if (note.position != side) continue;
+    if (const std::optional<CstNode> own = from_raw_cst(note.comment)) row = pick(row, row_of(*own));
   }
   return row;
 }
 
-std::optional<std::uint32_t> outer_end_row(const Element& element) {
-  std::optional<std::uint32_t> row;
-  if (const Element* stand_in = syntax_stand_in(element)) {
-    if (const std::optional<CstNode> node = cst_node(*stand_in)) row = node->end_point().row;
-    if (stand_in != &element) row = max_row(row, outer_end_row(*stand_in));
-  }
-  for (const AstComment& note : notes_of(element)) {
-    if (note.position != CommentPosition::Trailing) continue;
-    if (const std::optional<CstNode> own = from_raw_cst(note.comment)) row = max_row(row, own->end_point().row);
-  }
-  return row;
-}
+}  // namespace
+
+std::optional<std::uint32_t> outer_start_row(const Element& element) { return outer_row<true>(element); }
+std::optional<std::uint32_t> outer_end_row(const Element& element) { return outer_row<false>(element); }
 
 pprinter::CommandRef<> finish_member(const Element& element, pprinter::CommandRef<> printed, ModelPrinterContext& ctx,
                                      const Element* previous) {

@@ -2,6 +2,7 @@
 // filters) and imports.
 #include <boost/container/static_vector.hpp>
 
+#include "sysml.model/enum_conversions.hpp"
 #include "sysml.model/escapes.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.printer/body.hpp"
@@ -14,16 +15,9 @@ namespace vorlan::sysml {
 
 namespace {
 
+// "private", "protected", "public".
 std::string_view visibility_keyword(VisibilityKind visibility) {
-  switch (visibility) {
-    case VisibilityKind::Private:
-      return "private";
-    case VisibilityKind::Protected:
-      return "protected";
-    case VisibilityKind::Public:
-      return "public";
-  }
-  return "private";
+  return EnumTexts<VisibilityKind>::names[static_cast<std::size_t>(visibility)];
 }
 
 bool is_expose(const Element& element) {
