@@ -4,6 +4,7 @@
 #include <boost/container/static_vector.hpp>
 
 #include "sysml.model/generated/kind_sets.hpp"
+#include "sysml.model/placeholders.hpp"
 #include "sysml.printer/body.hpp"
 #include "sysml.printer/names.hpp"
 #include "sysml.printer/notes.hpp"
@@ -177,15 +178,17 @@ pprinter::CommandRef<> print_dependency(const Dependency& element, ModelPrinterC
                     option.fallback == conf::OptionalKw::Always;
   const pprinter::CommandRef<> separator = doc.concat({doc.comma(), doc.line()});
 
-  // The ends of one list: in the order of the source's nodes of that field,
-  // then those the source has no node for.
+  // The ends of one list: those the source wrote, in the order of its
+  // nodes of that field (an unresolved one as written), then the ends the
+  // source has no node for (added to the model since).
   auto print_ends = [&](const DependencyEnds& ends, std::string_view field) {
     return doc.build_span([&](std::pmr::vector<pprinter::CommandHandle>& out) {
-      std::size_t i = 0;
       auto append = [&](const Element* end, const std::optional<CstNode>& node) {
         if (!out.empty()) out.push_back(separator.handle());
         out.push_back(print_reference(end, element, node, ctx, field).handle());
       };
+      const std::span<Element* const> rows = ends.elements();
+      boost::container::small_vector<bool, 8> used(rows.size(), false);
       if (const std::optional<CstNode> node = cst_node(element)) {
         boost::container::small_vector<CstNode, 8> nodes;
         tree_sitter::TreeCursor& cursor = ctx.printer().syntax_cursor(*node);
@@ -195,11 +198,25 @@ pprinter::CommandRef<> print_dependency(const Dependency& element, ModelPrinterC
           } while (cursor.goto_next_sibling());
         }
         for (const CstNode& end_node : nodes) {
-          append(i < ends.size() ? ends.elements()[i] : nullptr, end_node);
-          ++i;
+          const ReferenceRecord* record = find_parsed_reference(element, end_node, ctx);
+          const Element* resolved = record != nullptr ? static_cast<const Element*>(record->target) : nullptr;
+          if (resolved != nullptr && class_kinds::Membership.contains(resolved->type_id())) {
+            resolved = static_cast<const Membership*>(resolved)->member_element();
+          }
+          const Element* end = nullptr;
+          for (std::size_t i = 0; i < rows.size() && resolved != nullptr; ++i) {
+            if (!used[i] && rows[i] == resolved) {
+              used[i] = true;
+              end = rows[i];
+              break;
+            }
+          }
+          append(end, end_node);
         }
       }
-      for (; i < ends.size(); ++i) append(ends.elements()[i], std::nullopt);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!used[i] && rows[i] != nullptr && !is_placeholder(*rows[i])) append(rows[i], std::nullopt);
+      }
     });
   };
   Parts clients;

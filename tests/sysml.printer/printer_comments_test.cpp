@@ -36,6 +36,14 @@ TEST(PrinterComments, Dependencies) {
   EXPECT_EQ(print_text("dependency D from A to B;", sysml, as_needed), "dependency D from A to B;\n");
 }
 
+TEST(PrinterComments, EndsAddedAfterParsingArePrintedAfterTheParsedOnes) {
+  const BuiltText built = build_text_for_printing("package P; package Q; dependency from A to B;", sysml);
+  auto& dependency = const_cast<Dependency&>(static_cast<const Dependency&>(*find_first(built.root(), Types::Dependency)));
+  dependency.clients_mut().push_back(const_cast<Element&>(*find_first(built.root(), Types::Package)));
+  ModelPrinter printer = ModelPrinter::sysml();
+  EXPECT_EQ(print_with(built.root(), printer), "package P;\npackage Q;\ndependency from A, P to B;");
+}
+
 TEST(PrinterComments, ABodyThatWouldEndTheCommentIsRefused) {
   BuiltText built = build_text_for_printing("package P { comment C /* x */ }", sysml);
   auto* comment = const_cast<Comment*>(static_cast<const Comment*>(find_first(built.root(), Types::Comment)));
