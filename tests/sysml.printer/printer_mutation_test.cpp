@@ -117,6 +117,15 @@ TEST(PrinterMutation, EveryModelGivesTextOrAPrintError) {
   EXPECT_GT(refused, 10u);
 }
 
+TEST(PrinterMutation, AMembershipWithoutItsMemberIsALocatedError) {
+  const BuiltText built = build_text_for_printing("package P {\n    package Q;\n}", false);
+  auto& membership = const_cast<Element&>(*find_first(*find_first(built.root(), Types::Package), Types::OwningMembership));
+  static_cast<Relationship&>(membership).reset_related_element(false);
+  ModelPrinter printer = ModelPrinter::sysml();
+  const std::string printed = print_with(built.root(), printer);
+  EXPECT_TRUE(printed.starts_with("error: OwningMembership is missing target reference")) << printed;
+}
+
 TEST(PrinterMutation, NotesThatCannotBeWrittenAreRefused) {
   const std::pair<bool, const char*> cases[] = {{false, "two\nlines"}, {true, "ends */ early"}};
   for (const auto& [multiline, text] : cases) {
