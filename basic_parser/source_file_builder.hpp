@@ -337,6 +337,8 @@ struct SourceFileBuilder::PoolCursor {
   std::uint64_t borrows = 0;
   /// Notes the walk met whose element-typed successor it has not reached.
   std::vector<CommentRecord> records;
+  /// The fields of the walk's children, followed as the cursor moves.
+  tree_sitter::FieldTracker fields;
 };
 
 /// One child walk: a counted borrow of a pooled cursor that moves from one
