@@ -68,41 +68,6 @@ Built build_file(const SharedFile& file) {
   return built;
 }
 
-// Every named syntax node whose type stands for an element kind produced
-// exactly one element (a reference type a reference record or an element),
-// and that element names the node as its own: a node that the grammar put
-// where no field handler looks would be lost without a word.
-void check_every_node_built(const SharedFile& file, const Built& built) {
-  const LanguageTables& tables = ModelBuilder::tables_for(file.language == Language::kerml);
-  const ParseResult& result = built.parse_result();
-  std::size_t checked = 0;
-  std::size_t lost = 0;
-  tree_sitter::TreeCursor cursor(CstNode::from_raw(ts_tree_root_node(raw_tree(result.tree))));
-  while (true) {
-    const CstNode node = cursor.current_node();
-    const std::optional<SymbolType<>> type = node.is_named() ? tables.symbol_type(node.symbol()) : std::nullopt;
-    if (type) {
-      ++checked;
-      const std::optional<NodeMapValue> value = result.find(node.id());
-      const BasicAstNode* element = value ? value->node() : nullptr;
-      const bool built_here = element != nullptr && cst_node(*element) == node;
-      const bool referenced = type->has_affix && value && value->reference();
-      if (!built_here && !referenced && ++lost <= 5) {
-        ADD_FAILURE() << file.path.string() << ":" << node.start_point().row + 1 << ": "
-                      << tables.language().symbol_name(node.symbol()).value_or("?") << " produced no element";
-      }
-    }
-    if (cursor.goto_first_child()) continue;
-    while (!cursor.goto_next_sibling()) {
-      if (!cursor.goto_parent()) {
-        EXPECT_EQ(lost, 0U) << file.path;
-        EXPECT_GT(checked, 0U) << file.path;
-        return;
-      }
-    }
-  }
-}
-
 void check_model(const SharedFile& file) {
   const std::string text = read(file.path);
   ASSERT_FALSE(text.empty()) << file.path;
@@ -129,7 +94,7 @@ void check_model(const SharedFile& file) {
   }
   EXPECT_EQ(attached, note_tokens(text, file.language)) << file.path;
   EXPECT_GT(elements, 1U);
-  check_every_node_built(file, built);
+  EXPECT_TRUE(every_node_built(built, file.language)) << file.path;
 }
 
 class ModelBuildLibrary : public ::testing::TestWithParam<SharedFile> {};
