@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,34 @@ struct Fixture {
   std::uint64_t end;
 };
 
+// Builds the fixture's text and checks that a diagnostic with its message
+// (the whole message, or one that begins with it) covers its bytes; the
+// diagnostic, or null after a failure.
+std::optional<Diagnostic> expect_fixture(const Fixture& fixture, const Built& built, bool whole) {
+  const Diagnostic* match = nullptr;
+  for (const Diagnostic& d : built.diagnostics) {
+    if (whole ? d.message == fixture.message : d.message.starts_with(fixture.message)) match = &d;
+  }
+  EXPECT_NE(match, nullptr) << fmt::format("{}", fmt::join(messages(built.diagnostics), " | "));
+  if (match == nullptr) return std::nullopt;
+  EXPECT_EQ(match->segment.offset, fixture.offset);
+  EXPECT_EQ(match->segment.end, fixture.end);
+  return *match;
+}
+
+// Builds each fixture's text (SysML ones only with that grammar) and hands
+// fixture and build to `body`.
+template <typename Body>
+void for_each_fixture(const std::vector<Fixture>& fixtures, Body body) {
+  for (const Fixture& fixture : fixtures) {
+#if !VORLAN_HAVE_SYSML_GRAMMAR
+    if (fixture.language == "sysml") continue;
+#endif
+    SCOPED_TRACE(fixture.name);
+    body(fixture, build_text(fixture.language, fixture.text));
+  }
+}
+
 TEST(SyntaxErrors, OneFixturePerMessage) {
   const std::vector<Fixture> fixtures = {
       {"missing semicolon", "kerml", "feature x : T\nfeature y : U;", "Expected a token. Did you forget ';'?", 14, 14},
@@ -42,25 +71,15 @@ TEST(SyntaxErrors, OneFixturePerMessage) {
        10},
       {"end of file", "kerml", "feature x = 1 +", "Unexpected EOF.", 15, 15},
   };
-  for (const Fixture& fixture : fixtures) {
-#if !VORLAN_HAVE_SYSML_GRAMMAR
-    if (fixture.language == "sysml") continue;
-#endif
-    SCOPED_TRACE(fixture.name);
-    const Built built = build_text(fixture.language, fixture.text);
-    const Diagnostic* match = nullptr;
-    for (const Diagnostic& d : built.diagnostics) {
-      if (d.message == fixture.message) match = &d;
-    }
-    ASSERT_NE(match, nullptr) << fmt::format("{}", fmt::join(messages(built.diagnostics), " | "));
-    EXPECT_EQ(match->segment.offset, fixture.offset);
-    EXPECT_EQ(match->segment.end, fixture.end);
+  for_each_fixture(fixtures, [](const Fixture& fixture, const Built& built) {
+    const std::optional<Diagnostic> match = expect_fixture(fixture, built, true);
+    if (!match) return;
     EXPECT_EQ(code_text(match->code), "syntax-error");
     EXPECT_EQ(match->severity, DiagnosticSeverity::Error);
     EXPECT_EQ(match->source->view(), "vorlan");
     // The build goes on and finishes.
     EXPECT_EQ(built.document->build_state(), BuildState::Parsed);
-  }
+  });
 }
 
 TEST(SyntaxErrors, EveryErrorReportedOnce) {
@@ -162,21 +181,12 @@ TEST(SyntaxErrors, MessagesNameTheOffendingTokenWithoutContradiction) {
       {"nothing expected", "sysml", "p", "Unexpected identifier.", 0, 1},
       {"nothing expected in KerML", "kerml", "p", "Unexpected identifier.", 0, 1},
   };
-  for (const Fixture& fixture : fixtures) {
-#if !VORLAN_HAVE_SYSML_GRAMMAR
-    if (fixture.language == "sysml") continue;
-#endif
-    SCOPED_TRACE(fixture.name);
-    const Built built = build_text(fixture.language, fixture.text);
-    const Diagnostic* match = nullptr;
+  for_each_fixture(fixtures, [](const Fixture& fixture, const Built& built) {
+    static_cast<void>(expect_fixture(fixture, built, false));
     for (const Diagnostic& d : built.diagnostics) {
-      if (d.message.starts_with(fixture.message)) match = &d;
       EXPECT_EQ(contradiction(d.message, fixture.language), "") << d.message;
     }
-    ASSERT_NE(match, nullptr) << fmt::format("{}", fmt::join(messages(built.diagnostics), " | "));
-    EXPECT_EQ(match->segment.offset, fixture.offset);
-    EXPECT_EQ(match->segment.end, fixture.end);
-  }
+  });
   // Nonterminals of the state ("Feature", "ElementReference") stay out.
   const Built typed = build_text(
 #if VORLAN_HAVE_SYSML_GRAMMAR
