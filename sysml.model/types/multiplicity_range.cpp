@@ -37,13 +37,15 @@ MultiplicityBounds MultiplicityRange::bounds() const {
       static_cast<const OperatorExpression&>(*bound).operator_kind() != Operator::Range) {
     return {nullptr, bound};
   }
-  // The arguments of the ".." expression: its input parameters that carry
-  // a value, in order; the walk stops at the second.
+  // The arguments of the ".." expression, in order; the walk stops at the
+  // second. An input parameter carries its argument as its value, or is
+  // the argument expression itself (the form the model builder writes).
   MultiplicityBounds found{nullptr, nullptr};
   std::size_t count = 0;
   for_each(Visitable<const FeatureMembership, const Feature, filters::WithDirection>{bound, visit_mode::make(2)},
            [&](const FeatureMembership&, const Feature& parameter) {
              const Expression* argument = parameter.feature_value_expression();
+             if (argument == nullptr && parameter.is<Expression>()) argument = static_cast<const Expression*>(&parameter);
              if (argument == nullptr) return VisitAction::Continue;
              // `at` throws rather than write a third bound past the array.
              found.at(count++) = argument;

@@ -45,8 +45,9 @@ class MultiplicityRange final : public Multiplicity {
   [[nodiscard]] const Expression* bounds_expression() const noexcept { return bounds_expression_member().member_element(); }
 
   /// The bound expressions as written, before any evaluation: the two
-  /// arguments of a ".." expression ({none, it} when it has one argument
-  /// only), any other expression as the upper bound alone ({none, it}:
+  /// arguments of a ".." expression (its input parameters' values, or the
+  /// parameters themselves when they are expressions; {none, it} when it
+  /// has one argument only), any other expression as the upper bound alone ({none, it}:
   /// "[5]", "[*]"); {none, none} without a bounds expression.
   [[nodiscard]] MultiplicityBounds bounds() const;
   [[nodiscard]] const Expression* lower_bound() const { return bounds()[0]; }

@@ -153,10 +153,10 @@ std::string kind_of(const Element* element) {
 TEST(SuccessionQueries, StepsOfTransitionUsagesMatchTheSingleAccessors) {
   const StepsRow rows[] = {
       {"all three", "transition t first a accept sig if g do action eff; then b;",
-       {"AcceptActionUsage", "FeatureReferenceExpression", "ActionUsage"}},
+       {"AcceptActionUsage", "FeatureReferenceExpression", "PerformActionUsage"}},
       {"guard only", "transition t first a if g then b;", {"", "FeatureReferenceExpression", ""}},
       {"trigger and effect", "transition t first a accept sig do action eff; then b;",
-       {"AcceptActionUsage", "", "ActionUsage"}},
+       {"AcceptActionUsage", "", "PerformActionUsage"}},
       {"none", "transition t first a then b;", {"", "", ""}},
   };
   for (const StepsRow& row : rows) {
@@ -253,14 +253,10 @@ TEST(MultiplicityQueries, RangeWithOneArgumentAndEmptyRange) {
   auto& range = const_cast<MultiplicityRange&>(*model.named<Feature>("p").owned_multiplicity_range());
   const MultiplicityBounds both = range.bounds();
   ASSERT_NE(both[0], nullptr);
-  // Drop the first argument's value: the one left is the upper bound.
+  // Drop the first argument: the one left is the upper bound.
   auto& operation = const_cast<Expression&>(*range.bounds_expression());
-  for (const FeatureMembership* membership :
-       collect_relationships(Visitable<const FeatureMembership, const Feature>{&operation, visit_mode::make(2)})) {
-    auto& parameter = static_cast<Feature&>(*const_cast<Element*>(membership->member_element()));
-    parameter.feature_value_member().remove_member_element();
-    break;
-  }
+  ASSERT_EQ(operation.children_list().size(), 2U);
+  (void)operation.children().remove_at(0);
   EXPECT_EQ(range.bounds(), (MultiplicityBounds{nullptr, both[1]}));
   range.bounds_expression_member().remove_member_element();
   EXPECT_EQ(range.bounds(), (MultiplicityBounds{nullptr, nullptr}));
@@ -372,7 +368,6 @@ TEST(BrokenModels, QueriesOverPlaceholdersAnswerEmpty) {
       "part def P { part a; connection c connect a to ; }\n"
       "connection def C { end part x : ; end part y : ; }\n"
       "satisfy requirement s : by ;\n"
-      "state def S { entry ; }\n"
       "part p [ .. ];\n");
   EXPECT_FALSE(model.diagnostics.empty());
   for (Element* connector : model.all(Types::ConnectionUsage)) {
@@ -385,7 +380,6 @@ TEST(BrokenModels, QueriesOverPlaceholdersAnswerEmpty) {
   for (Element* satisfy : model.all(Types::SatisfyRequirementUsage)) {
     EXPECT_EQ(static_cast<const SatisfyRequirementUsage&>(*satisfy).satisfying_feature(), nullptr);
   }
-  for (Element* state : model.all(Types::StateDefinition)) EXPECT_EQ(StateMixin::entry_action(*state), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Every derived query over every element it serves in the OMG library and
 // the example corpus, as built (unlinked: references are placeholders):
 // none fails a contract, and the counts of a few answers are pinned so that
-// a change losing one shows.
+// a change losing one shows. Without linking, the queries that need a
+// resolved reference (context types, source types, case definitions,
+// transition steps of successions) answer nothing here; the model tests
+// cover them.
 
 #include <filesystem>
 #include <fstream>
@@ -148,15 +151,42 @@ void expect_counts(const Counts& counts, const Counts& pinned) {
 }
 
 TEST(LibraryQueries, EveryQueryOverTheLibrary) {
-  const Counts counts = run_folder("sysml.library");
-  for (const auto& [name, value] : counts) std::cout << "library " << name << ": " << value << "\n";
-  expect_counts(counts, {});
+  expect_counts(run_folder("sysml.library"), {
+                                                 {"connectors", 199},
+                                                 {"connector source features", 102},
+                                                 {"connector sources", 102},
+                                                 {"states", 9},
+                                                 {"entry actions", 1},
+                                                 {"ranges", 3938},
+                                                 {"ranges with a lower bound", 1106},
+                                                 {"ranges with an upper bound", 3938},
+                                                 {"transitions", 1},
+                                                 {"transition triggers", 1},
+                                                 {"views of view definitions", 2},
+                                             });
 }
 
 TEST(LibraryQueries, EveryQueryOverTheCorpus) {
-  const Counts counts = run_folder("corpus");
-  for (const auto& [name, value] : counts) std::cout << "corpus " << name << ": " << value << "\n";
-  expect_counts(counts, {});
+  expect_counts(run_folder("corpus"), {
+                                          {"connectors", 401},
+                                          {"connector source features", 84},
+                                          {"states", 110},
+                                          {"entry actions", 19},
+                                          {"do actions", 9},
+                                          {"exit actions", 5},
+                                          {"transitions", 69},
+                                          {"transition triggers", 55},
+                                          {"transition guards", 8},
+                                          {"transition effects", 8},
+                                          {"ranges", 563},
+                                          {"ranges with a lower bound", 131},
+                                          {"ranges with an upper bound", 563},
+                                          {"view rendering memberships", 8},
+                                          {"verified requirements", 3},
+                                          {"included use cases of usages", 6},
+                                          {"satisfying features", 2},
+                                          {"represented elements", 3},
+                                      });
 }
 
 }  // namespace

@@ -55,11 +55,12 @@ struct Model {
 };
 
 inline Model build(std::string_view text, bool kerml = false) {
-  Model model;
+  // The reporter writes to the vector during the build only.
+  std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions options;
-  options.reporter = collecting_reporter(model.diagnostics);
-  model.handle = build_model_from_text(text, kerml, options);
-  return model;
+  options.reporter = collecting_reporter(diagnostics);
+  SharedModelDocument handle = build_model_from_text(text, kerml, options);
+  return Model{std::move(handle), std::move(diagnostics)};
 }
 
 /// Points the first heritage relationship of `kind` that `type` declares at
