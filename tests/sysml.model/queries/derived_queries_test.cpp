@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "../allocation_counter.hpp"
 #include "model_text.hpp"
+#include "sysml.model/operators.hpp"
 #include "sysml.model/queries.hpp"
 #include "sysml.model/related_elements.hpp"
 #include "sysml.model/types/connector.hpp"
@@ -357,6 +359,55 @@ TEST(RepresentationQueries, RepresentedElementIsTheOwner) {
   ASSERT_EQ(representations.size(), 1U);
   EXPECT_EQ(static_cast<const TextualRepresentation&>(*representations[0]).represented_element(),
             &model.named<Element>("P"));
+}
+
+// -- Allocations --------------------------------------------------------------------------------
+
+TEST(QueryAllocations, WarmQueriesAllocateNothing) {
+  const Model model = build(std::string(featured_parts) + std::string(transition_library) +
+                            "connection c connect (x, y, z);\n"
+                            "connection def C { end part e1; end part e2 : P; }\n"
+                            "state def M { entry action e; state a; state b; transition t first a accept sig "
+                            "if true do action eff; then b; }\n"
+                            "requirement def R; part sat; satisfy requirement sreq : R { subject subj; bind subj = sat; }\n"
+                            "view def V { render rendering own; }\n"
+                            "verification vc { objective { verify requirement r; } }\n"
+                            "part m [1..*];\n");
+  const auto& connector = model.named<Element>("c");
+  link_end(connector, 0, model.named<Element>("a"));
+  link_end(connector, 1, model.named<Element>("q"));
+  link_end(connector, 2, model.named<Element>("a2"));
+  link(model.named<Element>("Q"), Types::Subclassification, model.named<Element>("P"));
+  link(model.named<Element>("e2"), Types::FeatureTyping, model.named<Element>("P"));
+  auto& transition = model.named<TransitionUsage>("t");
+  (void)transition.heritage().emplace_relationship(
+      Args{model.named<Element>("TransitionPerformance"), Types::FeatureTyping});
+  const auto& satisfy = model.named<SatisfyRequirementUsage>("sreq");
+  for (const Element* binding : model.all(Types::BindingConnectorAsUsage)) {
+    link_end(*binding, 0, model.named<Element>("subj"));
+    link_end(*binding, 1, model.named<Element>("sat"));
+  }
+  const MultiplicityRange& range = *model.named<Feature>("m").owned_multiplicity_range();
+  const Element& succession = *transition.succession();
+  std::size_t answers = 0;
+  const auto queries = [&] {
+    answers = 0;
+    answers += ConnectorMixin::source_feature(connector).has_value();
+    answers += ConnectorMixin::default_featuring_type(connector) != nullptr;
+    answers += AssociationMixin::source_type(model.named<Element>("C")) != nullptr;
+    answers += StateMixin::entry_action(model.named<Element>("M")) != nullptr;
+    answers += SuccessionMixin::steps(succession).effect_step.has_value();
+    answers += satisfy.satisfying_feature() != nullptr;
+    answers += ViewMixin::view_rendering(model.named<Element>("V")) != nullptr;
+    answers += count(CaseMixin::verified_requirements(model.named<Element>("vc")));
+    answers += range.bounds()[0] != nullptr;
+    answers += operator_name(Operator::Range).view() == "..";
+  };
+  queries();  // warms the per-thread stream states and the interned name
+  EXPECT_EQ(answers, 10U);
+  // `named` looks elements up outside the queries; it allocates nothing.
+  EXPECT_EQ(testing::allocations_during(queries), 0U);
+  EXPECT_EQ(answers, 10U);
 }
 
 // -- Models with errors -------------------------------------------------------------------------
