@@ -144,12 +144,24 @@ constexpr std::string_view transition_library =
 
 struct StepsRow {
   std::string_view label;
+  /// The transition usage, or the body of a KerML transition step.
   std::string_view transition;
   std::array<std::string_view, 3> expected;  // trigger, guard, effect (kinds)
 };
 
 std::string kind_of(const Element* element) {
   return element != nullptr ? fmt::format("{}", element->type_id()) : std::string();
+}
+
+// Typing a step by the transition performance makes it a transition step.
+void make_transition_step(const Model& model, Feature& step) {
+  (void)step.heritage().emplace_relationship(Args{model.named<Element>("TransitionPerformance"), Types::FeatureTyping});
+}
+
+void expect_step_kinds(const SuccessionSteps& steps, const std::array<std::string_view, 3>& expected) {
+  EXPECT_EQ(kind_of(steps.trigger_step.get_ptr()), expected[0]);
+  EXPECT_EQ(kind_of(steps.guard_expression), expected[1]);
+  EXPECT_EQ(kind_of(steps.effect_step.get_ptr()), expected[2]);
 }
 
 TEST(SuccessionQueries, StepsOfTransitionUsagesMatchTheSingleAccessors) {
@@ -170,13 +182,10 @@ TEST(SuccessionQueries, StepsOfTransitionUsagesMatchTheSingleAccessors) {
     ASSERT_NE(succession, nullptr);
     // Not yet a transition step: everything is empty.
     EXPECT_EQ(SuccessionMixin::steps(*succession), SuccessionSteps{});
-    (void)transition.heritage().emplace_relationship(
-        Args{model.named<Element>("TransitionPerformance"), Types::FeatureTyping});
+    make_transition_step(model, transition);
     const SuccessionSteps steps = SuccessionMixin::steps(*succession);
     EXPECT_EQ(steps.transition_step, &transition);
-    EXPECT_EQ(kind_of(steps.trigger_step.get_ptr()), row.expected[0]);
-    EXPECT_EQ(kind_of(steps.guard_expression), row.expected[1]);
-    EXPECT_EQ(kind_of(steps.effect_step.get_ptr()), row.expected[2]);
+    expect_step_kinds(steps, row.expected);
     EXPECT_EQ(SuccessionMixin::trigger_step(*succession), steps.trigger_step);
     EXPECT_EQ(SuccessionMixin::guard_expression(*succession), steps.guard_expression);
     EXPECT_EQ(SuccessionMixin::effect_step(*succession), steps.effect_step);
@@ -187,33 +196,25 @@ TEST(SuccessionQueries, OtherTransitionStepsCountByPosition) {
   // A KerML step typed by the transition performance names its parts by
   // position: the second owned feature is the trigger, the third the guard,
   // the fourth the effect.
-  struct Row {
-    std::string_view label;
-    std::string_view body;
-    std::array<std::string_view, 3> expected;
-  };
-  const Row rows[] = {
+  const StepsRow rows[] = {
       {"all four", "in feature src; step trig; expr guard; step eff;", {"Step", "Expression", "Step"}},
       {"only two", "in feature src; step trig;", {"Step", "", ""}},
       {"a guard that is no expression", "in feature src; step trig; step notGuard; step eff;",
        {"Step", "", "Step"}},
       {"a trigger that is no step", "in feature src; feature notTrigger;", {"", "", ""}},
   };
-  for (const Row& row : rows) {
+  for (const StepsRow& row : rows) {
     SCOPED_TRACE(row.label);
     const Model model = build(
         "package TransitionPerformances { behavior TransitionPerformance; }\n"
         "behavior B { step t { " +
-            std::string(row.body) + " } succession first t then t; }",
+            std::string(row.transition) + " } succession first t then t; }",
         true);
     auto& step = model.named<Step>("t");
-    (void)step.heritage().emplace_relationship(
-        Args{model.named<Element>("TransitionPerformance"), Types::FeatureTyping});
+    make_transition_step(model, step);
     const SuccessionSteps steps = SuccessionMixin::steps_of_transition(step);
     EXPECT_EQ(steps.transition_step, &step);
-    EXPECT_EQ(kind_of(steps.trigger_step.get_ptr()), row.expected[0]);
-    EXPECT_EQ(kind_of(steps.guard_expression), row.expected[1]);
-    EXPECT_EQ(kind_of(steps.effect_step.get_ptr()), row.expected[2]);
+    expect_step_kinds(steps, row.expected);
   }
 }
 
@@ -380,8 +381,7 @@ TEST(QueryAllocations, WarmQueriesAllocateNothing) {
   link(model.named<Element>("Q"), Types::Subclassification, model.named<Element>("P"));
   link(model.named<Element>("e2"), Types::FeatureTyping, model.named<Element>("P"));
   auto& transition = model.named<TransitionUsage>("t");
-  (void)transition.heritage().emplace_relationship(
-      Args{model.named<Element>("TransitionPerformance"), Types::FeatureTyping});
+  make_transition_step(model, transition);
   const auto& satisfy = model.named<SatisfyRequirementUsage>("sreq");
   for (const Element* binding : model.all(Types::BindingConnectorAsUsage)) {
     link_end(*binding, 0, model.named<Element>("subj"));
