@@ -85,6 +85,18 @@ const Type* AssociationMixin::source_type(const Element& element) {
 }
 
 std::optional<TypedRef<const Feature>> ConnectorMixin::source_feature(const Element& element) {
+  // Nearly every connector declares its ends and the first one is resolved:
+  // that end is the first the walk below would keep (own declared ends come
+  // first; a flow's payload before them is no end; the first feature met is
+  // never hidden), so it answers without setting the walk up.
+  const GenericRelatedElements& declared = ends(element);
+  if (!declared.empty() && class_kinds::FeatureMembership.contains(declared.relationship_kinds()[0]) &&
+      class_kinds::Feature.contains(declared.element_kinds()[0]) && declared.elements()[0] != nullptr) {
+    const auto& first_end = static_cast<const Feature&>(*declared.elements()[0]);
+    if (first_end.is_end()) {
+      if (auto referenced = resolved_referenced_feature(first_end)) return referenced;
+    }
+  }
   return end_referenced_feature(related_features(element), 0);
 }
 
