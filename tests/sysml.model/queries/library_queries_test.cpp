@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../sysml.parser/build_support.hpp"
 #include "model_text.hpp"
 #include "sysml.model/operators.hpp"
 #include "sysml.model/queries.hpp"
@@ -24,18 +25,6 @@
 
 namespace vorlan::sysml::query_test {
 namespace {
-
-std::vector<std::filesystem::path> shared_models(std::string_view folder) {
-  std::vector<std::filesystem::path> files;
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR) / folder;
-  if (!std::filesystem::exists(root)) return files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".sysml" || ext == ".kerml")) files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  return files;
-}
 
 std::string read(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -130,7 +119,7 @@ void run_queries(const SysMLDocument& document, Counts& counts) {
 
 Counts run_folder(std::string_view folder) {
   Counts counts;
-  const std::vector<std::filesystem::path> files = shared_models(folder);
+  const std::vector<std::filesystem::path> files = parser_test::shared_files(folder);
   EXPECT_FALSE(files.empty()) << folder;
   for (const std::filesystem::path& path : files) {
     SCOPED_TRACE(path.string());
