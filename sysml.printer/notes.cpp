@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view pragma_text = "vorlan-format ignore";
 
-const StringID& doc_note_tag() {
-  static const StringID tag("doc-note");
-  return tag;
-}
-
 std::optional<std::uint32_t> min_row(std::optional<std::uint32_t> a, std::optional<std::uint32_t> b) {
   if (!a) return b;
   if (!b) return a;
