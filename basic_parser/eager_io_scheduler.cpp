@@ -134,7 +134,7 @@ void EagerIOScheduler::do_schedule_file(boost::urls::url url, DirHandlePtr dir, 
                                         Options options) {
   if (!dir) dir = fs::DirHandle::current();
   Impl::schedule(*this, std::move(url), std::move(options), [dir = std::move(dir), path = std::move(path)] {
-    return fs::read_file(*dir, path, std::pmr::get_default_resource());
+    return fs::read_regular_file(*dir, path, std::pmr::get_default_resource());
   });
 }
 

@@ -63,7 +63,7 @@ ResolvedEntry resolve(IOSchedule::Entry& entry, std::string& location) {
           location = utf8_text(path);
           boost::urls::url url = detail::file_load_url(path);
           return {std::move(url), [path = std::move(path)] {
-                    return fs::read_file(path, std::pmr::get_default_resource());
+                    return fs::read_regular_file(path, std::pmr::get_default_resource());
                   }};
         } else {
           std::filesystem::path dir;
@@ -78,7 +78,7 @@ ResolvedEntry resolve(IOSchedule::Entry& entry, std::string& location) {
           boost::urls::url url = detail::file_load_url(path);
           return {std::move(url), [&input] {
                     const fs::DirHandle& base = input.dir ? *input.dir : *fs::DirHandle::current();
-                    return fs::read_file(base, input.path, std::pmr::get_default_resource());
+                    return fs::read_regular_file(base, input.path, std::pmr::get_default_resource());
                   }};
         }
       },

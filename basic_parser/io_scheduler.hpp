@@ -8,7 +8,10 @@
 //
 // Identity. A load is identified by its URL: the `file:` URL of the file's
 // absolute, lexically normal path (fs::path_to_url), or the source's URL.
-// Implementations deduplicate by URL with core's `UrlEqual`.
+// Implementations deduplicate by URL with core's `UrlEqual`. Files are read
+// with `fs::read_regular_file`: a FIFO, a device or a directory fails its
+// load ("not a regular file") at once instead of blocking it or growing
+// without bound.
 //
 // Threads. Scheduling calls come from one thread at a time. Loads, and with
 // them `on_complete` and `on_error`, run on worker threads, several at once:

@@ -211,6 +211,35 @@ TEST(IOSchedule, AMissingFileFailsTheRunAfterTheOthersLoaded) {
   }
 }
 
+TEST(IOSchedule, APipeOrADeviceFailsItsLoadAtOnce) {
+  const fs::testing::TempDir dir;
+  const auto good = dir.write("good.sysml", "part g;");
+  const fs::testing::IdlePipe pipe(dir.path() / "pipe.sysml");
+  std::filesystem::create_symlink("/dev/null", dir.path() / "null.sysml");
+  auto base = std::make_shared<const fs::DirHandle>(fs::DirHandle::open(dir.path().native()).value());
+  const Executor executor(2);
+  IOSchedule schedule;
+  Calls calls;
+  schedule.add_file(pipe.path(), sysml_options())
+      .add_file(base, "null.sysml", sysml_options())
+      .add_file(good, sysml_options())
+      .set_completion_callback(calls.callback());
+  try {
+    static_cast<void>(run(executor, std::move(schedule)));
+    ADD_FAILURE() << "the run did not fail";
+  } catch (const IOError& error) {
+    const std::string message = error.what();
+    for (const auto& path : {pipe.path(), dir.path() / "null.sysml"}) {
+      const std::size_t at = message.find("\n  " + path.native() + ": ");
+      ASSERT_NE(at, std::string::npos) << message;
+      const std::size_t end = message.find('\n', at + 1);
+      EXPECT_NE(message.substr(at, end - at).find("not a regular file"), std::string::npos) << message;
+    }
+  }
+  ASSERT_EQ(calls.calls.size(), 1U);
+  EXPECT_EQ(calls.calls[0].second.index, 2U);
+}
+
 TEST(IOSchedule, EveryFailureIsListed) {
   const fs::testing::TempDir dir;
   const auto directory = dir.mkdir("not-a-file.sysml");

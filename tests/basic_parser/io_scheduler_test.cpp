@@ -232,6 +232,36 @@ TEST(EagerIOScheduler, AMissingFileIsCountedAndLogged) {
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
+TEST(EagerIOScheduler, APipeOrADeviceFailsItsLoadAtOnce) {
+  const fs::testing::TempDir dir;
+  const auto good = dir.write("good.sysml", "part g;");
+  const fs::testing::IdlePipe pipe(dir.path() / "pipe.sysml");
+  const auto device = dir.path() / "null.sysml";
+  std::filesystem::create_symlink("/dev/null", device);
+  const ScopedDefaultLogger logger;
+  const Executor executor(2);
+  Calls calls;
+  EagerIOScheduler scheduler(executor, true, calls.callback());
+  scheduler.schedule_file(pipe.path(), {sysml});
+  scheduler.schedule_file(device, {sysml});
+  scheduler.schedule_file(good, {sysml});
+  scheduler.wait();
+  EXPECT_EQ(scheduler.error_count(), 2U);
+  ASSERT_EQ(calls.size(), 1U);
+  EXPECT_EQ(calls.calls[0].second.index, 2U);
+  const std::string log = logger.text();
+  for (const auto& path : {pipe.path(), device}) {
+    EXPECT_NE(log.find("error: Loading " + path.native() + " failed with: "), std::string::npos) << log;
+  }
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  std::size_t refusals = 0;
+  for (std::size_t at = log.find("not a regular file"); at != std::string::npos;
+       at = log.find("not a regular file", at + 1)) {
+    ++refusals;
+  }
+  EXPECT_EQ(refusals, 2U) << log;
+}
+
 TEST(EagerIOScheduler, NothingScheduledNothingToWaitFor) {
   const Executor executor(1);
   Calls calls;
