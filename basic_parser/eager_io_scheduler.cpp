@@ -63,8 +63,7 @@ struct EagerIOScheduler::Impl {
   static shared_text_document_t make_document(const State& state, const boost::urls::url& url,
                                               const Options& options, Read& read) {
     if (const auto* store = std::get_if<std::shared_ptr<TextDocuments>>(&state.output)) {
-      std::pmr::string contents = read();
-      return (*store)->open(TextDocumentData{url, options.language, 0, std::move(contents), nullptr});
+      return detail::keep_or_open(**store, url, options.language, read);
     }
     TextDocumentData data{url, options.language, 0, read(), nullptr};
     return std::get<bool>(state.output) ? TextDocument::create_mt(std::move(data))

@@ -102,11 +102,10 @@ void load_entry(IOSchedule::Impl& impl, bool concurrent, std::size_t index) noex
     ResolvedEntry resolved = resolve(entry, location);
     shared_text_document_t document;
     auto make = [&]() -> shared_text_document_t {
-      std::pmr::string contents = resolved.read();
       if (impl.text_documents) {
-        document = (*impl.text_documents)->open(resolved.url, entry.options.language, std::move(contents), 0);
+        document = detail::keep_or_open(**impl.text_documents, resolved.url, entry.options.language, resolved.read);
       } else {
-        TextDocumentData data{resolved.url, entry.options.language, 0, std::move(contents), nullptr};
+        TextDocumentData data{resolved.url, entry.options.language, 0, resolved.read(), nullptr};
         document =
             impl.multithreaded ? TextDocument::create_mt(std::move(data)) : TextDocument::create_st(std::move(data));
       }

@@ -329,16 +329,24 @@ TEST(IOSchedule, WithAStoreEveryDocumentIsTheStores) {
   const auto a = dir.write("a.sysml", "part a;");
   const Executor executor(3);
   auto store = std::make_shared<TextDocuments>(TextDocuments::create_mt());
-  // An older document at the file's URL is replaced.
-  store->open(fs::path_to_url(a), sysml, "old", 7);
+  // A document an editor has open at the file's URL is kept, unsaved text
+  // and version included, and is what the load delivers.
+  const auto open = store->open(fs::path_to_url(a), sysml, "part unsaved;", 7);
   IOSchedule schedule;
-  schedule.assign_text_documents(store).add_file(a, sysml_options()).add_source("memory://m.sysml", "part m;",
-                                                                               sysml_options());
+  Calls calls;
+  schedule.assign_text_documents(store)
+      .add_file(a, sysml_options())
+      .add_source("memory://m.sysml", "part m;", sysml_options())
+      .set_completion_callback(calls.callback());
   auto [back, documents] = run(executor, std::move(schedule));
   ASSERT_EQ(documents.size(), 2U);
   for (const auto& document : documents) EXPECT_EQ(store->find(document->unsafe_get().url()), document);
-  EXPECT_EQ(text_of(documents[0]), "part a;");
-  EXPECT_EQ(documents[0]->lock_shared()->version(), 0U);
+  EXPECT_EQ(documents[0], open);
+  EXPECT_EQ(text_of(documents[0]), "part unsaved;");
+  EXPECT_EQ(documents[0]->lock_shared()->version(), 7U);
+  EXPECT_EQ(text_of(documents[1]), "part m;");
+  ASSERT_EQ(calls.calls.size(), 2U);
+  for (const auto& [document, data] : calls.calls) EXPECT_EQ(document, documents[data.index]);
 }
 
 TEST(IOSchedule, FilesRelativeToADirectoryHandle) {

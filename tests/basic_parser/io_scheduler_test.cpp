@@ -339,21 +339,37 @@ TEST(EagerIOScheduler, CallbackExceptionsOfAnyTypeAreCounted) {
                                               "error: Loading memory://b.sysml failed with: unknown exception"}));
 }
 
-TEST(EagerIOScheduler, AStoreReplacesAnOpenDocument) {
+TEST(EagerIOScheduler, AStoreKeepsAnOpenDocument) {
+  // An editor has a.sysml open at version 3 with unsaved text; b.sysml is
+  // open in another language, which a load of it in sysml replaces.
   const fs::testing::TempDir dir;
-  const auto file = dir.write("a.sysml", "part new;");
+  const auto a = dir.write("a.sysml", "part new;");
+  const auto b = dir.write("b.sysml", "part b;");
   auto store = std::make_shared<TextDocuments>(TextDocuments::create_mt());
-  const auto old = store->open(fs::path_to_url(file), sysml, "part old;", 3);
+  const auto open = store->open(fs::path_to_url(a), sysml, "part unsaved;", 3);
+  const auto other_language = store->open(fs::path_to_url(b), StringID("kerml"), "", 5);
   const Executor executor(2);
-  EagerIOScheduler scheduler(executor, store);  // no callback needed
-  scheduler.schedule_file(file, {sysml});
+  Calls calls;
+  EagerIOScheduler scheduler(executor, store, calls.callback());
+  scheduler.schedule_file(a, {sysml});
+  scheduler.schedule_file(b, {sysml});
   scheduler.wait();
   EXPECT_EQ(scheduler.error_count(), 0U);
-  const auto found = store->find(fs::path_to_url(file));
-  ASSERT_TRUE(found.has_value());
-  EXPECT_NE(*found, old);
-  EXPECT_EQ(text_of(*found), "part new;");
-  EXPECT_EQ((*found)->lock_shared()->version(), 0U);
+  ASSERT_EQ(calls.size(), 2U);
+  for (const auto& [document, data] : calls.calls) {
+    EXPECT_EQ(store->find(document->unsafe_get().url()), document);
+    if (data.index == 0) {
+      EXPECT_EQ(document, open);
+    } else {
+      EXPECT_NE(document, other_language);
+    }
+  }
+  EXPECT_EQ(text_of(open), "part unsaved;");
+  EXPECT_EQ(open->lock_shared()->version(), 3U);
+  const auto loaded = store->find(fs::path_to_url(b));
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(text_of(*loaded), "part b;");
+  EXPECT_EQ((*loaded)->lock_shared()->version(), 0U);
 }
 
 TEST(EagerIOScheduler, TheWholeLibraryThroughADirectoryScan) {
