@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     warnings += built->warnings;
     fmt::print("{}: {} elements, {} errors, {} warnings\n", path.string(), built->elements, built->errors,
                built->warnings);
-    if (!built->rendered.empty()) fmt::print(stderr, "{}", built->rendered);
   }
   fmt::print("total: {} files, {} elements, {} errors, {} warnings\n", files, elements, errors, warnings);
   return errors == 0 && unread == 0 ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "model_files.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -20,6 +22,27 @@ namespace {
 bool is_model_file(const std::filesystem::path& path) {
   const auto extension = path.extension();
   return extension == ".kerml" || extension == ".sysml";
+}
+
+/// The reporter's state: the file's text and name, and the counts.
+struct StreamedDiagnostics {
+  std::string_view text;
+  std::string path;
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+/// Renders one diagnostic (with its related notes) and writes it to standard
+/// error at once, so a file with many diagnostics never holds them all.
+void write_to_stderr(void* user, const DiagnosticSource&, DiagnosticArgs&& args, fmt::string_view format,
+                     fmt::format_args format_args) {
+  auto& streamed = *static_cast<StreamedDiagnostics*>(user);
+  const Diagnostic diagnostic = Diagnostic::with_message(std::move(args), format, format_args);
+  streamed.errors += diagnostic.severity == DiagnosticSeverity::Error;
+  streamed.warnings += diagnostic.severity == DiagnosticSeverity::Warning;
+  fmt::basic_memory_buffer<char, 500> out;
+  format_diagnostics(out, std::span(&diagnostic, 1), DiagnosticSource{streamed.text, streamed.path, {}});
+  std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
 }  // namespace
@@ -59,9 +82,9 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
   document->set_text_document(
       TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(*text), nullptr}));
 
-  std::vector<Diagnostic> diagnostics;
+  StreamedDiagnostics streamed{*text, path.string()};
   SourceFileBuildOptions build_options;
-  build_options.reporter = collecting_reporter(diagnostics);
+  build_options.reporter = DiagnosticReporter{&streamed, &write_to_stderr};
   build_options.attach_comments = true;
   sysml::build_model(Ref<BasicDocument>(document), std::nullopt, build_options);
 
@@ -72,13 +95,8 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
     document->for_each_live(kind, [&](sysml::Element&) { ++built.counts[k]; });
     built.elements += built.counts[k];
   }
-  for (const Diagnostic& d : diagnostics) {
-    built.errors += d.severity == DiagnosticSeverity::Error;
-    built.warnings += d.severity == DiagnosticSeverity::Warning;
-  }
-  if (!diagnostics.empty()) {
-    built.rendered = format_diagnostics(diagnostics, DiagnosticSource{*text, path.string(), {}});
-  }
+  built.errors = streamed.errors;
+  built.warnings = streamed.warnings;
   return built;
 }
 

@@ -1,6 +1,6 @@
 // What the example programs share: finding the KerML and SysML files under
 // the paths they are given, and building one file's model through the
-// model-build entry with its diagnostics collected.
+// model-build entry with its diagnostics written as they come.
 #pragma once
 
 #include <array>
@@ -27,12 +27,12 @@ struct BuiltFile {
   std::size_t elements = 0;
   std::size_t errors = 0;
   std::size_t warnings = 0;
-  /// The diagnostics rendered with their source lines; empty without any.
-  std::string rendered;
 };
 
 /// Reads and builds one file (the language by its extension); none when it
-/// cannot be read (the reason is on standard error).
+/// cannot be read (the reason is on standard error). Each diagnostic is
+/// written to standard error, with its source lines, as the build reports
+/// it: nothing of the rendering is kept.
 [[nodiscard]] std::optional<BuiltFile> build_file(const std::filesystem::path& path);
 
 }  // namespace vorlan::examples

@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += built->counts[k];
     total += built->elements;
     failed = failed || built->errors != 0;
-    if (!built->rendered.empty()) fmt::print(stderr, "{}", built->rendered);
   }
   for (std::size_t k = 0; k < counts.size(); ++k) {
     if (counts[k] != 0) fmt::print("{} {}\n", vorlan::sysml::type_name(static_cast<vorlan::sysml::Types>(k)), counts[k]);
