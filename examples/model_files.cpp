@@ -12,6 +12,7 @@
 #include "basic_parser/text_document.hpp"
 #include "fs/file.hpp"
 #include "fs/file_url.hpp"
+#include "fs/walk.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.parser/build_model.hpp"
 
@@ -47,25 +48,50 @@ void write_to_stderr(void* user, const DiagnosticSource&, DiagnosticArgs&& args,
 
 }  // namespace
 
-std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths) {
-  std::vector<std::filesystem::path> files;
+ModelFiles model_files(const std::vector<std::filesystem::path>& paths) {
+  ModelFiles found;
+  auto unreadable = [&](const std::filesystem::path& path, const std::error_code& error) {
+    fmt::print(stderr, "{}: cannot read: {}\n", path.string(), error.message());
+    ++found.unreadable;
+  };
   for (const auto& root : paths) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(root, ec)) {
-      files.push_back(root);
-      continue;
-    }
-    if (!std::filesystem::is_directory(root, ec)) {
-      fmt::print(stderr, "{}: no such file or directory, skipped\n", root.string());
-      continue;
-    }
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->is_regular_file() && is_model_file(it->path())) files.push_back(it->path());
+    const auto status = std::filesystem::status(root, ec);
+    if (ec) {
+      unreadable(root, ec);
+    } else if (std::filesystem::is_regular_file(status)) {
+      found.files.push_back(root);
+    } else if (!std::filesystem::is_directory(status)) {
+      fmt::print(stderr, "{}: not a file or directory\n", root.string());
+      ++found.unreadable;
+    } else {
+      fs::walk_directory(
+          root, [](const fs::DirEntry&) { return true; },
+          [&](const fs::DirEntry& entry) {
+            const std::filesystem::path path = entry.path();
+            if (!is_model_file(path)) return;
+            if (entry.type() == std::filesystem::file_type::regular) {
+              found.files.push_back(path);
+            } else if (entry.type() == std::filesystem::file_type::symlink) {
+              // The walk never follows links; a model file behind one is
+              // taken, a dangling or looping one reported.
+              std::error_code link_error;
+              const auto target = std::filesystem::status(path, link_error);
+              if (link_error) {
+                unreadable(path, link_error);
+              } else if (std::filesystem::is_regular_file(target)) {
+                found.files.push_back(path);
+              }
+            }
+          },
+          [&](const fs::WalkError& error) {
+            fmt::print(stderr, "{}: cannot read directory: {}\n", error.directory_path, error.error.message());
+            ++found.unreadable;
+          });
     }
   }
-  std::ranges::sort(files);
-  return files;
+  std::ranges::sort(found.files);
+  return found;
 }
 
 std::optional<BuiltFile> build_file(const std::filesystem::path& path) {

@@ -15,10 +15,21 @@
 
 namespace vorlan::examples {
 
+/// What a search for model files found, and how much of it failed.
+struct ModelFiles {
+  /// Sorted.
+  std::vector<std::filesystem::path> files;
+  /// Paths given that do not exist or cannot be examined, directories that
+  /// cannot be read, and model-file links that cannot be followed (dangling,
+  /// or looping). Each is reported on standard error.
+  std::size_t unreadable = 0;
+};
+
 /// The ".kerml" and ".sysml" files among `paths` (a file is taken as given,
-/// a directory searched recursively), sorted; paths that do not exist are
-/// reported on standard error and left out.
-[[nodiscard]] std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths);
+/// a directory walked recursively with `fs::walk_directory`, which follows
+/// no directory link; a link to a model file is taken when it leads to a
+/// regular file).
+[[nodiscard]] ModelFiles model_files(const std::vector<std::filesystem::path>& paths);
 
 /// One built file.
 struct BuiltFile {
