@@ -79,7 +79,8 @@ TEST(JsonRpcFraming, Headers) {
   check("second length counts", {"Content-Length: 9\r\nContent-Length: 2\r\n\r\n{}"}, {message("{}")});
   check("other headers ignored", {"X-Thing: yes\r\nContent-Length: 2\r\nAccept: *\r\n\r\n{}"}, {message("{}")});
   check("blank line first", {"\r\n" + valid}, {failure(DecoderError::MissingContentLength), message("{}")});
-  check("extra CRLF pairs", {"Content-Length: 2\r\n\r\n\r\n\r\n{}"}, {message("{}")});
+  // CRLF pairs after the blank line are body bytes, counted in the length.
+  check("CRLF pairs opening the body", {"Content-Length: 6\r\n\r\n\r\n\r\n{}"}, {message("{}")});
   check("short line", {"X\r\n" + valid}, {failure(DecoderError::InvalidHeaderField), message("{}")});
   // A bad header before "Content-Length": the rest of the same message is
   // decoded next; after it, the message is skipped.
