@@ -212,29 +212,12 @@ TEST(EagerIOScheduler, IndicesFollowSchedulingOrder) {
   }
 }
 
-TEST(EagerIOScheduler, AMissingFileIsCountedAndLogged) {
+TEST(EagerIOScheduler, FailedLoadsAreCountedAndLogged) {
+  // A missing file, and a pipe and a device that must fail at once (a
+  // blocking read of the pipe would never end) as not regular files.
   const fs::testing::TempDir dir;
   const auto good = dir.write("good.sysml", "part g;");
   const auto missing = dir.path() / "missing.sysml";
-  const ScopedDefaultLogger logger;
-  const Executor executor(2);
-  Calls calls;
-  EagerIOScheduler scheduler(executor, true, calls.callback());
-  scheduler.schedule_file(missing, {sysml});
-  scheduler.schedule_file(good, {sysml});
-  scheduler.wait();
-  EXPECT_EQ(scheduler.error_count(), 1U);
-  ASSERT_EQ(calls.size(), 1U);
-  EXPECT_EQ(calls.calls[0].second.index, 1U);
-  EXPECT_EQ(calls.calls[0].first->mutex().mutex_type(), typeid(std::shared_mutex));
-  const std::string log = logger.text();
-  EXPECT_TRUE(log.starts_with("error: Loading " + missing.native() + " failed with: ")) << log;
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-}
-
-TEST(EagerIOScheduler, APipeOrADeviceFailsItsLoadAtOnce) {
-  const fs::testing::TempDir dir;
-  const auto good = dir.write("good.sysml", "part g;");
   const fs::testing::IdlePipe pipe(dir.path() / "pipe.sysml");
   const auto device = dir.path() / "null.sysml";
   std::filesystem::create_symlink("/dev/null", device);
@@ -242,24 +225,22 @@ TEST(EagerIOScheduler, APipeOrADeviceFailsItsLoadAtOnce) {
   const Executor executor(2);
   Calls calls;
   EagerIOScheduler scheduler(executor, true, calls.callback());
-  scheduler.schedule_file(pipe.path(), {sysml});
-  scheduler.schedule_file(device, {sysml});
-  scheduler.schedule_file(good, {sysml});
+  for (const auto& path : {missing, pipe.path(), device, good}) scheduler.schedule_file(path, {sysml});
   scheduler.wait();
-  EXPECT_EQ(scheduler.error_count(), 2U);
+  EXPECT_EQ(scheduler.error_count(), 3U);
   ASSERT_EQ(calls.size(), 1U);
-  EXPECT_EQ(calls.calls[0].second.index, 2U);
-  const std::string log = logger.text();
-  for (const auto& path : {pipe.path(), device}) {
-    EXPECT_NE(log.find("error: Loading " + path.native() + " failed with: "), std::string::npos) << log;
+  EXPECT_EQ(calls.calls[0].second.index, 3U);
+  EXPECT_EQ(calls.calls[0].first->mutex().mutex_type(), typeid(std::shared_mutex));
+  std::istringstream log(logger.text());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3U) << logger.text();
+  for (const auto& path : {missing, pipe.path(), device}) {
+    const std::string prefix = "error: Loading " + path.native() + " failed with: ";
+    const auto line = std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(prefix); });
+    ASSERT_NE(line, lines.end()) << logger.text();
+    if (path != missing) EXPECT_NE(line->find("not a regular file"), std::string::npos) << *line;
   }
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-  std::size_t refusals = 0;
-  for (std::size_t at = log.find("not a regular file"); at != std::string::npos;
-       at = log.find("not a regular file", at + 1)) {
-    ++refusals;
-  }
-  EXPECT_EQ(refusals, 2U) << log;
 }
 
 TEST(EagerIOScheduler, NothingScheduledNothingToWaitFor) {
