@@ -239,7 +239,9 @@ TEST(EagerIOScheduler, FailedLoadsAreCountedAndLogged) {
     const std::string prefix = "error: Loading " + path.native() + " failed with: ";
     const auto line = std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(prefix); });
     ASSERT_NE(line, lines.end()) << logger.text();
-    if (path != missing) EXPECT_NE(line->find("not a regular file"), std::string::npos) << *line;
+    if (path != missing) {
+      EXPECT_NE(line->find("not a regular file"), std::string::npos) << *line;
+    }
   }
 }
 
