@@ -5,8 +5,9 @@ The table, sysml.model/metaclasses.toml, is the one place where the element
 kinds are listed by hand. This script reads it, checks it (ids in order,
 every name defined, no cycles, no overlapping attribute fields, the sizes of
 the named kind sets) and writes the C++ that repeats per kind into
-sysml.model/generated/, and the implicit-specialisation tables into
-sysml.stdlib/generated/.
+sysml.model/generated/, the implicit-specialisation tables into
+sysml.stdlib/generated/ and the JSON attribute catalogue into
+sysml.serde/generated/.
 
     tools/gen_metaclasses.py            rewrite both generated folders
     tools/gen_metaclasses.py --check    regenerate into a temporary folder and
@@ -48,6 +49,7 @@ from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
 from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
+from metaclasses.writers.serde_catalogue import render_serde
 from metaclasses.writers.slot_catalogue import render_slot_catalogue
 from metaclasses.writers.types import render_types
 
@@ -55,8 +57,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "sysml.model" / "metaclasses.toml"
 OUT_DIR = ROOT / "sysml.model" / "generated"
 STDLIB_OUT_DIR = ROOT / "sysml.stdlib" / "generated"
+SERDE_OUT_DIR = ROOT / "sysml.serde" / "generated"
 
-__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "render_stdlib", "TableError", "read_table", "render", "write", "check", "main"]
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "SERDE_OUT_DIR", "render_stdlib", "render_serde", "TableError", "read_table", "render", "write", "check", "main"]
 
 
 def render(t: Table) -> dict[str, str]:
@@ -101,6 +104,8 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--out", type=pathlib.Path, default=OUT_DIR, help="folder of the generated files")
     parser.add_argument("--stdlib-out", type=pathlib.Path, default=STDLIB_OUT_DIR,
                         help="folder of the generated implicit-specialisation tables")
+    parser.add_argument("--serde-out", type=pathlib.Path, default=SERDE_OUT_DIR,
+                        help="folder of the generated JSON attribute catalogue")
     parser.add_argument("--check", action="store_true", help="compare instead of writing; exit 1 on a difference")
     args = parser.parse_args(argv)
     try:
@@ -108,7 +113,8 @@ def main(argv: list[str] | None = None) -> int:
     except TableError as e:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
-    outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out)]
+    outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
+               (render_serde(table), args.serde_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
         return generated_files.report(problems, [out for _, out in outputs], args.table.name)

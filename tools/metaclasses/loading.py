@@ -11,6 +11,7 @@ from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClas
                                Selector, Slot, Table, TableError, TypesView, check_unique)
 from metaclasses.closures import derive_sets
 from metaclasses.implicit import IMPLICIT_SECTIONS, read_implicit
+from metaclasses.properties import PROPERTY_SECTIONS, read_properties
 
 
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
@@ -38,7 +39,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "default_end": (str, False), "after_create": (str, False), "slot_overrides": (bool, False),
              "referenced_order": (int, False), "referenced_ends": (str, False),
              "reference_path": (str, False), "reference_end_types": (list, False),
-             "reset_placeholder": (str, False), "scope_rule": (str, False)},
+             "reset_placeholder": (str, False), "scope_rule": (str, False), "json_supertypes": (list, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -56,6 +57,8 @@ SLOT_COLUMNS: dict[str, tuple[type, bool]] = {
 # The implicit-specialisation sections have readers of their own
 # (metaclasses/implicit.py); listed here so that they count as known.
 SECTIONS.update(IMPLICIT_SECTIONS)
+# The property rows have a reader of their own (metaclasses/properties.py).
+SECTIONS.update(PROPERTY_SECTIONS)
 
 
 def _rows(data: dict, section: str) -> list[dict]:
@@ -159,6 +162,7 @@ def read_table(text: str) -> Table:
                 reference_end_types=list(r["reference_end_types"]) if "reference_end_types" in r else None,
                 reset_placeholder=r.get("reset_placeholder"),
                 scope_rule=r.get("scope_rule"),
+                json_supertypes=list(r["json_supertypes"]) if "json_supertypes" in r else None,
             )
         )
     kind_sets = [
@@ -189,6 +193,7 @@ def read_table(text: str) -> Table:
     _check_members(table)
     _check_construction(table)
     read_implicit(data, table)
+    read_properties(data, table)
     return table
 
 

@@ -107,6 +107,9 @@ class Kind:
     # element of exactly this kind, after construction (elements it makes
     # are attached before it returns; a throw releases the element's tree).
     after_create: str | None = None
+    # The direct generalisations in the JSON writer's order where it differs
+    # from `metamodel` (None: `metamodel`).
+    json_supertypes: list[str] | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None
@@ -194,6 +197,8 @@ class Table:
     referenced_walk: list[tuple[str, str]] = field(default_factory=list)
     # The implicit-specialisation sections (metaclasses/implicit.py).
     implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
+    # The [[property]] rows (metaclasses/properties.py).
+    properties: list["Property"] = field(default_factory=list)  # noqa: F821
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
