@@ -46,7 +46,7 @@ def perfect_hash(keys: list[str]) -> tuple[int, list[int], list[str | None]]:
     largest first, each get the smallest displacement that puts all their
     keys into free slots. Answers (slot count, displacements, slot keys)."""
     size = 1
-    while size < len(keys) * 3 // 2:
+    while size < len(keys) * 5 // 4:  # load at most 0.8
         size *= 2
     buckets_n = max(1, size // 4)
     buckets: list[list[str]] = [[] for _ in range(buckets_n)]
@@ -118,7 +118,7 @@ def render_serde(t: Table) -> dict[str, str]:
 
     out: list[str] = [f"// {BANNER}", "// Included once, by sysml.serde/catalogue.cpp.", "#pragma once", "",
                       "#include <array>", "#include <cstdint>", "#include <string_view>", "",
-                      '#include "sysml.serde/catalogue.hpp"', "", "namespace vorlan::sysml::serde::generated {", ""]
+                      '#include "sysml.serde/attribute_map.hpp"', '#include "sysml.serde/catalogue.hpp"', "", "namespace vorlan::sysml::serde::generated {", ""]
 
     out.append(f"inline constexpr std::array<AttributeKey, {len(written)}> attribute_keys{{{{")
     for p in written:
@@ -165,6 +165,7 @@ def render_serde(t: Table) -> dict[str, str]:
     for name, m in (("standard", standard), ("internal", internal)):
         size, disp, slots = perfect_hash(list(m))
         out.append(f"// The {name} key map: {len(m)} keys in {size} slots.")
+        out.append(f"inline constexpr std::size_t {name}_key_count = {len(m)};")
         out.append(f"inline constexpr std::array<std::uint16_t, {len(disp)}> {name}_displacements{{{{")
         for i in range(0, len(disp), 16):
             out.append("    " + " ".join(f"{v}," for v in disp[i:i + 16]))
@@ -172,11 +173,12 @@ def render_serde(t: Table) -> dict[str, str]:
         out.append(f"inline constexpr std::array<KeySlot, {size}> {name}_slots{{{{")
         for key in slots:
             if key is None:
-                out.append("    {},")
+                out.append("    {{}, {0, AttributeCategory::Ignored}},")
             else:
                 e = m[key]
                 cat, payload = (2, 0) if e is None else (e.category, e.payload)
-                out.append(f"    {{{_str(key)}, {{{payload:#x}, {cat}}}}},")
+                signed = payload - (1 << 32) if payload >= 1 << 31 else payload
+                out.append(f"    {{{_str(key)}, {{{signed}, AttributeCategory{{{cat}}}}}}},")
         out += ["}};", ""]
     longest = max(len(k) for m in (standard, internal) for k in m)
     out.append(f"inline constexpr std::size_t longest_key = {longest};")
