@@ -9,14 +9,16 @@
 // properties, "@id", "@type"); any other key is unknown to it.
 //
 // The maps are generated perfect-hash tables (sysml.serde/generated/): a
-// lookup is one FNV-1a hash of the key, one displacement and one probe, with
-// no construction on first use. Keys compare exactly, byte for byte.
+// lookup is one hash of the key, one displacement and one probe, with no
+// construction on first use. Keys compare exactly, byte for byte.
 //
 // Threads: the maps are constants; any thread may look up at any time.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -131,12 +133,28 @@ extern const AttributeMap DESERIALIZE_INTERNAL;
 
 namespace detail {
 
-/// FNV-1a, 64 bits, over the key's bytes in order.
-[[nodiscard]] constexpr std::uint64_t fnv1a(std::string_view key) noexcept {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (const char c : key) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3u;
+/// The hash of a key: eight bytes at a time (little-endian, the last word
+/// padded with zeros), each word folded in with one multiply, seeded with the
+/// length. A byte-wise hash costs a multiply per byte, about three times as
+/// long on the 10 to 30 byte keys of the format. The generator
+/// (tools/metaclasses/writers/serde_catalogue.py) computes the same.
+[[nodiscard]] inline std::uint64_t key_hash(std::string_view key) noexcept {
+  static_assert(std::endian::native == std::endian::little, "the generated tables hash little-endian words");
+  std::uint64_t h = 0x9e3779b97f4a7c15u ^ (std::uint64_t{key.size()} * 0xff51afd7ed558ccdu);
+  std::size_t i = 0;
+  for (; i + 8 <= key.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, key.data() + i, 8);
+    h = (h ^ w) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 29;
+  }
+  if (i < key.size()) {
+    // Byte by byte: a memcpy of a variable length is a library call.
+    std::uint64_t w = 0;
+    for (std::size_t j = 0; i + j < key.size(); ++j)
+      w |= std::uint64_t{static_cast<unsigned char>(key[i + j])} << (8 * j);
+    h = (h ^ w) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 29;
   }
   return h;
 }

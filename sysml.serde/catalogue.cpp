@@ -65,7 +65,7 @@ std::optional<InternalAttribute> AttributeMap::find(std::string_view key) const 
   // No key of the format is empty or longer than the longest known one; this
   // also keeps a huge key from being hashed at all.
   if (key.empty() || key.size() > g::longest_key) return std::nullopt;
-  const std::uint64_t h = detail::fnv1a(key);
+  const std::uint64_t h = detail::key_hash(key);
   const std::uint16_t d = displacements_[h & (displacements_.size() - 1)];
   const KeySlot& slot = slots_[detail::mix_slot(h, d) & (slots_.size() - 1)];
   if (slot.key != key) return std::nullopt;

@@ -19,15 +19,18 @@ STANDARD_IGNORED = 275
 INTERNAL_IGNORED = 293
 
 MASK64 = (1 << 64) - 1
-FNV_OFFSET = 0xCBF29CE484222325
-FNV_PRIME = 0x100000001B3
 GOLDEN = 0x9E3779B97F4A7C15
 
 
-def fnv1a(text: str) -> int:
-    h = FNV_OFFSET
-    for b in text.encode():
-        h = ((h ^ b) * FNV_PRIME) & MASK64
+def key_hash(text: str) -> int:
+    """The key hash of the C++ `detail::key_hash`: little-endian words of
+    eight bytes (the last padded with zeros), seeded with the length."""
+    data = text.encode()
+    h = GOLDEN ^ ((len(data) * 0xFF51AFD7ED558CCD) & MASK64)
+    for i in range(0, len(data), 8):
+        w = int.from_bytes(data[i:i + 8].ljust(8, b"\0"), "little")
+        h = ((h ^ w) * 0xBF58476D1CE4E5B9) & MASK64
+        h ^= h >> 29
     return h
 
 
@@ -51,7 +54,7 @@ def perfect_hash(keys: list[str]) -> tuple[int, list[int], list[str | None]]:
     buckets_n = max(1, size // 4)
     buckets: list[list[str]] = [[] for _ in range(buckets_n)]
     for k in keys:
-        buckets[fnv1a(k) & (buckets_n - 1)].append(k)
+        buckets[key_hash(k) & (buckets_n - 1)].append(k)
     order = sorted(range(buckets_n), key=lambda b: (-len(buckets[b]), b))
     slots: list[str | None] = [None] * size
     disp = [0] * buckets_n
@@ -59,7 +62,7 @@ def perfect_hash(keys: list[str]) -> tuple[int, list[int], list[str | None]]:
         if not buckets[b]:
             continue
         for d in range(1 << 16):
-            taken = [mix(fnv1a(k), d) & (size - 1) for k in buckets[b]]
+            taken = [mix(key_hash(k), d) & (size - 1) for k in buckets[b]]
             if len(set(taken)) == len(taken) and all(slots[s] is None for s in taken):
                 for k, s in zip(buckets[b], taken):
                     slots[s] = k
