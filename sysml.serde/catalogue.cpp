@@ -52,6 +52,24 @@ std::span<const std::uint16_t> writer_lists(const WriterLayout& writer) noexcept
   return std::span(g::writer_sequence).subspan(writer.lists_begin, writer.list_count);
 }
 
+std::span<const std::uint16_t> writer_redefined(const WriterLayout& writer) noexcept {
+  return std::span(g::writer_redefined).subspan(writer.redefined_begin, writer.redefined_count);
+}
+
+bool is_redefined(const WriterLayout& writer, std::uint16_t key) noexcept {
+  return std::ranges::find(writer_redefined(writer), key) != writer_redefined(writer).end();
+}
+
+AssemblyHandler assembly_handler(Types kind) noexcept {
+  const auto i = static_cast<std::size_t>(std::to_underlying(kind));
+  return i < g::assembly_of_kind.size() ? g::assembly_of_kind[i] : AssemblyHandler::None;
+}
+
+SlotHandlerKind slot_handler(Types kind) noexcept {
+  const auto i = static_cast<std::size_t>(std::to_underlying(kind));
+  return i < g::slot_handler_of_kind.size() ? g::slot_handler_of_kind[i] : SlotHandlerKind::Default;
+}
+
 const AttributeKey* find_writer_key(const WriterLayout& writer, std::string_view standard_name) noexcept {
   for (const auto half : {writer_scalars(writer), writer_lists(writer)}) {
     for (const std::uint16_t i : half) {

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "sysml.model/generated/types.hpp"
+#include "sysml.serde/generated/reader_enums.hpp"
 
 namespace vorlan::sysml::serde {
 
@@ -85,12 +86,16 @@ struct WriterLayout {
   std::uint16_t scalar_count;
   std::uint16_t lists_begin;
   std::uint16_t list_count;
+  std::uint16_t redefined_begin;
+  std::uint16_t redefined_count;
+  RelationshipForm relationship_form;
 };
 
 inline constexpr std::size_t attribute_key_count = 416;
 inline constexpr std::size_t writer_count = 165;
 
-/// Every attribute key, in table order (Element's header keys first).
+/// Every attribute key, in table order (the order the library declares the
+/// properties in, then the keys only the format has).
 [[nodiscard]] std::span<const AttributeKey> attribute_keys() noexcept;
 
 /// The layout of every writer, in kind order.
@@ -109,8 +114,18 @@ inline constexpr std::size_t writer_count = 165;
 [[nodiscard]] std::span<const std::uint16_t> writer_scalars(const WriterLayout& writer) noexcept;
 [[nodiscard]] std::span<const std::uint16_t> writer_lists(const WriterLayout& writer) noexcept;
 
+/// The keys among a writer's that it writes only with include_redefined
+/// (a property of its metaclass or of a class between redefines them).
+[[nodiscard]] std::span<const std::uint16_t> writer_redefined(const WriterLayout& writer) noexcept;
+[[nodiscard]] bool is_redefined(const WriterLayout& writer, std::uint16_t key) noexcept;
+
 /// The key of a writer's attribute named `standard_name` (a standard key),
 /// or empty when the writer writes no such attribute.
 [[nodiscard]] const AttributeKey* find_writer_key(const WriterLayout& writer, std::string_view standard_name) noexcept;
+
+/// How the reader assembles an element of `kind` (`None` for a value that is
+/// no kind), and, for `AssemblyHandler::Type`, its slot handler.
+[[nodiscard]] AssemblyHandler assembly_handler(Types kind) noexcept;
+[[nodiscard]] SlotHandlerKind slot_handler(Types kind) noexcept;
 
 }  // namespace vorlan::sysml::serde

@@ -431,171 +431,171 @@ inline constexpr std::array<AttributeKey, 416> attribute_keys{{
 }};
 
 inline constexpr std::array<WriterLayout, 165> writer_layouts{{
-    {Types::Dependency, 0, 3, 0, 7, 7, 12},
-    {Types::Membership, 3, 3, 19, 13, 32, 10},
-    {Types::OwningMembership, 6, 4, 42, 17, 59, 10},
-    {Types::Namespace, 10, 2, 69, 5, 74, 12},
-    {Types::Comment, 12, 3, 86, 8, 94, 9},
-    {Types::Documentation, 15, 4, 103, 9, 112, 9},
-    {Types::Annotation, 19, 3, 121, 12, 133, 10},
-    {Types::TextualRepresentation, 22, 3, 143, 9, 152, 9},
-    {Types::NamespaceImport, 25, 4, 161, 13, 174, 10},
-    {Types::MembershipImport, 29, 4, 184, 13, 197, 10},
-    {Types::Specialization, 33, 3, 207, 10, 217, 10},
-    {Types::Subclassification, 36, 4, 227, 13, 240, 10},
-    {Types::Type, 40, 3, 250, 10, 260, 31},
-    {Types::FeatureMembership, 43, 5, 291, 19, 310, 10},
-    {Types::Feature, 48, 4, 320, 27, 347, 40},
-    {Types::Subsetting, 52, 4, 387, 13, 400, 10},
-    {Types::Redefinition, 56, 5, 410, 15, 425, 10},
-    {Types::FeatureTyping, 61, 4, 435, 13, 448, 10},
-    {Types::TypeFeaturing, 65, 3, 458, 10, 468, 10},
-    {Types::FeatureInverting, 68, 3, 478, 10, 488, 10},
-    {Types::FeatureChaining, 71, 3, 498, 9, 507, 10},
-    {Types::ReferenceSubsetting, 74, 5, 517, 15, 532, 10},
-    {Types::Conjugation, 79, 3, 542, 10, 552, 10},
-    {Types::Multiplicity, 82, 5, 562, 27, 589, 40},
-    {Types::Intersecting, 87, 3, 629, 9, 638, 10},
-    {Types::Unioning, 90, 3, 648, 9, 657, 10},
-    {Types::Disjoining, 93, 3, 667, 10, 677, 10},
-    {Types::Differencing, 96, 3, 687, 9, 696, 10},
-    {Types::Classifier, 99, 4, 706, 10, 716, 32},
-    {Types::EndFeatureMembership, 103, 6, 748, 19, 767, 10},
-    {Types::Class, 109, 5, 777, 10, 787, 32},
-    {Types::Structure, 114, 6, 819, 10, 829, 32},
-    {Types::DataType, 120, 5, 861, 10, 871, 32},
-    {Types::Package, 125, 3, 903, 5, 908, 13},
-    {Types::LibraryPackage, 128, 4, 921, 6, 927, 13},
-    {Types::Step, 132, 5, 940, 27, 967, 42},
-    {Types::Expression, 137, 6, 1009, 30, 1039, 42},
-    {Types::Behavior, 143, 6, 1081, 10, 1091, 34},
-    {Types::Function, 149, 7, 1125, 12, 1137, 35},
-    {Types::ElementFilterMembership, 156, 5, 1172, 18, 1190, 10},
-    {Types::LiteralString, 161, 8, 1200, 31, 1231, 42},
-    {Types::LiteralRational, 169, 8, 1273, 31, 1304, 42},
-    {Types::FeatureReferenceExpression, 177, 7, 1346, 31, 1377, 42},
-    {Types::LiteralInteger, 184, 8, 1419, 31, 1450, 42},
-    {Types::InvocationExpression, 192, 8, 1492, 31, 1523, 44},
-    {Types::ConstructorExpression, 200, 8, 1567, 31, 1598, 43},
-    {Types::OperatorExpression, 208, 9, 1641, 32, 1673, 44},
-    {Types::SelectExpression, 217, 10, 1717, 32, 1749, 44},
-    {Types::CollectExpression, 227, 10, 1793, 32, 1825, 44},
-    {Types::LiteralBoolean, 237, 8, 1869, 31, 1900, 42},
-    {Types::NullExpression, 245, 7, 1942, 30, 1972, 42},
-    {Types::LiteralInfinity, 252, 8, 2014, 30, 2044, 42},
-    {Types::FeatureChainExpression, 260, 10, 2086, 33, 2119, 44},
-    {Types::MetadataAccessExpression, 270, 7, 2163, 31, 2194, 42},
-    {Types::MetadataFeature, 277, 6, 2236, 29, 2265, 43},
-    {Types::Metaclass, 283, 7, 2308, 10, 2318, 32},
-    {Types::ParameterMembership, 290, 6, 2350, 20, 2370, 10},
-    {Types::FeatureValue, 296, 5, 2380, 21, 2401, 10},
-    {Types::Association, 301, 6, 2411, 13, 2424, 39},
-    {Types::AssociationStructure, 307, 9, 2463, 13, 2476, 39},
-    {Types::BooleanExpression, 316, 7, 2515, 31, 2546, 42},
-    {Types::Predicate, 323, 8, 2588, 12, 2600, 35},
-    {Types::ResultExpressionMembership, 331, 6, 2635, 20, 2655, 10},
-    {Types::Invariant, 337, 8, 2665, 32, 2697, 42},
-    {Types::ReturnParameterMembership, 345, 7, 2739, 20, 2759, 10},
-    {Types::Connector, 352, 6, 2769, 31, 2800, 48},
-    {Types::Flow, 358, 8, 2848, 34, 2882, 53},
-    {Types::FlowEnd, 366, 5, 2935, 27, 2962, 40},
-    {Types::PayloadFeature, 371, 5, 3002, 27, 3029, 40},
-    {Types::Interaction, 376, 9, 3069, 13, 3082, 41},
-    {Types::Succession, 385, 7, 3123, 31, 3154, 48},
-    {Types::SuccessionFlow, 392, 10, 3202, 34, 3236, 53},
-    {Types::BindingConnector, 402, 7, 3289, 31, 3320, 48},
-    {Types::MultiplicityRange, 409, 6, 3368, 29, 3397, 41},
-    {Types::Usage, 415, 5, 3438, 32, 3470, 72},
-    {Types::OccurrenceUsage, 420, 6, 3542, 35, 3577, 73},
-    {Types::ItemUsage, 426, 7, 3650, 35, 3685, 74},
-    {Types::PartUsage, 433, 8, 3759, 35, 3794, 75},
-    {Types::ConnectionUsage, 441, 12, 3869, 39, 3908, 84},
-    {Types::InterfaceUsage, 453, 13, 3992, 39, 4031, 85},
-    {Types::VariantMembership, 466, 5, 4116, 18, 4134, 10},
-    {Types::Definition, 471, 5, 4144, 11, 4155, 63},
-    {Types::ReferenceUsage, 476, 6, 4218, 32, 4250, 72},
-    {Types::AttributeUsage, 482, 6, 4322, 32, 4354, 73},
-    {Types::EnumerationUsage, 488, 7, 4427, 33, 4460, 73},
-    {Types::AttributeDefinition, 495, 7, 4533, 11, 4544, 63},
-    {Types::EnumerationDefinition, 502, 8, 4607, 11, 4618, 64},
-    {Types::OccurrenceDefinition, 510, 7, 4682, 12, 4694, 63},
-    {Types::ItemDefinition, 517, 9, 4757, 12, 4769, 63},
-    {Types::PartDefinition, 526, 10, 4832, 12, 4844, 63},
-    {Types::PortUsage, 536, 7, 4907, 35, 4942, 74},
-    {Types::PortDefinition, 543, 9, 5016, 13, 5029, 63},
-    {Types::ConjugatedPortDefinition, 552, 10, 5092, 15, 5107, 63},
-    {Types::PortConjugation, 562, 4, 5170, 12, 5182, 10},
-    {Types::ActionUsage, 566, 8, 5192, 35, 5227, 76},
-    {Types::FlowUsage, 574, 13, 5303, 42, 5345, 88},
-    {Types::AllocationUsage, 587, 13, 5433, 39, 5472, 85},
-    {Types::ConnectionDefinition, 600, 14, 5557, 15, 5572, 71},
-    {Types::AllocationDefinition, 614, 15, 5643, 15, 5658, 72},
-    {Types::StateUsage, 629, 9, 5730, 39, 5769, 77},
-    {Types::TransitionUsage, 638, 9, 5846, 38, 5884, 79},
-    {Types::AcceptActionUsage, 647, 9, 5963, 38, 6001, 76},
-    {Types::CalculationUsage, 656, 10, 6077, 39, 6116, 76},
-    {Types::ConstraintUsage, 666, 10, 6192, 40, 6232, 75},
-    {Types::RequirementUsage, 676, 11, 6307, 43, 6350, 81},
-    {Types::ConstraintDefinition, 687, 11, 6431, 14, 6445, 66},
-    {Types::RequirementDefinition, 698, 12, 6511, 16, 6527, 72},
-    {Types::ConcernUsage, 710, 12, 6599, 44, 6643, 81},
-    {Types::ConcernDefinition, 722, 13, 6724, 16, 6740, 72},
-    {Types::CaseUsage, 735, 11, 6812, 42, 6854, 77},
-    {Types::ActionDefinition, 746, 9, 6931, 12, 6943, 66},
-    {Types::CalculationDefinition, 755, 11, 7009, 14, 7023, 68},
-    {Types::CaseDefinition, 766, 12, 7091, 16, 7107, 69},
-    {Types::AnalysisCaseUsage, 778, 12, 7176, 44, 7220, 77},
-    {Types::AnalysisCaseDefinition, 790, 13, 7297, 17, 7314, 69},
-    {Types::VerificationCaseUsage, 803, 12, 7383, 43, 7426, 78},
-    {Types::VerificationCaseDefinition, 815, 13, 7504, 16, 7520, 70},
-    {Types::UseCaseUsage, 828, 12, 7590, 43, 7633, 78},
-    {Types::UseCaseDefinition, 840, 13, 7711, 16, 7727, 70},
-    {Types::ViewUsage, 853, 9, 7797, 37, 7834, 78},
-    {Types::ViewDefinition, 862, 11, 7912, 13, 7925, 66},
-    {Types::ViewpointUsage, 873, 12, 7991, 44, 8035, 82},
-    {Types::ViewpointDefinition, 885, 13, 8117, 16, 8133, 73},
-    {Types::RenderingUsage, 898, 9, 8206, 36, 8242, 75},
-    {Types::RenderingDefinition, 907, 11, 8317, 12, 8329, 64},
-    {Types::MetadataUsage, 918, 10, 8393, 38, 8431, 77},
-    {Types::InterfaceDefinition, 928, 15, 8508, 15, 8523, 72},
-    {Types::EventOccurrenceUsage, 943, 7, 8595, 36, 8631, 73},
-    {Types::MetadataDefinition, 950, 11, 8704, 12, 8716, 63},
-    {Types::BindingConnectorAsUsage, 961, 10, 8779, 36, 8815, 80},
-    {Types::SuccessionFlowUsage, 971, 16, 8895, 42, 8937, 88},
-    {Types::SuccessionAsUsage, 987, 10, 9025, 36, 9061, 80},
-    {Types::FlowDefinition, 997, 13, 9141, 15, 9156, 74},
-    {Types::RequirementConstraintMembership, 1010, 6, 9230, 22, 9252, 10},
-    {Types::RequirementVerificationMembership, 1016, 7, 9262, 24, 9286, 10},
-    {Types::FramedConcernMembership, 1023, 7, 9296, 24, 9320, 10},
-    {Types::SubjectMembership, 1030, 7, 9330, 21, 9351, 10},
-    {Types::ActorMembership, 1037, 7, 9361, 21, 9382, 10},
-    {Types::StakeholderMembership, 1044, 7, 9392, 21, 9413, 10},
-    {Types::AssertConstraintUsage, 1051, 12, 9423, 42, 9465, 75},
-    {Types::SatisfyRequirementUsage, 1063, 14, 9540, 47, 9587, 81},
-    {Types::JoinNode, 1077, 10, 9668, 35, 9703, 76},
-    {Types::ForkNode, 1087, 10, 9779, 35, 9814, 76},
-    {Types::MergeNode, 1097, 10, 9890, 35, 9925, 76},
-    {Types::ForLoopActionUsage, 1107, 10, 10001, 38, 10039, 76},
-    {Types::TriggerInvocationExpression, 1117, 9, 10115, 32, 10147, 44},
-    {Types::AssignmentActionUsage, 1126, 9, 10191, 38, 10229, 76},
-    {Types::IfActionUsage, 1135, 9, 10305, 38, 10343, 76},
-    {Types::SendActionUsage, 1144, 9, 10419, 38, 10457, 76},
-    {Types::PerformActionUsage, 1153, 10, 10533, 37, 10570, 76},
-    {Types::DecisionNode, 1163, 10, 10646, 35, 10681, 76},
-    {Types::WhileLoopActionUsage, 1173, 10, 10757, 38, 10795, 76},
-    {Types::MembershipExpose, 1183, 6, 10871, 13, 10884, 10},
-    {Types::NamespaceExpose, 1189, 6, 10894, 13, 10907, 10},
-    {Types::ViewRenderingMembership, 1195, 6, 10917, 21, 10938, 10},
-    {Types::ConjugatedPortTyping, 1201, 5, 10948, 15, 10963, 10},
-    {Types::ObjectiveMembership, 1206, 6, 10973, 20, 10993, 10},
-    {Types::StateDefinition, 1212, 10, 11003, 16, 11019, 67},
-    {Types::StateSubactionMembership, 1222, 6, 11086, 21, 11107, 10},
-    {Types::ExhibitStateUsage, 1228, 12, 11117, 42, 11159, 77},
-    {Types::TransitionFeatureMembership, 1240, 6, 11236, 21, 11257, 10},
-    {Types::IncludeUseCaseUsage, 1246, 15, 11267, 46, 11313, 78},
-    {Types::TerminateActionUsage, 1261, 9, 11391, 36, 11427, 76},
-    {Types::IndexExpression, 1270, 10, 11503, 32, 11535, 44},
-    {Types::CrossSubsetting, 1280, 5, 11579, 15, 11594, 10},
+    {Types::Dependency, 0, 3, 0, 7, 7, 12, 0, 0, RelationshipForm::Plain},
+    {Types::Membership, 3, 3, 19, 13, 32, 10, 0, 2, RelationshipForm::Plain},
+    {Types::OwningMembership, 6, 4, 42, 17, 59, 10, 2, 2, RelationshipForm::Plain},
+    {Types::Namespace, 10, 2, 69, 5, 74, 12, 4, 0, RelationshipForm::None},
+    {Types::Comment, 12, 3, 86, 8, 94, 9, 4, 0, RelationshipForm::None},
+    {Types::Documentation, 15, 4, 103, 9, 112, 9, 4, 1, RelationshipForm::None},
+    {Types::Annotation, 19, 3, 121, 12, 133, 10, 5, 2, RelationshipForm::Plain},
+    {Types::TextualRepresentation, 22, 3, 143, 9, 152, 9, 7, 1, RelationshipForm::None},
+    {Types::NamespaceImport, 25, 4, 161, 13, 174, 10, 8, 2, RelationshipForm::Plain},
+    {Types::MembershipImport, 29, 4, 184, 13, 197, 10, 10, 2, RelationshipForm::Plain},
+    {Types::Specialization, 33, 3, 207, 10, 217, 10, 12, 2, RelationshipForm::Plain},
+    {Types::Subclassification, 36, 4, 227, 13, 240, 10, 14, 2, RelationshipForm::Plain},
+    {Types::Type, 40, 3, 250, 10, 260, 31, 16, 0, RelationshipForm::None},
+    {Types::FeatureMembership, 43, 5, 291, 19, 310, 10, 16, 2, RelationshipForm::Plain},
+    {Types::Feature, 48, 4, 320, 27, 347, 40, 18, 0, RelationshipForm::None},
+    {Types::Subsetting, 52, 4, 387, 13, 400, 10, 18, 2, RelationshipForm::Plain},
+    {Types::Redefinition, 56, 5, 410, 15, 425, 10, 20, 2, RelationshipForm::Plain},
+    {Types::FeatureTyping, 61, 4, 435, 13, 448, 10, 22, 2, RelationshipForm::Plain},
+    {Types::TypeFeaturing, 65, 3, 458, 10, 468, 10, 24, 2, RelationshipForm::Plain},
+    {Types::FeatureInverting, 68, 3, 478, 10, 488, 10, 26, 2, RelationshipForm::Plain},
+    {Types::FeatureChaining, 71, 3, 498, 9, 507, 10, 28, 2, RelationshipForm::Plain},
+    {Types::ReferenceSubsetting, 74, 5, 517, 15, 532, 10, 30, 2, RelationshipForm::Plain},
+    {Types::Conjugation, 79, 3, 542, 10, 552, 10, 32, 2, RelationshipForm::Plain},
+    {Types::Multiplicity, 82, 5, 562, 27, 589, 40, 34, 0, RelationshipForm::None},
+    {Types::Intersecting, 87, 3, 629, 9, 638, 10, 34, 2, RelationshipForm::Plain},
+    {Types::Unioning, 90, 3, 648, 9, 657, 10, 36, 2, RelationshipForm::Plain},
+    {Types::Disjoining, 93, 3, 667, 10, 677, 10, 38, 2, RelationshipForm::Plain},
+    {Types::Differencing, 96, 3, 687, 9, 696, 10, 40, 2, RelationshipForm::Plain},
+    {Types::Classifier, 99, 4, 706, 10, 716, 32, 42, 0, RelationshipForm::None},
+    {Types::EndFeatureMembership, 103, 6, 748, 19, 767, 10, 42, 2, RelationshipForm::Plain},
+    {Types::Class, 109, 5, 777, 10, 787, 32, 44, 0, RelationshipForm::None},
+    {Types::Structure, 114, 6, 819, 10, 829, 32, 44, 0, RelationshipForm::None},
+    {Types::DataType, 120, 5, 861, 10, 871, 32, 44, 0, RelationshipForm::None},
+    {Types::Package, 125, 3, 903, 5, 908, 13, 44, 0, RelationshipForm::None},
+    {Types::LibraryPackage, 128, 4, 921, 6, 927, 13, 44, 0, RelationshipForm::None},
+    {Types::Step, 132, 5, 940, 27, 967, 42, 44, 0, RelationshipForm::None},
+    {Types::Expression, 137, 6, 1009, 30, 1039, 42, 44, 1, RelationshipForm::None},
+    {Types::Behavior, 143, 6, 1081, 10, 1091, 34, 45, 0, RelationshipForm::None},
+    {Types::Function, 149, 7, 1125, 12, 1137, 35, 45, 0, RelationshipForm::None},
+    {Types::ElementFilterMembership, 156, 5, 1172, 18, 1190, 10, 45, 2, RelationshipForm::Plain},
+    {Types::LiteralString, 161, 8, 1200, 31, 1231, 42, 47, 1, RelationshipForm::None},
+    {Types::LiteralRational, 169, 8, 1273, 31, 1304, 42, 48, 1, RelationshipForm::None},
+    {Types::FeatureReferenceExpression, 177, 7, 1346, 31, 1377, 42, 49, 1, RelationshipForm::None},
+    {Types::LiteralInteger, 184, 8, 1419, 31, 1450, 42, 50, 1, RelationshipForm::None},
+    {Types::InvocationExpression, 192, 8, 1492, 31, 1523, 44, 51, 1, RelationshipForm::None},
+    {Types::ConstructorExpression, 200, 8, 1567, 31, 1598, 43, 52, 1, RelationshipForm::None},
+    {Types::OperatorExpression, 208, 9, 1641, 32, 1673, 44, 53, 1, RelationshipForm::None},
+    {Types::SelectExpression, 217, 10, 1717, 32, 1749, 44, 54, 1, RelationshipForm::None},
+    {Types::CollectExpression, 227, 10, 1793, 32, 1825, 44, 55, 1, RelationshipForm::None},
+    {Types::LiteralBoolean, 237, 8, 1869, 31, 1900, 42, 56, 1, RelationshipForm::None},
+    {Types::NullExpression, 245, 7, 1942, 30, 1972, 42, 57, 1, RelationshipForm::None},
+    {Types::LiteralInfinity, 252, 8, 2014, 30, 2044, 42, 58, 1, RelationshipForm::None},
+    {Types::FeatureChainExpression, 260, 10, 2086, 33, 2119, 44, 59, 1, RelationshipForm::None},
+    {Types::MetadataAccessExpression, 270, 7, 2163, 31, 2194, 42, 60, 1, RelationshipForm::None},
+    {Types::MetadataFeature, 277, 6, 2236, 29, 2265, 43, 61, 0, RelationshipForm::None},
+    {Types::Metaclass, 283, 7, 2308, 10, 2318, 32, 61, 0, RelationshipForm::None},
+    {Types::ParameterMembership, 290, 6, 2350, 20, 2370, 10, 61, 2, RelationshipForm::Plain},
+    {Types::FeatureValue, 296, 5, 2380, 21, 2401, 10, 63, 2, RelationshipForm::Plain},
+    {Types::Association, 301, 6, 2411, 13, 2424, 39, 65, 1, RelationshipForm::Association},
+    {Types::AssociationStructure, 307, 9, 2463, 13, 2476, 39, 66, 1, RelationshipForm::Association},
+    {Types::BooleanExpression, 316, 7, 2515, 31, 2546, 42, 67, 1, RelationshipForm::None},
+    {Types::Predicate, 323, 8, 2588, 12, 2600, 35, 68, 0, RelationshipForm::None},
+    {Types::ResultExpressionMembership, 331, 6, 2635, 20, 2655, 10, 68, 2, RelationshipForm::Plain},
+    {Types::Invariant, 337, 8, 2665, 32, 2697, 42, 70, 1, RelationshipForm::None},
+    {Types::ReturnParameterMembership, 345, 7, 2739, 20, 2759, 10, 71, 2, RelationshipForm::Plain},
+    {Types::Connector, 352, 6, 2769, 31, 2800, 48, 73, 1, RelationshipForm::Connector},
+    {Types::Flow, 358, 8, 2848, 34, 2882, 53, 74, 1, RelationshipForm::Connector},
+    {Types::FlowEnd, 366, 5, 2935, 27, 2962, 40, 75, 0, RelationshipForm::None},
+    {Types::PayloadFeature, 371, 5, 3002, 27, 3029, 40, 75, 0, RelationshipForm::None},
+    {Types::Interaction, 376, 9, 3069, 13, 3082, 41, 75, 1, RelationshipForm::Association},
+    {Types::Succession, 385, 7, 3123, 31, 3154, 48, 76, 1, RelationshipForm::Connector},
+    {Types::SuccessionFlow, 392, 10, 3202, 34, 3236, 53, 77, 1, RelationshipForm::Connector},
+    {Types::BindingConnector, 402, 7, 3289, 31, 3320, 48, 78, 1, RelationshipForm::Connector},
+    {Types::MultiplicityRange, 409, 6, 3368, 29, 3397, 41, 79, 0, RelationshipForm::None},
+    {Types::Usage, 415, 5, 3438, 32, 3470, 72, 79, 0, RelationshipForm::None},
+    {Types::OccurrenceUsage, 420, 6, 3542, 35, 3577, 73, 79, 0, RelationshipForm::None},
+    {Types::ItemUsage, 426, 7, 3650, 35, 3685, 74, 79, 0, RelationshipForm::None},
+    {Types::PartUsage, 433, 8, 3759, 35, 3794, 75, 79, 0, RelationshipForm::None},
+    {Types::ConnectionUsage, 441, 12, 3869, 39, 3908, 84, 79, 1, RelationshipForm::Connector},
+    {Types::InterfaceUsage, 453, 13, 3992, 39, 4031, 85, 80, 1, RelationshipForm::Connector},
+    {Types::VariantMembership, 466, 5, 4116, 18, 4134, 10, 81, 2, RelationshipForm::Plain},
+    {Types::Definition, 471, 5, 4144, 11, 4155, 63, 83, 0, RelationshipForm::None},
+    {Types::ReferenceUsage, 476, 6, 4218, 32, 4250, 72, 83, 0, RelationshipForm::None},
+    {Types::AttributeUsage, 482, 6, 4322, 32, 4354, 73, 83, 0, RelationshipForm::None},
+    {Types::EnumerationUsage, 488, 7, 4427, 33, 4460, 73, 83, 1, RelationshipForm::None},
+    {Types::AttributeDefinition, 495, 7, 4533, 11, 4544, 63, 84, 0, RelationshipForm::None},
+    {Types::EnumerationDefinition, 502, 8, 4607, 11, 4618, 64, 84, 0, RelationshipForm::None},
+    {Types::OccurrenceDefinition, 510, 7, 4682, 12, 4694, 63, 84, 0, RelationshipForm::None},
+    {Types::ItemDefinition, 517, 9, 4757, 12, 4769, 63, 84, 0, RelationshipForm::None},
+    {Types::PartDefinition, 526, 10, 4832, 12, 4844, 63, 84, 0, RelationshipForm::None},
+    {Types::PortUsage, 536, 7, 4907, 35, 4942, 74, 84, 0, RelationshipForm::None},
+    {Types::PortDefinition, 543, 9, 5016, 13, 5029, 63, 84, 0, RelationshipForm::None},
+    {Types::ConjugatedPortDefinition, 552, 10, 5092, 15, 5107, 63, 84, 0, RelationshipForm::None},
+    {Types::PortConjugation, 562, 4, 5170, 12, 5182, 10, 84, 2, RelationshipForm::Plain},
+    {Types::ActionUsage, 566, 8, 5192, 35, 5227, 76, 86, 0, RelationshipForm::None},
+    {Types::FlowUsage, 574, 13, 5303, 42, 5345, 88, 86, 1, RelationshipForm::Connector},
+    {Types::AllocationUsage, 587, 13, 5433, 39, 5472, 85, 87, 1, RelationshipForm::Connector},
+    {Types::ConnectionDefinition, 600, 14, 5557, 15, 5572, 71, 88, 1, RelationshipForm::Association},
+    {Types::AllocationDefinition, 614, 15, 5643, 15, 5658, 72, 89, 1, RelationshipForm::Association},
+    {Types::StateUsage, 629, 9, 5730, 39, 5769, 77, 90, 0, RelationshipForm::None},
+    {Types::TransitionUsage, 638, 9, 5846, 38, 5884, 79, 90, 0, RelationshipForm::None},
+    {Types::AcceptActionUsage, 647, 9, 5963, 38, 6001, 76, 90, 0, RelationshipForm::None},
+    {Types::CalculationUsage, 656, 10, 6077, 39, 6116, 76, 90, 2, RelationshipForm::None},
+    {Types::ConstraintUsage, 666, 10, 6192, 40, 6232, 75, 92, 1, RelationshipForm::None},
+    {Types::RequirementUsage, 676, 11, 6307, 43, 6350, 81, 93, 1, RelationshipForm::None},
+    {Types::ConstraintDefinition, 687, 11, 6431, 14, 6445, 66, 94, 0, RelationshipForm::None},
+    {Types::RequirementDefinition, 698, 12, 6511, 16, 6527, 72, 94, 0, RelationshipForm::None},
+    {Types::ConcernUsage, 710, 12, 6599, 44, 6643, 81, 94, 1, RelationshipForm::None},
+    {Types::ConcernDefinition, 722, 13, 6724, 16, 6740, 72, 95, 0, RelationshipForm::None},
+    {Types::CaseUsage, 735, 11, 6812, 42, 6854, 77, 95, 2, RelationshipForm::None},
+    {Types::ActionDefinition, 746, 9, 6931, 12, 6943, 66, 97, 0, RelationshipForm::None},
+    {Types::CalculationDefinition, 755, 11, 7009, 14, 7023, 68, 97, 0, RelationshipForm::None},
+    {Types::CaseDefinition, 766, 12, 7091, 16, 7107, 69, 97, 0, RelationshipForm::None},
+    {Types::AnalysisCaseUsage, 778, 12, 7176, 44, 7220, 77, 97, 2, RelationshipForm::None},
+    {Types::AnalysisCaseDefinition, 790, 13, 7297, 17, 7314, 69, 99, 0, RelationshipForm::None},
+    {Types::VerificationCaseUsage, 803, 12, 7383, 43, 7426, 78, 99, 2, RelationshipForm::None},
+    {Types::VerificationCaseDefinition, 815, 13, 7504, 16, 7520, 70, 101, 0, RelationshipForm::None},
+    {Types::UseCaseUsage, 828, 12, 7590, 43, 7633, 78, 101, 2, RelationshipForm::None},
+    {Types::UseCaseDefinition, 840, 13, 7711, 16, 7727, 70, 103, 0, RelationshipForm::None},
+    {Types::ViewUsage, 853, 9, 7797, 37, 7834, 78, 103, 1, RelationshipForm::None},
+    {Types::ViewDefinition, 862, 11, 7912, 13, 7925, 66, 104, 0, RelationshipForm::None},
+    {Types::ViewpointUsage, 873, 12, 7991, 44, 8035, 82, 104, 1, RelationshipForm::None},
+    {Types::ViewpointDefinition, 885, 13, 8117, 16, 8133, 73, 105, 0, RelationshipForm::None},
+    {Types::RenderingUsage, 898, 9, 8206, 36, 8242, 75, 105, 1, RelationshipForm::None},
+    {Types::RenderingDefinition, 907, 11, 8317, 12, 8329, 64, 106, 0, RelationshipForm::None},
+    {Types::MetadataUsage, 918, 10, 8393, 38, 8431, 77, 106, 1, RelationshipForm::None},
+    {Types::InterfaceDefinition, 928, 15, 8508, 15, 8523, 72, 107, 1, RelationshipForm::Association},
+    {Types::EventOccurrenceUsage, 943, 7, 8595, 36, 8631, 73, 108, 0, RelationshipForm::None},
+    {Types::MetadataDefinition, 950, 11, 8704, 12, 8716, 63, 108, 0, RelationshipForm::None},
+    {Types::BindingConnectorAsUsage, 961, 10, 8779, 36, 8815, 80, 108, 1, RelationshipForm::Connector},
+    {Types::SuccessionFlowUsage, 971, 16, 8895, 42, 8937, 88, 109, 1, RelationshipForm::Connector},
+    {Types::SuccessionAsUsage, 987, 10, 9025, 36, 9061, 80, 110, 1, RelationshipForm::Connector},
+    {Types::FlowDefinition, 997, 13, 9141, 15, 9156, 74, 111, 1, RelationshipForm::Association},
+    {Types::RequirementConstraintMembership, 1010, 6, 9230, 22, 9252, 10, 112, 2, RelationshipForm::Plain},
+    {Types::RequirementVerificationMembership, 1016, 7, 9262, 24, 9286, 10, 114, 2, RelationshipForm::Plain},
+    {Types::FramedConcernMembership, 1023, 7, 9296, 24, 9320, 10, 116, 2, RelationshipForm::Plain},
+    {Types::SubjectMembership, 1030, 7, 9330, 21, 9351, 10, 118, 2, RelationshipForm::Plain},
+    {Types::ActorMembership, 1037, 7, 9361, 21, 9382, 10, 120, 2, RelationshipForm::Plain},
+    {Types::StakeholderMembership, 1044, 7, 9392, 21, 9413, 10, 122, 2, RelationshipForm::Plain},
+    {Types::AssertConstraintUsage, 1051, 12, 9423, 42, 9465, 75, 124, 1, RelationshipForm::None},
+    {Types::SatisfyRequirementUsage, 1063, 14, 9540, 47, 9587, 81, 125, 1, RelationshipForm::None},
+    {Types::JoinNode, 1077, 10, 9668, 35, 9703, 76, 126, 0, RelationshipForm::None},
+    {Types::ForkNode, 1087, 10, 9779, 35, 9814, 76, 126, 0, RelationshipForm::None},
+    {Types::MergeNode, 1097, 10, 9890, 35, 9925, 76, 126, 0, RelationshipForm::None},
+    {Types::ForLoopActionUsage, 1107, 10, 10001, 38, 10039, 76, 126, 0, RelationshipForm::None},
+    {Types::TriggerInvocationExpression, 1117, 9, 10115, 32, 10147, 44, 126, 1, RelationshipForm::None},
+    {Types::AssignmentActionUsage, 1126, 9, 10191, 38, 10229, 76, 127, 0, RelationshipForm::None},
+    {Types::IfActionUsage, 1135, 9, 10305, 38, 10343, 76, 127, 0, RelationshipForm::None},
+    {Types::SendActionUsage, 1144, 9, 10419, 38, 10457, 76, 127, 0, RelationshipForm::None},
+    {Types::PerformActionUsage, 1153, 10, 10533, 37, 10570, 76, 127, 0, RelationshipForm::None},
+    {Types::DecisionNode, 1163, 10, 10646, 35, 10681, 76, 127, 0, RelationshipForm::None},
+    {Types::WhileLoopActionUsage, 1173, 10, 10757, 38, 10795, 76, 127, 0, RelationshipForm::None},
+    {Types::MembershipExpose, 1183, 6, 10871, 13, 10884, 10, 127, 2, RelationshipForm::Plain},
+    {Types::NamespaceExpose, 1189, 6, 10894, 13, 10907, 10, 129, 2, RelationshipForm::Plain},
+    {Types::ViewRenderingMembership, 1195, 6, 10917, 21, 10938, 10, 131, 2, RelationshipForm::Plain},
+    {Types::ConjugatedPortTyping, 1201, 5, 10948, 15, 10963, 10, 133, 2, RelationshipForm::Plain},
+    {Types::ObjectiveMembership, 1206, 6, 10973, 20, 10993, 10, 135, 2, RelationshipForm::Plain},
+    {Types::StateDefinition, 1212, 10, 11003, 16, 11019, 67, 137, 0, RelationshipForm::None},
+    {Types::StateSubactionMembership, 1222, 6, 11086, 21, 11107, 10, 137, 2, RelationshipForm::Plain},
+    {Types::ExhibitStateUsage, 1228, 12, 11117, 42, 11159, 77, 139, 0, RelationshipForm::None},
+    {Types::TransitionFeatureMembership, 1240, 6, 11236, 21, 11257, 10, 139, 2, RelationshipForm::Plain},
+    {Types::IncludeUseCaseUsage, 1246, 15, 11267, 46, 11313, 78, 141, 2, RelationshipForm::None},
+    {Types::TerminateActionUsage, 1261, 9, 11391, 36, 11427, 76, 143, 0, RelationshipForm::None},
+    {Types::IndexExpression, 1270, 10, 11503, 32, 11535, 44, 143, 1, RelationshipForm::None},
+    {Types::CrossSubsetting, 1280, 5, 11579, 15, 11594, 10, 144, 2, RelationshipForm::Plain},
 }};
 
 inline constexpr std::array<Types, 1285> writer_groups{{
@@ -2615,6 +2615,10 @@ inline constexpr std::array<std::uint16_t, 11604> writer_sequence{{
     59, 60, 57, 56,
 }};
 
+inline constexpr std::array<std::uint16_t, 146> writer_redefined{{
+    57, 56, 57, 56, 0, 57, 56, 0, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 203, 57, 56, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 57, 56, 57, 56, 57, 57, 203, 57, 56, 203, 57, 56, 57, 57, 57, 57, 57, 57, 57, 57, 57, 56, 220, 57, 56, 57, 57, 57, 57, 203, 209, 203, 203, 203, 203, 209, 203, 209, 203, 209, 203, 209, 295, 203, 295, 286, 57, 57, 57, 57, 57, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 203, 203, 203, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 57, 56, 203, 209, 203, 57, 56,
+}};
+
 // The writer of each kind (255: abstract, no writer).
 inline constexpr std::array<std::uint8_t, 175> writer_of_kind{{
     255, 255, 0, 1, 2, 3, 255, 255, 4, 5, 6, 7, 8, 9, 10, 11,
@@ -3682,6 +3686,362 @@ inline constexpr std::array<KeySlot, 512> internal_slots{{
     {"connection_ends", {0, AttributeCategory{2}}},
     {"nested_states", {0, AttributeCategory{2}}},
     {"annotated_elements", {0, AttributeCategory{2}}},
+}};
+
+// The reader's assembly handler and slot handler of each kind.
+inline constexpr std::array<AssemblyHandler, 175> assembly_of_kind{{
+    AssemblyHandler::None,  // Element
+    AssemblyHandler::None,  // Relationship
+    AssemblyHandler::Dependency,  // Dependency
+    AssemblyHandler::Membership,  // Membership
+    AssemblyHandler::SingleEnd,  // OwningMembership
+    AssemblyHandler::Namespace,  // Namespace
+    AssemblyHandler::None,  // Import
+    AssemblyHandler::None,  // AnnotatingElement
+    AssemblyHandler::Comment,  // Comment
+    AssemblyHandler::Comment,  // Documentation
+    AssemblyHandler::Annotation,  // Annotation
+    AssemblyHandler::None,  // TextualRepresentation
+    AssemblyHandler::Import,  // NamespaceImport
+    AssemblyHandler::Import,  // MembershipImport
+    AssemblyHandler::TypeRelationship,  // Specialization
+    AssemblyHandler::TypeRelationship,  // Subclassification
+    AssemblyHandler::Type,  // Type
+    AssemblyHandler::SingleEnd,  // FeatureMembership
+    AssemblyHandler::Type,  // Feature
+    AssemblyHandler::TypeRelationship,  // Subsetting
+    AssemblyHandler::TypeRelationship,  // Redefinition
+    AssemblyHandler::TypeRelationship,  // FeatureTyping
+    AssemblyHandler::TypeRelationship,  // TypeFeaturing
+    AssemblyHandler::TypeRelationship,  // FeatureInverting
+    AssemblyHandler::SingleEnd,  // FeatureChaining
+    AssemblyHandler::TypeRelationship,  // ReferenceSubsetting
+    AssemblyHandler::TypeRelationship,  // Conjugation
+    AssemblyHandler::Type,  // Multiplicity
+    AssemblyHandler::SingleEnd,  // Intersecting
+    AssemblyHandler::SingleEnd,  // Unioning
+    AssemblyHandler::TypeRelationship,  // Disjoining
+    AssemblyHandler::SingleEnd,  // Differencing
+    AssemblyHandler::Type,  // Classifier
+    AssemblyHandler::SingleEnd,  // EndFeatureMembership
+    AssemblyHandler::Type,  // Class
+    AssemblyHandler::Type,  // Structure
+    AssemblyHandler::Type,  // DataType
+    AssemblyHandler::Namespace,  // Package
+    AssemblyHandler::Namespace,  // LibraryPackage
+    AssemblyHandler::Type,  // Step
+    AssemblyHandler::Type,  // Expression
+    AssemblyHandler::Type,  // Behavior
+    AssemblyHandler::Type,  // Function
+    AssemblyHandler::SingleEnd,  // ElementFilterMembership
+    AssemblyHandler::None,  // LiteralExpression
+    AssemblyHandler::Type,  // LiteralString
+    AssemblyHandler::Type,  // LiteralRational
+    AssemblyHandler::Type,  // FeatureReferenceExpression
+    AssemblyHandler::Type,  // LiteralInteger
+    AssemblyHandler::None,  // InstantiationExpression
+    AssemblyHandler::Type,  // InvocationExpression
+    AssemblyHandler::Type,  // ConstructorExpression
+    AssemblyHandler::Type,  // OperatorExpression
+    AssemblyHandler::Type,  // SelectExpression
+    AssemblyHandler::Type,  // CollectExpression
+    AssemblyHandler::Type,  // LiteralBoolean
+    AssemblyHandler::Type,  // NullExpression
+    AssemblyHandler::Type,  // LiteralInfinity
+    AssemblyHandler::Type,  // FeatureChainExpression
+    AssemblyHandler::Type,  // MetadataAccessExpression
+    AssemblyHandler::Type,  // MetadataFeature
+    AssemblyHandler::Type,  // Metaclass
+    AssemblyHandler::SingleEnd,  // ParameterMembership
+    AssemblyHandler::SingleEnd,  // FeatureValue
+    AssemblyHandler::Type,  // Association
+    AssemblyHandler::Type,  // AssociationStructure
+    AssemblyHandler::Type,  // BooleanExpression
+    AssemblyHandler::Type,  // Predicate
+    AssemblyHandler::SingleEnd,  // ResultExpressionMembership
+    AssemblyHandler::Type,  // Invariant
+    AssemblyHandler::SingleEnd,  // ReturnParameterMembership
+    AssemblyHandler::Type,  // Connector
+    AssemblyHandler::Type,  // Flow
+    AssemblyHandler::Type,  // FlowEnd
+    AssemblyHandler::Type,  // PayloadFeature
+    AssemblyHandler::Type,  // Interaction
+    AssemblyHandler::Type,  // Succession
+    AssemblyHandler::Type,  // SuccessionFlow
+    AssemblyHandler::Type,  // BindingConnector
+    AssemblyHandler::Type,  // MultiplicityRange
+    AssemblyHandler::Type,  // Usage
+    AssemblyHandler::None,  // ConnectorAsUsage
+    AssemblyHandler::Type,  // OccurrenceUsage
+    AssemblyHandler::Type,  // ItemUsage
+    AssemblyHandler::Type,  // PartUsage
+    AssemblyHandler::Type,  // ConnectionUsage
+    AssemblyHandler::Type,  // InterfaceUsage
+    AssemblyHandler::SingleEnd,  // VariantMembership
+    AssemblyHandler::Type,  // Definition
+    AssemblyHandler::Type,  // ReferenceUsage
+    AssemblyHandler::Type,  // AttributeUsage
+    AssemblyHandler::Type,  // EnumerationUsage
+    AssemblyHandler::Type,  // AttributeDefinition
+    AssemblyHandler::Type,  // EnumerationDefinition
+    AssemblyHandler::Type,  // OccurrenceDefinition
+    AssemblyHandler::Type,  // ItemDefinition
+    AssemblyHandler::Type,  // PartDefinition
+    AssemblyHandler::Type,  // PortUsage
+    AssemblyHandler::Type,  // PortDefinition
+    AssemblyHandler::Type,  // ConjugatedPortDefinition
+    AssemblyHandler::TypeRelationship,  // PortConjugation
+    AssemblyHandler::Type,  // ActionUsage
+    AssemblyHandler::Type,  // FlowUsage
+    AssemblyHandler::Type,  // AllocationUsage
+    AssemblyHandler::Type,  // ConnectionDefinition
+    AssemblyHandler::Type,  // AllocationDefinition
+    AssemblyHandler::Type,  // StateUsage
+    AssemblyHandler::Type,  // TransitionUsage
+    AssemblyHandler::Type,  // AcceptActionUsage
+    AssemblyHandler::Type,  // CalculationUsage
+    AssemblyHandler::Type,  // ConstraintUsage
+    AssemblyHandler::Type,  // RequirementUsage
+    AssemblyHandler::Type,  // ConstraintDefinition
+    AssemblyHandler::Type,  // RequirementDefinition
+    AssemblyHandler::Type,  // ConcernUsage
+    AssemblyHandler::Type,  // ConcernDefinition
+    AssemblyHandler::Type,  // CaseUsage
+    AssemblyHandler::Type,  // ActionDefinition
+    AssemblyHandler::Type,  // CalculationDefinition
+    AssemblyHandler::Type,  // CaseDefinition
+    AssemblyHandler::Type,  // AnalysisCaseUsage
+    AssemblyHandler::Type,  // AnalysisCaseDefinition
+    AssemblyHandler::Type,  // VerificationCaseUsage
+    AssemblyHandler::Type,  // VerificationCaseDefinition
+    AssemblyHandler::Type,  // UseCaseUsage
+    AssemblyHandler::Type,  // UseCaseDefinition
+    AssemblyHandler::Type,  // ViewUsage
+    AssemblyHandler::Type,  // ViewDefinition
+    AssemblyHandler::Type,  // ViewpointUsage
+    AssemblyHandler::Type,  // ViewpointDefinition
+    AssemblyHandler::Type,  // RenderingUsage
+    AssemblyHandler::Type,  // RenderingDefinition
+    AssemblyHandler::Type,  // MetadataUsage
+    AssemblyHandler::Type,  // InterfaceDefinition
+    AssemblyHandler::Type,  // EventOccurrenceUsage
+    AssemblyHandler::Type,  // MetadataDefinition
+    AssemblyHandler::Type,  // BindingConnectorAsUsage
+    AssemblyHandler::Type,  // SuccessionFlowUsage
+    AssemblyHandler::Type,  // SuccessionAsUsage
+    AssemblyHandler::Type,  // FlowDefinition
+    AssemblyHandler::SingleEnd,  // RequirementConstraintMembership
+    AssemblyHandler::SingleEnd,  // RequirementVerificationMembership
+    AssemblyHandler::SingleEnd,  // FramedConcernMembership
+    AssemblyHandler::SingleEnd,  // SubjectMembership
+    AssemblyHandler::SingleEnd,  // ActorMembership
+    AssemblyHandler::SingleEnd,  // StakeholderMembership
+    AssemblyHandler::Type,  // AssertConstraintUsage
+    AssemblyHandler::Type,  // SatisfyRequirementUsage
+    AssemblyHandler::None,  // ControlNode
+    AssemblyHandler::Type,  // JoinNode
+    AssemblyHandler::Type,  // ForkNode
+    AssemblyHandler::Type,  // MergeNode
+    AssemblyHandler::None,  // LoopActionUsage
+    AssemblyHandler::Type,  // ForLoopActionUsage
+    AssemblyHandler::Type,  // TriggerInvocationExpression
+    AssemblyHandler::Type,  // AssignmentActionUsage
+    AssemblyHandler::Type,  // IfActionUsage
+    AssemblyHandler::Type,  // SendActionUsage
+    AssemblyHandler::Type,  // PerformActionUsage
+    AssemblyHandler::Type,  // DecisionNode
+    AssemblyHandler::Type,  // WhileLoopActionUsage
+    AssemblyHandler::None,  // Expose
+    AssemblyHandler::Import,  // MembershipExpose
+    AssemblyHandler::Import,  // NamespaceExpose
+    AssemblyHandler::SingleEnd,  // ViewRenderingMembership
+    AssemblyHandler::TypeRelationship,  // ConjugatedPortTyping
+    AssemblyHandler::SingleEnd,  // ObjectiveMembership
+    AssemblyHandler::Type,  // StateDefinition
+    AssemblyHandler::SingleEnd,  // StateSubactionMembership
+    AssemblyHandler::Type,  // ExhibitStateUsage
+    AssemblyHandler::SingleEnd,  // TransitionFeatureMembership
+    AssemblyHandler::Type,  // IncludeUseCaseUsage
+    AssemblyHandler::Type,  // TerminateActionUsage
+    AssemblyHandler::Type,  // IndexExpression
+    AssemblyHandler::TypeRelationship,  // CrossSubsetting
+}};
+inline constexpr std::array<SlotHandlerKind, 175> slot_handler_of_kind{{
+    SlotHandlerKind::Default,  // Element
+    SlotHandlerKind::Default,  // Relationship
+    SlotHandlerKind::Default,  // Dependency
+    SlotHandlerKind::Default,  // Membership
+    SlotHandlerKind::Default,  // OwningMembership
+    SlotHandlerKind::Default,  // Namespace
+    SlotHandlerKind::Default,  // Import
+    SlotHandlerKind::Default,  // AnnotatingElement
+    SlotHandlerKind::Default,  // Comment
+    SlotHandlerKind::Default,  // Documentation
+    SlotHandlerKind::Default,  // Annotation
+    SlotHandlerKind::Default,  // TextualRepresentation
+    SlotHandlerKind::Default,  // NamespaceImport
+    SlotHandlerKind::Default,  // MembershipImport
+    SlotHandlerKind::Default,  // Specialization
+    SlotHandlerKind::Default,  // Subclassification
+    SlotHandlerKind::Default,  // Type
+    SlotHandlerKind::Default,  // FeatureMembership
+    SlotHandlerKind::Default,  // Feature
+    SlotHandlerKind::Default,  // Subsetting
+    SlotHandlerKind::Default,  // Redefinition
+    SlotHandlerKind::Default,  // FeatureTyping
+    SlotHandlerKind::Default,  // TypeFeaturing
+    SlotHandlerKind::Default,  // FeatureInverting
+    SlotHandlerKind::Default,  // FeatureChaining
+    SlotHandlerKind::Default,  // ReferenceSubsetting
+    SlotHandlerKind::Default,  // Conjugation
+    SlotHandlerKind::Default,  // Multiplicity
+    SlotHandlerKind::Default,  // Intersecting
+    SlotHandlerKind::Default,  // Unioning
+    SlotHandlerKind::Default,  // Disjoining
+    SlotHandlerKind::Default,  // Differencing
+    SlotHandlerKind::Default,  // Classifier
+    SlotHandlerKind::Default,  // EndFeatureMembership
+    SlotHandlerKind::Default,  // Class
+    SlotHandlerKind::Default,  // Structure
+    SlotHandlerKind::Default,  // DataType
+    SlotHandlerKind::Default,  // Package
+    SlotHandlerKind::Default,  // LibraryPackage
+    SlotHandlerKind::Default,  // Step
+    SlotHandlerKind::Result,  // Expression
+    SlotHandlerKind::Default,  // Behavior
+    SlotHandlerKind::Result,  // Function
+    SlotHandlerKind::Default,  // ElementFilterMembership
+    SlotHandlerKind::Default,  // LiteralExpression
+    SlotHandlerKind::Result,  // LiteralString
+    SlotHandlerKind::Result,  // LiteralRational
+    SlotHandlerKind::Result,  // FeatureReferenceExpression
+    SlotHandlerKind::Result,  // LiteralInteger
+    SlotHandlerKind::Default,  // InstantiationExpression
+    SlotHandlerKind::Result,  // InvocationExpression
+    SlotHandlerKind::Result,  // ConstructorExpression
+    SlotHandlerKind::Result,  // OperatorExpression
+    SlotHandlerKind::Result,  // SelectExpression
+    SlotHandlerKind::Result,  // CollectExpression
+    SlotHandlerKind::Result,  // LiteralBoolean
+    SlotHandlerKind::Result,  // NullExpression
+    SlotHandlerKind::Result,  // LiteralInfinity
+    SlotHandlerKind::Result,  // FeatureChainExpression
+    SlotHandlerKind::MetadataAccess,  // MetadataAccessExpression
+    SlotHandlerKind::Metadata,  // MetadataFeature
+    SlotHandlerKind::Default,  // Metaclass
+    SlotHandlerKind::Default,  // ParameterMembership
+    SlotHandlerKind::Default,  // FeatureValue
+    SlotHandlerKind::Default,  // Association
+    SlotHandlerKind::Default,  // AssociationStructure
+    SlotHandlerKind::Result,  // BooleanExpression
+    SlotHandlerKind::Result,  // Predicate
+    SlotHandlerKind::Default,  // ResultExpressionMembership
+    SlotHandlerKind::Result,  // Invariant
+    SlotHandlerKind::Default,  // ReturnParameterMembership
+    SlotHandlerKind::Connector,  // Connector
+    SlotHandlerKind::Flow,  // Flow
+    SlotHandlerKind::Default,  // FlowEnd
+    SlotHandlerKind::Default,  // PayloadFeature
+    SlotHandlerKind::Default,  // Interaction
+    SlotHandlerKind::Connector,  // Succession
+    SlotHandlerKind::Flow,  // SuccessionFlow
+    SlotHandlerKind::Connector,  // BindingConnector
+    SlotHandlerKind::MultiplicityRange,  // MultiplicityRange
+    SlotHandlerKind::Default,  // Usage
+    SlotHandlerKind::Default,  // ConnectorAsUsage
+    SlotHandlerKind::Default,  // OccurrenceUsage
+    SlotHandlerKind::Default,  // ItemUsage
+    SlotHandlerKind::Default,  // PartUsage
+    SlotHandlerKind::ConnectorUsage,  // ConnectionUsage
+    SlotHandlerKind::ConnectorUsage,  // InterfaceUsage
+    SlotHandlerKind::Default,  // VariantMembership
+    SlotHandlerKind::Default,  // Definition
+    SlotHandlerKind::Default,  // ReferenceUsage
+    SlotHandlerKind::Default,  // AttributeUsage
+    SlotHandlerKind::Default,  // EnumerationUsage
+    SlotHandlerKind::Default,  // AttributeDefinition
+    SlotHandlerKind::Default,  // EnumerationDefinition
+    SlotHandlerKind::Definition,  // OccurrenceDefinition
+    SlotHandlerKind::Definition,  // ItemDefinition
+    SlotHandlerKind::Definition,  // PartDefinition
+    SlotHandlerKind::Default,  // PortUsage
+    SlotHandlerKind::PortDefinition,  // PortDefinition
+    SlotHandlerKind::Definition,  // ConjugatedPortDefinition
+    SlotHandlerKind::Default,  // PortConjugation
+    SlotHandlerKind::Default,  // ActionUsage
+    SlotHandlerKind::FlowUsage,  // FlowUsage
+    SlotHandlerKind::ConnectorUsage,  // AllocationUsage
+    SlotHandlerKind::Definition,  // ConnectionDefinition
+    SlotHandlerKind::Definition,  // AllocationDefinition
+    SlotHandlerKind::Default,  // StateUsage
+    SlotHandlerKind::Transition,  // TransitionUsage
+    SlotHandlerKind::AcceptAction,  // AcceptActionUsage
+    SlotHandlerKind::Result,  // CalculationUsage
+    SlotHandlerKind::Result,  // ConstraintUsage
+    SlotHandlerKind::Result,  // RequirementUsage
+    SlotHandlerKind::Result,  // ConstraintDefinition
+    SlotHandlerKind::Result,  // RequirementDefinition
+    SlotHandlerKind::Result,  // ConcernUsage
+    SlotHandlerKind::Result,  // ConcernDefinition
+    SlotHandlerKind::Result,  // CaseUsage
+    SlotHandlerKind::Definition,  // ActionDefinition
+    SlotHandlerKind::Result,  // CalculationDefinition
+    SlotHandlerKind::Result,  // CaseDefinition
+    SlotHandlerKind::Result,  // AnalysisCaseUsage
+    SlotHandlerKind::Result,  // AnalysisCaseDefinition
+    SlotHandlerKind::Result,  // VerificationCaseUsage
+    SlotHandlerKind::Result,  // VerificationCaseDefinition
+    SlotHandlerKind::Result,  // UseCaseUsage
+    SlotHandlerKind::Result,  // UseCaseDefinition
+    SlotHandlerKind::Default,  // ViewUsage
+    SlotHandlerKind::Definition,  // ViewDefinition
+    SlotHandlerKind::Result,  // ViewpointUsage
+    SlotHandlerKind::Result,  // ViewpointDefinition
+    SlotHandlerKind::Default,  // RenderingUsage
+    SlotHandlerKind::Definition,  // RenderingDefinition
+    SlotHandlerKind::Metadata,  // MetadataUsage
+    SlotHandlerKind::Definition,  // InterfaceDefinition
+    SlotHandlerKind::Default,  // EventOccurrenceUsage
+    SlotHandlerKind::Definition,  // MetadataDefinition
+    SlotHandlerKind::ConnectorUsage,  // BindingConnectorAsUsage
+    SlotHandlerKind::FlowUsage,  // SuccessionFlowUsage
+    SlotHandlerKind::ConnectorUsage,  // SuccessionAsUsage
+    SlotHandlerKind::Definition,  // FlowDefinition
+    SlotHandlerKind::Default,  // RequirementConstraintMembership
+    SlotHandlerKind::Default,  // RequirementVerificationMembership
+    SlotHandlerKind::Default,  // FramedConcernMembership
+    SlotHandlerKind::Default,  // SubjectMembership
+    SlotHandlerKind::Default,  // ActorMembership
+    SlotHandlerKind::Default,  // StakeholderMembership
+    SlotHandlerKind::Result,  // AssertConstraintUsage
+    SlotHandlerKind::SatisfyRequirement,  // SatisfyRequirementUsage
+    SlotHandlerKind::Default,  // ControlNode
+    SlotHandlerKind::Default,  // JoinNode
+    SlotHandlerKind::Default,  // ForkNode
+    SlotHandlerKind::Default,  // MergeNode
+    SlotHandlerKind::Default,  // LoopActionUsage
+    SlotHandlerKind::ForLoop,  // ForLoopActionUsage
+    SlotHandlerKind::Result,  // TriggerInvocationExpression
+    SlotHandlerKind::AssignmentAction,  // AssignmentActionUsage
+    SlotHandlerKind::IfAction,  // IfActionUsage
+    SlotHandlerKind::SendAction,  // SendActionUsage
+    SlotHandlerKind::Default,  // PerformActionUsage
+    SlotHandlerKind::Default,  // DecisionNode
+    SlotHandlerKind::WhileLoop,  // WhileLoopActionUsage
+    SlotHandlerKind::Default,  // Expose
+    SlotHandlerKind::Default,  // MembershipExpose
+    SlotHandlerKind::Default,  // NamespaceExpose
+    SlotHandlerKind::Default,  // ViewRenderingMembership
+    SlotHandlerKind::Default,  // ConjugatedPortTyping
+    SlotHandlerKind::Default,  // ObjectiveMembership
+    SlotHandlerKind::Definition,  // StateDefinition
+    SlotHandlerKind::Default,  // StateSubactionMembership
+    SlotHandlerKind::Default,  // ExhibitStateUsage
+    SlotHandlerKind::Default,  // TransitionFeatureMembership
+    SlotHandlerKind::Result,  // IncludeUseCaseUsage
+    SlotHandlerKind::TerminateAction,  // TerminateActionUsage
+    SlotHandlerKind::Result,  // IndexExpression
+    SlotHandlerKind::Default,  // CrossSubsetting
 }};
 
 inline constexpr std::size_t longest_key = 30;

@@ -173,4 +173,51 @@ inline constexpr std::array<std::string_view, 38> child_slot_texts{
     "result",
 };
 
+/// How the reader assembles an element of a kind once its object is read.
+enum class AssemblyHandler : std::uint8_t {
+  None = 0,
+  Dependency = 1,
+  Membership = 2,
+  Import = 3,
+  Annotation = 4,
+  SingleEnd = 5,
+  TypeRelationship = 6,
+  Namespace = 7,
+  Comment = 8,
+  Type = 9,
+};
+
+/// The slot handler of a kind that the reader assembles as a type.
+enum class SlotHandlerKind : std::uint8_t {
+  Default = 0,
+  Result = 1,
+  MetadataAccess = 2,
+  Metadata = 3,
+  Connector = 4,
+  Flow = 5,
+  MultiplicityRange = 6,
+  ConnectorUsage = 7,
+  FlowUsage = 8,
+  Definition = 9,
+  PortDefinition = 10,
+  Transition = 11,
+  AcceptAction = 12,
+  SendAction = 13,
+  AssignmentAction = 14,
+  IfAction = 15,
+  ForLoop = 16,
+  WhileLoop = 17,
+  SatisfyRequirement = 18,
+  TerminateAction = 19,
+};
+
+/// How a writer writes the Relationship group: not at all, plain, or from
+/// the association or connector ends.
+enum class RelationshipForm : std::uint8_t {
+  None = 0,
+  Plain = 1,
+  Association = 2,
+  Connector = 3,
+};
+
 }  // namespace vorlan::sysml::serde

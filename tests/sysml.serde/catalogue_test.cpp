@@ -447,5 +447,98 @@ TEST(SerdeCatalogue, SectionsAndTheKindsTheyApplyTo) {
   EXPECT_EQ(check_slot(T::Package, ChildSlot{38}), "not a section");
 }
 
+// ---------------------------------------------------------------- per-kind rules
+
+std::set<std::string> redefined_of(Types kind) {
+  std::set<std::string> out;
+  const WriterLayout& w = *writer_of(kind);
+  for (const std::uint16_t i : writer_redefined(w)) {
+    const AttributeKey& k = attribute_keys()[i];
+    out.insert(fmt::format("{}::{}", type_name(k.owner), k.standard_name));
+    EXPECT_TRUE(is_redefined(w, i));
+  }
+  return out;
+}
+
+TEST(SerdeCatalogue, AttributesWrittenOnlyWithIncludeRedefined) {
+  using Set = std::set<std::string>;
+  const Set ends{"Relationship::source", "Relationship::target"};
+  EXPECT_EQ(redefined_of(Types::Annotation), ends);
+  EXPECT_EQ(redefined_of(Types::ActorMembership), ends);
+  EXPECT_EQ(redefined_of(Types::Conjugation), ends);
+  EXPECT_EQ(redefined_of(Types::ElementFilterMembership), ends);
+  EXPECT_EQ(redefined_of(Types::MembershipExpose), ends);
+  EXPECT_EQ(redefined_of(Types::Dependency), Set{});
+  EXPECT_EQ(redefined_of(Types::Association), Set{"Relationship::source"});
+  EXPECT_EQ(redefined_of(Types::AllocationUsage), Set{"Relationship::source"});
+  EXPECT_EQ(redefined_of(Types::BindingConnector), Set{"Relationship::source"});
+  EXPECT_EQ(redefined_of(Types::Documentation), Set{"AnnotatingElement::annotatedElement"});
+  EXPECT_EQ(redefined_of(Types::Comment), Set{});
+  EXPECT_EQ(redefined_of(Types::SelectExpression), Set{"Step::behavior"});
+  EXPECT_EQ(redefined_of(Types::ConstraintUsage), Set{"Step::behavior"});
+  EXPECT_EQ(redefined_of(Types::DecisionNode), Set{});
+  EXPECT_EQ(redefined_of(Types::Step), Set{});
+  EXPECT_EQ(redefined_of(Types::AnalysisCaseUsage), (Set{"Step::behavior", "ActionUsage::actionDefinition"}));
+  EXPECT_EQ(redefined_of(Types::IncludeUseCaseUsage), (Set{"Step::behavior", "ActionUsage::actionDefinition"}));
+  EXPECT_EQ(redefined_of(Types::EnumerationUsage), Set{"AttributeUsage::attributeDefinition"});
+  EXPECT_EQ(redefined_of(Types::AttributeUsage), Set{});
+  EXPECT_EQ(redefined_of(Types::ViewUsage), Set{"PartUsage::partDefinition"});
+  EXPECT_EQ(redefined_of(Types::MetadataUsage), Set{"ItemUsage::itemDefinition"});
+  EXPECT_EQ(redefined_of(Types::PortUsage), Set{});
+  EXPECT_EQ(redefined_of(Types::SuccessionFlowUsage), Set{"Relationship::source"});
+}
+
+TEST(SerdeCatalogue, RelationshipGroupForms) {
+  using F = RelationshipForm;
+  std::map<F, std::size_t> count;
+  for (const WriterLayout& w : writer_layouts()) ++count[w.relationship_form];
+  EXPECT_EQ(count[F::Association], 7u);  // Association and the six association definitions
+  EXPECT_EQ(count[F::Connector], 12u);   // the connectors, flows and connector usages
+  EXPECT_EQ(count[F::Plain], 43u);       // every other concrete relationship kind
+  EXPECT_EQ(writer_of(Types::Dependency)->relationship_form, F::Plain);
+  EXPECT_EQ(writer_of(Types::InterfaceDefinition)->relationship_form, F::Association);
+  EXPECT_EQ(writer_of(Types::SuccessionAsUsage)->relationship_form, F::Connector);
+  EXPECT_EQ(writer_of(Types::PartUsage)->relationship_form, F::None);
+}
+
+TEST(SerdeCatalogue, AssemblyAndSlotHandlers) {
+  std::map<AssemblyHandler, std::size_t> assembly;
+  std::map<SlotHandlerKind, std::size_t> slots;
+  for (std::size_t i = 0; i < kind_count; ++i) {
+    const auto kind = static_cast<Types>(i);
+    ++assembly[assembly_handler(kind)];
+    if (assembly_handler(kind) == AssemblyHandler::Type) {
+      ++slots[slot_handler(kind)];
+    } else {
+      EXPECT_EQ(slot_handler(kind), SlotHandlerKind::Default) << type_name(kind);
+    }
+    if (kind_sets::abstract.contains(kind)) {
+      EXPECT_EQ(assembly_handler(kind), AssemblyHandler::None);
+    }
+  }
+  using A = AssemblyHandler;
+  EXPECT_EQ(assembly[A::None], 11u);  // the ten abstract kinds and TextualRepresentation
+  EXPECT_EQ(assembly[A::SingleEnd], 23u);
+  EXPECT_EQ(assembly[A::TypeRelationship], 13u);
+  EXPECT_EQ(assembly[A::Import], 4u);
+  EXPECT_EQ(assembly[A::Namespace], 3u);
+  EXPECT_EQ(assembly[A::Comment], 2u);
+  EXPECT_EQ(assembly[A::Type], 116u);
+  using S = SlotHandlerKind;
+  EXPECT_EQ(slots[S::Default], 37u);
+  EXPECT_EQ(slots[S::Result], 40u);
+  EXPECT_EQ(slots[S::Definition], 13u);
+  EXPECT_EQ(slots[S::ConnectorUsage], 5u);
+  EXPECT_EQ(slots[S::Metadata], 2u);
+  EXPECT_EQ(assembly_handler(Types::TransitionFeatureMembership), A::SingleEnd);
+  EXPECT_EQ(assembly_handler(Types::Differencing), A::SingleEnd);
+  EXPECT_EQ(assembly_handler(Types::Disjoining), A::TypeRelationship);
+  EXPECT_EQ(slot_handler(Types::ConjugatedPortDefinition), S::Definition);
+  EXPECT_EQ(slot_handler(Types::PortDefinition), S::PortDefinition);
+  EXPECT_EQ(slot_handler(Types::IndexExpression), S::Result);
+  EXPECT_EQ(slot_handler(Types::ExhibitStateUsage), S::Default);
+  EXPECT_EQ(assembly_handler(static_cast<Types>(200)), A::None);
+}
+
 }  // namespace
 }  // namespace vorlan::sysml::serde

@@ -39,7 +39,9 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "default_end": (str, False), "after_create": (str, False), "slot_overrides": (bool, False),
              "referenced_order": (int, False), "referenced_ends": (str, False),
              "reference_path": (str, False), "reference_end_types": (list, False),
-             "reset_placeholder": (str, False), "scope_rule": (str, False), "json_supertypes": (list, False)},
+             "reset_placeholder": (str, False), "scope_rule": (str, False), "json_supertypes": (list, False),
+             "json_relationship": (str, False), "json_redefined": (list, False), "json_assembly": (str, False),
+             "json_slot_handler": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -163,6 +165,10 @@ def read_table(text: str) -> Table:
                 reset_placeholder=r.get("reset_placeholder"),
                 scope_rule=r.get("scope_rule"),
                 json_supertypes=list(r["json_supertypes"]) if "json_supertypes" in r else None,
+                json_relationship=r.get("json_relationship"),
+                json_redefined=list(r.get("json_redefined", [])),
+                json_assembly=r.get("json_assembly"),
+                json_slot_handler=r.get("json_slot_handler"),
             )
         )
     kind_sets = [

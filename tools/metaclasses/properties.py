@@ -47,6 +47,16 @@ CHILD_SLOTS = (
     "satisfaction_subject", "terminate", "reference", "children", "result",
 )
 
+# The reader's assembly handlers and slot handlers, in value order (the
+# generated `AssemblyHandler` and `SlotHandlerKind`; 0 is "none"/"default").
+ASSEMBLY_HANDLERS = ("none", "dependency", "membership", "import", "annotation", "single_end", "type_relationship",
+                     "namespace", "comment", "type")
+SLOT_HANDLERS = ("default", "result", "metadata_access", "metadata", "connector", "flow", "multiplicity_range",
+                 "connector_usage", "flow_usage", "definition", "port_definition", "transition", "accept_action",
+                 "send_action", "assignment_action", "if_action", "for_loop", "while_loop", "satisfy_requirement",
+                 "terminate_action")
+RELATIONSHIP_FORMS = ("none", "plain", "association", "connector")
+
 # Keys every element object has besides its properties; ignored by the reader.
 HEADER_KEYS = ("@id", "@type")
 
@@ -151,6 +161,23 @@ def _check(t: Table) -> None:
                 raise TableError(f"[[kind]] {k.name}: json_supertypes names {s!r}, no kind")
         if k.json_supertypes is not None and sorted(k.json_supertypes) != sorted(k.metamodel):
             raise TableError(f"[[kind]] {k.name}: json_supertypes must reorder `metamodel`, not change it")
+        where = f"[[kind]] {k.name}"
+        if k.json_relationship is not None and k.json_relationship not in RELATIONSHIP_FORMS[2:]:
+            raise TableError(f"{where}: json_relationship must be association or connector")
+        if k.json_assembly is not None and k.json_assembly not in ASSEMBLY_HANDLERS[1:]:
+            raise TableError(f"{where}: no assembly handler {k.json_assembly!r}")
+        if k.abstract and k.json_assembly is not None:
+            raise TableError(f"{where}: an abstract kind is never assembled")
+        if k.json_slot_handler is not None:
+            if k.json_assembly != "type":
+                raise TableError(f"{where}: a slot handler needs type assembly")
+            if k.json_slot_handler not in SLOT_HANDLERS[1:]:
+                raise TableError(f"{where}: no slot handler {k.json_slot_handler!r}")
+        declared = {(p.owner, p.name) for p in t.properties if p.json in ("scalar", "list")}
+        for r in k.json_redefined:
+            owner, _, name = r.partition("::")
+            if (owner, name) not in declared:
+                raise TableError(f"{where}: json_redefined names {r!r}, no written property")
     _check_reader(t)
 
 
@@ -238,6 +265,22 @@ def class_order(t: Table, name: str) -> list[str]:
     last = {c: i for i, c in enumerate(visits)}
     kept = [c for i, c in enumerate(visits) if last[c] == i]
     return list(reversed(kept))
+
+
+def relationship_form(t: Table, order: list[str]) -> str:
+    """How a writer with this class order writes the Relationship group."""
+    if "Relationship" not in order:
+        return "none"
+    forms = {t.kind(c).json_relationship for c in order} - {None}
+    if len(forms) > 1:
+        raise TableError(f"{order[-1]}: more than one form of the Relationship group ({', '.join(sorted(forms))})")
+    return forms.pop() if forms else "plain"
+
+
+def redefined(t: Table, order: list[str]) -> set[tuple[str, str]]:
+    """The attributes a writer with this class order writes only with
+    include_redefined: what any of its classes redefines."""
+    return {tuple(r.split("::", 1)) for c in order for r in t.kind(c).json_redefined}
 
 
 def group_rows(t: Table) -> dict[str, tuple[list[Property], list[Property]]]:

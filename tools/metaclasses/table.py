@@ -110,6 +110,14 @@ class Kind:
     # The direct generalisations in the JSON writer's order where it differs
     # from `metamodel` (None: `metamodel`).
     json_supertypes: list[str] | None = None
+    # The JSON writers' form of the Relationship group ("association",
+    # "connector"; None: inherited, plain for other relationships), the
+    # attributes ("Class::property") written only with include_redefined
+    # from this kind down, and the reader's assembly and slot handler.
+    json_relationship: str | None = None
+    json_redefined: list[str] = field(default_factory=list)
+    json_assembly: str | None = None
+    json_slot_handler: str | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None

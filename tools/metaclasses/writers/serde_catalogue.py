@@ -8,7 +8,8 @@ a table change that moves one fails here, not in a test run."""
 from __future__ import annotations
 
 from metaclasses.cpp import BANNER
-from metaclasses.properties import (CHILD_SLOTS, DATA_ATTRIBUTES, class_order, group_rows, reader_maps)
+from metaclasses.properties import (ASSEMBLY_HANDLERS, CHILD_SLOTS, DATA_ATTRIBUTES, RELATIONSHIP_FORMS, SLOT_HANDLERS,
+                                    class_order, group_rows, reader_maps, redefined, relationship_form)
 from metaclasses.table import Table, TableError
 
 # The format's counts, asserted at generation.
@@ -17,6 +18,10 @@ WRITERS = 165
 KEYS_WITH_EFFECT = 70
 STANDARD_IGNORED = 275
 INTERNAL_IGNORED = 293
+# The reader's assembly: kinds per handler, and the type kinds per slot handler.
+ASSEMBLY_COUNTS = {"none": 11, "dependency": 1, "membership": 1, "import": 4, "annotation": 1, "single_end": 23,
+                   "type_relationship": 13, "namespace": 3, "comment": 2, "type": 116}
+SLOT_HANDLER_COUNTS = {"default": 37, "result": 40, "definition": 13, "connector_usage": 5, "connector": 3}
 
 MASK64 = (1 << 64) - 1
 GOLDEN = 0x9E3779B97F4A7C15
@@ -135,6 +140,7 @@ def render_serde(t: Table) -> dict[str, str]:
     # Writers, in kind order.
     group_ids: list[str] = []
     sequence: list[int] = []
+    redefined_keys: list[int] = []
     rows: list[str] = []
     writer_of_kind: list[int] = []
     for k in t.kinds:
@@ -148,7 +154,14 @@ def render_serde(t: Table) -> dict[str, str]:
         sequence += [key_index[id(p)] for p in scalars]
         l0 = len(sequence)
         sequence += [key_index[id(p)] for p in lists]
-        rows.append(f"    {{Types::{k.name}, {g0}, {len(order)}, {s0}, {len(scalars)}, {l0}, {len(lists)}}},")
+        gated = redefined(t, order)
+        r0 = len(redefined_keys)
+        redefined_keys += [key_index[id(p)] for p in scalars + lists if (p.owner, p.name) in gated]
+        if len(redefined_keys) - r0 != len(gated):
+            raise TableError(f"[[kind]] {k.name}: a redefined attribute is not among the writer's keys")
+        form = _camel(relationship_form(t, order))
+        rows.append(f"    {{Types::{k.name}, {g0}, {len(order)}, {s0}, {len(scalars)}, {l0}, {len(lists)}, "
+                    f"{r0}, {len(redefined_keys) - r0}, RelationshipForm::{form}}},")
     out.append(f"inline constexpr std::array<WriterLayout, {len(rows)}> writer_layouts{{{{")
     out += rows
     out += ["}};", ""]
@@ -158,6 +171,9 @@ def render_serde(t: Table) -> dict[str, str]:
     out.append(f"inline constexpr std::array<std::uint16_t, {len(sequence)}> writer_sequence{{{{")
     for i in range(0, len(sequence), 16):
         out.append("    " + " ".join(f"{v}," for v in sequence[i:i + 16]))
+    out += ["}};", ""]
+    out.append(f"inline constexpr std::array<std::uint16_t, {max(1, len(redefined_keys))}> writer_redefined{{{{")
+    out.append("    " + " ".join(f"{v}," for v in redefined_keys or [0]))
     out += ["}};", ""]
     out.append("// The writer of each kind (255: abstract, no writer).")
     out.append(f"inline constexpr std::array<std::uint8_t, {len(writer_of_kind)}> writer_of_kind{{{{")
@@ -183,6 +199,21 @@ def render_serde(t: Table) -> dict[str, str]:
                 signed = payload - (1 << 32) if payload >= 1 << 31 else payload
                 out.append(f"    {{{_str(key)}, {{{signed}, AttributeCategory{{{cat}}}}}}},")
         out += ["}};", ""]
+    assembly = [k.json_assembly or "none" for k in t.kinds]
+    slot_handlers = [k.json_slot_handler or "default" for k in t.kinds if k.json_assembly == "type"]
+    for what, values, counts in (("assembly", assembly, ASSEMBLY_COUNTS),
+                                 ("slot handler", slot_handlers, SLOT_HANDLER_COUNTS)):
+        for name, want in counts.items():
+            if values.count(name) != want:
+                raise TableError(f"{values.count(name)} kinds with {what} {name!r}, the reader has {want}")
+    out.append("// The reader's assembly handler and slot handler of each kind.")
+    out.append(f"inline constexpr std::array<AssemblyHandler, {len(t.kinds)}> assembly_of_kind{{{{")
+    out += [f"    AssemblyHandler::{_camel(k.json_assembly or 'none')},  // {k.name}" for k in t.kinds]
+    out += ["}};"]
+    out.append(f"inline constexpr std::array<SlotHandlerKind, {len(t.kinds)}> slot_handler_of_kind{{{{")
+    out += [f"    SlotHandlerKind::{_camel(k.json_slot_handler or 'default')},  // {k.name}" for k in t.kinds]
+    out += ["}};", ""]
+
     longest = max(len(k) for m in (standard, internal) for k in m)
     out.append(f"inline constexpr std::size_t longest_key = {longest};")
     out.append("")
@@ -203,6 +234,16 @@ def render_serde(t: Table) -> dict[str, str]:
     enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(CHILD_SLOTS)]
     enums += ["};", "", f"inline constexpr std::array<std::string_view, {len(CHILD_SLOTS)}> child_slot_texts{{"]
     enums += [f"    {_str(n)}," for n in CHILD_SLOTS]
+    enums += ["};", "", "/// How the reader assembles an element of a kind once its object is read.",
+              "enum class AssemblyHandler : std::uint8_t {"]
+    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(ASSEMBLY_HANDLERS)]
+    enums += ["};", "", "/// The slot handler of a kind that the reader assembles as a type.",
+              "enum class SlotHandlerKind : std::uint8_t {"]
+    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(SLOT_HANDLERS)]
+    enums += ["};", "", "/// How a writer writes the Relationship group: not at all, plain, or from",
+              "/// the association or connector ends.",
+              "enum class RelationshipForm : std::uint8_t {"]
+    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(RELATIONSHIP_FORMS)]
     enums += ["};", "", "}  // namespace vorlan::sysml::serde", ""]
     return {"catalogue_data.hpp": "\n".join(out), "reader_enums.hpp": "\n".join(enums)}
 
