@@ -318,6 +318,15 @@ TEST(SerdeCatalogue, ReaderEdgeCases) {
   EXPECT_EQ(DESERIALIZE_STANDARD.find("client")->node().slot, ChildSlot::Client);
 }
 
+TEST(SerdeCatalogue, KeyHashIsTheGeneratorsHash) {
+  // Values of tools/metaclasses/writers/serde_catalogue.py's key_hash: the
+  // tables were placed with it.
+  EXPECT_EQ(detail::key_hash(""), 0x9e3779b97f4a7c15u);
+  EXPECT_EQ(detail::key_hash("@id"), 0x10f6f8aab024fc73u);
+  EXPECT_EQ(detail::key_hash("name"), 0xf7fa5a225641f338u);
+  EXPECT_EQ(detail::key_hash("ownedRelationship"), 0xa9243572d1e723beu);
+}
+
 TEST(SerdeCatalogue, LookupsTakeAnyBytes) {
   const std::string nul_inside("name\0x", 6);
   const std::string invalid_utf8 = "\xff\xfe\x80name";

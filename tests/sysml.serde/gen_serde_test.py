@@ -86,8 +86,9 @@ class PerfectHash(unittest.TestCase):
                 self.assertEqual(slots[mix(h, disp[h & (len(disp) - 1)]) & (size - 1)], k)
 
     def test_the_key_hash_reads_little_endian_words(self):
-        # The values the C++ `detail::key_hash` gives (tests/sysml.serde checks the C++ side).
+        # The C++ `detail::key_hash` gives the same (catalogue_test.cpp, KeyHashIsTheGeneratorsHash).
         self.assertEqual(key_hash(""), 0x9E3779B97F4A7C15)
+        self.assertEqual(key_hash("ownedRelationship"), 0xA9243572D1E723BE)
         self.assertNotEqual(key_hash("name"), key_hash("name\0"))
         self.assertNotEqual(key_hash("ownedRelationship"), key_hash("ownedRelationshiq"))
 
