@@ -88,42 +88,38 @@ struct LiteralFormatter : fmt::formatter<std::string_view> {
 };
 
 }  // namespace detail
+
+/// The enumerations that format as their literal text.
+template <typename E>
+inline constexpr bool formats_as_literal = false;
+template <>
+inline constexpr bool formats_as_literal<VisibilityKind> = true;
+template <>
+inline constexpr bool formats_as_literal<FeatureDirectionKind> = true;
+template <>
+inline constexpr bool formats_as_literal<PortionKind> = true;
+template <>
+inline constexpr bool formats_as_literal<TriggerKind> = true;
+template <>
+inline constexpr bool formats_as_literal<RequirementConstraintKind> = true;
+template <>
+inline constexpr bool formats_as_literal<StateSubactionKind> = true;
+template <>
+inline constexpr bool formats_as_literal<TransitionFeatureKind> = true;
+template <>
+inline constexpr bool formats_as_literal<Operator> = true;
+template <>
+inline constexpr bool formats_as_literal<ExplicitOperator> = true;
+template <>
+inline constexpr bool formats_as_literal<DataAttribute> = true;
+template <>
+inline constexpr bool formats_as_literal<ChildSlot> = true;
+
 }  // namespace vorlan::sysml::serde
 
-template <>
-struct fmt::formatter<vorlan::sysml::serde::DataAttribute>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::serde::DataAttribute> {};
-template <>
-struct fmt::formatter<vorlan::sysml::serde::ChildSlot>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::serde::ChildSlot> {};
-
-// The model's enumerations format as their literal texts too; these
-// formatters live here because the JSON format fixes the texts and the
-// "unknown" rule, and no lower layer formats these values.
-template <>
-struct fmt::formatter<vorlan::sysml::VisibilityKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::VisibilityKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::FeatureDirectionKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::FeatureDirectionKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::PortionKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::PortionKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::TriggerKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::TriggerKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::RequirementConstraintKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::RequirementConstraintKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::StateSubactionKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::StateSubactionKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::TransitionFeatureKind>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::TransitionFeatureKind> {};
-template <>
-struct fmt::formatter<vorlan::sysml::Operator>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::Operator> {};
-template <>
-struct fmt::formatter<vorlan::sysml::ExplicitOperator>
-    : vorlan::sysml::serde::detail::LiteralFormatter<vorlan::sysml::ExplicitOperator> {};
+// The model's enumerations format as their literal texts too; the formatter
+// lives here because the JSON format fixes the texts and the "unknown" rule,
+// and no lower layer formats these values.
+template <typename E>
+  requires vorlan::sysml::serde::formats_as_literal<E>
+struct fmt::formatter<E, char> : vorlan::sysml::serde::detail::LiteralFormatter<E> {};

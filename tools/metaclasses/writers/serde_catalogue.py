@@ -221,31 +221,34 @@ def render_serde(t: Table) -> dict[str, str]:
     out.append("")
 
     enums = [f"// {BANNER}", "#pragma once", "", "#include <array>", "#include <cstdint>",
-             "#include <string_view>", "", "namespace vorlan::sysml::serde {", "",
-             "/// The data attributes of the reader: what a data key sets on the element",
-             "/// (the value is the position here; 15 and 24 have no key).",
-             "enum class DataAttribute : std::uint8_t {"]
-    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(DATA_ATTRIBUTES)]
-    enums += ["};", "", f"inline constexpr std::array<std::string_view, {len(DATA_ATTRIBUTES)}> data_attribute_texts{{"]
-    enums += [f"    {_str(n)}," for n in DATA_ATTRIBUTES]
-    enums += ["};", "", "/// The sections of an element, in the order of the textual notation: where",
-              "/// the reader places a referenced or owned element.",
-              "enum class ChildSlot : std::uint8_t {"]
-    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(CHILD_SLOTS)]
-    enums += ["};", "", f"inline constexpr std::array<std::string_view, {len(CHILD_SLOTS)}> child_slot_texts{{"]
-    enums += [f"    {_str(n)}," for n in CHILD_SLOTS]
-    enums += ["};", "", "/// How the reader assembles an element of a kind once its object is read.",
-              "enum class AssemblyHandler : std::uint8_t {"]
-    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(ASSEMBLY_HANDLERS)]
-    enums += ["};", "", "/// The slot handler of a kind that the reader assembles as a type.",
-              "enum class SlotHandlerKind : std::uint8_t {"]
-    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(SLOT_HANDLERS)]
-    enums += ["};", "", "/// How a writer writes the Relationship group: not at all, plain, or from",
-              "/// the association or connector ends.",
-              "enum class RelationshipForm : std::uint8_t {"]
-    enums += [f"  {_camel(n)} = {i}," for i, n in enumerate(RELATIONSHIP_FORMS)]
-    enums += ["};", "", "}  // namespace vorlan::sysml::serde", ""]
+             "#include <string_view>", "", "namespace vorlan::sysml::serde {", ""]
+    enums += _enumeration("DataAttribute", DATA_ATTRIBUTES, "data_attribute_texts", [
+        "The data attributes of the reader: what a data key sets on the element",
+        "(the value is the position here; 15 and 24 have no key)."])
+    enums += _enumeration("ChildSlot", CHILD_SLOTS, "child_slot_texts", [
+        "The sections of an element, in the order of the textual notation: where",
+        "the reader places a referenced or owned element."])
+    enums += _enumeration("AssemblyHandler", ASSEMBLY_HANDLERS, None, [
+        "How the reader assembles an element of a kind once its object is read."])
+    enums += _enumeration("SlotHandlerKind", SLOT_HANDLERS, None, [
+        "The slot handler of a kind that the reader assembles as a type."])
+    enums += _enumeration("RelationshipForm", RELATIONSHIP_FORMS, None, [
+        "How a writer writes the Relationship group: not at all, plain, or from",
+        "the association or connector ends."])
+    enums += ["}  // namespace vorlan::sysml::serde", ""]
     return {"catalogue_data.hpp": "\n".join(out), "reader_enums.hpp": "\n".join(enums)}
+
+
+def _enumeration(name: str, values: tuple[str, ...], texts: str | None, doc: list[str]) -> list[str]:
+    """A one-byte enumeration in value order, with its text table when named."""
+    out = [f"/// {line}" for line in doc] + [f"enum class {name} : std::uint8_t {{"]
+    out += [f"  {_camel(v)} = {i}," for i, v in enumerate(values)]
+    out += ["};", ""]
+    if texts:
+        out.append(f"inline constexpr std::array<std::string_view, {len(values)}> {texts}{{")
+        out += [f"    {_str(v)}," for v in values]
+        out += ["};", ""]
+    return out
 
 
 def _camel(snake: str) -> str:
