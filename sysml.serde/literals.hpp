@@ -91,29 +91,12 @@ struct LiteralFormatter : fmt::formatter<std::string_view> {
 
 /// The enumerations that format as their literal text.
 template <typename E>
-inline constexpr bool formats_as_literal = false;
-template <>
-inline constexpr bool formats_as_literal<VisibilityKind> = true;
-template <>
-inline constexpr bool formats_as_literal<FeatureDirectionKind> = true;
-template <>
-inline constexpr bool formats_as_literal<PortionKind> = true;
-template <>
-inline constexpr bool formats_as_literal<TriggerKind> = true;
-template <>
-inline constexpr bool formats_as_literal<RequirementConstraintKind> = true;
-template <>
-inline constexpr bool formats_as_literal<StateSubactionKind> = true;
-template <>
-inline constexpr bool formats_as_literal<TransitionFeatureKind> = true;
-template <>
-inline constexpr bool formats_as_literal<Operator> = true;
-template <>
-inline constexpr bool formats_as_literal<ExplicitOperator> = true;
-template <>
-inline constexpr bool formats_as_literal<DataAttribute> = true;
-template <>
-inline constexpr bool formats_as_literal<ChildSlot> = true;
+inline constexpr bool formats_as_literal =
+    (std::is_same_v<E, VisibilityKind> || std::is_same_v<E, FeatureDirectionKind> ||
+     std::is_same_v<E, PortionKind> || std::is_same_v<E, TriggerKind> ||
+     std::is_same_v<E, RequirementConstraintKind> || std::is_same_v<E, StateSubactionKind> ||
+     std::is_same_v<E, TransitionFeatureKind> || std::is_same_v<E, Operator> ||
+     std::is_same_v<E, ExplicitOperator> || std::is_same_v<E, DataAttribute> || std::is_same_v<E, ChildSlot>);
 
 }  // namespace vorlan::sysml::serde
 
