@@ -426,26 +426,61 @@ TEST(SerdeCatalogue, SectionsAndTheKindsTheyApplyTo) {
   };
   using S = ChildSlot;
   using T = Types;
+  constexpr std::string_view features = "only applicable to Features";
+  constexpr std::string_view types = "only applicable to Types";
+  constexpr std::string_view transitions = "only applicable to TransitionUsages";
   const Case cases[] = {
-      {S::CrossingFeature, "crossing_feature", 83, T::PartUsage, T::Package, "only applicable to Features"},
+      {S::CrossingFeature, "crossing_feature", 83, T::PartUsage, T::Package, features},
       {S::Prefixes, "prefixes", 125, T::Dependency, T::Membership, "only applicable to Dependencies and Namespaces"},
-      {S::Heritage, "heritage", 121, T::Classifier, T::Comment, "only applicable to Types"},
+      {S::Heritage, "heritage", 121, T::Classifier, T::Comment, types},
+      {S::Multiplicity, "multiplicity", 121, T::Feature, T::Package, types},
+      {S::TypeRelationships, "type_relationships", 121, T::Type, T::Namespace, types},
+      {S::Value, "value", 83, T::AttributeUsage, T::AttributeDefinition, features},
       {S::About, "about", 6, T::MetadataUsage, T::Feature, "only applicable to standard AnnotatingElements"},
+      {S::TransitionSource, "transition_source", 1, T::TransitionUsage, T::ActionUsage, transitions},
+      {S::TransitionLinkSource, "transition_link_source", 1, T::TransitionUsage, T::Succession, transitions},
       {S::Payload, "payload", 7, T::SuccessionFlow, T::Connector,
        "only applicable to AcceptActionUsages, SendActionUsages, Flows, and TransitionUsages"},
       {S::Ends, "ends", 13, T::BindingConnectorAsUsage, T::PartUsage, "only applicable to standard Connectors"},
       {S::Messages, "messages", 2, T::SuccessionFlowUsage, T::Flow, "only applicable to FlowUsages"},
-      {S::Guard, "guard", 1, T::TransitionUsage, T::StateUsage, "only applicable to TransitionUsages"},
+      {S::Trigger, "trigger", 1, T::TransitionUsage, T::AcceptActionUsage, transitions},
+      {S::Guard, "guard", 1, T::TransitionUsage, T::StateUsage, transitions},
+      {S::Effect, "effect", 1, T::TransitionUsage, T::PerformActionUsage, transitions},
+      {S::TransitionSuccession, "transition_succession", 1, T::TransitionUsage, T::SuccessionAsUsage, transitions},
+      {S::TransitionLink, "transition_link", 1, T::TransitionUsage, T::Feature, transitions},
       {S::Source, "source", 46, T::Annotation, T::Comment, "only applicable to Relationships"},
+      {S::Target, "target", 46, T::FlowUsage, T::PartUsage, "only applicable to Relationships"},
+      {S::TargetMember, "target_member", 1, T::AssignmentActionUsage, T::ActionUsage,
+       "only applicable to AssignmentActionUsages"},
+      {S::AssignedValue, "assigned_value", 1, T::AssignmentActionUsage, T::FeatureValue,
+       "only applicable to AssignmentActionUsages"},
       {S::Client, "client", 1, T::Dependency, T::Membership, "only applicable to Dependencies"},
+      {S::Supplier, "supplier", 1, T::Dependency, T::Annotation, "only applicable to Dependencies"},
+      {S::Condition, "condition", 2, T::IfActionUsage, T::ForLoopActionUsage,
+       "only applicable to IfActionUsages and WhileLoopActionUsages"},
+      {S::Variable, "variable", 1, T::ForLoopActionUsage, T::WhileLoopActionUsage,
+       "only applicable to ForLoopActionUsages"},
+      {S::Sequence, "sequence", 1, T::ForLoopActionUsage, T::LoopActionUsage, "only applicable to ForLoopActionUsages"},
       {S::Body, "body", 2, T::WhileLoopActionUsage, T::IfActionUsage,
        "only applicable to WhileLoopActionUsages and ForLoopActionUsages"},
+      {S::Until, "until", 1, T::WhileLoopActionUsage, T::ForLoopActionUsage, "only applicable to WhileLoopActionUsages"},
+      {S::Else, "else", 1, T::IfActionUsage, T::DecisionNode, "only applicable to IfActionUsages"},
+      {S::Then, "then", 1, T::IfActionUsage, T::WhileLoopActionUsage, "only applicable to IfActionUsages"},
+      {S::Range, "range", 1, T::MultiplicityRange, T::Multiplicity, "only applicable to MultiplicityRanges"},
+      {S::Sender, "sender", 1, T::SendActionUsage, T::AcceptActionUsage, "only applicable to SendActionUsages"},
       {S::Receiver, "receiver", 2, T::AcceptActionUsage, T::ActionUsage,
        "only applicable to AcceptActionUsages, SendActionUsages"},
+      {S::SatisfactionSubject, "satisfaction_subject", 1, T::SatisfyRequirementUsage, T::AssertConstraintUsage,
+       "only applicable to SatisfyRequirementUsages"},
+      {S::Terminate, "terminate", 1, T::TerminateActionUsage, T::ActionUsage,
+       "only applicable to TerminateActionUsages"},
+      {S::Reference, "reference", 1, T::MetadataAccessExpression, T::FeatureReferenceExpression,
+       "only applicable to MetadataAccessExpressions"},
       {S::Children, "children", 170, T::Membership, T::Comment, "only applicable to Relationships and Namespaces"},
       {S::Result, "result", 44, T::ConstraintDefinition, T::ActionUsage,
        "only applicable to standard Functions and Expressions"},
   };
+  ASSERT_EQ(std::size(cases), 38u);
   ASSERT_EQ(child_slot_rules().size(), 38u);
   for (const Case& c : cases) {
     EXPECT_EQ(literal_text(c.slot), c.text);
