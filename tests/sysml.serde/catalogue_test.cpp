@@ -449,7 +449,7 @@ TEST(SerdeCatalogue, SectionsAndTheKindsTheyApplyTo) {
       {S::TransitionSuccession, "transition_succession", 1, T::TransitionUsage, T::SuccessionAsUsage, transitions},
       {S::TransitionLink, "transition_link", 1, T::TransitionUsage, T::Feature, transitions},
       {S::Source, "source", 46, T::Annotation, T::Comment, "only applicable to Relationships"},
-      {S::Target, "target", 46, T::FlowUsage, T::PartUsage, "only applicable to Relationships"},
+      {S::Target, "target", 46, T::FeatureTyping, T::FlowUsage, "only applicable to Relationships"},
       {S::TargetMember, "target_member", 1, T::AssignmentActionUsage, T::ActionUsage,
        "only applicable to AssignmentActionUsages"},
       {S::AssignedValue, "assigned_value", 1, T::AssignmentActionUsage, T::FeatureValue,
