@@ -236,7 +236,7 @@ TEST_F(MetamodelLibrary, JsonFlagsAgreeWithTheDeclarations) {
   // (ownedMember, ownedFeature, ...) are owned through ownedRelationship and
   // ownedRelatedElement, so the format writes them as plain references.
   for (const TableProperty& p : table_properties()) {
-    if (!p.json || *p.json == "header" || !p.library) continue;
+    if (!p.json || !p.library) continue;
     EXPECT_EQ(p.json_derived, p.derived) << p;
     EXPECT_EQ(p.optional, p.lower == 0) << p;
     EXPECT_EQ(p.owned, p.composite && !p.derived) << p;

@@ -49,7 +49,7 @@ class Schemas(unittest.TestCase):
         membership = {"@type": "OwningMembership", "@id": ID2, "elementId": ID2, "visibility": "public",
                       "memberElement": {"@id": ID1, "@uri": "file:///a.sysml"}, "isImplied": False,
                       "memberElementId": ID1, "source": [{"@id": ID1}], "target": [{"@id": ID1}]}
-        literal = {"@type": "LiteralInteger", "@id": ID1, "value": 3}
+        literal = {"@type": "LiteralInteger", "@id": ID1, "value": 3, "qualifiedName": None, "name": None}
         self.assertValid(self.standard, [package, membership, literal])
         internal = {"@type": "Package", "@id": ID1, "element_id": ID1, "owned_relationships": [{"@id": ID2}]}
         self.assertValid(self.internal, [internal, {"@type": "OperatorExpression", "@id": ID2, "operator_": "+"}])
@@ -63,6 +63,7 @@ class Schemas(unittest.TestCase):
             {**base, "ownedRelationship": {"@id": ID2}},             # a list is an array
             {**base, "declaredName": 3},
             {"@type": "Specialization", "@id": ID1, "general": None},  # null only where optional
+            {**base, "elementId": None},
             {"@type": "Membership", "@id": ID1, "visibility": "Public"},
             {"@type": "Element", "@id": ID1},                          # abstract kinds have no objects
             {"@type": "Package"},
