@@ -23,7 +23,7 @@ constexpr std::array<ChildSlotRule, child_slot_count> rules{{
     {S::Multiplicity, ck::Type, types},
     {S::TypeRelationships, ck::Type, types},
     {S::Value, ck::Feature, features},
-    {S::About, ks::child_slot_about, "only applicable to standard AnnotatingElements"},
+    {S::About, ks::annotating_element, "only applicable to standard AnnotatingElements"},
     {S::TransitionSource, ck::TransitionUsage, transitions},
     {S::TransitionLinkSource, ck::TransitionUsage, transitions},
     {S::Payload, ks::child_slot_payload,

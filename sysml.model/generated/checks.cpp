@@ -241,7 +241,6 @@ static_assert(kind_sets::non_feature_membership.count() == 5);
 static_assert(kind_sets::occurrence_definition_type.count() == 31);
 static_assert(kind_sets::item_definition_type.count() == 13);
 static_assert(kind_sets::child_slot_prefixes.count() == 125);
-static_assert(kind_sets::child_slot_about.count() == 6);
 static_assert(kind_sets::child_slot_payload.count() == 7);
 static_assert(kind_sets::child_slot_ends.count() == 13);
 static_assert(kind_sets::child_slot_receiver.count() == 2);

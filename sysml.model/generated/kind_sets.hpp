@@ -535,10 +535,6 @@ inline constexpr KindSet item_definition_type = KindSet::from_words({0x200000080
 /// From: classes Namespace, Dependency.
 inline constexpr KindSet child_slot_prefixes = KindSet::from_words({0x3ffff7fd08050024u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u});  // 125
 
-/// Reader section about: annotating elements, metadata features and usages.
-/// From: classes AnnotatingElement, MetadataFeature, MetadataUsage.
-inline constexpr KindSet child_slot_about = KindSet::from_words({0x1000000000000b80u, 0x0000000000000000u, 0x0000000000000010u, 0x0000000000000000u});  // 6
-
 /// Reader section payload: flows, flow usages, transitions, accept and send actions.
 /// From: classes Flow, FlowUsage, TransitionUsage, AcceptActionUsage, SendActionUsage.
 inline constexpr KindSet child_slot_payload = KindSet::from_words({0x0000000000000000u, 0x0000184000002100u, 0x0000000020000200u, 0x0000000000000000u});  // 7

@@ -491,6 +491,42 @@ TEST(SerdeCatalogue, SectionsAndTheKindsTheyApplyTo) {
   EXPECT_EQ(check_slot(T::Package, ChildSlot{38}), "not a section");
 }
 
+TEST(SerdeCatalogue, ReaderKindSetsAreTheModelsSets) {
+  // The kind sets the reader tests element kinds against, with the sizes the
+  // format gives them, found among the model's sets.
+  namespace ck = class_kinds;
+  namespace mk = metamodel_kinds;
+  namespace ks = kind_sets;
+  struct Case {
+    std::string_view name;
+    KindSet set;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"features", ck::Feature, 83},
+      {"types", ck::Type, 121},
+      {"relationships", ck::Relationship, 46},
+      {"relationship-like", mk::Relationship, 66},
+      {"occurrence usages", mk::OccurrenceUsage, 43},
+      {"occurrences", mk::OccurrenceUsage | mk::OccurrenceDefinition, 66},
+      {"usages", mk::Usage, 50},
+      {"definitions", mk::Definition, 26},
+      {"owning kinds", ck::OwningMembership, 19},
+      {"membership kinds", ks::membership_or_import, 24},
+      {"heritage kinds", ks::heritage, 10},
+      {"type-relationship kinds", ks::type_relationship_list, 7},
+      {"annotating kinds", ks::annotating_element, 6},
+      {"relationship-child kinds", ks::relationship_child, 138},
+      {"expression kinds", ck::Expression, 21},
+      {"action kinds", ck::ActionUsage, 24},
+      {"operator expression kinds", ck::OperatorExpression, 5},
+      {"requirement constraint membership kinds", ck::RequirementConstraintMembership, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.set.count(), c.count) << c.name;
+  // Relationship-like: the relationships, associations and connectors.
+  EXPECT_EQ(mk::Relationship, ck::Relationship | ks::association_or_connector);
+}
+
 // ---------------------------------------------------------------- per-kind rules
 
 std::set<std::string> redefined_of(Types kind) {
