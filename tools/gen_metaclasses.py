@@ -5,8 +5,10 @@ The table, sysml.model/metaclasses.toml, is the one place where the element
 kinds are listed by hand. This script reads it, checks it (ids in order,
 every name defined, no cycles, no overlapping attribute fields, the sizes of
 the named kind sets) and writes the C++ that repeats per kind into
-sysml.model/generated/, and the implicit-specialisation tables into
-sysml.stdlib/generated/.
+sysml.model/generated/, the implicit-specialisation tables into
+sysml.stdlib/generated/, the JSON attribute catalogue into
+sysml.serde/generated/ and the JSON Schemas of the model format into
+sysml.serde/schema/.
 
     tools/gen_metaclasses.py            rewrite both generated folders
     tools/gen_metaclasses.py --check    regenerate into a temporary folder and
@@ -49,6 +51,8 @@ from metaclasses.writers.mixin_casts import render_mixin_casts
 from metaclasses.writers.printer import render_printer
 from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
+from metaclasses.writers.serde_catalogue import render_serde
+from metaclasses.writers.serde_schema import render_schemas
 from metaclasses.writers.slot_catalogue import render_slot_catalogue
 from metaclasses.writers.types import render_types
 
@@ -59,6 +63,11 @@ STDLIB_OUT_DIR = ROOT / "sysml.stdlib" / "generated"
 PRINTER_OUT_DIR = ROOT / "sysml.printer" / "generated"
 
 __all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "render_stdlib", "render_printer", "TableError", "read_table", "render", "write", "check", "main"]
+SERDE_OUT_DIR = ROOT / "sysml.serde" / "generated"
+SCHEMA_OUT_DIR = ROOT / "sysml.serde" / "schema"
+
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "render_stdlib", "render_serde",
+           "render_schemas", "TableError", "read_table", "render", "write", "check", "main"]
 
 
 def render(t: Table) -> dict[str, str]:
@@ -105,6 +114,10 @@ def main(argv: list[str] | None = None) -> int:
                         help="folder of the generated implicit-specialisation tables")
     parser.add_argument("--printer-out", type=pathlib.Path, default=PRINTER_OUT_DIR,
                         help="folder of the generated printer dispatch")
+    parser.add_argument("--serde-out", type=pathlib.Path, default=SERDE_OUT_DIR,
+                        help="folder of the generated JSON attribute catalogue")
+    parser.add_argument("--schema-out", type=pathlib.Path, default=SCHEMA_OUT_DIR,
+                        help="folder of the generated JSON Schemas of the model format")
     parser.add_argument("--check", action="store_true", help="compare instead of writing; exit 1 on a difference")
     args = parser.parse_args(argv)
     try:
@@ -114,6 +127,7 @@ def main(argv: list[str] | None = None) -> int:
         return 2
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
                (render_printer(table), args.printer_out)]
+               (render_serde(table), args.serde_out), (render_schemas(table), args.schema_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
         return generated_files.report(problems, [out for _, out in outputs], args.table.name)

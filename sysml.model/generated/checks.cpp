@@ -240,6 +240,14 @@ static_assert(kind_sets::non_parameter_membership.count() == 15);
 static_assert(kind_sets::non_feature_membership.count() == 5);
 static_assert(kind_sets::occurrence_definition_type.count() == 31);
 static_assert(kind_sets::item_definition_type.count() == 13);
+static_assert(kind_sets::child_slot_prefixes.count() == 125);
+static_assert(kind_sets::child_slot_payload.count() == 7);
+static_assert(kind_sets::child_slot_ends.count() == 13);
+static_assert(kind_sets::child_slot_receiver.count() == 2);
+static_assert(kind_sets::child_slot_condition.count() == 2);
+static_assert(kind_sets::child_slot_body.count() == 2);
+static_assert(kind_sets::child_slot_children.count() == 170);
+static_assert(kind_sets::child_slot_result.count() == 44);
 
 }  // namespace
 }  // namespace vorlan::sysml

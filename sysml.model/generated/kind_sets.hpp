@@ -531,6 +531,38 @@ inline constexpr KindSet occurrence_definition_type = KindSet::from_words({0x200
 /// From: metamodel Structure.
 inline constexpr KindSet item_definition_type = KindSet::from_words({0x2000000800000000u, 0x8000030d80000002u, 0x00000000000000a8u, 0x0000000000000000u});  // 13
 
+/// Reader section prefixes: namespaces and dependencies.
+/// From: classes Namespace, Dependency.
+inline constexpr KindSet child_slot_prefixes = KindSet::from_words({0x3ffff7fd08050024u, 0xffffffefff7fffafu, 0x00003a81fffc0fffu, 0x0000000000000000u});  // 125
+
+/// Reader section payload: flows, flow usages, transitions, accept and send actions.
+/// From: classes Flow, FlowUsage, TransitionUsage, AcceptActionUsage, SendActionUsage.
+inline constexpr KindSet child_slot_payload = KindSet::from_words({0x0000000000000000u, 0x0000184000002100u, 0x0000000020000200u, 0x0000000000000000u});  // 7
+
+/// Reader section ends: connectors and connector usages.
+/// From: classes ConnectorAsUsage, Connector.
+inline constexpr KindSet child_slot_ends = KindSet::from_words({0x0000000000000000u, 0x000000c000627180u, 0x0000000000000700u, 0x0000000000000000u});  // 13
+
+/// Reader section receiver: accept and send actions.
+/// From: classes AcceptActionUsage, SendActionUsage.
+inline constexpr KindSet child_slot_receiver = KindSet::from_words({0x0000000000000000u, 0x0000100000000000u, 0x0000000020000000u, 0x0000000000000000u});  // 2
+
+/// Reader section condition: if and while actions.
+/// From: classes IfActionUsage, WhileLoopActionUsage.
+inline constexpr KindSet child_slot_condition = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000110000000u, 0x0000000000000000u});  // 2
+
+/// Reader section body: for and while loops.
+/// From: classes ForLoopActionUsage, WhileLoopActionUsage.
+inline constexpr KindSet child_slot_body = KindSet::from_words({0x0000000000000000u, 0x0000000000000000u, 0x0000000102000000u, 0x0000000000000000u});  // 2
+
+/// Reader section children: relationships and namespaces.
+/// From: classes Namespace, Relationship.
+inline constexpr KindSet child_slot_children = KindSet::from_words({0xfffffffffffff47eu, 0xffffffffffffffffu, 0x00007fffffffffffu, 0x0000000000000000u});  // 170
+
+/// Reader section result: functions, expressions and the calculation and constraint kinds.
+/// From: classes Expression, CalculationUsage, ConstraintUsage, CalculationDefinition, ConstraintDefinition, Function.
+inline constexpr KindSet child_slot_result = KindSet::from_words({0x0ffff50000000000u, 0x3fdfe0000000002cu, 0x00002800040c0003u, 0x0000000000000000u});  // 44
+
 }  // namespace kind_sets
 
 namespace detail {

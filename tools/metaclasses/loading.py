@@ -11,6 +11,7 @@ from metaclasses.table import (ATTRIBUTE_BYTES, MAX_KINDS, Attribute, DetailClas
                                Selector, Slot, Table, TableError, TypesView, check_unique)
 from metaclasses.closures import derive_sets
 from metaclasses.implicit import IMPLICIT_SECTIONS, read_implicit
+from metaclasses.properties import PROPERTY_SECTIONS, read_properties
 
 
 IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*\Z")
@@ -42,6 +43,9 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "printer": (str, False), "print_refused": (bool, False), "print_mode": (str, False),
              "print_arguments": (list, False), "result_expression": (bool, False),
              "print_children": (str, False)},
+             "reset_placeholder": (str, False), "scope_rule": (str, False), "json_supertypes": (list, False),
+             "json_relationship": (str, False), "json_redefined": (list, False), "json_assembly": (str, False),
+             "json_slot_handler": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -59,6 +63,8 @@ SLOT_COLUMNS: dict[str, tuple[type, bool]] = {
 # The implicit-specialisation sections have readers of their own
 # (metaclasses/implicit.py); listed here so that they count as known.
 SECTIONS.update(IMPLICIT_SECTIONS)
+# The property rows have a reader of their own (metaclasses/properties.py).
+SECTIONS.update(PROPERTY_SECTIONS)
 
 
 def _rows(data: dict, section: str) -> list[dict]:
@@ -168,6 +174,11 @@ def read_table(text: str) -> Table:
                 print_arguments=list(r.get("print_arguments", [])),
                 result_expression=r.get("result_expression", False),
                 print_children=r.get("print_children"),
+                json_supertypes=list(r["json_supertypes"]) if "json_supertypes" in r else None,
+                json_relationship=r.get("json_relationship"),
+                json_redefined=list(r.get("json_redefined", [])),
+                json_assembly=r.get("json_assembly"),
+                json_slot_handler=r.get("json_slot_handler"),
             )
         )
     kind_sets = [
@@ -198,6 +209,7 @@ def read_table(text: str) -> Table:
     _check_members(table)
     _check_construction(table)
     read_implicit(data, table)
+    read_properties(data, table)
     return table
 
 

@@ -116,6 +116,17 @@ class Kind:
     print_arguments: list[str] = field(default_factory=list)
     result_expression: bool = False
     print_children: str | None = None
+    # The direct generalisations in the JSON writer's order where it differs
+    # from `metamodel` (None: `metamodel`).
+    json_supertypes: list[str] | None = None
+    # The JSON writers' form of the Relationship group ("association",
+    # "connector"; None: inherited, plain for other relationships), the
+    # attributes ("Class::property") written only with include_redefined
+    # from this kind down, and the reader's assembly and slot handler.
+    json_relationship: str | None = None
+    json_redefined: list[str] = field(default_factory=list)
+    json_assembly: str | None = None
+    json_slot_handler: str | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None
@@ -203,6 +214,8 @@ class Table:
     referenced_walk: list[tuple[str, str]] = field(default_factory=list)
     # The implicit-specialisation sections (metaclasses/implicit.py).
     implicit: "ImplicitTable | None" = None  # noqa: F821 (defined there, to keep this module free of it)
+    # The [[property]] rows (metaclasses/properties.py).
+    properties: list["Property"] = field(default_factory=list)  # noqa: F821
 
     def kind(self, name: str) -> Kind:
         return self.kinds[self.kind_ids[name]]
