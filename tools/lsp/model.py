@@ -123,6 +123,7 @@ class Model:
     # Definitions in an order where everything a definition holds by value
     # is defined before it: ("record" | "alias", name).
     definition_order: list[tuple[str, str]] = field(default_factory=list)
+    messages: list = field(default_factory=list)  # lsp.messages.Message, every method of the model
 
     def __post_init__(self) -> None:
         self._records_by_name: dict[str, Record] = {}
@@ -420,6 +421,9 @@ def build_model(meta: dict, o: Overrides) -> Model:
                 model.record(base).is_base = True
     _mark_nesting(model)
     model.definition_order = _definition_order(model)
+    from lsp.messages import build_messages  # it builds on this module's rules
+
+    model.messages = build_messages(meta, o)
     return model
 
 

@@ -31,6 +31,8 @@ class Overrides:
     extra_records: dict[str, str] = field(default_factory=dict)
     # union name -> the hand-written source that converts it
     own_conversions: dict[str, str] = field(default_factory=dict)
+    # methods described although the server's table of messages leaves them out
+    kept_messages: set[str] = field(default_factory=set)
 
 
 _ROW_KEYS = {
@@ -47,6 +49,7 @@ _ROW_KEYS = {
 _TABLE_KEYS = {
     "numbers": {"integer", "uinteger", "enumeration", "reason"},
     "literals": {"held", "reason"},
+    "kept_messages": {"methods", "reason"},
 }
 
 # The base type words a member may be given instead of the model's.
@@ -126,6 +129,11 @@ def read_overrides(text: str) -> Overrides:
     for row in rows("extra_record"):
         unique("[[extra_record]]", names, row["name"])
         o.extra_records[row["name"]] = row["request"]
+    if "kept_messages" in data:
+        kept = _checked("[kept_messages]", data["kept_messages"], _TABLE_KEYS["kept_messages"])
+        if not isinstance(kept["methods"], list) or not all(isinstance(m, str) for m in kept["methods"]):
+            raise OverrideError("[kept_messages]: methods is a list of method names")
+        o.kept_messages = set(kept["methods"])
     for row in rows("own_conversion"):
         if row["union"] in o.own_conversions:
             raise OverrideError(f"[[own_conversion]]: {row['union']} appears twice")
