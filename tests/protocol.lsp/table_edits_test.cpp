@@ -22,7 +22,7 @@ TEST(LspEditTable, Records) {
        r(R"({"range":@R,"rangeLength":4,"text":"t"})")},
       {"TextDocumentContentChangeEvent0", r(R"({"range":@R,"rangeLength":4.5,"text":"t"})"), library(error::not_exact)},
       {"FileOperationPattern", R"({"glob":"*","matches":"other"})", R"({"glob":"*","matches":"file"})"},
-      {"FileOperationPattern", R"({"glob":"*","matches":1})", ours(error::not_string)},
+      {"FileOperationPattern", R"({"glob":"*","matches":1})", library(error::not_string)},
       {"FileOperationFilter", R"({"scheme":null})", invalid("FileOperationFilter")},
       {"RegistrationParams", R"({"registrations":[]})", R"({"registrations":[]})"},
   });

@@ -25,7 +25,7 @@ TEST(LspReportMemberTable, Records) {
        invalid()},
       {"WorkspaceDiagnosticReport", R"({"items":{}})", ours(error::not_array)},
       {"InitializeParams", R"({"capabilities":{"general":null,"workspace":null}})",
-       R"({"processId":null,"rootUri":null,"capabilities":{},"initializationOptions":null})"},
+       R"({"processId":null,"rootUri":null,"capabilities":{"experimental":null},"initializationOptions":null})"},
       {"InitializeParams", R"({"capabilities":{"general":"x"}})", invalid("GeneralClientCapabilities")},
   });
 }

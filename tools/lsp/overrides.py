@@ -27,6 +27,8 @@ class Overrides:
     # (structure, property) -> base type word that replaces the model's
     member_types: dict[tuple[str, str], str] = field(default_factory=dict)
     boxes: set[tuple[str, str]] = field(default_factory=set)
+    # (structure, property): required record members whose missing key reads as an empty record
+    absent_as_empty: set[tuple[str, str]] = field(default_factory=set)
     # record name -> request method whose registration options it holds
     extra_records: dict[str, str] = field(default_factory=dict)
     # union name -> the hand-written source that converts it
@@ -43,6 +45,7 @@ _ROW_KEYS = {
     "rename": {"structure", "name", "reason"},
     "member_type": {"structure", "property", "type", "reason"},
     "box": {"structure", "property", "reason"},
+    "absent_as_empty": {"structure", "property", "reason"},
     "extra_record": {"name", "request", "reason"},
     "own_conversion": {"union", "source", "reason"},
 }
@@ -126,6 +129,8 @@ def read_overrides(text: str) -> Overrides:
     for row in rows("box"):
         key = (row["structure"], row["property"])
         unique("[[box]]", o.boxes, key)
+    for row in rows("absent_as_empty"):
+        unique("[[absent_as_empty]]", o.absent_as_empty, (row["structure"], row["property"]))
     for row in rows("extra_record"):
         unique("[[extra_record]]", names, row["name"])
         o.extra_records[row["name"]] = row["request"]
