@@ -104,6 +104,24 @@ void write_and_read(benchmark::State& state, const Payload& payload) {
   }
 }
 
+// Each direction alone, to tell where the time goes.
+template <typename Payload>
+void write_only(benchmark::State& state, const Payload& payload) {
+  for (auto _ : state) {
+    json::value written = lsp::write_payload(payload);
+    benchmark::DoNotOptimize(written);
+  }
+}
+
+template <typename Payload>
+void read_only(benchmark::State& state, const Payload& payload) {
+  const json::value written = lsp::write_payload(payload);
+  for (auto _ : state) {
+    auto read = lsp::read_payload<Payload>(written);
+    benchmark::DoNotOptimize(read);
+  }
+}
+
 void InitializeResultFull(benchmark::State& state) { write_and_read(state, full_capabilities()); }
 BENCHMARK(InitializeResultFull)->Unit(benchmark::kMicrosecond);
 
@@ -112,5 +130,14 @@ BENCHMARK(CompletionList1000)->Unit(benchmark::kMicrosecond);
 
 void PublishDiagnostics10000(benchmark::State& state) { write_and_read(state, diagnostics(10000)); }
 BENCHMARK(PublishDiagnostics10000)->Unit(benchmark::kMillisecond);
+
+void CompletionList1000Write(benchmark::State& state) { write_only(state, completions(1000)); }
+BENCHMARK(CompletionList1000Write)->Unit(benchmark::kMicrosecond);
+void CompletionList1000Read(benchmark::State& state) { read_only(state, completions(1000)); }
+BENCHMARK(CompletionList1000Read)->Unit(benchmark::kMicrosecond);
+void PublishDiagnostics10000Write(benchmark::State& state) { write_only(state, diagnostics(10000)); }
+BENCHMARK(PublishDiagnostics10000Write)->Unit(benchmark::kMillisecond);
+void PublishDiagnostics10000Read(benchmark::State& state) { read_only(state, diagnostics(10000)); }
+BENCHMARK(PublishDiagnostics10000Read)->Unit(benchmark::kMillisecond);
 
 }  // namespace
