@@ -26,6 +26,7 @@
 #include <boost/system/result.hpp>
 
 #include "protocol.lsp/conversion.hpp"
+#include "protocol.lsp/generated/conversions.hpp"
 #include "protocol.lsp/generated/records.hpp"
 
 namespace vorlan::protocol::lsp {
