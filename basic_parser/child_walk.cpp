@@ -19,6 +19,7 @@ SourceFileBuilder::PoolCursor& SourceFileBuilder::borrow_cursor(const CstNode& n
       PoolCursor& cursor = block->at(i);
       if (cursor.borrows != 0) continue;
       cursor.cursor.reset(node);
+      cursor.fields.clear();  // the last walk's tree may be gone
       cursor.root = node;
       cursor.parent = parent;
       cursor.borrows = 1;
@@ -140,7 +141,7 @@ SourceFileBuilder::Action SourceFileBuilder::decide(BorrowedCursor& walk, const 
       it->after_plain = node;
     }
   }
-  if (!node.is_named() && !cursor.cursor.current_field_id()) return Action::skip;
+  if (!node.is_named() && !cursor.fields.current_field_id(cursor.cursor)) return Action::skip;
   if (!attach_comments_) return Action::build;
 
   // Notes go to the next element-typed sibling, or inside a reference to
@@ -192,7 +193,7 @@ void SourceFileBuilder::BorrowedCursor::remember(const CstNode& node, Action act
 
 std::pair<CstNode, std::optional<tree_sitter::FieldId>> SourceFileBuilder::BorrowedCursor::current() const noexcept {
   VORLAN_POSTCONDITION(item_ != nullptr);
-  return {*current_, item_->cursor.current_field_id()};
+  return {*current_, item_->fields.current_field_id(item_->cursor)};
 }
 
 void SourceFileBuilder::BorrowedCursor::next() {

@@ -293,6 +293,31 @@ void append_one_based(Buffer& out, std::uint64_t zero_based) {
 
 [[nodiscard]] bool is_line_break(char c) noexcept { return c == '\n' || c == '\r'; }
 
+// A source line is shown as a window: up to `window_context` bytes on each
+// side of the highlighted part, of which up to `window_highlight` bytes are
+// shown; a clipped side gets `ellipsis`. Lines of ordinary source fit whole,
+// and a rendering stays within a few hundred bytes however long the line
+// (4,000 errors on one 63 KB line once printed that line 4,000 times).
+constexpr std::size_t window_context = 120;
+constexpr std::size_t window_highlight = 240;
+constexpr std::string_view ellipsis = "...";
+
+[[nodiscard]] bool is_continuation_byte(char c) noexcept { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+/// `at`, moved back over at most three continuation bytes (never below
+/// `floor`), so that a window edge does not cut a well-formed character.
+[[nodiscard]] std::size_t char_start_at_or_before(std::string_view text, std::size_t at, std::size_t floor) noexcept {
+  for (int k = 0; k < 3 && at > floor && at < text.size() && is_continuation_byte(text[at]); ++k) --at;
+  return at;
+}
+
+/// `at`, moved forward over at most three continuation bytes (never past
+/// `limit`).
+[[nodiscard]] std::size_t char_start_at_or_after(std::string_view text, std::size_t at, std::size_t limit) noexcept {
+  for (int k = 0; k < 3 && at < limit && is_continuation_byte(text[at]); ++k) ++at;
+  return at;
+}
+
 void render(Buffer& out, const DiagnosticPrintView& view) {
   const DiagnosticFormatOptions& options = view.options;
   const unsigned indent = options.indent;
@@ -337,24 +362,41 @@ void render(Buffer& out, const DiagnosticPrintView& view) {
   const std::uint64_t last_line = std::max(view.segment.range.start.line, view.segment.range.end.line);
   const unsigned width = one_based_digits(last_line);
 
-  // 6. The first line starts after the last line break before `lo`.
-  std::size_t line_start = 0;
-  for (std::size_t i = lo; i > 0; --i) {
-    if (is_line_break(text[i - 1])) {
-      line_start = i;
-      break;
-    }
-  }
+  // 6. The first line starts after the last line break before `lo`, looked
+  // for no further back than the window shows.
+  std::size_t line_start = lo;
+  const std::size_t left_reach = lo > window_context ? lo - window_context : 0;
+  while (line_start > left_reach && !is_line_break(text[line_start - 1])) --line_start;
   std::uint64_t line = std::min(view.segment.range.start.line, view.segment.range.end.line);
 
-  // 7. The lines.
+  // 7. The lines, each shown as a window around its highlighted part. Every
+  // scan below stops at the window's edge or at `hi`, so a diagnostic costs
+  // its segment and the window, never the rest of a long line.
   for (;;) {
-    std::size_t line_end = line_start;
-    while (line_end < n && !is_line_break(text[line_end])) ++line_end;
     const std::size_t highlight_begin = std::max<std::size_t>(lo, line_start);
-    const std::size_t highlight_end = std::max(highlight_begin, std::min<std::size_t>(hi, line_end));
-    const std::string_view highlight = trim_right(text.substr(highlight_begin, highlight_end - highlight_begin));
-    const std::string_view line_text = text.substr(line_start, line_end - line_start);
+    // The highlighted part ends at `hi` or at a line break, whichever is
+    // first; at a break (before `hi`) the segment goes on below.
+    std::size_t highlight_end = highlight_begin;
+    while (highlight_end < hi && !is_line_break(text[highlight_end])) ++highlight_end;
+    const bool ends_at_break = highlight_end < hi;
+    std::size_t shown_end = highlight_end;
+    if (shown_end - highlight_begin > window_highlight) {
+      shown_end = char_start_at_or_before(text, highlight_begin + window_highlight, highlight_begin);
+    }
+    std::size_t window_end = shown_end;
+    if (shown_end == highlight_end) {
+      const std::size_t right_reach = std::min<std::size_t>(n, highlight_end + window_context);
+      while (window_end < right_reach && !is_line_break(text[window_end])) ++window_end;
+      window_end = char_start_at_or_before(text, window_end, shown_end);
+    }
+    // Only the first line can start before the window (later ones start
+    // after a break, at their highlighted part).
+    const bool left_clipped = line_start > 0 && !is_line_break(text[line_start - 1]);
+    const std::size_t window_begin =
+        left_clipped ? char_start_at_or_after(text, line_start, highlight_begin) : line_start;
+    const bool right_clipped = window_end < n && !is_line_break(text[window_end]);
+    const std::string_view highlight = trim_right(text.substr(highlight_begin, shown_end - highlight_begin));
+    const std::string_view shown = text.substr(window_begin, window_end - window_begin);
 
     tree.continuation(out, indent);
     fmt::memory_buffer number;
@@ -362,22 +404,26 @@ void render(Buffer& out, const DiagnosticPrintView& view) {
     append_repeated(out, ' ', width > number.size() ? width - number.size() : 0);
     append(out, std::string_view(number.data(), number.size()));
     append(out, " |");
-    if (!trim(line_text).empty()) {
+    if (left_clipped || right_clipped || !trim(shown).empty()) {
       out.push_back(' ');
-      write_source_text(out, line_text);
+      if (left_clipped) append(out, ellipsis);
+      write_source_text(out, shown);
+      if (right_clipped) append(out, ellipsis);
     }
     if (!trim_left(highlight).empty()) {
       tree.continuation(out, indent);
       append_repeated(out, ' ', width);
       append(out, " | ");
-      write_padding(out, text.substr(line_start, highlight_begin - line_start));
+      if (left_clipped) append_repeated(out, ' ', ellipsis.size());
+      write_padding(out, text.substr(window_begin, highlight_begin - window_begin));
       if (colours) colour_start(out, view_colour(view.severity));
       write_underline(out, highlight, underline, tab_size);
       if (colours) colour_end(out);
     }
 
-    if (line_end >= hi) break;
-    // line_end < hi <= n: a line break ends this line.
+    if (!ends_at_break) break;
+    // highlight_end < hi <= n: the line break at highlight_end ends this line.
+    const std::size_t line_end = highlight_end;
     const std::size_t break_length = (text[line_end] == '\r' && line_end + 1 < n && text[line_end + 1] == '\n') ? 2 : 1;
     if (line_end + break_length >= n) break;  // the break ends the text
     if (line >= last_line) break;

@@ -8,6 +8,11 @@
 // joined by tree branches (ASCII or Unicode glyphs), with 24-bit colours on
 // request.
 //
+// A long source line is shown as a window around the highlighted part: up to
+// 120 bytes on each side and 240 of the part itself, with "..." on each
+// clipped side (the caret row shifted to match), so a rendering stays small
+// however long the line.
+//
 // Safety: file names, messages, codes and source lines come from users and
 // go to terminals. Control characters (C0 except tab, DEL, C1) and ill-formed
 // UTF-8 are written as visible escapes ("\x1b", "\u{9b}", "\xff"), so no input

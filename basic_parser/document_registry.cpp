@@ -175,12 +175,20 @@ std::optional<basic_shared_document_t> GenericDocuments::rename(basic_shared_doc
   {
     auto writer = document.lock();
     BasicDocument& target = *writer;
+    const auto holds_self = [&](const DocumentMap::value_type& entry) {
+      return entry.second.unsafe_get().get() == self;
+    };
     // A document whose stored URL already equals `to` is now registered
     // under exactly that entry: erasing "the entry under its old URL" would
     // erase the new one and leave it unregistered.
-    if (!UrlEqual{}(target.url(), to)) {
-      impl_->documents.erase_if(target.url(), [&](const DocumentMap::value_type& entry) {
-        return entry.second.unsafe_get().get() == self;
+    std::size_t erased = 0;
+    if (!UrlEqual{}(target.url(), to)) erased = impl_->documents.erase_if(target.url(), holds_self);
+    // After a `move` the old entry is keyed elsewhere than the stored URL:
+    // find it by its document, or the document stays registered twice. One
+    // pass over the map, taken only for moved or unregistered documents.
+    if (erased == 0) {
+      impl_->documents.erase_if([&](const DocumentMap::value_type& entry) {
+        return holds_self(entry) && !UrlEqual{}(entry.first, to);
       });
     }
     target.set_url(boost::urls::url(to));

@@ -16,7 +16,8 @@
 // "http://example.com/a/b" reach one entry, which keeps the spelling it was
 // entered with. A key is not necessarily the URL stored in its document:
 // `move` re-keys an entry without touching the document, `rename` changes
-// both.
+// both (and finds the entry by its document when a move left the key
+// elsewhere).
 //
 // Threads and locks
 // - Every document operation may run on any thread at any time. Each
@@ -96,7 +97,8 @@ class Documents : public DocumentRegistry<SharedMutex<Ref<D>, SharedMutexRef>> {
   /// taken (the unused document is dropped unseen).
   virtual std::pair<shared_document, bool> find_or_create(const DocumentOptions& options) = 0;
   /// Registers `document` under `to` and stores `to` in it, dropping the
-  /// entry under its old stored URL when that entry holds it. Empty when it
+  /// entry under its old stored URL when that entry holds it, or else (after
+  /// a `move`) whichever other entry holds it. Empty when it
   /// is registered under `to` already. Throws std::runtime_error "Document
   /// at {} already exists." (`to`) when another document is there.
   virtual std::optional<shared_document> rename(shared_document document, const boost::urls::url_view_base& to) = 0;

@@ -63,8 +63,7 @@ struct EagerIOScheduler::Impl {
   static shared_text_document_t make_document(const State& state, const boost::urls::url& url,
                                               const Options& options, Read& read) {
     if (const auto* store = std::get_if<std::shared_ptr<TextDocuments>>(&state.output)) {
-      std::pmr::string contents = read();
-      return (*store)->open(TextDocumentData{url, options.language, 0, std::move(contents), nullptr});
+      return detail::keep_or_open(**store, url, options.language, read);
     }
     TextDocumentData data{url, options.language, 0, read(), nullptr};
     return std::get<bool>(state.output) ? TextDocument::create_mt(std::move(data))
@@ -134,7 +133,7 @@ void EagerIOScheduler::do_schedule_file(boost::urls::url url, DirHandlePtr dir, 
                                         Options options) {
   if (!dir) dir = fs::DirHandle::current();
   Impl::schedule(*this, std::move(url), std::move(options), [dir = std::move(dir), path = std::move(path)] {
-    return fs::read_file(*dir, path, std::pmr::get_default_resource());
+    return fs::read_regular_file(*dir, path, std::pmr::get_default_resource());
   });
 }
 

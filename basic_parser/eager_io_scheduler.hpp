@@ -54,8 +54,9 @@ class EagerIOScheduler final : public IOScheduler {
 
   struct Impl;
 
-  /// Documents are opened in `text_documents` (never null); `callback` may be
-  /// empty.
+  /// Documents are opened in `text_documents` (never null), which keeps a
+  /// document already open at the URL in the same language (the callback
+  /// gets that one); `callback` may be empty.
   EagerIOScheduler(Executor executor, std::shared_ptr<TextDocuments> text_documents,
                    completion_callback_type callback = {});
   /// Documents are made standalone, multi-threaded or not; `callback` is how

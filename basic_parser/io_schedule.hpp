@@ -107,8 +107,10 @@ class IOSchedule {
   /// Replaces the completion callback (an empty one removes it).
   IOSchedule& set_completion_callback(completion_callback_type callback);
 
-  /// The store new text documents are opened in; with none they are made
-  /// standalone, multi-threaded or not as `is_multithreaded` says.
+  /// The store new text documents are opened in (a document already open
+  /// at the URL in the same language is kept and delivered instead); with
+  /// none they are made standalone, multi-threaded or not as
+  /// `is_multithreaded` says.
   IOSchedule& assign_text_documents(std::shared_ptr<TextDocuments> text_documents);
   [[nodiscard]] std::optional<std::shared_ptr<TextDocuments>> text_documents() const;
 

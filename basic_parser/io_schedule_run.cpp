@@ -63,7 +63,7 @@ ResolvedEntry resolve(IOSchedule::Entry& entry, std::string& location) {
           location = utf8_text(path);
           boost::urls::url url = detail::file_load_url(path);
           return {std::move(url), [path = std::move(path)] {
-                    return fs::read_file(path, std::pmr::get_default_resource());
+                    return fs::read_regular_file(path, std::pmr::get_default_resource());
                   }};
         } else {
           std::filesystem::path dir;
@@ -78,7 +78,7 @@ ResolvedEntry resolve(IOSchedule::Entry& entry, std::string& location) {
           boost::urls::url url = detail::file_load_url(path);
           return {std::move(url), [&input] {
                     const fs::DirHandle& base = input.dir ? *input.dir : *fs::DirHandle::current();
-                    return fs::read_file(base, input.path, std::pmr::get_default_resource());
+                    return fs::read_regular_file(base, input.path, std::pmr::get_default_resource());
                   }};
         }
       },
@@ -102,11 +102,10 @@ void load_entry(IOSchedule::Impl& impl, bool concurrent, std::size_t index) noex
     ResolvedEntry resolved = resolve(entry, location);
     shared_text_document_t document;
     auto make = [&]() -> shared_text_document_t {
-      std::pmr::string contents = resolved.read();
       if (impl.text_documents) {
-        document = (*impl.text_documents)->open(resolved.url, entry.options.language, std::move(contents), 0);
+        document = detail::keep_or_open(**impl.text_documents, resolved.url, entry.options.language, resolved.read);
       } else {
-        TextDocumentData data{resolved.url, entry.options.language, 0, std::move(contents), nullptr};
+        TextDocumentData data{resolved.url, entry.options.language, 0, resolved.read(), nullptr};
         document =
             impl.multithreaded ? TextDocument::create_mt(std::move(data)) : TextDocument::create_st(std::move(data));
       }

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "basic_parser/text_document.hpp"
+#include "basic_parser/text_documents.hpp"
 #include "fs/file_url.hpp"
 
 namespace vorlan {
@@ -33,6 +35,15 @@ std::string_view failed_load_message(std::string_view what) noexcept {
   constexpr std::string_view empty_paths = R"( [""] [""])";
   if (what.size() > 9 && what.ends_with(empty_paths)) what.remove_suffix(empty_paths.size());
   return what;
+}
+
+shared_text_document_t keep_or_open(const TextDocuments& store, const boost::urls::url_view_base& url,
+                                    const StringID& language, FunctionRef<std::pmr::string()> read) {
+  // Languages never change: read without the document lock.
+  if (auto open = store.find(url); open && (*open)->unsafe_get().language_id() == language) return *open;
+  std::pmr::string contents = read();
+  // An editor may open the URL meanwhile: `find_or_open` keeps that one.
+  return store.find_or_open(url, language, [&] { return PartialTextDocumentData{0, std::move(contents)}; }).first;
 }
 
 }  // namespace detail

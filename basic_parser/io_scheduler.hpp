@@ -8,7 +8,10 @@
 //
 // Identity. A load is identified by its URL: the `file:` URL of the file's
 // absolute, lexically normal path (fs::path_to_url), or the source's URL.
-// Implementations deduplicate by URL with core's `UrlEqual`.
+// Implementations deduplicate by URL with core's `UrlEqual`. Files are read
+// with `fs::read_regular_file`: a FIFO, a device or a directory fails its
+// load ("not a regular file") at once instead of blocking it or growing
+// without bound.
 //
 // Threads. Scheduling calls come from one thread at a time. Loads, and with
 // them `on_complete` and `on_error`, run on worker threads, several at once:
@@ -32,6 +35,7 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/ast/text_document_fwd.hpp"
+#include "core/function_ref.hpp"
 #include "core/string_id.hpp"
 #include "fs/file.hpp"
 #include "fs/path_text.hpp"
@@ -127,6 +131,8 @@ class IOScheduler {
   std::shared_ptr<State> state_;
 };
 
+class TextDocuments;
+
 namespace detail {
 
 /// The `file:` URL of `path` made lexically normal, the identity of a file
@@ -142,6 +148,14 @@ namespace detail {
 /// The error text a failure report gives: `what` without a trailing
 /// ` [""] [""]` (two empty quoted paths that some file-system errors append).
 [[nodiscard]] std::string_view failed_load_message(std::string_view what) noexcept;
+
+/// The document a load gives for `url` when its loader opens documents in
+/// `store`: one already open there in `language` is kept as it is, and
+/// `read` is not called (an editor's unsaved text and version stay; the
+/// disk's text never replaces them); otherwise `read`'s text becomes a new
+/// document of version 0. The file is read outside the store's map lock.
+[[nodiscard]] shared_text_document_t keep_or_open(const TextDocuments& store, const boost::urls::url_view_base& url,
+                                                  const StringID& language, FunctionRef<std::pmr::string()> read);
 
 }  // namespace detail
 

@@ -137,17 +137,27 @@ void ScheduleData::merge_validation_diagnostics(std::size_t i) {
   VORLAN_CHECK_INDEX(i, results.size());
   std::vector<Diagnostic>& merged = results[i].validation;
   if (!merged.empty()) return;
+  std::vector<PendingDiagnostic> pending;
   for (ThreadState::Slot& slot : tls.slots) {
     VORLAN_CHECK_INDEX(i, slot.pending_diagnostics.size());
-    std::vector<Diagnostic> pending = std::move(slot.pending_diagnostics[i]);
+    std::vector<PendingDiagnostic> list = std::move(slot.pending_diagnostics[i]);
     slot.pending_diagnostics[i] = {};
-    if (merged.empty()) {
-      merged = std::move(pending);
+    if (pending.empty()) {
+      pending = std::move(list);
     } else {
-      merged.insert(merged.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+      pending.insert(pending.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     }
   }
-  schedule_tasks::sort_by_start(merged);
+  // Stable: one rule's run over a document happens on one thread, so its
+  // reports sit in one slot in the order it made them.
+  std::stable_sort(pending.begin(), pending.end(), [](const PendingDiagnostic& a, const PendingDiagnostic& b) {
+    if (a.diagnostic.segment.offset != b.diagnostic.segment.offset) {
+      return a.diagnostic.segment.offset < b.diagnostic.segment.offset;
+    }
+    return a.rule < b.rule;
+  });
+  merged.reserve(pending.size());
+  for (PendingDiagnostic& entry : pending) merged.push_back(std::move(entry.diagnostic));
 }
 
 Schedule Schedule::make_empty_schedule() { return Schedule(std::make_unique<ScheduleData>()); }

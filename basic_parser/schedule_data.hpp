@@ -239,6 +239,18 @@ class ScheduleData {
     std::vector<std::shared_ptr<ValidationRule>> final_rules;
   };
 
+  /// A diagnostic a rule reported, with the rule's position in its
+  /// language's rule lists (per-document rules first, then final ones): the
+  /// merge orders by (start byte, rule position, report order), so that a
+  /// document's list does not depend on which worker ran which rule.
+  /// Without a position a diagnostic sorts after every rule's.
+  struct PendingDiagnostic {
+    PendingDiagnostic(Diagnostic d, std::uint32_t rule_position = ~std::uint32_t{0})  // NOLINT: implicit
+        : diagnostic(std::move(d)), rule(rule_position) {}
+    Diagnostic diagnostic;
+    std::uint32_t rule;
+  };
+
   /// Per-thread state: every worker of a run works in a slot of its own,
   /// found through `thread_index`, without a lock. Outside a run every
   /// thread maps to slot 0.
@@ -248,7 +260,7 @@ class ScheduleData {
     struct alignas(128) Slot {
       /// One list per document: diagnostics validation jobs on this slot's
       /// thread reported for that document.
-      std::vector<std::vector<Diagnostic>> pending_diagnostics;
+      std::vector<std::vector<PendingDiagnostic>> pending_diagnostics;
       /// This slot's own stage bundle for every language of the pipeline
       /// that last filled it; empty or complete, never partly filled.
       LanguageStagesMap stages;

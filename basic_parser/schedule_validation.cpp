@@ -59,21 +59,25 @@ struct RuleReporter {
   ScheduleData::ThreadState::Slot* slot;
   std::size_t position;
   const std::shared_ptr<DocumentGraph>* graph;
+  /// The running rule's position in the language's rule lists.
+  std::uint32_t rule = 0;
 
   static void report(void* context, const Ref<BasicDocument>& document, DiagnosticArgs&& args,
                      fmt::string_view format, fmt::format_args format_args) {
     const auto& self = *static_cast<RuleReporter*>(context);
     if (*self.graph != nullptr) DocumentGraph::record_validation_links(*self.graph, *document, args.related_information);
     VORLAN_CHECK_INDEX(self.position, self.slot->pending_diagnostics.size());
-    self.slot->pending_diagnostics[self.position].push_back(Diagnostic::with_message(std::move(args), format, format_args));
+    self.slot->pending_diagnostics[self.position].emplace_back(Diagnostic::with_message(std::move(args), format, format_args),
+                                                               self.rule);
   }
 };
 
 /// Runs `rules` over the document with the slot's memory and lists, while
-/// the stage's validation data is held shared.
+/// the stage's validation data is held shared. `first_rule` is the first
+/// rule's position in the language's rule lists.
 void run_rules(ScheduleData& data, ScheduleData::ThreadState::Slot& slot, const ValidationStage& stage,
                const Ref<BasicDocument>& document, std::size_t position,
-               std::span<const std::shared_ptr<ValidationRule>> rules) {
+               std::span<const std::shared_ptr<ValidationRule>> rules, std::size_t first_rule) {
   if (slot.resource == nullptr) [[unlikely]]
     detail::terminate_on_null();
   RuleReporter reporter{&slot, position, &data.graph};
@@ -86,9 +90,10 @@ void run_rules(ScheduleData& data, ScheduleData::ThreadState::Slot& slot, const 
                                  slot.resource.get()};
   SharedMutexRef data_mutex = stage.validation_data_mutex();
   const std::shared_lock data_lock(data_mutex);
-  for (const std::shared_ptr<ValidationRule>& rule : rules) {
-    context.rule = rule.get();
-    rule->do_validate(context);
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    context.rule = rules[i].get();
+    reporter.rule = static_cast<std::uint32_t>(first_rule + i);
+    rules[i]->do_validate(context);
   }
 }
 
@@ -146,10 +151,10 @@ void Pipeline::ScheduleBuilder::validate_document(Runtime& runtime, ScheduleData
     for (std::size_t offset = 0; offset < n; offset += chunk) {
       const std::span<const std::shared_ptr<ValidationRule>> part(rules.parallel_rules.data() + offset,
                                                                   std::min(chunk, n - offset));
-      runtime.spawn([&data, &document, &language, position, part] {
+      runtime.spawn([&data, &document, &language, position, part, offset] {
         ThreadTimer timer;
         const std::shared_ptr<ValidationStage> stage = data.tls.stages(language).get_validation();
-        run_rules(data, data.tls.local(), *stage, document, position, part);
+        run_rules(data, data.tls.local(), *stage, document, position, part, offset);
         add_time(data, position, timer.lap());
       });
     }
@@ -195,7 +200,7 @@ void Pipeline::ScheduleBuilder::validate_final(ScheduleData& data) {
       SharedMutexRef mutex = handle.mutex();
       std::shared_lock lock(mutex);
       if (fs::url_has_editor_scheme(document->url())) continue;
-      run_rules(data, slot, *stage, document, position, rules.final_rules);
+      run_rules(data, slot, *stage, document, position, rules.final_rules, rules.parallel_rules.size());
       add_time(data, position, timer.lap());
       finish_validation(data, position);
       stopped = data.stop_token.stop_requested();

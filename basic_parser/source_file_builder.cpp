@@ -44,14 +44,21 @@ namespace {
 CstNode tree_root(const ParseResult& result) noexcept { return CstNode::from_raw(ts_tree_root_node(raw_tree(result.tree))); }
 
 // The version as the parse result stores it. Versions beyond 32 bits are
-// stored truncated but never compared truncated (see `holds_version`).
+// stored truncated but never compared truncated (see `holds_text`).
 std::uint32_t stored_version(std::uint64_t version) noexcept { return static_cast<std::uint32_t>(version); }
 
-// Whether the parse result was made from this text version. Compared at full
-// width: a version above 2^32 - 1 never matches an older 32-bit parse, it is
-// parsed again.
-bool holds_version(const ParseResult& result, std::uint64_t version) noexcept {
-  return std::uint64_t{result.text_version} == version;
+// Whether the parse result was made from this very text at its current
+// version. The version alone does not tell: every file load is version 0,
+// so a document given a new text document would keep the old tree under the
+// new bytes. The text document holds the tree of its last parse, which the
+// parse result copied: the two share their root until either is parsed or
+// edited again, and the parse result's reference keeps that root from being
+// freed and reused. Versions compare at full width: one above 2^32 - 1
+// never matches an older 32-bit parse.
+bool holds_text(const ParseResult& result, const TextDocument& text) noexcept {
+  const tree_sitter::Tree* held = text.tree();
+  return std::uint64_t{result.text_version} == text.version() && held != nullptr &&
+         held->shares_root(raw_tree(result.tree));
 }
 
 // Empties what the last build derived, dropping its links first.
@@ -146,7 +153,7 @@ SourceFileBuilder::Finalizer SourceFileBuilder::build_document(Ref<BasicDocument
   }
   try {
     ParseResult* result = document->parse_result();
-    if (text_ != nullptr && (result == nullptr || !holds_version(*result, text_->version()))) {
+    if (text_ != nullptr && (result == nullptr || !holds_text(*result, *text_))) {
       parse_into_new_result(*document, *text_, parser_);
     } else if (result != nullptr) {
       // The tree stays: drop what the last build derived from it, or this

@@ -247,9 +247,12 @@ class SourceFileBuilder {
   bool report_anonymous_error(const CstNode& error);
   bool report_keyword_as_identifier(const CstNode& error);
   /// "Unexpected identifier" or "Unexpected '{}'" at a token, with the
-  /// symbols the parse state expects.
+  /// tokens the parse state expects. A token that the state accepts is
+  /// passed over for the next one when the state after it does not accept
+  /// that; a token the lexer could not read is named by its text.
   void report_unexpected_symbol(const CstNode& node, tree_sitter::StateId state);
-  /// `message`, then ", expected one of [...]." or "." for states 0 and 1.
+  /// `message`, then ", expected one of [...]." or "." for states 0 and 1
+  /// and for states that expect no token.
   void report_with_expected(DiagnosticArgs&& args, std::string_view message, const CstNode& node,
                             tree_sitter::StateId state);
 
@@ -337,6 +340,8 @@ struct SourceFileBuilder::PoolCursor {
   std::uint64_t borrows = 0;
   /// Notes the walk met whose element-typed successor it has not reached.
   std::vector<CommentRecord> records;
+  /// The fields of the walk's children, followed as the cursor moves.
+  tree_sitter::FieldTracker fields;
 };
 
 /// One child walk: a counted borrow of a pooled cursor that moves from one
@@ -439,9 +444,10 @@ void run_build(LanguageBuilder& builder, Ref<BasicDocument> document, const Sour
   finalizer.finish();
 }
 
-/// The symbols a parse state expects, as "[\"NAME\", \";\"]": the lookahead
-/// names in the parse table's order, hidden ones (starting with '_') left
-/// out, each quoted and escaped; "[]" for a state without lookahead data.
+/// The tokens a parse state expects, as "[\"NAME\", \";\"]": the lookahead
+/// names in the parse table's order, nonterminals, hidden ones (starting
+/// with '_') and `node`'s own symbol left out, each quoted and escaped; "[]"
+/// for a state without lookahead data.
 [[nodiscard]] fmt::basic_memory_buffer<char, 500> format_expected_symbols(const CstNode& node,
                                                                           tree_sitter::StateId state);
 

@@ -24,18 +24,39 @@ std::span<const std::string_view> keyword_span(const KeywordSet& keywords) noexc
   return {&*keywords.begin(), keywords.size()};
 }
 
+// Whether `state` has an action for `symbol`.
+bool state_accepts(const tree_sitter::LanguageRef& language, tree_sitter::StateId state,
+                   tree_sitter::Symbol symbol) noexcept {
+  for (const tree_sitter::Lookahead& lookahead : tree_sitter::LookaheadRange(language, state)) {
+    if (lookahead.symbol == symbol) return true;
+  }
+  return false;
+}
+
+// The names `format_expected_symbols` lists: tokens only (a state's
+// lookahead holds the nonterminals of its gotos too, which nobody can
+// type), no hidden rule, never the token being reported.
+template <typename Visit>
+void for_each_expected(const CstNode& node, tree_sitter::StateId state, Visit&& visit) {
+  const tree_sitter::LanguageRef language = node.language();
+  for (const tree_sitter::Lookahead& lookahead : tree_sitter::LookaheadRange(language, state)) {
+    if (!language.is_terminal(lookahead.symbol) || lookahead.symbol == node.symbol()) continue;
+    if (!lookahead.name.empty() && lookahead.name.front() == '_') continue;  // hidden rules
+    visit(lookahead.name);
+  }
+}
+
 }  // namespace
 
 fmt::basic_memory_buffer<char, 500> format_expected_symbols(const CstNode& node, tree_sitter::StateId state) {
   fmt::basic_memory_buffer<char, 500> out;
   out.push_back('[');
   bool first = true;
-  for (const tree_sitter::Lookahead& lookahead : tree_sitter::LookaheadRange(node.language(), state)) {
-    if (!lookahead.name.empty() && lookahead.name.front() == '_') continue;  // hidden rules
+  for_each_expected(node, state, [&](std::string_view name) {
     if (!first) fmt::format_to(std::back_inserter(out), ", ");
     first = false;
-    fmt::format_to(std::back_inserter(out), "{:?}", lookahead.name);
-  }
+    fmt::format_to(std::back_inserter(out), "{:?}", name);
+  });
   out.push_back(']');
   return out;
 }
@@ -178,13 +199,37 @@ bool SourceFileBuilder::report_keyword_as_identifier(const CstNode& error) {
   return true;
 }
 
-void SourceFileBuilder::report_unexpected_symbol(const CstNode& node, tree_sitter::StateId state) {
+void SourceFileBuilder::report_unexpected_symbol(const CstNode& token, tree_sitter::StateId state) {
+  CstNode node = token;
+  const tree_sitter::LanguageRef& language = tables_->language();
+  // A token that its state accepts is not what went wrong: the parser's
+  // recovery dropped it although it fitted, and the token after it is the
+  // one the grammar could not take ("part part x;" fails at the second
+  // "part"). Blame that one, in the state after the first, when the state
+  // shifts the first token and does not accept the next.
+  if (state.value() > 1 && language.is_terminal(node.symbol()) && state_accepts(language, state, node.symbol())) {
+    const tree_sitter::StateId after = language.next_state(state, node.symbol());
+    if (after.value() > 1) {
+      const std::optional<CstNode> next =
+          tree_sitter::next_leaf(node, tree_sitter::LeafOptions{tree_sitter::root_of(node), false});
+      if (next && !state_accepts(language, after, next->symbol())) {
+        node = *next;
+        state = after;
+      }
+    }
+  }
   fmt::basic_memory_buffer<char, 500> message;
   if (node.symbol() == name_symbol) {
     fmt::format_to(std::back_inserter(message), "Unexpected identifier");
+  } else if (node.is_error()) {
+    // Text the lexer could not read (an unclosed quote): its own text, up
+    // to the end of its line, never the name of the error symbol.
+    std::string_view text = node_text(node);
+    text = text.substr(0, text.find_first_of("\r\n"));
+    fmt::format_to(std::back_inserter(message), "Unexpected '{}'", text);
   } else {
     fmt::format_to(std::back_inserter(message), "Unexpected '{}'",
-                   tables_->language().symbol_name(node.symbol()).value_or("<unknown>"));
+                   language.symbol_name(node.symbol()).value_or("<unknown>"));
   }
   const std::optional<CstNode> first = node.child(0);
   report_with_expected(syntax_error_at(first ? *first : node), std::string_view(message.data(), message.size()), node,
@@ -193,7 +238,11 @@ void SourceFileBuilder::report_unexpected_symbol(const CstNode& node, tree_sitte
 
 void SourceFileBuilder::report_with_expected(DiagnosticArgs&& args, std::string_view message, const CstNode& node,
                                              tree_sitter::StateId state) {
-  if (state.value() <= 1) {  // the error and the start state expect nothing useful
+  // The error and the start state expect nothing useful; a state that
+  // expects no token (only gotos) lists nothing either.
+  bool any = false;
+  if (state.value() > 1) for_each_expected(node, state, [&](std::string_view) { any = true; });
+  if (!any) {
     report(std::move(args), "{}.", message);
     return;
   }

@@ -171,13 +171,22 @@ void TextDocuments::change_content_impl(const boost::urls::url_view_base& url,
                                         std::span<const TextDocumentEdit<Tag>> changes,
                                         std::optional<std::uint64_t> version) const {
   if (changes.empty()) return;
-  std::optional<shared_text_document_t> document = find(url);
-  if (!document) return;
-  {
-    auto guard = (*document)->lock();
-    guard->update(changes, version);
+  // A `move` or a replacement may take the document found here away from
+  // the URL before its lock is ours (a move leaves it empty): the changes
+  // then go to whatever the URL holds now. Each retry follows a change of
+  // the registration by another thread.
+  while (true) {
+    std::optional<shared_text_document_t> document = find(url);
+    if (!document) return;
+    {
+      auto guard = (*document)->lock();
+      // The document lock is taken before the map's, as everywhere.
+      if (find(url) != document) continue;
+      guard->update(changes, version);
+    }
+    impl_->change_signal.emit(TextDocumentChangeEvent{*document});
+    return;
   }
-  impl_->change_signal.emit(TextDocumentChangeEvent{*document});
 }
 
 void TextDocuments::change_content(const boost::urls::url_view_base& url,

@@ -17,7 +17,9 @@
 //   the same store (a contract failure, "reentrancy not allowed", rather
 //   than a deadlock).
 // - Document contents are guarded by each document's lock, taken after the
-//   map lock is released. Signals are emitted on the calling thread after
+//   map lock is released (a document's lock comes before a map lock, never
+//   after: `change_content` looks the URL up again while it holds the
+//   document's lock). Signals are emitted on the calling thread after
 //   every lock is released, so a listener may already see a later state.
 // - Events of one call come in a fixed order: `open` emits open then change;
 //   `find_or_open` with another language close (old), open (new), change
@@ -135,7 +137,9 @@ class TextDocuments {
                                              const boost::urls::url_view_base& dst) const;
   /// Applies the changes under the document's exclusive lock, then emits
   /// change. An empty batch or an unknown URL does nothing (the version
-  /// stays). An exception from the update leaves without an event.
+  /// stays). The document changed is the one registered at `url` while its
+  /// lock is held: one moved or replaced meanwhile is never changed. An
+  /// exception from the update leaves without an event.
   void change_content(const boost::urls::url_view_base& url, std::span<const TextDocumentEditUtf8> changes,
                       std::optional<std::uint64_t> version = std::nullopt) const;
   void change_content(const boost::urls::url_view_base& url, std::span<const TextDocumentEditUtf16> changes,

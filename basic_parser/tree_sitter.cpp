@@ -10,6 +10,7 @@
 #include <gsl/narrow>
 
 #include "core/utility.hpp"
+#include "grammars/runtime/internals.h"
 
 // The runtime's current free function. It is public in the runtime (alloc.h)
 // but not declared by api.h; memory the runtime hands over (node strings,
@@ -138,6 +139,10 @@ SymbolType LanguageRef::symbol_type(Symbol symbol) const noexcept {
   return static_cast<SymbolType>(ts_language_symbol_type(language, symbol.value()));
 }
 
+bool LanguageRef::is_terminal(Symbol symbol) const noexcept {
+  return symbol.value() < vorlan_ts_language_token_count(checked());
+}
+
 std::optional<FieldId> LanguageRef::field_id_for_name(std::string_view name) const {
   const std::uint32_t length = detail::narrow_length(name.size());
   const TSLanguage* language = checked();
@@ -243,6 +248,8 @@ bool Tree::print_dot_graph(int fd) const noexcept {
   return true;
 }
 
+bool Tree::shares_root(const TSTree* other) const noexcept { return vorlan_ts_tree_shares_root(tree_, other); }
+
 // ---------------------------------------------------------------------------
 // TreeCursor
 
@@ -263,6 +270,57 @@ bool TreeCursor::goto_previous_sibling() noexcept {
   goto_first_child();
   for (std::uint32_t i = 1; i < index; ++i) goto_next_sibling();
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// FieldTracker
+
+std::optional<FieldId> FieldTracker::current_field_id(const TreeCursor& cursor) noexcept {
+  const TSTreeCursor* raw = cursor.raw();
+  const std::uint32_t count = vorlan_ts_tree_cursor_level_count(raw);
+  if (count <= 1) return std::nullopt;  // the cursor's top stands in no field of its walk
+  const VorlanCursorLevel top = vorlan_ts_tree_cursor_level(raw, count - 1);
+  if (top.extra) return std::nullopt;
+  if (top.field != 0) return FieldId(top.field);
+  try {
+    const std::uint16_t field = handed_down(cursor, count - 2);
+    if (field == 0) return std::nullopt;
+    return FieldId(field);
+  } catch (const std::bad_alloc&) {
+    levels_.clear();
+    return cursor.current_field_id();
+  }
+}
+
+// What level `index` hands down: its own field, else what its parent hands
+// down, up to the first visible level (or an extra), which hands down
+// nothing. Climbs only as far as the first level whose entry is still
+// valid, then fills the entries on the way back down.
+std::uint16_t FieldTracker::handed_down(const TreeCursor& cursor, std::uint32_t index) {
+  const TSTreeCursor* raw = cursor.raw();
+  if (levels_.size() <= index) levels_.resize(std::size_t{index} + 1);
+  std::uint32_t level = index;
+  std::uint16_t field = 0;
+  for (;; --level) {
+    if (level == 0) break;  // the walk's own node: its field is its parent walk's
+    const VorlanCursorLevel here = vorlan_ts_tree_cursor_level(raw, level);
+    if (levels_[level].key == here.key) {
+      field = levels_[level].handed_down;
+      break;
+    }
+    levels_[level].key = here.key;
+    if (here.visible || here.extra) {
+      levels_[level].handed_down = 0;
+      break;
+    }
+    if (here.field != 0) {
+      field = here.field;
+      levels_[level].handed_down = field;
+      break;
+    }
+  }
+  for (std::uint32_t above = level + 1; above <= index; ++above) levels_[above].handed_down = field;
+  return field;
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <tree_sitter/api.h>
@@ -329,6 +330,9 @@ class LanguageRef {
   /// The symbol's type by its metadata. Precondition: the id is below
   /// `symbol_count` or is one of the two error symbols.
   [[nodiscard]] SymbolType symbol_type(Symbol symbol) const noexcept;
+  /// Whether the symbol is a token (the end of input included), not a
+  /// nonterminal; false for the error symbols and aliases.
+  [[nodiscard]] bool is_terminal(Symbol symbol) const noexcept;
 
   [[nodiscard]] std::uint32_t field_count() const noexcept { return ts_language_field_count(checked()); }
   /// Empty for 0 and for ids above `field_count`.
@@ -555,6 +559,10 @@ class Tree {
   [[nodiscard]] TSTree* release() noexcept { return std::exchange(tree_, nullptr); }
 
   [[nodiscard]] Node root_node() const noexcept { return Node::from_raw(ts_tree_root_node(tree_)); }
+  /// Whether `other` holds this tree's very root: one is a copy of the
+  /// other and neither was edited since. (Root nodes of copies have
+  /// different ids; their contents are shared.)
+  [[nodiscard]] bool shares_root(const TSTree* other) const noexcept;
   [[nodiscard]] Node root_node_with_offset(std::uint32_t offset_bytes, Point offset_extent) const noexcept {
     return Node::from_raw(ts_tree_root_node_with_offset(tree_, offset_bytes, to_raw(offset_extent)));
   }
@@ -650,6 +658,34 @@ class TreeCursor {
   explicit TreeCursor(TSTreeCursor cursor) noexcept : cursor_(cursor) {}
 
   TSTreeCursor cursor_;
+};
+
+/// The field of a cursor's current node, as `TreeCursor::current_field_id`
+/// gives it, in time linear in the levels the cursor moved since the last
+/// call instead of in the hidden levels above the node. A walk over the
+/// children of a node under n nested hidden rules (parentheses) thus costs
+/// O(n) in all, not O(n^2).
+///
+/// Keeps one entry per stack level, keyed by the level's node slot; an entry
+/// whose key still matches stands for an unchanged stack below it, which
+/// holds while the cursor stays in one tree. Call `clear` whenever the
+/// cursor is reset to another tree (or when that tree may have been freed
+/// since). Not thread-safe; one tracker per cursor.
+class FieldTracker {
+ public:
+  void clear() noexcept { levels_.clear(); }
+  [[nodiscard]] std::optional<FieldId> current_field_id(const TreeCursor& cursor) noexcept;
+
+ private:
+  struct Level {
+    const void* key = nullptr;
+    // The field a node at this level hands down to hidden descendants
+    // without a field of their own (0: none).
+    std::uint16_t handed_down = 0;
+  };
+  [[nodiscard]] std::uint16_t handed_down(const TreeCursor& cursor, std::uint32_t index);
+
+  std::vector<Level> levels_;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Rendering of diagnostics as terminal text: one diagnostic, a document's
-// whole list with related information, and lines that need escaping or wide
-// characters. Also the making of a diagnostic from its arguments.
+// whole list with related information, lines that need escaping or wide
+// characters, and many errors on one long line. Also the making of a
+// diagnostic from its arguments.
 #include <string>
 #include <vector>
 
@@ -102,6 +103,33 @@ void BM_FormatEscapedAndWideLine(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_FormatEscapedAndWideLine);
+
+/// Many errors on one long line (a generated file without line breaks):
+/// each rendering shows a window of the line, so the cost per diagnostic
+/// stays flat as the line grows (argument: errors on the line).
+void BM_FormatManyErrorsOnOneLongLine(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::string text = "package P { ";
+  for (std::size_t i = 0; i < count; ++i) text += "part x" + std::to_string(i) + " : %; ";
+  text += "}\n";
+  std::vector<Diagnostic> list;
+  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+    Diagnostic d;
+    d.segment = DocumentSegment{{{0, at}, {0, at + 1}}, at, at + 1};
+    d.message = "unexpected '%'";
+    list.push_back(std::move(d));
+  }
+  const DiagnosticSource context{text, "long.sysml"};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string out = format_diagnostics(list, context);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+  state.counters["output_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FormatManyErrorsOnOneLongLine)->Arg(100)->Arg(4000);
 
 void BM_DiagnosticWithMessage(benchmark::State& state) {
   const std::string name = "Vehicle::wheels";

@@ -1,9 +1,11 @@
 // Walks over a whole document: the elements of a class kind by kind
 // (`all_nodes`) against one pool (`pool_range`), and the documents a model
 // refers to (`visit_references`), each over 10^5 elements or relationships;
-// and the binary test of a connector with ten ends. None allocates nor
-// calls a virtual function per element: `allocs` is heap allocations per
-// walk or test, items/s counts elements or references.
+// the binary test of a connector with ten ends; and the derived queries of
+// a connector with two ends (source feature, context type) and of a
+// transition with trigger, guard and effect (succession steps). None
+// allocates nor calls a virtual function per element: `allocs` is heap
+// allocations per walk or test, items/s counts elements or references.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/queries.hpp"
 #include "sysml.model/types/connector.hpp"
+#include "sysml.model/types/transition_usage.hpp"
 
 namespace {
 
@@ -125,5 +128,73 @@ void BM_IsBinaryWithTenEnds(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "declared ends" : "body ends");
 }
 BENCHMARK(BM_IsBinaryWithTenEnds)->Arg(0)->Arg(1);
+
+template <typename T>
+T& named_member(SysMLDocument& document, Namespace& owner, const char* name,
+                Types membership = Types::OwningMembership) {
+  auto& element = document.create_element<T>();
+  element.set_declared_name(vorlan::StringID(name));
+  (void)owner.children().emplace_relationship(Args{element, membership});
+  return element;
+}
+
+// A connector of part definition P between its features a and b, both
+// ends declared and resolved.
+struct ConnectorModel {
+  Ref<SysMLDocument> document = new_document("bench-connector.sysml");
+  Connector* connector = nullptr;
+
+  ConnectorModel() {
+    auto& root = static_cast<Namespace&>(*document->root_if_any());
+    auto& p = named_member<Classifier>(*document, root, "P");
+    Feature* features[] = {&named_member<Feature>(*document, p, "a", Types::FeatureMembership),
+                           &named_member<Feature>(*document, p, "b", Types::FeatureMembership)};
+    connector = &named_member<Connector>(*document, p, "c", Types::FeatureMembership);
+    for (Feature* feature : features) {
+      const auto end = connector->declared_ends().emplace_back();
+      (void)static_cast<Feature&>(*end->element).heritage().emplace_relationship(Args{*feature, Types::ReferenceSubsetting});
+    }
+  }
+};
+
+void BM_ConnectorSourceFeature(benchmark::State& state) {
+  const ConnectorModel model;
+  AllocationCount allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ConnectorMixin::source_feature(*model.connector));
+}
+BENCHMARK(BM_ConnectorSourceFeature);
+
+void BM_ConnectorContextType(benchmark::State& state) {
+  const ConnectorModel model;
+  AllocationCount allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ConnectorMixin::default_featuring_type(*model.connector));
+}
+BENCHMARK(BM_ConnectorContextType);
+
+// A transition typed by the library's transition performance, with a
+// trigger, a guard and an effect; the queries start from its succession
+// (range 0) or from the transition step itself (range 1).
+void BM_SuccessionSteps(benchmark::State& state) {
+  auto document = new_document("bench-transition.sysml");
+  auto& root = static_cast<Namespace&>(*document->root_if_any());
+  auto& library = named_member<Package>(*document, root, "TransitionPerformances");
+  auto& performance = named_member<ActionDefinition>(*document, library, "TransitionPerformance");
+  auto& owner = named_member<StateDefinition>(*document, root, "S");
+  auto& transition = named_member<TransitionUsage>(*document, owner, "t", Types::FeatureMembership);
+  (void)transition.heritage().emplace_relationship(Args{performance, Types::FeatureTyping});
+  (void)transition.trigger_action_member().set_member_element(Types::AcceptActionUsage);
+  (void)transition.guard_expression_member().set_member_element(Types::LiteralBoolean);
+  (void)transition.effect_action_member().set_member_element(Types::ActionUsage);
+  const Element& succession = *transition.succession_member().set_member_element(Types::SuccessionAsUsage).element;
+  const bool from_step = state.range(0) == 1;
+  if (!SuccessionMixin::steps(succession).effect_step) state.SkipWithError("the transition step is not found");
+  AllocationCount allocations(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(from_step ? SuccessionMixin::steps_of_transition(transition)
+                                       : SuccessionMixin::steps(succession));
+  }
+  state.SetLabel(from_step ? "from the transition step" : "from the succession");
+}
+BENCHMARK(BM_SuccessionSteps)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -37,19 +37,23 @@ std::string_view failure_reason(ConversionResult result, std::string_view full_t
   return "unknown error";
 }
 
+// The octal "0" is a prefix only when digits follow it: a lone "0" is the
+// number zero, not a prefix with nothing after it.
+bool is_octal_prefix(std::string_view text) noexcept { return text.size() > 1 && text.front() == '0'; }
+
 }  // namespace
 
 StrippedInteger strip_base_prefix(std::string_view text, IntegerBase base) noexcept {
   if (base.is_explicit()) {
     const int b = static_cast<int>(base.base());
     if (b == 16 && starts_with_either(text, "0x", "0X")) text.remove_prefix(2);
-    else if (b == 8 && text.starts_with('0')) text.remove_prefix(1);
+    else if (b == 8 && is_octal_prefix(text)) text.remove_prefix(1);
     else if (b == 2 && starts_with_either(text, "0b", "0B")) text.remove_prefix(2);
     return {text, b};
   }
   if (starts_with_either(text, "0b", "0B")) return {text.substr(2), 2};
   if (starts_with_either(text, "0x", "0X")) return {text.substr(2), 16};
-  if (text.starts_with('0')) return {text.substr(1), 8};
+  if (is_octal_prefix(text)) return {text.substr(1), 8};
   return {text, 10};
 }
 

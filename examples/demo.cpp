@@ -1,7 +1,8 @@
 // `scripts/dev run`: builds the model of every KerML and SysML file under
 // the given paths and reports, per file, the elements built and the errors
 // and warnings found (rendered on standard error), then the totals. The
-// exit code is 1 when any file had an error or could not be read. This is
+// exit code is 1 when any file had an error or could not be read (a path
+// that does not exist, an unreadable directory, a looping link). This is
 // the most end-to-end job the toolkit can do until the command line exists.
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   if (roots.empty()) roots.emplace_back(".");
 
   std::size_t files = 0, elements = 0, errors = 0, warnings = 0, unread = 0;
-  for (const auto& path : vorlan::examples::model_files(roots)) {
+  const vorlan::examples::ModelFiles found = vorlan::examples::model_files(roots);
+  unread += found.unreadable;
+  for (const auto& path : found.files) {
     const auto built = vorlan::examples::build_file(path);
     if (!built) {
       ++unread;
@@ -29,7 +32,6 @@ int main(int argc, char** argv) {
     warnings += built->warnings;
     fmt::print("{}: {} elements, {} errors, {} warnings\n", path.string(), built->elements, built->errors,
                built->warnings);
-    if (!built->rendered.empty()) fmt::print(stderr, "{}", built->rendered);
   }
   fmt::print("total: {} files, {} elements, {} errors, {} warnings\n", files, elements, errors, warnings);
   return errors == 0 && unread == 0 ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "model_files.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -10,6 +12,7 @@
 #include "basic_parser/text_document.hpp"
 #include "fs/file.hpp"
 #include "fs/file_url.hpp"
+#include "fs/walk.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.parser/build_model.hpp"
 
@@ -22,27 +25,73 @@ bool is_model_file(const std::filesystem::path& path) {
   return extension == ".kerml" || extension == ".sysml";
 }
 
+/// The reporter's state: the file's text and name, and the counts.
+struct StreamedDiagnostics {
+  std::string_view text;
+  std::string path;
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+/// Renders one diagnostic (with its related notes) and writes it to standard
+/// error at once, so a file with many diagnostics never holds them all.
+void write_to_stderr(void* user, const DiagnosticSource&, DiagnosticArgs&& args, fmt::string_view format,
+                     fmt::format_args format_args) {
+  auto& streamed = *static_cast<StreamedDiagnostics*>(user);
+  const Diagnostic diagnostic = Diagnostic::with_message(std::move(args), format, format_args);
+  streamed.errors += diagnostic.severity == DiagnosticSeverity::Error;
+  streamed.warnings += diagnostic.severity == DiagnosticSeverity::Warning;
+  fmt::basic_memory_buffer<char, 500> out;
+  format_diagnostics(out, std::span(&diagnostic, 1), DiagnosticSource{streamed.text, streamed.path, {}});
+  std::fwrite(out.data(), 1, out.size(), stderr);
+}
+
 }  // namespace
 
-std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths) {
-  std::vector<std::filesystem::path> files;
+ModelFiles model_files(const std::vector<std::filesystem::path>& paths) {
+  ModelFiles found;
+  auto unreadable = [&](const std::filesystem::path& path, const std::error_code& error) {
+    fmt::print(stderr, "{}: cannot read: {}\n", path.string(), error.message());
+    ++found.unreadable;
+  };
   for (const auto& root : paths) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(root, ec)) {
-      files.push_back(root);
-      continue;
-    }
-    if (!std::filesystem::is_directory(root, ec)) {
-      fmt::print(stderr, "{}: no such file or directory, skipped\n", root.string());
-      continue;
-    }
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->is_regular_file() && is_model_file(it->path())) files.push_back(it->path());
+    const auto status = std::filesystem::status(root, ec);
+    if (ec) {
+      unreadable(root, ec);
+    } else if (std::filesystem::is_regular_file(status)) {
+      found.files.push_back(root);
+    } else if (!std::filesystem::is_directory(status)) {
+      fmt::print(stderr, "{}: not a file or directory\n", root.string());
+      ++found.unreadable;
+    } else {
+      fs::walk_directory(
+          root, [](const fs::DirEntry&) { return true; },
+          [&](const fs::DirEntry& entry) {
+            const std::filesystem::path path = entry.path();
+            if (!is_model_file(path)) return;
+            if (entry.type() == std::filesystem::file_type::regular) {
+              found.files.push_back(path);
+            } else if (entry.type() == std::filesystem::file_type::symlink) {
+              // The walk never follows links; a model file behind one is
+              // taken, a dangling or looping one reported.
+              std::error_code link_error;
+              const auto target = std::filesystem::status(path, link_error);
+              if (link_error) {
+                unreadable(path, link_error);
+              } else if (std::filesystem::is_regular_file(target)) {
+                found.files.push_back(path);
+              }
+            }
+          },
+          [&](const fs::WalkError& error) {
+            fmt::print(stderr, "{}: cannot read directory: {}\n", error.directory_path, error.error.message());
+            ++found.unreadable;
+          });
     }
   }
-  std::ranges::sort(files);
-  return files;
+  std::ranges::sort(found.files);
+  return found;
 }
 
 std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
@@ -59,9 +108,9 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
   document->set_text_document(
       TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(*text), nullptr}));
 
-  std::vector<Diagnostic> diagnostics;
+  StreamedDiagnostics streamed{*text, path.string()};
   SourceFileBuildOptions build_options;
-  build_options.reporter = collecting_reporter(diagnostics);
+  build_options.reporter = DiagnosticReporter{&streamed, &write_to_stderr};
   build_options.attach_comments = true;
   sysml::build_model(Ref<BasicDocument>(document), std::nullopt, build_options);
 
@@ -72,13 +121,8 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
     document->for_each_live(kind, [&](sysml::Element&) { ++built.counts[k]; });
     built.elements += built.counts[k];
   }
-  for (const Diagnostic& d : diagnostics) {
-    built.errors += d.severity == DiagnosticSeverity::Error;
-    built.warnings += d.severity == DiagnosticSeverity::Warning;
-  }
-  if (!diagnostics.empty()) {
-    built.rendered = format_diagnostics(diagnostics, DiagnosticSource{*text, path.string(), {}});
-  }
+  built.errors = streamed.errors;
+  built.warnings = streamed.warnings;
   return built;
 }
 

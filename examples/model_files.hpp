@@ -1,6 +1,6 @@
 // What the example programs share: finding the KerML and SysML files under
 // the paths they are given, and building one file's model through the
-// model-build entry with its diagnostics collected.
+// model-build entry with its diagnostics written as they come.
 #pragma once
 
 #include <array>
@@ -15,10 +15,21 @@
 
 namespace vorlan::examples {
 
+/// What a search for model files found, and how much of it failed.
+struct ModelFiles {
+  /// Sorted.
+  std::vector<std::filesystem::path> files;
+  /// Paths given that do not exist or cannot be examined, directories that
+  /// cannot be read, and model-file links that cannot be followed (dangling,
+  /// or looping). Each is reported on standard error.
+  std::size_t unreadable = 0;
+};
+
 /// The ".kerml" and ".sysml" files among `paths` (a file is taken as given,
-/// a directory searched recursively), sorted; paths that do not exist are
-/// reported on standard error and left out.
-[[nodiscard]] std::vector<std::filesystem::path> model_files(const std::vector<std::filesystem::path>& paths);
+/// a directory walked recursively with `fs::walk_directory`, which follows
+/// no directory link; a link to a model file is taken when it leads to a
+/// regular file).
+[[nodiscard]] ModelFiles model_files(const std::vector<std::filesystem::path>& paths);
 
 /// One built file.
 struct BuiltFile {
@@ -27,12 +38,12 @@ struct BuiltFile {
   std::size_t elements = 0;
   std::size_t errors = 0;
   std::size_t warnings = 0;
-  /// The diagnostics rendered with their source lines; empty without any.
-  std::string rendered;
 };
 
 /// Reads and builds one file (the language by its extension); none when it
-/// cannot be read (the reason is on standard error).
+/// cannot be read (the reason is on standard error). Each diagnostic is
+/// written to standard error, with its source lines, as the build reports
+/// it: nothing of the rendering is kept.
 [[nodiscard]] std::optional<BuiltFile> build_file(const std::filesystem::path& path);
 
 }  // namespace vorlan::examples

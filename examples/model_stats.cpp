@@ -2,7 +2,8 @@
 // file given (directories searched recursively) and prints, in kind order,
 // "<kind> <count>" for every element kind that occurs, then "total
 // <count>". Diagnostics go to standard error; the exit code is 1 when a
-// file had an error or could not be read, 2 without arguments.
+// file had an error or could not be read (a path that does not exist, an
+// unreadable directory, a looping link), 2 without arguments.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
 
   std::array<std::size_t, vorlan::sysml::kind_count> counts{};
   std::size_t total = 0;
-  bool failed = false;
-  for (const auto& path : vorlan::examples::model_files(roots)) {
+  const vorlan::examples::ModelFiles found = vorlan::examples::model_files(roots);
+  bool failed = found.unreadable != 0;
+  for (const auto& path : found.files) {
     const auto built = vorlan::examples::build_file(path);
     if (!built) {
       failed = true;
@@ -33,7 +35,6 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += built->counts[k];
     total += built->elements;
     failed = failed || built->errors != 0;
-    if (!built->rendered.empty()) fmt::print(stderr, "{}", built->rendered);
   }
   for (std::size_t k = 0; k < counts.size(); ++k) {
     if (counts[k] != 0) fmt::print("{} {}\n", vorlan::sysml::type_name(static_cast<vorlan::sysml::Types>(k)), counts[k]);

@@ -37,7 +37,32 @@ ssize_t read_some(int fd, char* data, std::size_t size) noexcept {
   }
 }
 
+class FileErrorCategory final : public boost::system::error_category {
+ public:
+  const char* name() const noexcept override { return "vorlan.fs"; }
+  std::string message(int value) const override {
+    switch (static_cast<FileError>(value)) {
+      case FileError::NotRegularFile: return "not a regular file";
+    }
+    return "unknown file error";
+  }
+};
+
+constinit const FileErrorCategory file_error_category_instance;
+
+/// The system's codes keep the system category; ours travel as they are.
+std::error_code to_std_any(const boost::system::error_code& ec) noexcept {
+  if (ec.category() == boost::system::system_category()) return to_std(ec);
+  return std::error_code(ec);
+}
+
 }  // namespace
+
+const boost::system::error_category& file_error_category() noexcept { return file_error_category_instance; }
+
+boost::system::error_code make_error_code(FileError error) noexcept {
+  return {static_cast<int>(error), file_error_category()};
+}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {
@@ -252,6 +277,35 @@ boost::system::result<void> write_file_atomically(const DirHandle& base, PathVie
   file.close();
   if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
   return {};
+}
+
+boost::system::result<std::pmr::string> try_read_regular_file(const DirHandle& base, PathView path,
+                                                              std::pmr::memory_resource* resource) {
+  VORLAN_PRECONDITION(resource != nullptr);
+  const std::string p = zero_terminated(path);
+  // Non-blocking: opening a FIFO for reading would otherwise wait for a
+  // writer, possibly for ever. Reads of a regular file ignore the flag.
+  const int fd = ::openat(base.at_fd(), p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return last_error();
+  const File file{FileDescriptor(fd)};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return last_error();
+  if (!S_ISREG(st.st_mode)) return make_error_code(FileError::NotRegularFile);
+  (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  std::pmr::string out(resource);
+  auto bytes = read_all(file, [&out](std::size_t n) {
+    out.resize(n);
+    return std::span<char>(out.data(), out.size());
+  });
+  if (!bytes) return bytes.error();
+  out.resize(bytes->size());
+  return out;
+}
+
+std::pmr::string read_regular_file(const DirHandle& base, PathView path, std::pmr::memory_resource* resource) {
+  auto r = try_read_regular_file(base, path, resource);
+  if (!r) throw std::filesystem::filesystem_error("read_file", path.path(), to_std_any(r.error()));
+  return std::move(*r);
 }
 
 std::pmr::string read_file(const DirHandle& base, PathView path, std::pmr::memory_resource* resource) {

@@ -141,6 +141,30 @@ using ResizeBuffer = FunctionRef<std::span<char>(std::size_t size)>;
 /// Into a caller's buffer; returns the number of bytes read.
 [[nodiscard]] boost::system::result<std::size_t> read_file(const DirHandle& base, PathView path, ResizeBuffer resize);
 
+/// The failures of this folder's own; the others are system errors.
+enum class FileError : int {
+  /// A source read whole must be a regular file, not a FIFO, a device or a
+  /// directory.
+  NotRegularFile = 1,
+};
+[[nodiscard]] const boost::system::error_category& file_error_category() noexcept;
+[[nodiscard]] boost::system::error_code make_error_code(FileError error) noexcept;
+
+/// The whole regular file, for readers of source files that must never
+/// block: the file is opened non-blocking, so a FIFO with no writer does not
+/// hang the open, and anything but a regular file (a FIFO, `/dev/zero`
+/// behind a link, a directory) is `FileError::NotRegularFile` before a byte
+/// is read.
+[[nodiscard]] boost::system::result<std::pmr::string> try_read_regular_file(const DirHandle& base, PathView path,
+                                                                            std::pmr::memory_resource* resource);
+/// The same, raising `std::filesystem::filesystem_error` with the path.
+[[nodiscard]] std::pmr::string read_regular_file(const DirHandle& base, PathView path,
+                                                 std::pmr::memory_resource* resource);
+[[nodiscard]] inline std::pmr::string read_regular_file(
+    PathView path, std::pmr::memory_resource* resource = std::pmr::get_default_resource()) {
+  return read_regular_file(DirHandle(), path, resource);
+}
+
 /// Replaces the file at `path` (relative to `base`) with `contents` all at
 /// once: writes a new file beside it (created with mode 0666 less the umask,
 /// or `mode` when given), flushes it to disk and renames it over `path`, so
@@ -184,3 +208,6 @@ struct FindResult {
 [[nodiscard]] bool probe_markers(std::string& directory, std::span<const std::string_view> markers);
 
 }  // namespace vorlan::fs
+
+template <>
+struct boost::system::is_error_code_enum<vorlan::fs::FileError> : std::true_type {};

@@ -213,6 +213,11 @@ struct Connection::Impl {
   /// Writes one message, one write at a time; a failure is logged and held
   /// by the result.
   static coro::result<void> write(std::shared_ptr<const Connection> self, message_type message) {
+    self->writes_waiting_.fetch_add(1);
+    struct Finished {
+      std::atomic<std::size_t>& waiting;
+      ~Finished() { waiting.fetch_sub(1); }
+    } finished{self->writes_waiting_};
     std::exception_ptr failure;
     std::string what;
     try {
@@ -294,6 +299,13 @@ coro::result<void> Connection::Impl::listen(coro::executor_tag, std::shared_ptr<
       ++count;
     }
     self->handler_task_count_.store(self->handler_tasks_->tasks.size());
+    // A peer that sends faster than it reads: once `max_waiting_writes`
+    // answers wait, read on only after they are written. The lock hands
+    // itself out in order, so holding it means every write queued before
+    // has finished.
+    if (self->writes_waiting_.load() >= max_waiting_writes) {
+      const coro::scoped_async_lock drained = co_await self->write_lock_.lock(self->connection_executor_);
+    }
   }
 }
 
@@ -318,10 +330,22 @@ coro::result<void> Connection::Impl::process_message(coro::executor_tag, std::sh
   boost::json::value& message = *read;
   if (auto* batch = message.if_array()) {
     // Each element is answered on its own; an empty batch gets nothing.
-    std::vector<coro::result<void>> calls;
-    calls.reserve(batch->size());
-    for (auto& element : *batch) calls.push_back(process_call(self.get(), std::move(element), receipt));
-    if (!calls.empty()) co_await coro::when_all(self->connection_executor_, std::move(calls));
+    // Started all at once, a 2 MB batch of zeros held a million calls and
+    // answers (587 MB): the elements run `batch_window` at a time, each
+    // moved out of the batch, and a batch beyond `max_batch_size` is
+    // refused whole.
+    if (batch->size() > max_batch_size) {
+      co_await send_invalid_request(self, receipt);
+      co_return;
+    }
+    for (std::size_t next = 0; next < batch->size();) {
+      std::vector<coro::result<void>> calls;
+      calls.reserve(batch_window);
+      for (; next < batch->size() && calls.size() < batch_window; ++next) {
+        calls.push_back(process_call(self.get(), std::move((*batch)[next]), receipt));
+      }
+      co_await coro::when_all(self->connection_executor_, std::move(calls));
+    }
     co_return;
   }
   co_await process_call(self.get(), std::move(message), receipt);

@@ -10,6 +10,10 @@
 // notification. Every outgoing message goes through one writer that lets
 // one write run at a time.
 //
+// Memory stays a small multiple of the input: a batch runs a few elements
+// at a time and is refused whole beyond `max_batch_size`, and the reader
+// loop waits while `max_waiting_writes` answers wait for the writer.
+//
 // Threads: the reader loop, processing and writers run on the connection
 // executor (after a read or write they continue where it completed);
 // handlers run where the dispatcher puts them. `dispose`, the trace setting,
@@ -154,6 +158,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   [[nodiscard]] std::shared_ptr<coro::executor> executor() const { return dispatcher_.executor(); }
   [[nodiscard]] std::shared_ptr<coro::executor> connection_executor() const { return connection_executor_; }
 
+  /// The longest batch processed; a longer one is answered with one
+  /// -32600 (InvalidRequest, null id) and none of it runs. Batches run
+  /// `batch_window` elements at a time, so one holds at most that many
+  /// calls and answers, whatever its length.
+  static constexpr std::size_t max_batch_size = 1024;
+  static constexpr std::size_t batch_window = 8;
+  /// Answers waiting for the writer (a peer that sends faster than it
+  /// reads) at which the reader loop stops reading until they are written.
+  static constexpr std::size_t max_waiting_writes = 1024;
+
   [[nodiscard]] bool has_pending_requests() const noexcept { return outstanding_.load() != 0; }
   [[nodiscard]] bool is_listening() const noexcept { return state_.load() == listening; }
   [[nodiscard]] bool is_disposed() const noexcept { return state_.load() == disposed; }
@@ -199,6 +213,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::unique_ptr<HandlerTasks> handler_tasks_;  // only the reader loop
   std::shared_ptr<coro::executor> connection_executor_;
   mutable coro::async_lock write_lock_;
+  /// Writes started and not finished (those waiting for `write_lock_` and
+  /// the one running).
+  mutable std::atomic<std::size_t> writes_waiting_{0};
 };
 
 }  // namespace vorlan::jsonrpc

@@ -170,7 +170,10 @@ MessageDecoder::header_result MessageDecoder::parse_headers() {
     const std::string_view line = text.substr(line_start, line_end - line_start);
     const std::size_t next = line_end + crlf.size();
     if (line.empty()) {
-      buffer_.erase(0, skip_crlf_pairs(text, next));
+      // The body starts right after the blank line, even when it starts
+      // with CRLF: skipping such pairs would depend on whether they had
+      // already arrived, and a body is exactly Content-Length bytes.
+      buffer_.erase(0, next);
       return outcome;
     }
     const std::size_t separator = line.find(": ");

@@ -263,6 +263,15 @@ class Doc {
   CommandRef<> set_root(const CommandRef<>& contents);
   CommandRef<> defer_to_line_end(const CommandRef<>& contents);
   CommandRef<> label(StringID label, const CommandRef<>& contents);
+  /// A command to be filled later (a label over nothing yet): builders that
+  /// stop recursing at some depth hand it out and fill it once, before the
+  /// layout. Laying out an unfilled placeholder is a contract failure.
+  CommandRef<> placeholder();
+  /// Gives the placeholder its contents; a command that is no unfilled
+  /// placeholder of this document is a contract failure.
+  void fill_placeholder(const CommandRef<>& placeholder, const CommandRef<>& contents);
+  /// The label every unfilled placeholder carries.
+  [[nodiscard]] static const StringID& placeholder_label();
   CommandRef<> choose_by_mode(const CommandRef<>& break_contents, const CommandRef<>& flat_contents,
                               std::optional<StringID> group_id = std::nullopt);
   CommandRef<> nest_by_mode(const CommandRef<>& contents, StringID group_id, bool negate = false);

@@ -70,6 +70,23 @@ CommandRef<> Doc::label(StringID label, const CommandRef<>& contents) {
   return make(Label{std::move(label), contents.handle()});
 }
 
+CommandRef<> Doc::placeholder() { return make(Label{placeholder_label(), predefined_handle(predefined::empty_text)}); }
+
+void Doc::fill_placeholder(const CommandRef<>& placeholder, const CommandRef<>& contents) {
+  assert_command_ref(placeholder);
+  assert_command_ref(contents);
+  VORLAN_PRECONDITION(!placeholder.handle().is_predefined());
+  auto* label = std::get_if<Label>(&data_->get_for_write(placeholder.handle()));
+  VORLAN_PRECONDITION_MSG(label != nullptr && label->label == placeholder_label(), "Not an unfilled placeholder");
+  label->contents = contents.handle();
+  label->label = StringID();
+}
+
+const StringID& Doc::placeholder_label() {
+  static const StringID label("\x01unfilled placeholder");
+  return label;
+}
+
 CommandRef<> Doc::choose_by_mode(const CommandRef<>& break_contents, const CommandRef<>& flat_contents,
                                  std::optional<StringID> group_id) {
   assert_command_ref(break_contents);

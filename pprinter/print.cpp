@@ -178,7 +178,7 @@ void Printer::push(const Indent& indent, CommandHandle handle, FormatMode mode, 
 }
 
 void Printer::push_span(const PrintItem& item, std::span<const CommandHandle> handles) {
-  pending_.reserve(pending_.size() + handles.size());
+  detail::reserve_more(pending_, handles.size());
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) push(item.indent, *it, item.mode);
 }
 
@@ -263,9 +263,12 @@ void Printer::print_command(PrintItem& item) {
     case alternative_index<Marker>:
       append_piece(predefined_command(predefined::marker));
       return;
-    case alternative_index<Label>:
-      push(item.indent, std::get_if<Label>(&command)->contents, item.mode);
+    case alternative_index<Label>: {
+      const Label& label = *std::get_if<Label>(&command);
+      VORLAN_POSTCONDITION_MSG(label.label != Doc::placeholder_label(), "A placeholder was laid out unfilled");
+      push(item.indent, label.contents, item.mode);
       return;
+    }
     case alternative_index<Text>:
       append_piece(&command);
       pos_ += std::get_if<Text>(&command)->measured_width();
@@ -286,7 +289,7 @@ void Printer::print_command(PrintItem& item) {
 void Printer::flush_deferred_before(PrintItem& item) {
   // The deferred contents print before the line, which is printed again
   // when it comes back to the top.
-  pending_.reserve(pending_.size() + 1 + deferred_.size());
+  detail::reserve_more(pending_, 1 + deferred_.size());
   pending_.push_back(item);
   pending_.insert(pending_.end(), std::make_move_iterator(deferred_.rbegin()),
                   std::make_move_iterator(deferred_.rend()));

@@ -26,6 +26,7 @@
 // may print two documents at once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,15 @@ class PrintOutput {
 std::uint64_t trim_trailing_blanks(std::pmr::vector<const Command*>& pieces, Doc& doc);
 
 namespace detail {
+
+/// Room for `extra` more items, grown geometrically: a stack that reserves
+/// exactly what each step needs reallocates on every step (quadratic on
+/// deep documents).
+template <typename Vector>
+void reserve_more(Vector& items, std::size_t extra) {
+  const std::size_t wanted = items.size() + extra;
+  if (wanted > items.capacity()) items.reserve(std::max(wanted, 2 * items.capacity()));
+}
 
 /// Test and set of the document's printing flag in one exchange: true when
 /// this call started printing, so two threads can never both start.

@@ -76,8 +76,11 @@ CommandRef<> print_comment(Doc& doc, const Comment& comment, const CommentStyle&
 }
 
 CommandRef<> print_leading_comment(Doc& doc, const Comment& comment, const CommentStyle& style) {
+  return place_leading_comment(doc, comment, print_comment(doc, comment, style));
+}
+
+CommandRef<> place_leading_comment(Doc& doc, const Comment& comment, const CommandRef<>& printed) {
   const std::int64_t rows = rows_between(comment.next_start_row, comment.end_row);
-  const auto printed = print_comment(doc, comment, style);
   CommandRef<> separator = doc.hard_line();
   if (comment.is_block()) {
     const bool after_previous_line = comment.previous_end_row && comment.start_row &&
@@ -94,7 +97,11 @@ CommandRef<> print_leading_comment(Doc& doc, const Comment& comment, const Comme
 
 TrailingComment print_trailing_comment(Doc& doc, const Comment& comment, const CommentStyle& style,
                                        const TrailingComment* previous) {
-  const auto printed = print_comment(doc, comment, style);
+  return place_trailing_comment(doc, comment, print_comment(doc, comment, style), previous);
+}
+
+TrailingComment place_trailing_comment(Doc& doc, const Comment& comment, const CommandRef<>& printed,
+                                       const TrailingComment* previous) {
   const bool is_block = comment.is_block();
   const std::int64_t rows = rows_between(comment.start_row, comment.previous_end_row);
   if (rows > 0) return on_own_line(doc, printed, rows, is_block);

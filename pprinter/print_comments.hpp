@@ -13,6 +13,9 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <memory_resource>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -78,6 +81,65 @@ CommandRef<> print_leading_comment(Doc& doc, const Comment& comment, const Comme
 /// The note after the previous trailing note of the run (null for the first).
 TrailingComment print_trailing_comment(Doc& doc, const Comment& comment, const CommentStyle& style,
                                        const TrailingComment* previous);
+
+/// The placements of a note drawn elsewhere (`drawn`): the same separators
+/// as the two above, which draw the note themselves.
+CommandRef<> place_leading_comment(Doc& doc, const Comment& comment, const CommandRef<>& drawn);
+TrailingComment place_trailing_comment(Doc& doc, const Comment& comment, const CommandRef<>& drawn,
+                                       const TrailingComment* previous);
+
+/// The leading and trailing parts of an element's notes.
+struct OuterComments {
+  CommandRef<> leading;
+  CommandRef<> trailing;
+};
+
+[[noreturn]] void throw_unprinted_comment(const Comment& comment, std::source_location where);
+
+/// The notes before and after an element, each printed once: `notes` is a
+/// range of note rows in source order; `view(row)` gives the row as a
+/// Comment, `draw(row)` its drawn text, and `mark(row)` records the row as
+/// printed and answers whether it was not printed before. An inner row that
+/// nobody printed is an error ("Unprinted inner ..."), raised before
+/// anything is built. Nothing to place (no outer row, or all printed): none.
+template <typename R, typename View, typename Draw, typename Mark>
+std::optional<OuterComments> print_outer_comments(Doc& doc, const R& notes, View&& view, Draw&& draw, Mark&& mark) {
+  bool any_outer = false;
+  for (const auto& row : notes) {
+    const Comment comment = view(row);
+    if (comment.placement == CommentPlacement::Inner) {
+      if (mark(row)) throw_unprinted_comment(comment, std::source_location::current());
+    } else {
+      any_outer = true;
+    }
+  }
+  if (!any_outer) return std::nullopt;
+  bool printed = false;
+  CommandRef<> leading = doc.empty_text();
+  CommandRef<> trailing = doc.empty_text();
+  auto leading_span = doc.build_span([&](std::pmr::vector<CommandHandle>& out) {
+    for (const auto& row : notes) {
+      const Comment comment = view(row);
+      if (comment.placement != CommentPlacement::Leading || !mark(row)) continue;
+      printed = true;
+      out.push_back(place_leading_comment(doc, comment, draw(row)).handle());
+    }
+  });
+  std::optional<TrailingComment> previous;
+  auto trailing_span = doc.build_span([&](std::pmr::vector<CommandHandle>& out) {
+    for (const auto& row : notes) {
+      const Comment comment = view(row);
+      if (comment.placement != CommentPlacement::Trailing || !mark(row)) continue;
+      printed = true;
+      previous = place_trailing_comment(doc, comment, draw(row), previous ? &*previous : nullptr);
+      out.push_back(previous->doc.handle());
+    }
+  });
+  if (!printed) return std::nullopt;
+  if (leading_span.handle() != doc.empty_span().handle()) leading = std::move(leading_span);
+  if (trailing_span.handle() != doc.empty_span().handle()) trailing = std::move(trailing_span);
+  return OuterComments{std::move(leading), std::move(trailing)};
+}
 
 /// Throws std::runtime_error "Unprinted inner {kind} comment '{text}' at
 /// {line}:{column}" (counted from 1; 1:1 without a node). The location is

@@ -135,7 +135,7 @@ void Printer::print_fill(PrintItem& item, const Fill& fill) {
   const std::array<PrintItem, 2> pair{part(1, FormatMode::Flat), part(0, FormatMode::Flat)};
   FitsContext pair_context{rem, !deferred_.empty(), true};
   const bool pair_fits = fits(part(2, FormatMode::Flat), pair, pair_context);
-  pending_.reserve(pending_.size() + 3);
+  detail::reserve_more(pending_, 3);
   pending_.push_back(PrintItem{item.indent, item.command, item.mode, item.handle, static_cast<std::uint32_t>(s + 2)});
   pending_.push_back(part(1, pair_fits ? FormatMode::Flat : FormatMode::Break));
   pending_.push_back(part(0, pair_fits ? FormatMode::Flat : content_mode));
@@ -176,7 +176,7 @@ bool Printer::measure(PrintItem& item, FitsContext& context, bool& done) {
     fits_stack_.push_back(PrintItem{std::move(indent), &command_of(handle), mode, handle, start});
   };
   const auto push_all = [&](std::span<const CommandHandle> handles) {
-    fits_stack_.reserve(fits_stack_.size() + handles.size());
+    detail::reserve_more(fits_stack_, handles.size());
     for (auto it = handles.rbegin(); it != handles.rend(); ++it) push_child(item.indent, *it, item.mode);
   };
   switch (command.index()) {

@@ -6,8 +6,10 @@
 // `read_value<T>(source)` reads a T and returns the value or the error of the
 // innermost check. Shapes are handled here: arrays (std::pmr::vector, read
 // into the default memory resource, reserved once), optionals (JSON null
-// is the empty state), unions (std::variant: alternatives tried in their
-// order, the first that reads wins, `exhausted_variants` when none does;
+// is the empty state), unions (std::variant: an alternative its selecting
+// keys pick is read first and its result is final (record_support.hpp),
+// otherwise alternatives are tried in their order, the first that reads
+// wins, `exhausted_variants` when none does;
 // std::monostate takes JSON null only), pairs of unsigned integers
 // (a two-element array), boxed records (std::unique_ptr; null is the empty
 // pointer), maps keyed by URL or string (JSON objects), URLs, free JSON
@@ -31,6 +33,7 @@
 // the new value, a new key is appended.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -200,6 +203,35 @@ template <typename T, std::size_t... I>
   return found;
 }
 
+/// The alternative of union T that its selecting keys pick, read; none when
+/// the source is no object or no rule has all its keys there.
+template <typename T, std::size_t... I>
+[[nodiscard]] std::optional<boost::system::result<T>> read_selected(const boost::json::value& source,
+                                                                    std::index_sequence<I...>) {
+  const boost::json::object* object = source.if_object();
+  if (object == nullptr) return std::nullopt;
+  for (const SelectingKeys& rule : selecting_keys<T>) {
+    const bool selected = std::ranges::all_of(rule.keys, [object](std::string_view key) {
+      const boost::json::value* value = object->if_contains(key);
+      return value != nullptr && !value->is_null();
+    });
+    if (!selected) continue;
+    std::optional<boost::system::result<T>> read;
+    auto attempt = [&]<std::size_t Index>(std::integral_constant<std::size_t, Index>) {
+      if (Index != rule.alternative) return;
+      auto value = read_value<std::variant_alternative_t<Index, T>>(source);
+      if (value) {
+        read.emplace(T(std::in_place_index<Index>, std::move(*value)));
+      } else {
+        read.emplace(value.error());
+      }
+    };
+    (attempt(std::integral_constant<std::size_t, I>()), ...);
+    return read;
+  }
+  return std::nullopt;
+}
+
 template <typename Map>
 [[nodiscard]] boost::system::result<Map> read_keyed(const boost::json::value& source) {
   const boost::json::object* object = source.if_object();
@@ -255,6 +287,10 @@ boost::system::result<T> read_value(const boost::json::value& source) {
     if (!read) return read.error();
     return T(std::move(*read));
   } else if constexpr (shape_of<T> == Variant && !has_own_conversion<T>) {
+    if constexpr (!selecting_keys<T>.empty()) {
+      auto selected = read_selected<T>(source, std::make_index_sequence<std::variant_size_v<T>>());
+      if (selected) return std::move(*selected);
+    }
     return read_alternatives<T>(source, std::make_index_sequence<std::variant_size_v<T>>());
   } else if constexpr (shape_of<T> == Pair) {
     const boost::json::array* array = source.if_array();

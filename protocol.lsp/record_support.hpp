@@ -1,6 +1,7 @@
 // What the generated LSP records need beside the standard library: the two
 // map types, destruction of records that hold themselves without recursion,
-// and the mark of unions whose conversion is written by hand.
+// the mark of unions whose conversion is written by hand, and the keys that
+// select a union's alternative.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +56,22 @@ namespace detail {
 /// in order); specialised to true by the generated declarations.
 template <typename Union>
 inline constexpr bool has_own_conversion = false;
+
+/// A rule that picks one alternative of a union before the others are tried
+/// in order: when an object has every one of `keys` (present and not null),
+/// alternative `alternative` (its index in the variant) is read, and its
+/// result, success or error, is the union's.
+struct SelectingKeys {
+  std::size_t alternative = 0;
+  std::span<const std::string_view> keys;
+};
+
+/// The rules of a union, checked in order. Specialised by the generated
+/// records for every union whose record alternatives differ only by
+/// required keys (an AnnotatedTextEdit also reads as a TextEdit, so
+/// "annotationId" must pick it first); empty for the others.
+template <typename Union>
+inline constexpr std::span<const SelectingKeys> selecting_keys{};
 
 /// Releases a chain of boxed links (each record owning the next through
 /// `link`) one level at a time, so that a chain of any length is destroyed

@@ -40,16 +40,18 @@ namespace vorlan::sysml {
 using LibraryCache = std::shared_ptr<stdlib::SharedCache>;
 
 /// What every stage object of one pipeline shares. Default members are fresh
-/// (an empty index, an empty cache, registries with the default rule options).
+/// (an empty index, an empty cache, empty registries: the rules sit above
+/// this layer, and whoever builds the pipeline injects them with
+/// `add_validation_rules`).
 struct PipelineOptions {
   /// "Index used to resolve globally accessible names."
   std::shared_ptr<SysMLStaticIndex> static_index = std::make_shared<SysMLStaticIndex>();
   /// "Standard library cache used to resolve elements for semantic constraints."
   LibraryCache lib = std::make_shared<stdlib::SharedCache>();
   /// The KerML rules (the KerML bundle).
-  std::shared_ptr<ValidationRegistry> kerml_registry = make_kerml_registry<SysMLTraits>();
+  std::shared_ptr<ValidationRegistry> kerml_registry = make_empty_registry<SysMLTraits>();
   /// The KerML and SysML rules (the SysML bundle).
-  std::shared_ptr<ValidationRegistry> sysml_registry = make_sysml_registry<SysMLTraits>();
+  std::shared_ptr<ValidationRegistry> sysml_registry = make_empty_registry<SysMLTraits>();
 };
 
 namespace detail {

@@ -10,95 +10,72 @@
 #include <optional>
 #include <string_view>
 
+#include "core/string_id.hpp"
 #include "sysml.model/enum_conversions.hpp"
 
 namespace vorlan::sysml {
+
+// The operators, in value order, as (enumerator, text) rows: first the 35
+// an operator expression names explicitly, then the 4 implicit ones. Both
+// enumerations and the text table expand these lists, so an operator is
+// written once.
+#define VORLAN_EXPLICIT_OPERATORS(X) \
+  X(If, "if")                        \
+  X(NullCoalescing, "??")            \
+  X(Implies, "implies")              \
+  X(LogicalOr, "or")                 \
+  X(Or, "|")                         \
+  X(Xor, "xor")                      \
+  X(LogicalAnd, "and")               \
+  X(And, "&")                        \
+  X(Equals, "==")                    \
+  X(Same, "===")                     \
+  X(NotEquals, "!=")                 \
+  X(NotSame, "!==")                  \
+  X(IsType, "istype")                \
+  X(HasType, "hastype")              \
+  X(At, "@")                         \
+  X(AtAt, "@@")                      \
+  X(As, "as")                        \
+  X(Meta, "meta")                    \
+  X(Less, "<")                       \
+  X(LessEqual, "<=")                 \
+  X(Greater, ">")                    \
+  X(GreaterEqual, ">=")              \
+  X(Range, "..")                     \
+  X(Plus, "+")                       \
+  X(Minus, "-")                      \
+  X(Multiply, "*")                   \
+  X(Divide, "/")                     \
+  X(Modulo, "%")                     \
+  X(ExponentStar, "**")              \
+  X(ExponentCaret, "^")              \
+  X(Conjugation, "~")                \
+  X(Not, "not")                      \
+  X(All, "all")                      \
+  X(Quantity, "[")                   \
+  X(Comma, ",")
+#define VORLAN_IMPLICIT_OPERATORS(X) \
+  X(Index, "#")                      \
+  X(Dot, ".")                        \
+  X(Collect, "collect")              \
+  X(Select, ".?")
+#define VORLAN_OPERATORS(X)   \
+  VORLAN_EXPLICIT_OPERATORS(X) \
+  VORLAN_IMPLICIT_OPERATORS(X)
+
+#define VORLAN_OPERATOR_ENUMERATOR(name, text) name,
+#define VORLAN_OPERATOR_TEXT(name, text) text,
 
 /// Every operator of an expression, in one byte. 0 to 34 are the operators
 /// an operator expression names explicitly; 35 to 38 are the implicit
 /// operators of the indexing, feature-chain, collect and select expressions,
 /// written through their own syntax.
-enum class Operator : std::uint8_t {
-  If = 0,
-  NullCoalescing = 1,
-  Implies = 2,
-  LogicalOr = 3,
-  Or = 4,
-  Xor = 5,
-  LogicalAnd = 6,
-  And = 7,
-  Equals = 8,
-  Same = 9,
-  NotEquals = 10,
-  NotSame = 11,
-  IsType = 12,
-  HasType = 13,
-  At = 14,
-  AtAt = 15,
-  As = 16,
-  Meta = 17,
-  Less = 18,
-  LessEqual = 19,
-  Greater = 20,
-  GreaterEqual = 21,
-  Range = 22,
-  Plus = 23,
-  Minus = 24,
-  Multiply = 25,
-  Divide = 26,
-  Modulo = 27,
-  ExponentStar = 28,
-  ExponentCaret = 29,
-  Conjugation = 30,
-  Not = 31,
-  All = 32,
-  Quantity = 33,
-  Comma = 34,
-  Index = 35,
-  Dot = 36,
-  Collect = 37,
-  Select = 38,
-};
+enum class Operator : std::uint8_t { VORLAN_OPERATORS(VORLAN_OPERATOR_ENUMERATOR) };
 
 /// The operators an operator expression may name: the values 0 to 34 of
 /// `Operator`, with the same enumerators and texts.
-enum class ExplicitOperator : std::uint8_t {
-  If = 0,
-  NullCoalescing = 1,
-  Implies = 2,
-  LogicalOr = 3,
-  Or = 4,
-  Xor = 5,
-  LogicalAnd = 6,
-  And = 7,
-  Equals = 8,
-  Same = 9,
-  NotEquals = 10,
-  NotSame = 11,
-  IsType = 12,
-  HasType = 13,
-  At = 14,
-  AtAt = 15,
-  As = 16,
-  Meta = 17,
-  Less = 18,
-  LessEqual = 19,
-  Greater = 20,
-  GreaterEqual = 21,
-  Range = 22,
-  Plus = 23,
-  Minus = 24,
-  Multiply = 25,
-  Divide = 26,
-  Modulo = 27,
-  ExponentStar = 28,
-  ExponentCaret = 29,
-  Conjugation = 30,
-  Not = 31,
-  All = 32,
-  Quantity = 33,
-  Comma = 34,
-};
+enum class ExplicitOperator : std::uint8_t { VORLAN_EXPLICIT_OPERATORS(VORLAN_OPERATOR_ENUMERATOR) };
 
 inline constexpr std::size_t operator_count = 39;
 inline constexpr std::size_t explicit_operator_count = 35;
@@ -106,9 +83,16 @@ inline constexpr std::size_t explicit_operator_count = 35;
 /// The text of every operator, indexed by value: plain ASCII without blanks
 /// around it, each text once.
 inline constexpr std::array<std::string_view, operator_count> operator_texts{
-    "if", "??", "implies", "or", "|",  "xor", "and", "&",  "==",  "===",     "!=", "!==", "istype",
-    "hastype", "@", "@@", "as", "meta", "<", "<=", ">", ">=", "..", "+", "-", "*",  "/",
-    "%",  "**", "^",       "~", "not", "all", "[",   ",", "#", ".",   "collect", ".?"};
+    VORLAN_OPERATORS(VORLAN_OPERATOR_TEXT)};
+
+#undef VORLAN_OPERATOR_ENUMERATOR
+#undef VORLAN_OPERATOR_TEXT
+
+// Values other layers store (JSON, Python, the interpreter's tables): the
+// lists may grow only at their ends.
+static_assert(static_cast<std::size_t>(Operator::Comma) + 1 == explicit_operator_count);
+static_assert(static_cast<std::size_t>(Operator::Select) + 1 == operator_count);
+static_assert(static_cast<int>(Operator::Range) == 22 && static_cast<int>(ExplicitOperator::Range) == 22);
 
 namespace detail {
 // A text identifies its operator: no text repeats and none is blank at
@@ -157,5 +141,11 @@ struct EnumTexts<ExplicitOperator> {
   if (value >= explicit_operator_count) return std::nullopt;
   return static_cast<ExplicitOperator>(value);
 }
+
+/// The operator's text as an interned name, the same entry on every call.
+/// Each value's name is interned on its first request (thread-safe, once)
+/// and held until the process ends; later calls only copy it: no lock, no
+/// hash, no allocation.
+[[nodiscard]] StringID operator_name(Operator op);
 
 }  // namespace vorlan::sysml

@@ -1,6 +1,9 @@
 #include "sysml.model/queries.hpp"
 
+#include <boost/container/small_vector.hpp>
+
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/connector.hpp"
 #include "sysml.model/visit.hpp"
 
@@ -43,17 +46,84 @@ bool is_binary(const Element& element) noexcept {
   return declared <= 2 && has_exactly_n_ends(static_cast<const Type&>(element), 2 - declared);
 }
 
+std::optional<TypedRef<const Feature>> resolved_referenced_feature(const Feature& end) noexcept {
+  auto referenced = end.referenced_feature(false);
+  // A model built from text with errors, or not linked yet, holds
+  // placeholders at its reference ends: no answer, never their contents.
+  if (referenced && is_placeholder(**referenced)) return std::nullopt;
+  return referenced;
+}
+
 std::optional<TypedRef<const Feature>> end_referenced_feature(
     const Visitable<const FeatureMembership, const Feature, filters::IsEnd>& ends, std::size_t position) {
   std::optional<TypedRef<const Feature>> found;
   for_each_element(ends, [&](const Feature& end) {
-    const auto referenced = end.referenced_feature(false);
+    const auto referenced = resolved_referenced_feature(end);
     if (!referenced) return VisitAction::Continue;
     if (position-- != 0) return VisitAction::Continue;
     found = referenced;
     return VisitAction::Stop;
   });
   return found;
+}
+
+namespace {
+
+// Eight covers every connector of the library and the examples (their ends
+// are featured by one or two types); more spill to the heap.
+using TypeList = boost::container::small_vector<const Type*, 8>;
+
+void featuring_types_of(const Feature& feature, TypeList& out) {
+  out.clear();
+  Feature::FeaturingTypesStream stream(feature, Feature::FeaturingTypesStream::include_implied);
+  while (const auto entry = stream.next()) {
+    if (entry->type != nullptr) out.push_back(entry->type);
+  }
+}
+
+// One end's featuring types narrow the candidates: a candidate one of them
+// specialises becomes that (more specific) type, a candidate that
+// specialises one of them stays, the others go; order is kept.
+void narrow(TypeList& candidates, const TypeList& featuring) {
+  std::size_t kept = 0;
+  for (const Type* candidate : candidates) {
+    const Type* replacement = nullptr;
+    for (const Type* type : featuring) {
+      if (type->specializes(*candidate)) {
+        replacement = type;
+        break;
+      }
+    }
+    if (replacement == nullptr) {
+      for (const Type* type : featuring) {
+        if (candidate->specializes(*type)) {
+          replacement = candidate;
+          break;
+        }
+      }
+    }
+    if (replacement != nullptr) candidates[kept++] = replacement;
+  }
+  candidates.resize(kept);
+}
+
+}  // namespace
+
+const Type* context_type_from_related_features(
+    const Visitable<const FeatureMembership, const Feature, filters::IsEnd>& related_features) {
+  TypeList candidates;
+  TypeList featuring;
+  for_each_element(related_features, [&](const Feature& end) {
+    const auto referenced = resolved_referenced_feature(end);
+    if (!referenced) return;
+    if (candidates.empty()) {
+      featuring_types_of(**referenced, candidates);
+      return;
+    }
+    featuring_types_of(**referenced, featuring);
+    narrow(candidates, featuring);
+  });
+  return candidates.empty() ? nullptr : candidates.front();
 }
 
 const Expression* parameter_value_expression(const RelatedPair& row) noexcept {

@@ -1,8 +1,9 @@
 // Model queries that several layers share and no class owns: the binary
 // test of associations and connectors (rules choose the binary link
 // supertypes and check "must be binary" by it), the referenced feature of
-// the end at a position, the value expression of a parameter row and the
-// stakeholders of a viewpoint.
+// the end at a position, the context type of a connector's related
+// features, the value expression of a parameter row and the stakeholders of
+// a viewpoint.
 //
 // Invariants:
 // - No query fails a contract because of model data: a feature membership
@@ -46,11 +47,27 @@ class ViewpointUsage;
 /// Three declared ends or more are never binary. Every other kind: false.
 [[nodiscard]] bool is_binary(const Element& element) noexcept;
 
-/// The referenced feature (`Feature::referenced_feature`) of the end at
-/// `position` among the ends a walk yields, counting only the ends that
-/// have one, from 0; none when there are fewer such ends.
+/// The referenced feature of an end (`Feature::referenced_feature`) when it
+/// is resolved: none without a reference subsetting, with a target of no
+/// feature kind, or while the target is a placeholder.
+[[nodiscard]] std::optional<TypedRef<const Feature>> resolved_referenced_feature(const Feature& end) noexcept;
+
+/// The resolved referenced feature of the end at `position` among the ends
+/// a walk yields, counting only the ends that have one, from 0; none when
+/// there are fewer such ends.
 [[nodiscard]] std::optional<TypedRef<const Feature>> end_referenced_feature(
     const Visitable<const FeatureMembership, const Feature, filters::IsEnd>& ends, std::size_t position);
+
+/// The context type of the features a connector relates: the most specific
+/// type that features them all. The featuring types of the first end's
+/// referenced feature are the candidates; each later end keeps a candidate
+/// that one of its featuring types specialises (replaced by the first such
+/// type) or that specialises one of them, and drops the rest; an end that
+/// empties the list leaves it to the next end to refill. Ends without a
+/// resolved referenced feature are passed over. The first candidate left,
+/// or null. Allocates nothing for up to 8 candidates.
+[[nodiscard]] const Type* context_type_from_related_features(
+    const Visitable<const FeatureMembership, const Feature, filters::IsEnd>& related_features);
 
 /// The value expression of the row's element (`Feature::feature_value_expression`)
 /// when the row's relationship is a ParameterMembership; else none.

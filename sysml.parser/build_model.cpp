@@ -25,9 +25,11 @@ void build_model(Ref<BasicDocument>&& document, std::optional<bool> kerml, const
     } else {
       throw std::invalid_argument(fmt::format("Unknown language '{}'", language.view()));
     }
-    if (document->text_document() == nullptr) {
-      throw std::invalid_argument("Cannot build model without a source text document!");
-    }
+  }
+  // Also with a language given: without text there is nothing to parse, and
+  // going on would rebuild the model from an old tree or from nothing.
+  if (document->text_document() == nullptr) {
+    throw std::invalid_argument("Cannot build model without a source text document!");
   }
   if (document->model_type() != typeid(SysMLTraits)) {
     throw std::invalid_argument("Cannot build a KerML or SysML model into a document of another model");

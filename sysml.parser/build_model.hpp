@@ -27,9 +27,10 @@ using SharedModelDocument = SharedMutex<Ref<BasicDocument>, SharedMutexRef>;
 /// Builds the document's model from its text document, clearing what an
 /// earlier build left. `kerml` picks the builder (true KerML, false SysML);
 /// without it the document's language decides, and a language other than
-/// "sysml" and "kerml" ("Unknown language '{}'") or a document without text
-/// document ("Cannot build model without a source text document!") throws
-/// `std::invalid_argument` before anything changes. A document of another
+/// "sysml" and "kerml" throws `std::invalid_argument` ("Unknown language
+/// '{}'") before anything changes. A document without text document throws
+/// `std::invalid_argument` ("Cannot build model without a source text
+/// document!") before anything changes, with or without `kerml`. A document of another
 /// model than KerML/SysML throws `std::invalid_argument` as well. Problems in
 /// the text are diagnostics for `options.reporter`; exceptions of the
 /// reporter leave after the build was ended.

@@ -65,20 +65,28 @@ ModelBuilder::FieldResult ModelBuilder::build_field(const CstNode& node, tree_si
                                                     const KindFilter& accepted, ReferenceMetadata metadata,
                                                     std::optional<Types> default_kind) {
   std::optional<CstNode> child = node.child_by_field_id(field);
-  if (child && !child->is_named()) {
-    // A keyword or punctuation token carries the field too: take the first
-    // named child that does.
+  if (child) {
+    // A keyword or punctuation token carries the field too: the value is
+    // the first named child in the field. A second one would be dropped
+    // silently, so it is a grammar fault worth a report (one walk, linear
+    // in the children: the tracker follows the fields).
     PoolCursor& cursor = borrow_cursor(node, nullptr);
-    child.reset();
+    if (!child->is_named()) child.reset();
+    std::optional<CstNode> second;
     if (cursor.cursor.goto_first_child()) {
       do {
-        if (cursor.cursor.current_field_id() == field && cursor.cursor.current_node().is_named()) {
-          child = cursor.cursor.current_node();
+        const CstNode current = cursor.cursor.current_node();
+        if (!current.is_named() || cursor.fields.current_field_id(cursor.cursor) != field) continue;
+        if (!child) {
+          child = current;
+        } else if (current != *child) {
+          second = current;
           break;
         }
       } while (cursor.cursor.goto_next_sibling());
     }
     --cursor.borrows;
+    if (second) report_second_in_field(node, field, *second);
   }
   if (!child) {
     if (default_kind) return {&model().create_element(*default_kind), ReferenceID{}, false};
@@ -98,6 +106,19 @@ ModelBuilder::FieldResult ModelBuilder::build_field(const CstNode& node, tree_si
   Element& element = model().create_element(kind);
   push_pending(nullptr, *child, field, &element);
   return {&element, ReferenceID{}, false};
+}
+
+void ModelBuilder::report_second_in_field(const CstNode& node, tree_sitter::FieldId field, const CstNode& second) {
+  const std::string_view type = node_type_name(node).value_or("?");
+  const std::string_view name = tables_->language().field_name_for_id(field).value_or("?");
+#ifndef NDEBUG
+  // Debug builds stop at the grammar fault; release builds report it and
+  // build the first node.
+  constexpr bool one_node_per_field = false;
+  VORLAN_POSTCONDITION_FMT(one_node_per_field, "{} has more than one node in field '{}'", type, name);
+#endif
+  report(vorlan::detail::builder_diagnostic(second, "internal-error", DiagnosticSeverity::Error),
+         "{} has more than one node in field '{}'", type, name);
 }
 
 // -- Relationships -------------------------------------------------------------------------

@@ -297,6 +297,10 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   // A parameter whose target is a type reference: a new feature typed by
   // the reference; nothing for any other target.
   FieldResult build_typed_feature(const CstNode& node);
+  // "{} has more than one node in field '{}'" at the second node (a
+  // contract failure in debug builds): a single-valued field that the
+  // grammar gave two nodes.
+  void report_second_in_field(const CstNode& node, tree_sitter::FieldId field, const CstNode& second);
   // Queues a relationship whose node has fields of its own.
   void queue_relationship(Element* parent, Element& relationship, const CstNode& node,
                           std::optional<tree_sitter::FieldId> field = std::nullopt);

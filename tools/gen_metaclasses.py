@@ -46,6 +46,7 @@ from metaclasses.writers.kind_sets import render_kind_sets
 from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
+from metaclasses.writers.printer import render_printer
 from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
 from metaclasses.writers.slot_catalogue import render_slot_catalogue
@@ -55,8 +56,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "sysml.model" / "metaclasses.toml"
 OUT_DIR = ROOT / "sysml.model" / "generated"
 STDLIB_OUT_DIR = ROOT / "sysml.stdlib" / "generated"
+PRINTER_OUT_DIR = ROOT / "sysml.printer" / "generated"
 
-__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "render_stdlib", "TableError", "read_table", "render", "write", "check", "main"]
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "render_stdlib", "render_printer", "TableError", "read_table", "render", "write", "check", "main"]
 
 
 def render(t: Table) -> dict[str, str]:
@@ -101,6 +103,8 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--out", type=pathlib.Path, default=OUT_DIR, help="folder of the generated files")
     parser.add_argument("--stdlib-out", type=pathlib.Path, default=STDLIB_OUT_DIR,
                         help="folder of the generated implicit-specialisation tables")
+    parser.add_argument("--printer-out", type=pathlib.Path, default=PRINTER_OUT_DIR,
+                        help="folder of the generated printer dispatch")
     parser.add_argument("--check", action="store_true", help="compare instead of writing; exit 1 on a difference")
     args = parser.parse_args(argv)
     try:
@@ -108,7 +112,8 @@ def main(argv: list[str] | None = None) -> int:
     except TableError as e:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
-    outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out)]
+    outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
+               (render_printer(table), args.printer_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
         return generated_files.report(problems, [out for _, out in outputs], args.table.name)

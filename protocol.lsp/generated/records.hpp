@@ -3181,4 +3181,27 @@ using ProgressToken = ::vorlan::protocol::ProgressToken;  // of the base layer
 
 using LSPObject = boost::json::object;
 
+// Unions whose record alternatives differ only by required keys: a rule
+// reads its alternative when an object has all the rule's keys, before
+// the alternatives are tried in order (protocol.lsp/record_support.hpp).
+namespace detail {
+
+inline constexpr std::string_view selecting_keys_0_0[] = {"range"};
+inline constexpr SelectingKeys selecting_rules_0[] = {{0, selecting_keys_0_0}};
+template <>
+inline constexpr std::span<const SelectingKeys> selecting_keys<std::variant<Location, WorkspaceSymbolLocation>> = selecting_rules_0;
+
+inline constexpr std::string_view selecting_keys_1_0[] = {"annotationId"};
+inline constexpr SelectingKeys selecting_rules_1[] = {{1, selecting_keys_1_0}};
+template <>
+inline constexpr std::span<const SelectingKeys> selecting_keys<std::variant<TextEdit, AnnotatedTextEdit>> = selecting_rules_1;
+
+inline constexpr std::string_view selecting_keys_2_0[] = {"text"};
+inline constexpr std::string_view selecting_keys_2_1[] = {"caseSensitiveLookup"};
+inline constexpr SelectingKeys selecting_rules_2[] = {{0, selecting_keys_2_0}, {1, selecting_keys_2_1}};
+template <>
+inline constexpr std::span<const SelectingKeys> selecting_keys<std::variant<InlineValueText, InlineValueVariableLookup, InlineValueEvaluatableExpression>> = selecting_rules_2;
+
+}  // namespace detail
+
 }  // namespace vorlan::protocol::lsp

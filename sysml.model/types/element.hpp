@@ -134,17 +134,19 @@ class Element : public BasicAstNode {
   /// The element as one of the classes (a handle to their common class); an
   /// element of none of them is a contract failure ("Cannot cast {} to any
   /// of {}": its kind, the classes joined by ", ").
-  template <typename... Ts>
-  [[nodiscard]] NodeRef<Ts...> cast_any() noexcept {
-    VORLAN_POSTCONDITION_FMT(is_any<Ts...>(), "Cannot cast {} to any of {}", type_id(),
-                             fmt::join(std::array<std::string_view, sizeof...(Ts)>{class_name_v<Ts>...}, ", "));
-    return NodeRef<Ts...>(static_cast<typename NodeRef<Ts...>::value_type&>(*this));
+  // The pack is named T so that a failure reads "is_any<T...>()", as the
+  // single-class form reads "is<T>()".
+  template <typename... T>
+  [[nodiscard]] NodeRef<T...> cast_any() noexcept {
+    VORLAN_POSTCONDITION_FMT(is_any<T...>(), "Cannot cast {} to any of {}", type_id(),
+                             fmt::join(std::array<std::string_view, sizeof...(T)>{class_name_v<T>...}, ", "));
+    return NodeRef<T...>(static_cast<typename NodeRef<T...>::value_type&>(*this));
   }
-  template <typename... Ts>
-  [[nodiscard]] NodeRef<const Ts...> cast_any() const noexcept {
-    VORLAN_POSTCONDITION_FMT(is_any<Ts...>(), "Cannot cast {} to any of {}", type_id(),
-                             fmt::join(std::array<std::string_view, sizeof...(Ts)>{class_name_v<Ts>...}, ", "));
-    return NodeRef<const Ts...>(static_cast<typename NodeRef<const Ts...>::value_type&>(*this));
+  template <typename... T>
+  [[nodiscard]] NodeRef<const T...> cast_any() const noexcept {
+    VORLAN_POSTCONDITION_FMT(is_any<T...>(), "Cannot cast {} to any of {}", type_id(),
+                             fmt::join(std::array<std::string_view, sizeof...(T)>{class_name_v<T>...}, ", "));
+    return NodeRef<const T...>(static_cast<typename NodeRef<const T...>::value_type&>(*this));
   }
 
   // -- Document ------------------------------------------------------------

@@ -41,6 +41,7 @@
 
 namespace vorlan::sysml {
 
+class ActionUsage;
 class Annotation;
 class ConstraintUsage;
 class Documentation;
@@ -48,18 +49,40 @@ class ElementFilterMembership;
 class Expression;
 class Feature;
 class FeatureMembership;
+class Flow;
+class FlowUsage;
 class FramedConcernMembership;
 class ConcernUsage;
 class PayloadFeature;
 class PortUsage;
+class RenderingUsage;
 class RequirementConstraintMembership;
 class RequirementUsage;
+class RequirementVerificationMembership;
 class ResultExpressionMembership;
 class ActorMembership;
 class StakeholderMembership;
+class Step;
 class Type;
 class Usage;
+class ViewRenderingMembership;
 class ViewpointUsage;
+
+/// A step of a transition: a step or expression, an action, constraint or
+/// flow usage, or a flow (the classes whose kinds perform behaviour).
+using StepLikeRef = OptionalNodeRef<const Step, const ActionUsage, const ConstraintUsage, const Flow, const FlowUsage>;
+
+/// The parts of the transition a succession belongs to, gathered in one
+/// walk over the transition step's owned features. Everything is empty when
+/// the succession has no transition step.
+struct SuccessionSteps {
+  const Feature* transition_step = nullptr;
+  StepLikeRef trigger_step;
+  const Expression* guard_expression = nullptr;
+  StepLikeRef effect_step;
+
+  friend bool operator==(const SuccessionSteps&, const SuccessionSteps&) noexcept = default;
+};
 
 namespace detail {
 class RelatedElements;
@@ -185,6 +208,9 @@ class AssociationMixin {
  public:
   /// An association is owned through a membership, never by a related element.
   [[nodiscard]] static const Element* owning_related_element(const Element& element) noexcept;
+  /// The first type of the first end feature (own ends, then inherited
+  /// ones) that has a type; ends without one are passed over.
+  [[nodiscard]] static const Type* source_type(const Element& element);
 #include "sysml.model/generated/members/association_mixin.inc"
 };
 
@@ -203,6 +229,11 @@ class CaseMixin : public ParticipantsMixin {
   /// The member of the first ObjectiveMembership of the body when it is a
   /// requirement usage; supertypes are not asked.
   [[nodiscard]] static const RequirementUsage* objective_requirement(const Element& element) noexcept;
+  /// The requirements the case verifies: the requirement verification
+  /// memberships of its objective (inherited ones included); nothing to
+  /// visit when the case has no objective requirement.
+  [[nodiscard]] static Visitable<const RequirementVerificationMembership, const RequirementUsage> verified_requirements(
+      const Element& element) noexcept;
 };
 
 /// Connectors: Connector, ConnectorAsUsage and what derives from them; the
@@ -217,6 +248,16 @@ class ConnectorMixin {
   [[nodiscard]] static const Element* owning_related_element(const Element& element) noexcept;
   /// The declared ends of a connector, to read.
   [[nodiscard]] static const GenericRelatedElements& ends(const Element& element) noexcept;
+
+  /// The referenced feature of the first end feature (declared ends, body,
+  /// then inherited ends) that has a resolved one: ends without a reference
+  /// subsetting or whose reference is still a placeholder are passed over.
+  [[nodiscard]] static std::optional<TypedRef<const Feature>> source_feature(const Element& element);
+  /// The same as a collection of at most one feature.
+  [[nodiscard]] static ElementSpan<const Feature> sources(const Element& element);
+  /// The most specific type that features every related feature
+  /// (`context_type_from_related_features` over `related_features`), or null.
+  [[nodiscard]] static const Type* default_featuring_type(const Element& element);
 
   [[nodiscard]] const GenericRelatedElements& ends_list() const noexcept { return ends_; }
   [[nodiscard]] GenericRelatedElements& ends_list_mut() noexcept { return ends_; }
@@ -342,6 +383,18 @@ class StateMixin {
  public:
   [[nodiscard]] static bool is_parallel(const Element& element) noexcept;
   static void set_is_parallel(Element& element, bool value) noexcept;
+  /// The action of the first state subaction membership of the body (own
+  /// body only, in body order) whose kind is `kind`, or null.
+  [[nodiscard]] static const ActionUsage* subaction(const Element& element, StateSubactionKind kind);
+  [[nodiscard]] static const ActionUsage* entry_action(const Element& element) {
+    return subaction(element, StateSubactionKind::Entry);
+  }
+  [[nodiscard]] static const ActionUsage* do_action(const Element& element) {
+    return subaction(element, StateSubactionKind::Do);
+  }
+  [[nodiscard]] static const ActionUsage* exit_action(const Element& element) {
+    return subaction(element, StateSubactionKind::Exit);
+  }
 };
 
 /// Successions: the transition step they belong to.
@@ -350,10 +403,30 @@ class SuccessionMixin {
   /// The succession's owner when it is a step that specialises
   /// `TransitionPerformances::TransitionPerformance`, else null.
   [[nodiscard]] static const Feature* transition_step(const Element& element);
+  /// The transition step with its trigger, guard and effect, in one walk
+  /// (`steps_of_transition`); all empty without a transition step.
+  [[nodiscard]] static SuccessionSteps steps(const Element& element);
+  [[nodiscard]] static StepLikeRef trigger_step(const Element& element) { return steps(element).trigger_step; }
+  [[nodiscard]] static const Expression* guard_expression(const Element& element) {
+    return steps(element).guard_expression;
+  }
+  [[nodiscard]] static StepLikeRef effect_step(const Element& element) { return steps(element).effect_step; }
+  /// The steps of a transition step: a transition usage's trigger action,
+  /// guard expression and effect action slots; for any other step its owned
+  /// features by position (the second is the trigger, the third the guard,
+  /// the fourth the effect). A trigger or effect that is no step-like
+  /// feature, and a guard that is no expression, are empty.
+  [[nodiscard]] static SuccessionSteps steps_of_transition(const Feature& transition_step);
 };
 
 /// Views: viewpoints and conditions.
 class ViewMixin {
+ public:
+  /// The first view rendering membership of the view, own ones before
+  /// inherited ones, or null.
+  [[nodiscard]] static const ViewRenderingMembership* view_rendering_membership(const Element& element);
+  /// The rendering that membership names (its referenced rendering), or null.
+  [[nodiscard]] static const RenderingUsage* view_rendering(const Element& element);
 #include "sysml.model/generated/members/view_mixin.inc"
 };
 

@@ -12,6 +12,7 @@
 //   a reset clears it with the cache.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -28,6 +29,9 @@ struct CachedBounds {
   friend bool operator==(const CachedBounds&, const CachedBounds&) noexcept = default;
 };
 
+/// The bound expressions of a range, lower first; either may be empty.
+using MultiplicityBounds = std::array<const Expression*, 2>;
+
 /// The metaclass `KerML::Kernel::MultiplicityRange`.
 class MultiplicityRange final : public Multiplicity {
  public:
@@ -39,6 +43,15 @@ class MultiplicityRange final : public Multiplicity {
 
   /// The member of the bounds slot when it is an expression, else null.
   [[nodiscard]] const Expression* bounds_expression() const noexcept { return bounds_expression_member().member_element(); }
+
+  /// The bound expressions as written, before any evaluation: the two
+  /// arguments of a ".." expression (its input parameters' values, or the
+  /// parameters themselves when they are expressions; {none, it} when it
+  /// has one argument only), any other expression as the upper bound alone ({none, it}:
+  /// "[5]", "[*]"); {none, none} without a bounds expression.
+  [[nodiscard]] MultiplicityBounds bounds() const;
+  [[nodiscard]] const Expression* lower_bound() const { return bounds()[0]; }
+  [[nodiscard]] const Expression* upper_bound() const { return bounds()[1]; }
 
   [[nodiscard]] bool has_cached_bounds() const noexcept { return attribute(attribute::has_cached_bounds) != 0; }
   [[nodiscard]] std::int64_t cached_lower_bound() const noexcept { return lower_; }

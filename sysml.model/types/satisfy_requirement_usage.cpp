@@ -2,6 +2,10 @@
 
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/generated_document.hpp"
+#include "sysml.model/placeholders.hpp"
+#include "sysml.model/queries.hpp"
+#include "sysml.model/types/detail/lookups.hpp"
+#include "sysml.model/visit.hpp"
 
 namespace vorlan::sysml {
 
@@ -89,6 +93,42 @@ const RequirementUsage* SatisfyRequirementUsage::satisfied_requirement() const n
   const Feature* referenced = referenced_feature();
   return referenced != nullptr && referenced->is<RequirementUsage>() ? static_cast<const RequirementUsage*>(referenced)
                                                                       : nullptr;
+}
+
+const Feature* SatisfyRequirementUsage::satisfying_feature() const {
+  if (const Feature* target = satisfaction_subject_member().target(); target != nullptr && !is_placeholder(*target)) {
+    return target;
+  }
+  constexpr KindSet subject_membership{Types::SubjectMembership};
+  const GenericRelatedElements& body = children_list();
+  const Element* subject = detail::first_row_element(body, subject_membership, class_kinds::Element);
+  if (subject == nullptr) return nullptr;
+  constexpr KindSet binding_connectors{Types::BindingConnector, Types::BindingConnectorAsUsage};
+  const auto relationship_kinds = body.relationship_kinds();
+  const auto element_kinds = body.element_kinds();
+  for (std::size_t i = 0; i < relationship_kinds.size(); ++i) {
+    if (!class_kinds::OwningMembership.contains(relationship_kinds[i]) || body.elements()[i] == nullptr ||
+        !binding_connectors.contains(element_kinds[i])) {
+      continue;
+    }
+    // Pairs the connector's ends: one referencing the subject, the other
+    // naming the result (null when it names nothing resolved or the subject
+    // again).
+    const Feature* result = nullptr;
+    bool found = false;
+    for_each_element(ConnectorMixin::related_features(*body.elements()[i]), [&](const Feature& end) {
+      const auto referenced = resolved_referenced_feature(end);
+      if (!referenced) return VisitAction::Continue;
+      if (referenced->get() == subject) {
+        found = true;
+        return result != nullptr ? VisitAction::Stop : VisitAction::Continue;
+      }
+      result = referenced->get();
+      return found ? VisitAction::Stop : VisitAction::Continue;
+    });
+    if (found) return result;
+  }
+  return nullptr;
 }
 
 }  // namespace vorlan::sysml

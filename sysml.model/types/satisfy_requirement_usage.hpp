@@ -68,6 +68,13 @@ class SatisfyRequirementUsage final : public RequirementUsage, public AssertCons
   /// The feature the usage references (its first reference subsetting, not
   /// followed along a chain) when it is a requirement usage, else null.
   [[nodiscard]] const RequirementUsage* satisfied_requirement() const noexcept;
+  /// The feature that satisfies the requirement: the satisfaction subject's
+  /// target when it names a resolved one; else, with a subject parameter in
+  /// the body, the feature the first binding connector binds it to (the
+  /// connectors the body owns, in order; the first that binds the subject
+  /// decides, even when it binds it to nothing resolved or to itself).
+  /// Null when nothing names one.
+  [[nodiscard]] const Feature* satisfying_feature() const;
 
 #include "sysml.model/generated/members/satisfy_requirement_usage.inc"
 };

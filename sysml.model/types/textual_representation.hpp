@@ -25,6 +25,8 @@ class TextualRepresentation final : public AnnotatingElement {
 
   [[nodiscard]] const StringID& language() const noexcept { return language_; }
   void set_language(StringID language) noexcept { language_ = std::move(language); }
+  /// The element the text represents: its owner (none when detached).
+  [[nodiscard]] const Element* represented_element() const noexcept { return owner(); }
   [[nodiscard]] std::string_view body() const noexcept { return body_; }
   void set_body(std::string_view body) { body_.assign(body); }
 

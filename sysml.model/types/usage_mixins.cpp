@@ -1,10 +1,11 @@
 // The mixins of occurrences, requirements, cases, states and views:
 // occurrence attributes, referenced occurrences and actions, subjects and
-// objectives.
+// objectives, verified requirements and state subactions.
 
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/reference_ends.hpp"
 #include "sysml.model/types/detail/lookups.hpp"
+#include "sysml.model/visit.hpp"
 
 namespace vorlan::sysml {
 
@@ -109,6 +110,13 @@ const RequirementUsage* CaseMixin::objective_requirement(const Element& element)
       static_cast<const Namespace&>(element).children_list(), objective, class_kinds::RequirementUsage));
 }
 
+Visitable<const RequirementVerificationMembership, const RequirementUsage> CaseMixin::verified_requirements(
+    const Element& element) noexcept {
+  if (const RequirementUsage* objective = objective_requirement(element)) return {objective, visit_mode::make(3, 1)};
+  // Traversal 6 visits nothing: an empty range over the case itself.
+  return {&element, visit_mode::make(6)};
+}
+
 // -- States ---------------------------------------------------------------------------------------
 
 bool StateMixin::is_parallel(const Element& element) noexcept {
@@ -119,6 +127,18 @@ bool StateMixin::is_parallel(const Element& element) noexcept {
 void StateMixin::set_is_parallel(Element& element, bool value) noexcept {
   (void)element.cast<StateMixin>();
   set_flag(element, attribute::parallel, value);
+}
+
+const ActionUsage* StateMixin::subaction(const Element& element, StateSubactionKind kind) {
+  (void)element.cast<StateMixin>();
+  const ActionUsage* found = nullptr;
+  for_each(Visitable<const StateSubactionMembership, const ActionUsage>{&element, visit_mode::make(2)},
+           [&](const StateSubactionMembership& membership, const ActionUsage& action) {
+             if (membership.kind() != kind) return VisitAction::Continue;
+             found = &action;
+             return VisitAction::Stop;
+           });
+  return found;
 }
 
 }  // namespace vorlan::sysml

@@ -163,7 +163,7 @@ class ScriptedRule final : public ValidationRule {
 class World {
  public:
   World() {
-    registry = make_kerml_registry<ModelA>();
+    registry = make_empty_registry<ModelA>();
     sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096);
     sink->set_pattern("%v");
     logger = std::make_shared<spdlog::logger>("build-tasks", sink);

@@ -209,6 +209,69 @@ TEST(FormatDiagnostic, WideAndCombiningCharactersTakeTheirDisplayWidth) {
   expect_golden("wide.txt", out);
 }
 
+TEST(FormatDiagnostic, LongLinesShowAWindowAroundTheHighlightedPart) {
+  // 120 bytes on each side of the part, 240 of the part; "..." on a
+  // clipped side, and the caret row shifted by as much.
+  const std::string a(300, 'a');
+  const std::string b(300, 'b');
+  const std::string dots = "...";
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string needle;
+    std::string source_row;
+    std::string caret_row;
+  };
+  const Case cases[] = {
+      {"both sides", a + " bad " + b + "\n", "bad", dots + a.substr(0, 119) + " bad " + b.substr(0, 119) + dots,
+       std::string(3 + 120, ' ') + "^^^"},
+      {"left side", a + " bad;\n", "bad", dots + a.substr(0, 119) + " bad;", std::string(3 + 120, ' ') + "^^^"},
+      {"right side", "bad " + b + "\n", "bad", "bad " + b.substr(0, 119) + dots, "^^^"},
+      {"short line", "a bad b\n", "bad", "a bad b", "  ^^^"},
+      {"a long part", "x " + a + a + " y\n", a + a, "x " + std::string(240, 'a') + dots,
+       "  " + std::string(240, '^')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = render(diagnostic(find(c.text, c.needle), "m"), c.text, "w");
+    const auto rows_start = out.find('\n') + 1;
+    const auto caret_start = out.find('\n', rows_start) + 1;
+    EXPECT_EQ(out.substr(rows_start, caret_start - 1 - rows_start), "    1 | " + c.source_row);
+    EXPECT_EQ(out.substr(caret_start), "      | " + c.caret_row);
+  }
+}
+
+TEST(FormatDiagnostic, WindowEdgesNeverCutACharacter) {
+  // Both window edges fall inside a two-byte character; each moves to a
+  // character start, so nothing shows as an ill-formed escape.
+  std::string e;
+  for (int i = 0; i < 150; ++i) e += "\u00E9";
+  const std::string text = "x" + e + "z!z" + e + "\n";
+  const std::string out = render(diagnostic(find(text, "!"), "m"), text, "w");
+  EXPECT_EQ(out.find("\\x"), std::string::npos) << out;
+  const auto rows_start = out.find('\n') + 1;
+  const auto caret_start = out.find('\n', rows_start) + 1;
+  EXPECT_EQ(out.substr(rows_start, caret_start - 1 - rows_start),
+            "    1 | ..." + e.substr(0, 118) + "z!z" + e.substr(0, 118) + "...");
+  // Each character takes one column: the caret is under "!".
+  EXPECT_EQ(out.substr(caret_start), "      | " + std::string(3 + 59 + 1, ' ') + "^");
+}
+
+TEST(FormatDiagnostics, ManyErrorsOnOneLongLineStaySmall) {
+  // 2,000 errors on one 26 KB line: every rendering shows its window, not
+  // the line (which would be some 52 MB of output).
+  std::string text = "package P { ";
+  for (int i = 0; i < 2000; ++i) text += fmt::format("part x{} : %; ", i);
+  text += "}\n";
+  std::vector<Diagnostic> list;
+  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+    list.push_back(diagnostic(DocumentSegment{{{0, at}, {0, at + 1}}, at, at + 1}, "unexpected '%'"));
+  }
+  ASSERT_EQ(list.size(), 2000U);
+  const std::string out = render_list(list, {text, "long.sysml"});
+  EXPECT_LT(out.size(), list.size() * 700) << "a rendering grows with the line";
+}
+
 TEST(FormatDiagnostic, UnderlineCharacterMustBePrintableAscii) {
   constexpr std::string_view text = "abc";
   DiagnosticFormatOptions options = default_format_options;

@@ -282,7 +282,24 @@ TEST(DocumentRegistry, RenameLeavesAnotherDocumentUnderTheOldUrl) {
   ASSERT_TRUE(registry.rename(a, url_view("file:///renamed.sysml")));
   EXPECT_EQ(address(registry.get(url_view("file:///a.sysml"))), address(other));
   EXPECT_EQ(address(registry.get(url_view("file:///renamed.sysml"))), address(a));
-  EXPECT_EQ(address(registry.get(url_view("file:///moved.sysml"))), address(a));
+  // The entry `move` left under another key than the stored URL goes too.
+  EXPECT_FALSE(registry.contains(url_view("file:///moved.sysml")));
+}
+
+TEST(DocumentRegistry, RenameAfterMoveRegistersTheDocumentOnce) {
+  // To a new URL, and back to the stored URL the move left behind.
+  for (const char* to : {"file:///renamed.sysml", "file:///a.sysml"}) {
+    SCOPED_TRACE(to);
+    GenericDocuments registry = make_registry();
+    const basic_shared_document_t a = registry.create(sysml_options("file:///a.sysml"));
+    ASSERT_TRUE(registry.move(url_view("file:///a.sysml"), url_view("file:///moved.sysml")));
+    ASSERT_TRUE(registry.rename(a, url_view(to)));
+    std::vector<std::string> keys;
+    registry.visit(
+        [&](const boost::urls::url_view_base& key, basic_shared_document_t) { keys.emplace_back(key.buffer()); });
+    EXPECT_EQ(keys, std::vector<std::string>{to});
+    EXPECT_EQ(stored_url(a), to);
+  }
 }
 
 TEST(DocumentRegistry, RemoveAndRemoveIf) {

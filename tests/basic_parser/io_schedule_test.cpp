@@ -211,6 +211,35 @@ TEST(IOSchedule, AMissingFileFailsTheRunAfterTheOthersLoaded) {
   }
 }
 
+TEST(IOSchedule, APipeOrADeviceFailsItsLoadAtOnce) {
+  const fs::testing::TempDir dir;
+  const auto good = dir.write("good.sysml", "part g;");
+  const fs::testing::IdlePipe pipe(dir.path() / "pipe.sysml");
+  std::filesystem::create_symlink("/dev/null", dir.path() / "null.sysml");
+  auto base = std::make_shared<const fs::DirHandle>(fs::DirHandle::open(dir.path().native()).value());
+  const Executor executor(2);
+  IOSchedule schedule;
+  Calls calls;
+  schedule.add_file(pipe.path(), sysml_options())
+      .add_file(base, "null.sysml", sysml_options())
+      .add_file(good, sysml_options())
+      .set_completion_callback(calls.callback());
+  try {
+    static_cast<void>(run(executor, std::move(schedule)));
+    ADD_FAILURE() << "the run did not fail";
+  } catch (const IOError& error) {
+    const std::string message = error.what();
+    for (const auto& path : {pipe.path(), dir.path() / "null.sysml"}) {
+      const std::size_t at = message.find("\n  " + path.native() + ": ");
+      ASSERT_NE(at, std::string::npos) << message;
+      const std::size_t end = message.find('\n', at + 1);
+      EXPECT_NE(message.substr(at, end - at).find("not a regular file"), std::string::npos) << message;
+    }
+  }
+  ASSERT_EQ(calls.calls.size(), 1U);
+  EXPECT_EQ(calls.calls[0].second.index, 2U);
+}
+
 TEST(IOSchedule, EveryFailureIsListed) {
   const fs::testing::TempDir dir;
   const auto directory = dir.mkdir("not-a-file.sysml");
@@ -300,16 +329,24 @@ TEST(IOSchedule, WithAStoreEveryDocumentIsTheStores) {
   const auto a = dir.write("a.sysml", "part a;");
   const Executor executor(3);
   auto store = std::make_shared<TextDocuments>(TextDocuments::create_mt());
-  // An older document at the file's URL is replaced.
-  store->open(fs::path_to_url(a), sysml, "old", 7);
+  // A document an editor has open at the file's URL is kept, unsaved text
+  // and version included, and is what the load delivers.
+  const auto open = store->open(fs::path_to_url(a), sysml, "part unsaved;", 7);
   IOSchedule schedule;
-  schedule.assign_text_documents(store).add_file(a, sysml_options()).add_source("memory://m.sysml", "part m;",
-                                                                               sysml_options());
+  Calls calls;
+  schedule.assign_text_documents(store)
+      .add_file(a, sysml_options())
+      .add_source("memory://m.sysml", "part m;", sysml_options())
+      .set_completion_callback(calls.callback());
   auto [back, documents] = run(executor, std::move(schedule));
   ASSERT_EQ(documents.size(), 2U);
   for (const auto& document : documents) EXPECT_EQ(store->find(document->unsafe_get().url()), document);
-  EXPECT_EQ(text_of(documents[0]), "part a;");
-  EXPECT_EQ(documents[0]->lock_shared()->version(), 0U);
+  EXPECT_EQ(documents[0], open);
+  EXPECT_EQ(text_of(documents[0]), "part unsaved;");
+  EXPECT_EQ(documents[0]->lock_shared()->version(), 7U);
+  EXPECT_EQ(text_of(documents[1]), "part m;");
+  ASSERT_EQ(calls.calls.size(), 2U);
+  for (const auto& [document, data] : calls.calls) EXPECT_EQ(document, documents[data.index]);
 }
 
 TEST(IOSchedule, FilesRelativeToADirectoryHandle) {

@@ -212,24 +212,37 @@ TEST(EagerIOScheduler, IndicesFollowSchedulingOrder) {
   }
 }
 
-TEST(EagerIOScheduler, AMissingFileIsCountedAndLogged) {
+TEST(EagerIOScheduler, FailedLoadsAreCountedAndLogged) {
+  // A missing file, and a pipe and a device that must fail at once (a
+  // blocking read of the pipe would never end) as not regular files.
   const fs::testing::TempDir dir;
   const auto good = dir.write("good.sysml", "part g;");
   const auto missing = dir.path() / "missing.sysml";
+  const fs::testing::IdlePipe pipe(dir.path() / "pipe.sysml");
+  const auto device = dir.path() / "null.sysml";
+  std::filesystem::create_symlink("/dev/null", device);
   const ScopedDefaultLogger logger;
   const Executor executor(2);
   Calls calls;
   EagerIOScheduler scheduler(executor, true, calls.callback());
-  scheduler.schedule_file(missing, {sysml});
-  scheduler.schedule_file(good, {sysml});
+  for (const auto& path : {missing, pipe.path(), device, good}) scheduler.schedule_file(path, {sysml});
   scheduler.wait();
-  EXPECT_EQ(scheduler.error_count(), 1U);
+  EXPECT_EQ(scheduler.error_count(), 3U);
   ASSERT_EQ(calls.size(), 1U);
-  EXPECT_EQ(calls.calls[0].second.index, 1U);
+  EXPECT_EQ(calls.calls[0].second.index, 3U);
   EXPECT_EQ(calls.calls[0].first->mutex().mutex_type(), typeid(std::shared_mutex));
-  const std::string log = logger.text();
-  EXPECT_TRUE(log.starts_with("error: Loading " + missing.native() + " failed with: ")) << log;
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  std::istringstream log(logger.text());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3U) << logger.text();
+  for (const auto& path : {missing, pipe.path(), device}) {
+    const std::string prefix = "error: Loading " + path.native() + " failed with: ";
+    const auto line = std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(prefix); });
+    ASSERT_NE(line, lines.end()) << logger.text();
+    if (path != missing) {
+      EXPECT_NE(line->find("not a regular file"), std::string::npos) << *line;
+    }
+  }
 }
 
 TEST(EagerIOScheduler, NothingScheduledNothingToWaitFor) {
@@ -309,21 +322,37 @@ TEST(EagerIOScheduler, CallbackExceptionsOfAnyTypeAreCounted) {
                                               "error: Loading memory://b.sysml failed with: unknown exception"}));
 }
 
-TEST(EagerIOScheduler, AStoreReplacesAnOpenDocument) {
+TEST(EagerIOScheduler, AStoreKeepsAnOpenDocument) {
+  // An editor has a.sysml open at version 3 with unsaved text; b.sysml is
+  // open in another language, which a load of it in sysml replaces.
   const fs::testing::TempDir dir;
-  const auto file = dir.write("a.sysml", "part new;");
+  const auto a = dir.write("a.sysml", "part new;");
+  const auto b = dir.write("b.sysml", "part b;");
   auto store = std::make_shared<TextDocuments>(TextDocuments::create_mt());
-  const auto old = store->open(fs::path_to_url(file), sysml, "part old;", 3);
+  const auto open = store->open(fs::path_to_url(a), sysml, "part unsaved;", 3);
+  const auto other_language = store->open(fs::path_to_url(b), StringID("kerml"), "", 5);
   const Executor executor(2);
-  EagerIOScheduler scheduler(executor, store);  // no callback needed
-  scheduler.schedule_file(file, {sysml});
+  Calls calls;
+  EagerIOScheduler scheduler(executor, store, calls.callback());
+  scheduler.schedule_file(a, {sysml});
+  scheduler.schedule_file(b, {sysml});
   scheduler.wait();
   EXPECT_EQ(scheduler.error_count(), 0U);
-  const auto found = store->find(fs::path_to_url(file));
-  ASSERT_TRUE(found.has_value());
-  EXPECT_NE(*found, old);
-  EXPECT_EQ(text_of(*found), "part new;");
-  EXPECT_EQ((*found)->lock_shared()->version(), 0U);
+  ASSERT_EQ(calls.size(), 2U);
+  for (const auto& [document, data] : calls.calls) {
+    EXPECT_EQ(store->find(document->unsafe_get().url()), document);
+    if (data.index == 0) {
+      EXPECT_EQ(document, open);
+    } else {
+      EXPECT_NE(document, other_language);
+    }
+  }
+  EXPECT_EQ(text_of(open), "part unsaved;");
+  EXPECT_EQ(open->lock_shared()->version(), 3U);
+  const auto loaded = store->find(fs::path_to_url(b));
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(text_of(*loaded), "part b;");
+  EXPECT_EQ((*loaded)->lock_shared()->version(), 0U);
 }
 
 TEST(EagerIOScheduler, TheWholeLibraryThroughADirectoryScan) {

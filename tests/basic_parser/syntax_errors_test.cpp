@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,34 @@ struct Fixture {
   std::uint64_t end;
 };
 
+// Builds the fixture's text and checks that a diagnostic with its message
+// (the whole message, or one that begins with it) covers its bytes; the
+// diagnostic, or null after a failure.
+std::optional<Diagnostic> expect_fixture(const Fixture& fixture, const Built& built, bool whole) {
+  const Diagnostic* match = nullptr;
+  for (const Diagnostic& d : built.diagnostics) {
+    if (whole ? d.message == fixture.message : d.message.starts_with(fixture.message)) match = &d;
+  }
+  EXPECT_NE(match, nullptr) << fmt::format("{}", fmt::join(messages(built.diagnostics), " | "));
+  if (match == nullptr) return std::nullopt;
+  EXPECT_EQ(match->segment.offset, fixture.offset);
+  EXPECT_EQ(match->segment.end, fixture.end);
+  return *match;
+}
+
+// Builds each fixture's text (SysML ones only with that grammar) and hands
+// fixture and build to `body`.
+template <typename Body>
+void for_each_fixture(const std::vector<Fixture>& fixtures, Body body) {
+  for (const Fixture& fixture : fixtures) {
+#if !VORLAN_HAVE_SYSML_GRAMMAR
+    if (fixture.language == "sysml") continue;
+#endif
+    SCOPED_TRACE(fixture.name);
+    body(fixture, build_text(fixture.language, fixture.text));
+  }
+}
+
 TEST(SyntaxErrors, OneFixturePerMessage) {
   const std::vector<Fixture> fixtures = {
       {"missing semicolon", "kerml", "feature x : T\nfeature y : U;", "Expected a token. Did you forget ';'?", 14, 14},
@@ -42,25 +71,15 @@ TEST(SyntaxErrors, OneFixturePerMessage) {
        10},
       {"end of file", "kerml", "feature x = 1 +", "Unexpected EOF.", 15, 15},
   };
-  for (const Fixture& fixture : fixtures) {
-#if !VORLAN_HAVE_SYSML_GRAMMAR
-    if (fixture.language == "sysml") continue;
-#endif
-    SCOPED_TRACE(fixture.name);
-    const Built built = build_text(fixture.language, fixture.text);
-    const Diagnostic* match = nullptr;
-    for (const Diagnostic& d : built.diagnostics) {
-      if (d.message == fixture.message) match = &d;
-    }
-    ASSERT_NE(match, nullptr) << fmt::format("{}", fmt::join(messages(built.diagnostics), " | "));
-    EXPECT_EQ(match->segment.offset, fixture.offset);
-    EXPECT_EQ(match->segment.end, fixture.end);
+  for_each_fixture(fixtures, [](const Fixture& fixture, const Built& built) {
+    const std::optional<Diagnostic> match = expect_fixture(fixture, built, true);
+    if (!match) return;
     EXPECT_EQ(code_text(match->code), "syntax-error");
     EXPECT_EQ(match->severity, DiagnosticSeverity::Error);
     EXPECT_EQ(match->source->view(), "vorlan");
     // The build goes on and finishes.
     EXPECT_EQ(built.document->build_state(), BuildState::Parsed);
-  }
+  });
 }
 
 TEST(SyntaxErrors, EveryErrorReportedOnce) {
@@ -74,8 +93,8 @@ TEST(SyntaxErrors, EveryErrorReportedOnce) {
   EXPECT_EQ(classes, 1U);
 }
 
-// The expected list: the lookahead names of the parse state in the table's
-// order, hidden rules left out, each quoted.
+// The expected list: the lookahead tokens of the parse state in the table's
+// order, hidden rules and nonterminals left out, each quoted.
 TEST(SyntaxErrors, ExpectedListInParseTableOrder) {
   const std::string_view text = "package P { ) }";
   const Built built = build_text("kerml", text);
@@ -88,14 +107,20 @@ TEST(SyntaxErrors, ExpectedListInParseTableOrder) {
   ASSERT_TRUE(close.has_value());
   std::vector<std::string> names;
   bool hidden = false;
+  bool nonterminal = false;
   for (const auto& lookahead : tree_sitter::LookaheadRange(close->language(), close->parse_state())) {
     if (lookahead.name.starts_with("_")) {
       hidden = true;
       continue;
     }
+    if (!close->language().is_terminal(lookahead.symbol)) {
+      nonterminal = true;  // a node type: nothing one could type
+      continue;
+    }
     names.push_back(fmt::format("{:?}", lookahead.name));
   }
   EXPECT_TRUE(hidden) << "the state should list hidden rules for the test to mean something";
+  EXPECT_TRUE(nonterminal) << "the state should list nonterminals for the test to mean something";
   EXPECT_EQ(message, fmt::format("Unexpected ')', expected one of [{}].", fmt::join(names, ", ")));
   EXPECT_EQ(message.find("\"_"), std::string::npos);
   // Not sorted: the table's order.
@@ -107,6 +132,98 @@ TEST(SyntaxErrors, ExpectedListInParseTableOrder) {
   EXPECT_EQ(std::string_view(expected.data(), expected.size()), fmt::format("[{}]", fmt::join(names, ", ")));
   const auto none = format_expected_symbols(*close, tree_sitter::StateId(65535));
   EXPECT_EQ(std::string_view(none.data(), none.size()), "[]");
+}
+
+// What every syntax-error message must hold to: no runtime symbol name
+// ("ERROR"), no empty list, only tokens in a list (nonterminals cannot be
+// typed), and never the reported token among those expected. Returns what
+// is wrong with the message, empty when nothing is.
+std::string contradiction(const std::string& message, std::string_view language) {
+  if (message.find("ERROR") != std::string::npos) return "names the error symbol";
+  if (message.find("expected one of []") != std::string::npos) return "lists nothing";
+  const std::size_t list = message.find(", expected one of [");
+  if (list == std::string::npos || !message.starts_with("Unexpected")) return {};
+  const tree_sitter::LanguageRef grammar(grammar_entry(language)());
+  std::vector<std::string> terminals;
+  for (std::uint32_t id = 0; id < grammar.symbol_count(); ++id) {
+    const tree_sitter::Symbol symbol(static_cast<std::uint16_t>(id));
+    if (grammar.is_terminal(symbol)) terminals.push_back(fmt::format("{:?}", grammar.symbol_name(symbol).value_or("")));
+  }
+  // The names as written: "\"a\", \"b\"" between the brackets.
+  const std::string names = message.substr(list + 19, message.size() - (list + 19) - 2);
+  for (std::size_t at = 0; at < names.size();) {
+    std::size_t end = names.find("\", \"", at);
+    if (end == std::string::npos) end = names.size();
+    const std::string name = names.substr(at, end - at + (end == names.size() ? 0 : 1));
+    if (std::ranges::find(terminals, name) == terminals.end()) return "lists " + name + ", no token";
+    at = end + 3;
+  }
+  // "Unexpected 'x'" (not an identifier): x must not be listed.
+  if (message.starts_with("Unexpected '")) {
+    const std::string token = message.substr(12, list - 13);
+    if (names.find(fmt::format("{:?}", token)) != std::string::npos) return "lists the unexpected " + token;
+  }
+  return {};
+}
+
+// The messages name the token that could not be taken, where it stands,
+// with the tokens (only tokens) that could; and never contradict
+// themselves.
+TEST(SyntaxErrors, MessagesNameTheOffendingTokenWithoutContradiction) {
+  const std::vector<Fixture> fixtures = {
+      // The parser's recovery drops the first "part", which fitted; the
+      // second one is what could not be taken.
+      {"a keyword twice", "sysml", "package P { part part x; }", "Unexpected 'part', expected one of [", 17, 21},
+      // Unreadable text is named by its text.
+      {"an unclosed quote", "sysml", "package 'P", "Unexpected ''P', expected one of [", 8, 10},
+      {"an unclosed quote in KerML", "kerml", "package 'P", "Unexpected ''P', expected one of [", 8, 10},
+      // A state that expects no token lists nothing.
+      {"nothing expected", "sysml", "p", "Unexpected identifier.", 0, 1},
+      {"nothing expected in KerML", "kerml", "p", "Unexpected identifier.", 0, 1},
+  };
+  for_each_fixture(fixtures, [](const Fixture& fixture, const Built& built) {
+    static_cast<void>(expect_fixture(fixture, built, false));
+    for (const Diagnostic& d : built.diagnostics) {
+      EXPECT_EQ(contradiction(d.message, fixture.language), "") << d.message;
+    }
+  });
+  // Nonterminals of the state ("Feature", "ElementReference") stay out.
+  const Built typed = build_text(
+#if VORLAN_HAVE_SYSML_GRAMMAR
+      "sysml", "package P { part x0 : %; }"
+#else
+      "kerml", "package P { feature x0 : %; }"
+#endif
+  );
+  ASSERT_FALSE(typed.diagnostics.empty());
+  for (const Diagnostic& d : typed.diagnostics) {
+    EXPECT_EQ(d.message.find("\"Feature\""), std::string::npos) << d.message;
+    EXPECT_EQ(d.message.find("Reference\""), std::string::npos) << d.message;
+  }
+}
+
+// The same rules over every prefix of a few declarations: each cut leaves
+// an error of its own kind (an unfinished name, keyword, expression, body).
+TEST(SyntaxErrors, NoMessageContradictsItselfOnAnyPrefix) {
+  const std::vector<std::pair<std::string_view, std::string_view>> texts = {
+      {"kerml", "package P { classifier A { feature x : Real = 1 + 2 * (3 - 4); } }\nfeature a : A;\n"},
+#if VORLAN_HAVE_SYSML_GRAMMAR
+      {"sysml", "package P { part def A { attribute x : Real = 1 + 2; } }\npart a : A;\n"},
+      {"sysml", "state def S { entry; then off; state off; transition first off do send x { } then off; }\n"},
+      {"sysml", "package 'P Q' { action def A { first start; then done; } }\n"},
+#endif
+  };
+  std::size_t reports = 0;
+  for (const auto& [language, text] : texts) {
+    for (std::size_t n = 1; n < text.size(); ++n) {
+      const Built built = build_text(language, text.substr(0, n));
+      for (const Diagnostic& d : built.diagnostics) {
+        ++reports;
+        EXPECT_EQ(contradiction(d.message, language), "") << text.substr(0, n) << ": " << d.message;
+      }
+    }
+  }
+  EXPECT_GT(reports, 100U);
 }
 
 // What the keyword suggestion relies on.

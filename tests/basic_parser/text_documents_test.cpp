@@ -302,6 +302,36 @@ TEST(TextDocuments, ManyThreads) {
   EXPECT_EQ(guard->text(), "xpart a;");
 }
 
+TEST(TextDocuments, AChangeRacingAMoveIsKeptOrRefused) {
+  // One thread prepends to a.sysml while another moves the document to
+  // b.sysml and back. Every change that reports an event must be in the
+  // text the document ends with; the others found no document.
+  const TextDocuments store = TextDocuments::create_mt();
+  const boost::urls::url a("file:///a.sysml");
+  const boost::urls::url b("file:///b.sysml");
+  store.open(a, sysml, "", 0);
+  std::atomic<std::size_t> changes{0};
+  store.on_change()->connect([&](const TextDocumentChangeEvent&) { changes.fetch_add(1); });
+  std::atomic<bool> done{false};
+  std::thread appender([&] {
+    for (int i = 0; i < 20000; ++i) {
+      store.change_content(a, std::vector<TextDocumentEditUtf8>{{"x", RangeUtf8{{0, 0}, {0, 0}}}});
+    }
+    done = true;
+  });
+  std::thread mover([&] {
+    while (!done) {
+      ASSERT_TRUE(store.move(a, b).has_value());
+      ASSERT_TRUE(store.move(b, a).has_value());
+    }
+  });
+  appender.join();
+  mover.join();
+  auto document = store.find(a);
+  ASSERT_TRUE(document.has_value());
+  EXPECT_EQ((*document)->lock_shared()->text().size(), changes.load());
+}
+
 TEST(TextDocuments, ThreadsOpeningOneUrlTogetherOpenItOnce) {
   const TextDocuments store = TextDocuments::create_mt();
   std::atomic<int> opens{0};

@@ -527,3 +527,59 @@ TEST_F(TreeSitterSpanDeathTest, SymbolTypeOutOfRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tracker answers what the runtime's own lookup answers, at every node
+// of a walk that goes down, across, up and restarts within the tree; a
+// clear lets it serve another tree.
+TEST(TreeSitterFieldTracker, AgreesWithTheCursorEverywhere) {
+  const std::string source =
+      "package P {\n"
+      "  // a note between members\n"
+      "  feature x : T = ((1 + (2)) * ((((3)))));\n"
+      "  classifier A :> B, C { feature y[2] : A = (x); }\n"
+      "  /* another */ feature z = f(1, (2, 3));\n"
+      "}\n";
+  for (const auto& grammar : grammar_cases()) {
+    SCOPED_TRACE(grammar.name);
+    tree_sitter::Parser parser;
+    ASSERT_TRUE(parser.set_language(tree_sitter::LanguageRef(grammar.entry())));
+    const auto tree = parser.parse_string(source);
+    const auto other = parser.parse_string("package Q { feature v = (((1))); }");
+    ASSERT_TRUE(tree && other);
+    tree_sitter::FieldTracker tracker;
+    std::size_t checked = 0;
+    std::size_t with_field = 0;
+    const auto walk = [&](const Node& root, bool clear) {
+      tree_sitter::TreeCursor cursor(root);
+      if (clear) tracker.clear();
+      for (bool done = false; !done;) {
+        const auto expected = cursor.current_field_id();
+        EXPECT_EQ(tracker.current_field_id(cursor), expected) << cursor.current_node().type();
+        ++checked;
+        with_field += expected.has_value() ? 1 : 0;
+        if (cursor.goto_first_child()) continue;
+        while (!cursor.goto_next_sibling()) {
+          if (!cursor.goto_parent()) {
+            done = true;
+            break;
+          }
+          // Asked again on the way up, where the stack shrank.
+          EXPECT_EQ(tracker.current_field_id(cursor), cursor.current_field_id());
+        }
+      }
+    };
+    walk(tree->root_node(), true);
+    // A cursor restarted below the root in the same tree needs no clear.
+    tree_sitter::TreeCursor inner(tree->root_node());
+    ASSERT_TRUE(inner.goto_first_child());
+    walk(inner.current_node(), false);
+    walk(tree->root_node(), false);
+    walk(other->root_node(), true);
+    EXPECT_GT(with_field, 20U);
+    EXPECT_GT(checked, with_field);
+  }
+}
+
+}  // namespace

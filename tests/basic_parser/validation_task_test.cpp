@@ -273,6 +273,42 @@ class Collected final : public ValidationExecutor {
   std::vector<std::string> codes;
 };
 
+TEST(ValidationTasks, ReportsAtOneStartFollowTheRuleOrderOnAnyWorkers) {
+  // Every rule reports twice at one start byte; the final rule too. The
+  // list is (start, rule position, report order), whichever workers ran
+  // which chunk.
+  std::vector<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    for (int k = 0; k < 2; ++k) expected.push_back(fmt::format("r{:02} {}", i, k));
+  }
+  expected.push_back("final 0");
+  expected.push_back("final 1");
+  for (const std::size_t workers : {std::size_t{1}, std::size_t{8}}) {
+    Executor executor(workers);
+    for (int run = 0; run < 4; ++run) {
+      SCOPED_TRACE(testing::Message() << workers << " workers, run " << run);
+      Fixture f({"a", "b"});
+      auto twice = [](const BasicValidationContext& context) {
+        for (int k = 0; k < 2; ++k) {
+          DocumentSegment segment;
+          segment.offset = 7;
+          segment.end = 8;
+          context.report(DiagnosticArgs{.segment = segment}, "{} {}", context.rule->code().view(), k);
+        }
+      };
+      for (int i = 0; i < 12; ++i) f.world.add_rule({.code = fmt::format("r{:02}", i), .check = twice});
+      f.world.add_rule({.code = "final", .scope = 2, .check = twice});
+      const ExecutionResult result = f.run(executor);
+      ASSERT_EQ(exception_text(result), "");
+      for (const DiagnosticResults& diagnostics : result.diagnostics) {
+        std::vector<std::string> messages;
+        for (const Diagnostic& d : diagnostics.validation) messages.push_back(d.message);
+        EXPECT_EQ(messages, expected);
+      }
+    }
+  }
+}
+
 TEST(ValidationRegistry, TheFirstRuleOfACodeStaysAndCollectionFollowsRegistration) {
   World world;
   auto first = std::make_shared<ScriptedRule>(world, RuleScript{.code = "b-rule"});

@@ -100,9 +100,14 @@ TEST(ClapValues, BasePrefixes) {
   EXPECT_EQ(parse_text("09", IntegerBase::automatic(), value),
             "could not parse `09` as base `8` integral: invalid value");
   EXPECT_EQ(parse_text("", IntegerBase::automatic(), value), "could not parse `` as base `10` integral: invalid value");
-  // A lone "0" in an octal mode leaves no digit.
-  EXPECT_EQ(parse_text("0", IntegerBase::explicit_base(8), value),
-            "could not parse `0` as base `8` integral: invalid value");
+  // A lone "0" is zero in the octal modes; "00" and "0" after a prefix too.
+  for (const IntegerBase base : {IntegerBase::explicit_base(8), IntegerBase::automatic()}) {
+    for (const std::string_view zero : {"0", "00"}) {
+      value = 7;
+      EXPECT_EQ(parse_text(zero, base, value), "ok") << zero;
+      EXPECT_EQ(value, 0u) << zero;
+    }
+  }
 
   EXPECT_EQ(strip_base_prefix("0", IntegerBase::explicit_base(16)).text, "0");  // too short for "0x"
   EXPECT_EQ(strip_base_prefix("0x", IntegerBase::automatic()).base, 16);

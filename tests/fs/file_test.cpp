@@ -71,6 +71,30 @@ TEST(ReadFile, GrowingFileIsReadToItsEnd) {
   EXPECT_EQ(r->size(), 200000u);
 }
 
+TEST(ReadRegularFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
+  testing::TempDir dir;
+  const auto good = dir.write("good.sysml", "part p;");
+  const testing::IdlePipe pipe(dir.path() / "pipe.sysml");
+  const auto zero = dir.path() / "zero.sysml";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  EXPECT_EQ(read_regular_file(good), "part p;");
+  for (const auto& path : {pipe.path(), zero, dir.path()}) {
+    const auto read = try_read_regular_file(DirHandle(), path, std::pmr::get_default_resource());
+    ASSERT_FALSE(read) << path;
+    EXPECT_EQ(read.error(), FileError::NotRegularFile) << path;
+  }
+  try {
+    (void)read_regular_file(pipe.path());
+    FAIL() << "no exception";
+  } catch (const std::filesystem::filesystem_error& e) {
+    EXPECT_EQ(e.path1(), pipe.path());
+    EXPECT_NE(std::string_view(e.what()).find("not a regular file"), std::string_view::npos) << e.what();
+  }
+  const auto missing = try_read_regular_file(DirHandle(), dir.path() / "missing", std::pmr::get_default_resource());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), boost::system::errc::no_such_file_or_directory);
+}
+
 TEST(ReadAll, CallerBufferIsSizedToTheBytesRead) {
   testing::TempDir dir;
   dir.write("f", "hello");

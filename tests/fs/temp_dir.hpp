@@ -1,15 +1,24 @@
 // A fresh directory under the system's temporary directory, removed with
-// everything in it at the end of the test; and a scoped environment variable.
+// everything in it at the end of the test; a named pipe that never delivers;
+// and a scoped environment variable.
 #pragma once
 
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace vorlan::fs::testing {
 
@@ -51,6 +60,45 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+/// A named pipe nobody writes to. A reader that opens it blocking waits for
+/// a writer for ever; after `patience` a watchdog plays that writer (opens and
+/// closes its end, again every few milliseconds), so such a reader sees end
+/// of file and the test fails instead of hanging.
+class IdlePipe {
+ public:
+  explicit IdlePipe(std::filesystem::path path, std::chrono::milliseconds patience = std::chrono::seconds(10))
+      : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0600) != 0) throw std::system_error(errno, std::generic_category(), "mkfifo");
+    watchdog_ = std::thread([this, patience] {
+      std::unique_lock lock(mutex_);
+      if (stopped_.wait_for(lock, patience, [this] { return stop_; })) return;
+      while (!stopped_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stop_; })) {
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // fails without a reader
+        if (fd >= 0) ::close(fd);
+      }
+    });
+  }
+  ~IdlePipe() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    stopped_.notify_all();
+    watchdog_.join();
+  }
+  IdlePipe(const IdlePipe&) = delete;
+  IdlePipe& operator=(const IdlePipe&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stop_ = false;
+  std::thread watchdog_;
 };
 
 class ScopedEnv {

@@ -104,6 +104,44 @@ TEST(JsonRpcConnection, Batches) {
   peer.expect_only_echo();
 }
 
+TEST(JsonRpcConnection, ABatchBeyondTheCapIsRefusedWhole) {
+  Served peer;
+  auto zeros = [](std::size_t count) {
+    std::string batch = "[0";
+    for (std::size_t i = 1; i < count; ++i) batch += ",0";
+    return batch + "]";
+  };
+  // One element too many: a single -32600, and nothing of the batch runs.
+  peer.send(zeros(Connection::max_batch_size + 1));
+  const auto refused = peer.next();
+  EXPECT_EQ(code_of(refused), -32600);
+  EXPECT_TRUE(refused.at("id").is_null());
+  peer.expect_only_echo();
+  // At the cap every element is answered.
+  peer.send(zeros(Connection::max_batch_size));
+  for (std::size_t i = 0; i < Connection::max_batch_size; ++i) {
+    const auto answer = peer.next();
+    ASSERT_EQ(code_of(answer), -32600) << i;
+  }
+  peer.expect_only_echo();
+  // Requests in a batch each get their answer, also beyond one window.
+  std::string requests = "[";
+  for (std::size_t i = 0; i < 3 * Connection::batch_window; ++i) {
+    if (i > 0) requests += ",";
+    requests += R"({"jsonrpc":"2.0","id":)" + std::to_string(i) + R"(,"method":"test/echo","params":)" +
+                std::to_string(i) + "}";
+  }
+  peer.send(requests + "]");
+  std::set<std::int64_t> ids;
+  for (std::size_t i = 0; i < 3 * Connection::batch_window; ++i) {
+    const auto answer = peer.next();
+    EXPECT_EQ(answer.at("result"), answer.at("id"));
+    ids.insert(answer.at("id").to_number<std::int64_t>());
+  }
+  EXPECT_EQ(ids.size(), 3 * Connection::batch_window);
+  peer.expect_only_echo();
+}
+
 TEST(JsonRpcConnection, BadInputIsAnsweredAndSkipped) {
   Served peer;
   for (const std::string& input : {

@@ -79,7 +79,8 @@ TEST(JsonRpcFraming, Headers) {
   check("second length counts", {"Content-Length: 9\r\nContent-Length: 2\r\n\r\n{}"}, {message("{}")});
   check("other headers ignored", {"X-Thing: yes\r\nContent-Length: 2\r\nAccept: *\r\n\r\n{}"}, {message("{}")});
   check("blank line first", {"\r\n" + valid}, {failure(DecoderError::MissingContentLength), message("{}")});
-  check("extra CRLF pairs", {"Content-Length: 2\r\n\r\n\r\n\r\n{}"}, {message("{}")});
+  // CRLF pairs after the blank line are body bytes, counted in the length.
+  check("CRLF pairs opening the body", {"Content-Length: 6\r\n\r\n\r\n\r\n{}"}, {message("{}")});
   check("short line", {"X\r\n" + valid}, {failure(DecoderError::InvalidHeaderField), message("{}")});
   // A bad header before "Content-Length": the rest of the same message is
   // decoded next; after it, the message is skipped.
@@ -138,6 +139,12 @@ TEST(JsonRpcFraming, Bodies) {
   check("length 0 then a message, one chunk", {"Content-Length: 0\r\n\r\n" + frame("[]")}, {message("[]")});
   check("length 0 alone", {"Content-Length: 0\r\n\r\n"}, {nothing});
   check("two messages in one chunk", {frame("1") + frame("2")}, {message("1"), message("2")});
+  // A body is exactly Content-Length bytes, leading CRLF included, however
+  // the stream is cut after the header block.
+  const std::string crlf_body = "Content-Length: 4\r\n\r\n\r\n{}" + frame("[1]");
+  check("body opening with CRLF, whole", {crlf_body}, {message("{}"), message("[1]")});
+  check("body opening with CRLF, cut after the header", {crlf_body.substr(0, 21), crlf_body.substr(21)},
+        {nothing, message("{}"), message("[1]")});
   check("body in pieces", {"Content-Length: 7\r\n\r\n[1,", "2,", "3]"}, {nothing, nothing, message("[1,2,3]")});
   check("header in pieces", {"Content-Len", "gth: 2\r", "\n\r\n{}"}, {nothing, nothing, message("{}")});
   check("lone C0", {frame("\"\xC0\x80\"") + frame("1")}, {failure(DecoderError::InvalidUtf8), message("1")});
@@ -283,16 +290,19 @@ std::vector<std::string> decode_all(const std::string& stream, const std::vector
 }
 
 TEST(JsonRpcFraming, ChunkingNeverChangesTheOutcome) {
-  // Messages, framing errors and garbage, cut at random places: every
-  // cutting gives the messages and errors of reading it whole.
+  // Messages (some with bodies that open or close with CRLF), framing
+  // errors, garbage and blank lines between messages, cut at random
+  // places: every cutting gives the messages and errors of reading it whole.
   std::string stream;
-  for (int i = 0; i < 40; ++i) {
-    switch (i % 5) {
+  for (int i = 0; i < 42; ++i) {
+    switch (i % 7) {
       case 0: stream += frame("{\"n\":" + std::to_string(i) + ",\"s\":\"\xC3\xBC\"}"); break;
       case 1: stream += frame("[" + std::to_string(i) + "]"); break;
       case 2: stream += "Content-Length: 4\r\nContent-Type: x; charset=utf-16\r\n\r\n[ok]"; break;
       case 3: stream += frame("{bad json " + std::to_string(i) + "}"); break;
       case 4: stream += "\r\n" + frame("\"after blank\""); break;
+      case 5: stream += frame("\r\n[" + std::to_string(i) + "]"); break;
+      case 6: stream += frame("\r\n\r\n\"" + std::to_string(i) + "\"\r\n"); break;
     }
   }
   const std::vector<std::string> whole = decode_all(stream, {stream.size()});

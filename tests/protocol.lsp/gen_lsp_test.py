@@ -6,7 +6,7 @@ import pathlib
 import unittest
 
 import gen_lsp
-from lsp.model import ModelError, build_model
+from lsp.model import ModelError, build_model, union_selections
 from lsp.overrides import OverrideError, read_overrides
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -109,6 +109,35 @@ class Naming(unittest.TestCase):
         with self.assertRaises(ModelError):
             self.build(meta(structures=[{"name": "Loop", "properties": [
                 prop("next", {"kind": "reference", "name": "Loop"}, optional=True)]}]))
+
+
+class UnionSelections(unittest.TestCase):
+    def test_richer_record_alternatives_are_selected_by_their_own_keys(self):
+        ref = lambda name: {"kind": "reference", "name": name}  # noqa: E731
+        m = build_model(meta(structures=[
+            {"name": "Edit", "properties": [prop("range", base("string")), prop("newText", base("string"))]},
+            {"name": "Annotated", "extends": [ref("Edit")], "properties": [prop("annotationId", base("string"))]},
+            {"name": "Lookup", "properties": [prop("range", base("string")), prop("name", base("string"), True)]},
+            {"name": "Holder", "properties": [
+                prop("edits", {"kind": "or", "items": [ref("Edit"), ref("Annotated")]}),
+                prop("value", {"kind": "or", "items": [ref("Lookup"), ref("Edit"), ref("Annotated")]}, True),
+                prop("other", {"kind": "or", "items": [ref("Edit"), base("string")]})]}]),
+            read_overrides(MINIMAL_OVERRIDES))
+        found = [([a.name or a.kind for a in union.args], rules) for union, rules in union_selections(m)]
+        self.assertEqual(found, [
+            (["Edit", "Annotated"], [(1, ("annotationId",))]),
+            # An optional union counts std::monostate as alternative 0; the
+            # richest comes first, and keys a poorer one also requires are
+            # not selecting ones.
+            (["monostate", "Lookup", "Edit", "Annotated"], [(3, ("annotationId",)), (2, ("newText",))]),
+        ])
+
+    def test_the_protocol(self):
+        m, o = gen_lsp.load(META_MODEL, ROOT / "protocol.lsp" / "overrides.toml")
+        selected = {tuple(a.name for a in union.args): rules for union, rules in union_selections(m)}
+        self.assertEqual(selected[("TextEdit", "AnnotatedTextEdit")], [(1, ("annotationId",))])
+        # The content change is converted by hand.
+        self.assertNotIn(("TextDocumentContentChangeEvent0", "TextDocumentContentChangeEvent1"), selected)
 
 
 class OverrideRows(unittest.TestCase):

@@ -1,5 +1,6 @@
-// Unions: alternatives tried in their order, the first that reads wins; and
-// the content changes of "textDocument/didChange", where a present range
+// Unions: alternatives tried in their order, the first that reads wins,
+// unless the keys that only a richer record alternative requires select it;
+// and the content changes of "textDocument/didChange", where a present range
 // decides.
 #include <gtest/gtest.h>
 
@@ -60,10 +61,22 @@ TEST(LspUnions, RecordAlternativesByShape) {
   constexpr auto range = R"({"start":{"line":0,"character":0},"end":{"line":0,"character":1}})";
   const std::string edit = std::string(R"({"range":)") + range + R"(,"newText":"x")";
   run({
-      // A text edit that carries an annotation id reads as a plain edit.
+      // An annotation id selects the annotated edit (a plain edit would read
+      // first and drop it); without one the edit is plain.
       {"TextDocumentEdit",
        std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + R"(,"annotationId":"a"}]})",
-       std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + "}]}"},
+       std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + R"(,"annotationId":"a"}]})"},
+      {"TextDocumentEdit",
+       std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + R"(},)" + edit +
+           R"(,"annotationId":null}]})",
+       std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + "}," + edit + "}]}"},
+      {"TextDocumentEdit",
+       std::string(R"({"textDocument":{"uri":"file:///a","version":1},"edits":[)") + edit + R"(,"annotationId":7}]})",
+       ours(error::not_string)},
+      // A range selects the full location: a bad one is an error, never a
+      // location without its range.
+      {"WorkspaceSymbol", R"({"name":"n","kind":5,"location":{"uri":"file:///a","range":{"start":{"line":0,"character":0}}}})",
+       invalid()},
       {"WorkspaceEdit", R"({"documentChanges":[{"kind":"delete","uri":"file:///a"}]})",
        R"({"documentChanges":[{"kind":"delete","uri":"file:///a"}]})"},
       {"WorkspaceEdit", R"({"documentChanges":[{"kind":"rename","oldUri":"file:///a","newUri":"file:///b"}]})",

@@ -84,7 +84,7 @@ TEST(Classes, FailedCastsNameBothKinds) {
               "Postcondition failed: is<T>\\(\\): Cannot cast Comment to Relationship");
   const auto cast_any = [&] { (void)literal.cast_any<OperatorExpression, FeatureReferenceExpression>(); };
   EXPECT_EXIT(cast_any(), ::testing::ExitedWithCode(1),
-              "is_any<Ts...>\\(\\): Cannot cast LiteralInteger to any of OperatorExpression, FeatureReferenceExpression");
+              "is_any<T...>\\(\\): Cannot cast LiteralInteger to any of OperatorExpression, FeatureReferenceExpression");
   EXPECT_EXIT((void)comment.cast<StepMixin>(), ::testing::ExitedWithCode(1), "Cannot cast Comment to StepMixin");
 }
 

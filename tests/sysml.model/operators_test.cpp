@@ -1,10 +1,14 @@
 // Operators and their texts: the table's telling rows, the round trip of
-// every value, and the explicit subset that never reaches the implicit ones.
+// every value, the explicit subset that never reaches the implicit ones, and
+// the interned names, one entry per operator from any thread.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "sysml.model/operators.hpp"
 
@@ -62,6 +66,43 @@ TEST(Operators, ExplicitOperatorsAreTheFirst35) {
   }
   EXPECT_EQ(enum_from<ExplicitOperator>("["), ExplicitOperator::Quantity);
   EXPECT_EQ(enum_from<ExplicitOperator>("~"), ExplicitOperator::Conjugation);
+}
+
+TEST(Operators, NamesAreInternedTextsOneEntryPerOperator) {
+  for (std::uint8_t value = 0; value < operator_count; ++value) {
+    const auto op = static_cast<Operator>(value);
+    const StringID first = operator_name(op);
+    EXPECT_EQ(first.view(), operator_text(op)) << int{value};
+    // The same entry as a second call and as interning the text anew.
+    EXPECT_EQ(operator_name(op).view().data(), first.view().data()) << int{value};
+    EXPECT_EQ(StringID(operator_text(op)).view().data(), first.view().data()) << int{value};
+  }
+  EXPECT_EQ(operator_name(Operator::Quantity).view(), "[");
+  EXPECT_EQ(operator_name(Operator::Select).view(), ".?");
+  EXPECT_NE(operator_name(Operator::Or).view().data(), operator_name(Operator::LogicalOr).view().data());
+}
+
+TEST(Operators, EightThreadsGetTheSameNames) {
+  // Every thread asks for every operator, starting at a different one, so
+  // first requests race with each other and with copies of finished names.
+  constexpr std::size_t threads = 8;
+  std::vector<std::array<const char*, operator_count>> seen(threads);
+  std::vector<std::thread> workers;
+  for (std::size_t t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      for (std::size_t round = 0; round < 200; ++round) {
+        for (std::size_t i = 0; i < operator_count; ++i) {
+          const std::size_t value = (i + t * 5) % operator_count;
+          seen[t][value] = operator_name(static_cast<Operator>(value)).view().data();
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (std::size_t t = 1; t < threads; ++t) EXPECT_EQ(seen[t], seen[0]) << t;
+  for (std::size_t value = 0; value < operator_count; ++value) {
+    EXPECT_EQ(seen[0][value], operator_name(static_cast<Operator>(value)).view().data()) << value;
+  }
 }
 
 TEST(Operators, HeldInOneByte) {

@@ -5,6 +5,7 @@
 // and the debug text of reference information.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -278,6 +279,52 @@ TEST(HandleAlternatives, AnEmptyHandleOrANodeOfNoneOfTheClassesIsAContractFailur
         (void)to_alternative(States(&b.named<PartUsage>()));
       },
       ::testing::ExitedWithCode(1), "The node is of none of the handle's classes");
+}
+
+// The checks the derived queries rest on, with their messages: a failed
+// cast, an empty step handle, a position past the end of a list. The
+// queries never trip them on a consistent model (each conversion follows
+// its kind test); a caller that skips the test ends the process.
+TEST(QueryContracts, EachCheckEndsTheProcessWithItsMessage) {
+  struct Contract {
+    const char* name;
+    std::function<void(Builder&)> misuse;
+    const char* message;  // a regular expression
+  };
+  const std::vector<Contract> contracts{
+      {"cast to Usage", [](Builder& b) { (void)b.named<Comment>().cast<Usage>(); },
+       "Postcondition failed: is<T>\\(\\): Cannot cast Comment to Usage"},
+      {"cast to Package", [](Builder& b) { (void)b.named<PartUsage>().cast<Package>(); },
+       "Postcondition failed: is<T>\\(\\): Cannot cast PartUsage to Package"},
+      {"cast to Expression", [](Builder& b) { (void)b.named<PartUsage>().cast<Expression>(); },
+       "Postcondition failed: is<T>\\(\\): Cannot cast PartUsage to Expression"},
+      {"cast to Type", [](Builder& b) { (void)b.named<Package>().cast<Type>(); },
+       "Postcondition failed: is<T>\\(\\): Cannot cast Package to Type"},
+      {"cast to a namespace or membership",
+       [](Builder& b) { (void)b.named<Comment>().cast_any<Namespace, Membership>(); },
+       "Postcondition failed: is_any<T...>\\(\\): Cannot cast Comment to any of Namespace, Membership"},
+      {"value of an empty step", [](Builder&) { (void)StepLikeRef().value(); },
+       "Postcondition failed: self\\(\\).has_value\\(\\)"},
+      {"position past the end of a reference column",
+       [](Builder& b) {
+         auto& connector = b.named<Connector>();
+         (void)connector.declared_ends().emplace_back();
+         (void)ConnectorMixin::ends(connector).element_refs()[1];
+       },
+       "Precondition failed: i < size\\(\\): Index 1 is out of bounds for size 1"},
+      {"position past the end of a heritage list",
+       [](Builder& b) { (void)b.named<Feature>().heritage_list()[0]; },
+       "Precondition failed: i < size\\(\\): Index 0 is out of bounds for size 0"},
+  };
+  for (const Contract& c : contracts) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+        {
+          Builder b;
+          c.misuse(b);
+        },
+        ::testing::ExitedWithCode(1), c.message);
+  }
 }
 
 }  // namespace

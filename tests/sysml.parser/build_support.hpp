@@ -128,6 +128,59 @@ inline Built build_parentless(std::string_view text, Language language, std::str
   });
 }
 
+/// Whether every named syntax node whose type stands for an element kind
+/// produced an element: a node the grammar put where no field handler looks
+/// is lost without a word. A node with a walk of its own must map to an
+/// element that names it (a reference type: to a reference record or an
+/// element); a node consumed as a field without a walk (fewer than three
+/// nodes: `entry;`, a bare `then`) maps to nothing, so each kind needs at
+/// least as many elements without syntax node as it has such nodes. Adds a
+/// failure per lost node (the first five).
+inline bool every_node_built(const Built& built, Language language) {
+  const ModelBuilder::LanguageTables& tables = ModelBuilder::tables_for(language == Language::kerml);
+  const ParseResult& result = built.parse_result();
+  std::vector<std::size_t> consumed(kind_count, 0);
+  std::size_t lost = 0;
+  tree_sitter::TreeCursor cursor(CstNode::from_raw(ts_tree_root_node(raw_tree(result.tree))));
+  const auto check = [&](const CstNode& node) {
+    const std::optional<SymbolType<>> type = node.is_named() ? tables.symbol_type(node.symbol()) : std::nullopt;
+    if (!type) return;
+    const std::optional<NodeMapValue> value = result.find(node.id());
+    const BasicAstNode* element = value ? value->node() : nullptr;
+    if (element != nullptr && cst_node(*element) == node) return;
+    if (type->has_affix && value && value->reference()) return;
+    if (!value && node.descendant_count() < 3 && type->index < kind_count) {
+      ++consumed[type->index];
+      return;
+    }
+    if (++lost <= 5) {
+      ADD_FAILURE() << "line " << node.start_point().row + 1 << ": "
+                    << tables.language().symbol_name(node.symbol()).value_or("?") << " produced no element";
+    }
+  };
+  for (bool done = false; !done;) {
+    check(cursor.current_node());
+    if (cursor.goto_first_child()) continue;
+    while (!cursor.goto_next_sibling()) {
+      if (!cursor.goto_parent()) {
+        done = true;
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < kind_count; ++k) {
+    if (consumed[k] == 0) continue;
+    std::size_t without_node = 0;
+    for (Element* element : built.elements(static_cast<Types>(k))) without_node += element->has_cst_node() ? 0 : 1;
+    if (without_node < consumed[k]) {
+      ADD_FAILURE() << type_name(static_cast<Types>(k)) << ": " << consumed[k] << " nodes consumed as fields, "
+                    << without_node << " elements without syntax node";
+      ++lost;
+    }
+  }
+  return lost == 0;
+}
+
 /// The files of a directory of the shared data, recursively, sorted.
 inline std::vector<std::filesystem::path> shared_files(std::string_view folder, std::string_view extension = {}) {
   std::vector<std::filesystem::path> files;

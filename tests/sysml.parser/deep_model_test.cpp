@@ -43,16 +43,32 @@ TEST(DeepModels, TwentyThousandNestedPackagesBuild) {
   for (const bool kerml : {true, false}) build_deep(text, kerml, Types::Package, depth);
 }
 
-TEST(DeepModels, TwentyThousandNestedParenthesesBuild) {
+// Parentheses are hidden grammar rules: every level adds a level to the
+// cursor's stack under one visible node, and a build that climbed those
+// levels for each child's field would take minutes here (quadratic), not
+// well under a second.
+constexpr std::size_t parentheses_depth = 100'000;
+
+TEST(DeepModels, HundredThousandNestedParenthesesBuild) {
   // Each level an operator expression whose first operand is the level
   // inside it: (((1 + 1) + 1) + 1) ...
   for (const bool kerml : {true, false}) {
     std::string text = kerml ? "feature x = " : "attribute x = ";
-    text.append(depth, '(');
+    text.append(parentheses_depth, '(');
     text += "1";
-    for (std::size_t i = 0; i < depth; ++i) text += " + 1)";
+    for (std::size_t i = 0; i < parentheses_depth; ++i) text += " + 1)";
     text += ";";
-    build_deep(text, kerml, Types::OperatorExpression, depth);
+    build_deep(text, kerml, Types::OperatorExpression, parentheses_depth);
+  }
+  // Parentheses alone: one literal under 100,000 levels, all 200,001
+  // tokens children of the one feature value.
+  for (const bool kerml : {true, false}) {
+    std::string text = kerml ? "feature x = " : "attribute x = ";
+    text.append(parentheses_depth, '(');
+    text += "1";
+    text.append(parentheses_depth, ')');
+    text += ";";
+    build_deep(text, kerml, Types::LiteralInteger, 1);
   }
 }
 

@@ -109,6 +109,32 @@ TEST(FieldBuilders, FieldCarriedByAKeywordFallsBackToTheNamedChild) {
   }
 }
 
+// A single-valued field whose node holds two named nodes would build the
+// first and drop the second: reported at the second, never ignored (and a
+// contract failure where contracts of debug builds stop it).
+TEST(FieldBuilders, ASecondNodeInASingleValuedFieldIsReported) {
+  for (const Language language : both) {
+    const auto build_children_as_one = [language] {
+      return with_builder("package P; package Q;", language, [&](ModelBuilder& builder, const CstNode& root) {
+        const auto children = builder.language_tables().language().field_id_for_name("children");
+        ASSERT_TRUE(children.has_value());
+        const auto result = builder.build_field(root, *children, filters::element, builder_metadata::target);
+        ASSERT_TRUE(result);  // the first node is still built
+        EXPECT_EQ(result.element->type_id(), Types::OwningMembership);
+      });
+    };
+#ifdef NDEBUG
+    const Built built = build_children_as_one();
+    ASSERT_EQ(built.messages(), std::vector<std::string>{"Namespace has more than one node in field 'children'"});
+    EXPECT_EQ(code_text(built.diagnostics[0].code), "internal-error");
+    EXPECT_EQ(built.diagnostics[0].segment.offset, std::string_view("package P; ").size());
+#else
+    EXPECT_EXIT(build_children_as_one(), ::testing::ExitedWithCode(1),
+                "Namespace has more than one node in field 'children'");
+#endif
+  }
+}
+
 TEST(FieldBuilders, MissingMandatoryFieldIsReportedOrDefaulted) {
   for (const Language language : both) {
     const Built built = with_builder("alias X for A;", language, [&](ModelBuilder& builder, const CstNode& root) {

@@ -729,6 +729,45 @@ TEST(FieldHandlers, AnAssignmentFillsItsTargetBeforeTheReferent) {
   EXPECT_TRUE(with_target.referent_member());
 }
 
+// A transition's effect is one node with its declaration and its body: the
+// body's members belong to the effect action, in each of the four forms,
+// named or not, and nothing is left over.
+TEST(FieldHandlers, ATransitionEffectKeepsItsBody) {
+  struct Case {
+    std::string_view effect;
+    Types kind;
+    std::string_view name;
+  };
+  const std::vector<Case> cases = {
+      {"do action { action inner; }", Types::PerformActionUsage, ""},
+      {"do action named { action inner; }", Types::PerformActionUsage, "named"},
+      {"do accept Z { action inner; }", Types::AcceptActionUsage, ""},
+      {"do send x { action inner; }", Types::SendActionUsage, ""},
+      {"do assign z := 1 { action inner; }", Types::AssignmentActionUsage, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    const Built built =
+        build(fmt::format("state def S {{ state a; transition t1 first a {} then a; }}", c.effect), Language::sysml);
+    EXPECT_EQ(built.messages(), std::vector<std::string>{});
+    const auto& transition = one<TransitionUsage>(built, Types::TransitionUsage);
+    const ActionUsage* effect = transition.effect_action();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->type_id(), c.kind);
+    const std::optional<StringID> name = effect->declared_name();
+    EXPECT_EQ(name ? name->view() : "", c.name);
+    Element* inner = nullptr;
+    for (Element* action : built.elements(Types::ActionUsage)) {
+      if (action->declared_name() == StringID("inner")) inner = action;
+    }
+    ASSERT_NE(inner, nullptr) << "the body was dropped";
+    ASSERT_NE(inner->parent_element(), nullptr);
+    EXPECT_EQ(inner->parent_element()->parent_element(), effect);
+    EXPECT_EQ(built.count(c.kind), 1U);
+    EXPECT_TRUE(every_node_built(built, Language::sysml));
+  }
+}
+
 TEST(FieldHandlers, AChainedTransitionSourceIsOwned) {
   const Built built = build("state def S { state a; state b; transition first a.x then b; }", Language::sysml);
   EXPECT_EQ(built.messages(), std::vector<std::string>{});

@@ -94,6 +94,7 @@ void check_model(const SharedFile& file) {
   }
   EXPECT_EQ(attached, note_tokens(text, file.language)) << file.path;
   EXPECT_GT(elements, 1U);
+  EXPECT_TRUE(every_node_built(built, file.language)) << file.path;
 }
 
 class ModelBuildLibrary : public ::testing::TestWithParam<SharedFile> {};

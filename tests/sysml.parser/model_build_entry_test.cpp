@@ -105,13 +105,39 @@ TEST(ModelBuildEntry, RefusalsLeaveTheDocumentUnchanged) {
   }
 }
 
-TEST(ModelBuildEntry, AnExplicitLanguageWithoutTextBuildsNothing) {
-  const boost::urls::url url(*boost::urls::parse_uri("file:///no-text.sysml"));
-  Ref<SysMLDocument> document = SysMLDocument::create(DocumentOptions::for_url(url));
+TEST(ModelBuildEntry, AnExplicitLanguageWithoutTextIsRefusedToo) {
+  // A document that never had text, under either builder.
+  for (const bool kerml : {true, false}) {
+    const boost::urls::url url(*boost::urls::parse_uri("file:///no-text.sysml"));
+    Ref<SysMLDocument> document = SysMLDocument::create(DocumentOptions::for_url(url));
+    static_cast<void>(document->root_namespace().declared_name());
+    const BuildState before = document->build_state();
+    std::vector<Diagnostic> diagnostics;
+    try {
+      build_model(Ref<BasicDocument>(document), kerml, collecting(diagnostics));
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string_view(e.what()), "Cannot build model without a source text document!");
+    }
+    EXPECT_EQ(document->build_state(), before);
+    EXPECT_EQ(document->parse_result(), nullptr);
+    EXPECT_EQ(live_count(*document), 1U);
+    EXPECT_TRUE(diagnostics.empty());
+  }
+  // A built document whose text went away keeps its model: no rebuild from
+  // the old tree over no text (names would come out empty).
+  const Ref<SysMLDocument> document = make_document("part def P;", Language::sysml);
   std::vector<Diagnostic> diagnostics;
-  EXPECT_NO_THROW(build_model(Ref<BasicDocument>(document), false, collecting(diagnostics)));
+  build_model(Ref<BasicDocument>(document), false, collecting(diagnostics));
+  document->set_text_document(nullptr);
+  EXPECT_THROW(build_model(Ref<BasicDocument>(document), false, collecting(diagnostics)), std::invalid_argument);
+  EXPECT_EQ(document->build_state(), BuildState::Parsed);
+  std::vector<std::string> names;
+  document->for_each_live(Types::PartDefinition, [&](Element& e) {
+    names.emplace_back(e.declared_name() ? e.declared_name()->view() : "");
+  });
+  EXPECT_EQ(names, std::vector<std::string>{"P"});
   EXPECT_TRUE(diagnostics.empty());
-  EXPECT_EQ(live_count(*document), 1U);
 }
 
 TEST(ModelBuildEntry, TextWithErrorsStillGivesADocument) {
@@ -167,6 +193,32 @@ TEST(ModelBuildEntry, RebuildingGivesTheSameCounts) {
   EXPECT_EQ(counts_per_kind(*document), first);
   EXPECT_EQ(document->parse_result()->references.size(), references);
   EXPECT_EQ(first_diagnostics.size(), second_diagnostics.size());
+}
+
+// Every file load is version 0: a new text document at the old version
+// is new text all the same, parsed again, never read through the old tree.
+// The same text document at its version keeps its tree.
+TEST(ModelBuildEntry, ANewTextDocumentAtTheSameVersionIsParsedAgain) {
+  const Ref<SysMLDocument> document = make_document("part def Alpha;", Language::sysml);
+  std::vector<Diagnostic> diagnostics;
+  build_model(Ref<BasicDocument>(document), std::nullopt, collecting(diagnostics));
+  const std::uint64_t version = document->text_document()->unsafe_get().version();
+  const auto names = [&] {
+    std::vector<std::string> out;
+    document->for_each_live(Types::PartDefinition, [&](Element& e) {
+      out.emplace_back(e.declared_name() ? e.declared_name()->view() : "");
+    });
+    return out;
+  };
+  const TSTree* first_tree = raw_tree(document->parse_result()->tree);
+  build_model(Ref<BasicDocument>(document), std::nullopt, collecting(diagnostics));
+  EXPECT_EQ(raw_tree(document->parse_result()->tree), first_tree);  // the tree stays
+
+  document->set_text_document(TextDocument::create_st(TextDocumentData{
+      document->url(), sysml_language_id(), version, std::pmr::string("part def B; part def C;"), nullptr}));
+  build_model(Ref<BasicDocument>(document), std::nullopt, collecting(diagnostics));
+  EXPECT_EQ(names(), (std::vector<std::string>{"B", "C"}));
+  EXPECT_TRUE(diagnostics.empty()) << diagnostics.front().message;
 }
 
 // Another thread must not read a shared document while it is rebuilt: the

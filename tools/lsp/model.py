@@ -128,6 +128,10 @@ class Model:
     # is defined before it: ("record" | "alias", name).
     definition_order: list[tuple[str, str]] = field(default_factory=list)
     messages: list = field(default_factory=list)  # lsp.messages.Message, every method of the model
+    # The keys an object must have to be read as a record (its bases' and
+    # mix-ins' included), by the name of its CppType: records and the base
+    # layer's external types alike.
+    required_keys: dict[str, frozenset[str]] = field(default_factory=dict)
 
     def __post_init__(self) -> None:
         self._records_by_name: dict[str, Record] = {}
@@ -268,6 +272,7 @@ class _Builder:
         self.literal_sources[name] = properties
         record = Record(name, name, "literal")
         self.model.add_record(record)
+        self.model.required_keys[name] = self.required_of(properties)
         record.members = [self.member(p, name, name) for p in properties if self.current(p)]
         self.model.literal_records += 1
 
@@ -321,6 +326,16 @@ class _Builder:
 
     # -- structures ---------------------------------------------------------
 
+    def required_of(self, properties: list[dict]) -> frozenset[str]:
+        return frozenset(p["name"] for p in properties if self.current(p) and not p.get("optional"))
+
+    def structure_required_keys(self, structure: str) -> frozenset[str]:
+        s = self.structures[structure]
+        keys = set(self.required_of(s.get("properties", [])))
+        for inherited in [*s.get("extends", []), *s.get("mixins", [])]:
+            keys |= self.structure_required_keys(inherited["name"])
+        return frozenset(keys)
+
     def own_and_mixed_members(self, structure: str) -> list[Member]:
         """The members a record holds itself: its mix-ins' (each with the
         mix-in's own mix-ins and bases), then its own properties. Literals
@@ -348,6 +363,7 @@ class _Builder:
         self.model.structures_read += 1
         name = s["name"]
         if name in self.o.external:
+            self.model.required_keys[name] = self.structure_required_keys(name)
             return
         if name in self.o.hand_written:
             # Not emitted, but the literals inside it are records of their own.
@@ -359,6 +375,7 @@ class _Builder:
             return
         record = Record(self.record_name(name), name, "structure")
         self.model.add_record(record)
+        self.model.required_keys[record.name] = self.structure_required_keys(name)
         for base in s.get("extends", []):
             if base["kind"] != "reference" or base["name"] not in self.structures:
                 raise ModelError(f"{name}: unknown base {base}")
@@ -376,8 +393,11 @@ class _Builder:
             raise ModelError(f"{name}: {method} has no registration options made of several structures")
         record = Record(name, name, "extra")
         self.model.add_record(record)
+        keys: set[str] = set()
         for item in request["registrationOptions"]["items"]:
             record.members += self.all_members(item["name"])
+            keys |= self.structure_required_keys(item["name"])
+        self.model.required_keys[name] = frozenset(keys)
 
     def add_alias(self, a: dict) -> None:
         name = a["name"]
@@ -456,6 +476,44 @@ def _mark_nesting(model: Model) -> None:
                                  "or an optional array")
         if sum(1 for m in r.members if m.nesting) > 1:
             raise ModelError(f"{r.name}: holds itself through more than one member")
+
+
+def union_selections(model: Model) -> list[tuple[CppType, list[tuple[int, tuple[str, ...]]]]]:
+    """The unions whose record alternatives differ only by required keys
+    (one requires every key another requires, and more), with the rules
+    that pick such an alternative before the others are tried in order.
+
+    Tried in order alone, an object of the richer alternative also reads as
+    the poorer one when that comes first (an AnnotatedTextEdit as a TextEdit,
+    its "annotationId" dropped), and a bad value of the richer one falls
+    through to the poorer one. So each richer alternative is selected by its
+    selecting keys, the required keys that none of the alternatives it
+    extends requires: when an object has them all, that alternative is read
+    and its result is final. Rules come richest first (more required keys),
+    then in alternative order; a rule is (index in the variant, keys sorted).
+    Unions converted by hand are left out. The result is in the order the
+    variants are met: records' members in model order, then the aliases."""
+    hand_written = {a.type for a in model.aliases if a.name in model.own_conversions}
+    types = [m.type for r in model.records for m in r.members if m.type is not None]
+    types += [a.type for a in model.aliases]
+    seen: list[CppType] = []
+    for t in types:
+        for inner in t.walk():
+            if inner.kind == "variant" and inner not in seen and inner not in hand_written:
+                seen.append(inner)
+    found = []
+    for union in seen:
+        keyed = [(i, model.required_keys[a.name]) for i, a in enumerate(union.args)
+                 if a.kind in ("record", "external") and a.name in model.required_keys]
+        rules = []
+        for i, keys in keyed:
+            poorer = [other for j, other in keyed if j != i and other < keys]
+            if poorer:
+                rules.append((i, keys, tuple(sorted(keys - frozenset().union(*poorer)))))
+        if rules:
+            rules.sort(key=lambda rule: (-len(rule[1]), rule[0]))
+            found.append((union, [(i, selecting) for i, _, selecting in rules]))
+    return found
 
 
 def complete_needs(t: CppType) -> set[tuple[str, str]]:

@@ -38,7 +38,10 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "default_end": (str, False), "after_create": (str, False), "slot_overrides": (bool, False),
              "referenced_order": (int, False), "referenced_ends": (str, False),
              "reference_path": (str, False), "reference_end_types": (list, False),
-             "reset_placeholder": (str, False), "scope_rule": (str, False)},
+             "reset_placeholder": (str, False), "scope_rule": (str, False),
+             "printer": (str, False), "print_refused": (bool, False), "print_mode": (str, False),
+             "print_arguments": (list, False), "result_expression": (bool, False),
+             "print_children": (str, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -159,6 +162,12 @@ def read_table(text: str) -> Table:
                 reference_end_types=list(r["reference_end_types"]) if "reference_end_types" in r else None,
                 reset_placeholder=r.get("reset_placeholder"),
                 scope_rule=r.get("scope_rule"),
+                printer=r.get("printer"),
+                print_refused=r.get("print_refused", False),
+                print_mode=r.get("print_mode"),
+                print_arguments=list(r.get("print_arguments", [])),
+                result_expression=r.get("result_expression", False),
+                print_children=r.get("print_children"),
             )
         )
     kind_sets = [

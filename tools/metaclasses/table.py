@@ -107,6 +107,15 @@ class Kind:
     # element of exactly this kind, after construction (elements it makes
     # are attached before it returns; a throw releases the element's tree).
     after_create: str | None = None
+    # The SysML printer (sysml.printer/generated/): the printer function,
+    # refusal, language mode, extra arguments, whether the kind has a result
+    # expression, and where `has_children` looks.
+    printer: str | None = None
+    print_refused: bool = False
+    print_mode: str | None = None
+    print_arguments: list[str] = field(default_factory=list)
+    result_expression: bool = False
+    print_children: str | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None

@@ -137,17 +137,25 @@ module.exports = {
       optional(field('target', $._effect_behavior_usage)),
     ),
 
+  // Each form a named hidden rule: an alias over an inline sequence would
+  // rename the sequence's members one by one, leaving the declaration and
+  // the body as two nodes in the one-node "target" field.
   _effect_behavior_usage: ($) =>
     choice(
-      alias(seq($._perform_action_declaration, optional($._action_item_block)),
-        $.PerformActionUsage),
-      alias(seq($._accept_node_declaration, optional($._action_item_block)),
-        $.AcceptActionUsage),
-      alias(seq($._send_node_declaration, optional($._action_item_block)),
-        $.SendActionUsage),
-      alias(seq($._assignment_node_declaration, optional($._action_item_block)),
-        $.AssignmentActionUsage),
+      alias($._effect_perform_action_usage, $.PerformActionUsage),
+      alias($._effect_accept_action_usage, $.AcceptActionUsage),
+      alias($._effect_send_action_usage, $.SendActionUsage),
+      alias($._effect_assignment_action_usage, $.AssignmentActionUsage),
     ),
+
+  _effect_perform_action_usage: ($) =>
+    seq($._perform_action_declaration, optional($._action_item_block)),
+  _effect_accept_action_usage: ($) =>
+    seq($._accept_node_declaration, optional($._action_item_block)),
+  _effect_send_action_usage: ($) =>
+    seq($._send_node_declaration, optional($._action_item_block)),
+  _effect_assignment_action_usage: ($) =>
+    seq($._assignment_node_declaration, optional($._action_item_block)),
 
   _action_item_block: ($) => seq('{', repeat(children($._action_body_item)), '}'),
 

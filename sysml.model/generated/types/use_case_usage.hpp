@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::UseCaseUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::UseCaseUsage`; adds selectors only.
 class UseCaseUsage : public CaseUsage {
  public:
   using CaseUsage::CaseUsage;
+#include "sysml.model/generated/members/use_case_usage.inc"
 };
 
 }  // namespace vorlan::sysml

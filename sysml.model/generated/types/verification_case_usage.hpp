@@ -5,10 +5,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::VerificationCaseUsage`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::VerificationCaseUsage`; adds selectors only.
 class VerificationCaseUsage final : public CaseUsage {
  public:
   using CaseUsage::CaseUsage;
+#include "sysml.model/generated/members/verification_case_usage.inc"
 };
 
 }  // namespace vorlan::sysml

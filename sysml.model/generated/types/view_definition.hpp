@@ -6,10 +6,11 @@
 
 namespace vorlan::sysml {
 
-/// The metaclass `SysML::Systems::ViewDefinition`; adds no state and overrides nothing.
+/// The metaclass `SysML::Systems::ViewDefinition`; adds selectors only.
 class ViewDefinition final : public PartDefinition, public ViewMixin {
  public:
   using PartDefinition::PartDefinition;
+#include "sysml.model/generated/members/view_definition.inc"
 };
 
 }  // namespace vorlan::sysml

@@ -55,6 +55,30 @@ test('raw frames: bad headers, bad JSON and huge lengths get -32700 and decoding
   assert.equal(code, 0, server.stderr);
 });
 
+function peakResidentBytes(server) {
+  const status = require('node:fs').readFileSync(`/proc/${server.child.pid}/status`, 'utf8');
+  return Number(/VmHWM:\s+(\d+) kB/.exec(status)[1]) * 1024;
+}
+
+test('raw frames: a 2 MB batch is refused with one -32600 and memory stays small', async () => {
+  const server = startServer();
+  // A million elements: more than a batch may hold. Run all at once they
+  // once took some 600 MB; refused, the parsed batch is all there is.
+  const batch = `[${Array(1000000).fill('0').join(',')}]`;
+  server.child.stdin.write(frame(batch));
+  server.child.stdin.write(frame('{"jsonrpc":"2.0","id":1,"method":"test/echo","params":"after"}'));
+  await waitFor(() => decodeFrames(server.raw).some((m) => m.id === 1), 30000, 'the echo after the batch');
+  const answers = decodeFrames(server.raw);
+  assert.equal(answers.length, 2);
+  assert.equal(answers[0].id, null);
+  assert.equal(answers[0].error.code, -32600);
+  assert.deepEqual(answers[1], { jsonrpc: '2.0', id: 1, result: 'after' });
+  assert.ok(peakResidentBytes(server) < 150 * 1024 * 1024, `peak ${peakResidentBytes(server)} bytes`);
+  server.child.stdin.end();
+  const { code } = await exitWithin(server, 10000);
+  assert.equal(code, 0, server.stderr);
+});
+
 test('a closed output is a logged write failure, not SIGPIPE', async () => {
   const server = startServer();
   server.child.stdout.destroy();

@@ -3,8 +3,8 @@ everything it holds by value."""
 
 from __future__ import annotations
 
-from lsp.cpp import NAMESPACE, Spelling, preamble
-from lsp.model import CppType, Model, Record
+from lsp.cpp import NAMESPACE, Spelling, preamble, string_literal
+from lsp.model import CppType, Model, Record, union_selections
 
 _INCLUDES = [
     "<memory>",
@@ -124,6 +124,33 @@ def _own_conversion(name: str, source: str) -> list[str]:
     ]
 
 
+def _selections(model: Model, spell: Spelling) -> list[str]:
+    """The selecting keys of the unions whose record alternatives differ only
+    by required keys (lsp.model.union_selections)."""
+    found = union_selections(model)
+    if not found:
+        return []
+    lines = [
+        "",
+        "// Unions whose record alternatives differ only by required keys: a rule",
+        "// reads its alternative when an object has all the rule's keys, before",
+        "// the alternatives are tried in order (protocol.lsp/record_support.hpp).",
+        "namespace detail {",
+    ]
+    for n, (union, rules) in enumerate(found):
+        lines.append("")
+        for k, (_, keys) in enumerate(rules):
+            spelled = ", ".join(string_literal(key) for key in keys)
+            lines.append(f"inline constexpr std::string_view selecting_keys_{n}_{k}[] = {{{spelled}}};")
+        spelled_rules = ", ".join(f"{{{index}, selecting_keys_{n}_{k}}}" for k, (index, _) in enumerate(rules))
+        lines.append(f"inline constexpr SelectingKeys selecting_rules_{n}[] = {{{spelled_rules}}};")
+        lines.append("template <>")
+        lines.append(f"inline constexpr std::span<const SelectingKeys> selecting_keys<{spell.type(union)}> = "
+                     f"selecting_rules_{n};")
+    lines += ["", "}  // namespace detail"]
+    return lines
+
+
 def render_records(model: Model, spell: Spelling) -> str:
     comparable = _comparable(model)
     lines = preamble(_INCLUDES, [
@@ -149,5 +176,6 @@ def render_records(model: Model, spell: Spelling) -> str:
                 lines += _own_conversion(name, model.own_conversions[name])
             continue
         lines += _record(model.record(name), spell, comparable[name])
+    lines += _selections(model, spell)
     lines += ["", f"}}  // namespace {NAMESPACE}", ""]
     return "\n".join(lines)

@@ -1,0 +1,61 @@
+// The element printers the kind dispatch calls (dispatch.cpp), one per
+// metaclass the metaclass table gives a `printer`, and what they share.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "sysml.model/generated/classes.hpp"
+#include "sysml.printer/printer.hpp"
+
+namespace vorlan::sysml {
+
+// ---- Namespaces, memberships and imports (namespaces.cpp) ------------------
+
+pprinter::CommandRef<> print_namespace(const Namespace& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_package(const Package& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_library_package(const LibraryPackage& element, ModelPrinterContext& ctx);
+/// A namespace-like declaration: the prefix ("library", "standard
+/// library"), the keyword, the identification and the body.
+pprinter::CommandRef<> print_namespace_declaration(std::optional<std::string_view> prefix, std::string_view keyword,
+                                                   const Namespace& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_owning_membership(const OwningMembership& element, ModelPrinterContext& ctx,
+                                               const Element* previous);
+pprinter::CommandRef<> print_feature_membership(const FeatureMembership& element, ModelPrinterContext& ctx,
+                                                const Element* previous);
+pprinter::CommandRef<> print_membership(const Membership& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_element_filter_membership(const ElementFilterMembership& element,
+                                                       ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_namespace_import(const NamespaceImport& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_membership_import(const MembershipImport& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_namespace_expose(const NamespaceExpose& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_membership_expose(const MembershipExpose& element, ModelPrinterContext& ctx);
+/// The import forms under a given keyword ("import", "import all", "expose").
+pprinter::CommandRef<> print_namespace_import_as(std::string_view keyword, const NamespaceImport& element,
+                                                 ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_membership_import_as(std::string_view keyword, const MembershipImport& element,
+                                                  ModelPrinterContext& ctx);
+
+// ---- Dependencies and annotating elements (annotating_elements.cpp) --------
+
+pprinter::CommandRef<> print_dependency(const Dependency& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_comment(const Comment& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_documentation(const Documentation& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_textual_representation(const TextualRepresentation& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_annotation(const Annotation& element, ModelPrinterContext& ctx);
+
+// ---- Shared pieces ---------------------------------------------------------
+
+/// The target of a relationship: a reference when the relationship does not
+/// own it, else the owned element printed in full (with `previous`).
+pprinter::CommandRef<> print_relationship_target(const Relationship& relationship, const Element* target,
+                                                 ModelPrinterContext& ctx, const Element* previous,
+                                                 std::string_view field = "target");
+/// "private ", "protected " or "public " before `printed` when the
+/// relationship's visibility is explicit ("public" only as the options say).
+pprinter::CommandRef<> print_member_visibility(const Relationship& relationship, pprinter::CommandRef<> printed,
+                                               ModelPrinterContext& ctx);
+/// A string literal in double quotes, escaped.
+pprinter::CommandRef<> print_string_literal(std::string_view text, ModelPrinterContext& ctx);
+
+}  // namespace vorlan::sysml

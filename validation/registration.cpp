@@ -1,0 +1,138 @@
+#include "validation/registration.hpp"
+
+#include <array>
+#include <shared_mutex>
+
+#include <fmt/format.h>
+
+#include "core/contract.hpp"
+#include "core/shared_mutex.hpp"
+#include "validation/element_rules.hpp"
+
+namespace vorlan::sysml {
+
+namespace {
+
+template <typename Rule>
+using ElementRule = StaticModelValidationRuleFn<NodeRef<const Element>, void, Rule>;
+template <typename Rule>
+using ImportRule = StaticModelValidationRuleFn<NodeRef<const Import>, void, Rule>;
+
+// The KerML rules in registration order. Each group of rules adds its rows
+// at its place in the order.
+constexpr std::array kerml_rows{
+    RuleRow{"ElementIsImpliedIncluded", "element-is-implied-included", RuleCondition::Always,
+            &add_rule_row<ElementRule<ElementIsImpliedIncluded>>},
+    RuleRow{"ImportExplicitVisibility", "import-explicit-visibility", RuleCondition::Always,
+            &add_rule_row<ImportRule<ImportExplicitVisibility>>},
+    RuleRow{"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always,
+            &add_rule_row<ImportRule<ImportTopLevelVisibility>>},
+};
+
+/// A registry with its own lock and the documentation links.
+template <typename Mutex>
+std::shared_ptr<ValidationRegistry> make_registry() {
+  return std::make_shared<ProtectedValidationRegistry<Mutex>>(typeid(SysMLTraits),
+                                                              [](const StringID& code) -> std::optional<StringID> {
+                                                                return rule_documentation_link(code);
+                                                              });
+}
+
+template <typename Mutex>
+std::shared_ptr<ValidationRegistry> make_kerml_registry(const conf::Lint* lint) {
+  std::shared_ptr<ValidationRegistry> registry = make_registry<Mutex>();
+  register_kerml_rules(*registry, lint, false);
+  return registry;
+}
+
+template <typename Mutex>
+std::shared_ptr<ValidationRegistry> make_sysml_registry(const conf::Lint* lint) {
+  std::shared_ptr<ValidationRegistry> registry = make_registry<Mutex>();
+  register_kerml_rules(*registry, lint, true);
+  register_sysml_rules(*registry);
+  return registry;
+}
+
+}  // namespace
+
+RuleOptions rule_options(const conf::Lint* lint) noexcept {
+  RuleOptions options;
+  if (lint == nullptr) return options;
+  if (lint->standard_library_package.has_value()) {
+    switch (*lint->standard_library_package) {
+      case conf::DiagnosticSeverity::Error:
+        options.standard_library_package = DiagnosticSeverity::Error;
+        break;
+      case conf::DiagnosticSeverity::Warning:
+        options.standard_library_package = DiagnosticSeverity::Warning;
+        break;
+      case conf::DiagnosticSeverity::Information:
+        options.standard_library_package = DiagnosticSeverity::Information;
+        break;
+      case conf::DiagnosticSeverity::Hint:
+        options.standard_library_package = DiagnosticSeverity::Hint;
+        break;
+      case conf::DiagnosticSeverity::Off:
+        options.standard_library_package_on = false;
+        break;
+    }
+  }
+  if (lint->multiplicity_range_bound_result_types.has_value()) {
+    options.multiplicity_bound = *lint->multiplicity_range_bound_result_types;
+  }
+  return options;
+}
+
+std::span<const RuleRow> kerml_rule_rows() noexcept { return kerml_rows; }
+
+std::span<const RuleRow> sysml_rule_rows() noexcept { return {}; }
+
+void register_rules(ValidationRegistry& registry, std::span<const RuleRow> rows, const RuleOptions& options,
+                    bool sysml_follows) {
+  for (const RuleRow& row : rows) {
+    VORLAN_PRECONDITION(row.add != nullptr);
+    switch (row.condition) {
+      case RuleCondition::Always:
+        break;
+      case RuleCondition::KermlOnly:
+        if (sysml_follows) continue;
+        break;
+      case RuleCondition::UnlessLibraryPackageOff:
+        if (!options.standard_library_package_on) continue;
+        break;
+    }
+    static_cast<void>(row.add(registry, options));
+  }
+}
+
+void register_kerml_rules(ValidationRegistry& registry, const conf::Lint* lint, bool sysml_follows) {
+  register_rules(registry, kerml_rule_rows(), rule_options(lint), sysml_follows);
+}
+
+void register_sysml_rules(ValidationRegistry& registry) {
+  register_rules(registry, sysml_rule_rows(), RuleOptions{}, false);
+}
+
+StringID rule_documentation_link(const StringID& code) {
+  return StringID(fmt::format("{}/about/rules/{}.html", VORLAN_RULES_DOC_BASE, code.view()));
+}
+
+std::shared_ptr<ValidationRegistry> make_kerml_registry_mt(const conf::Lint* lint) {
+  return make_kerml_registry<std::shared_mutex>(lint);
+}
+std::shared_ptr<ValidationRegistry> make_sysml_registry_mt(const conf::Lint* lint) {
+  return make_sysml_registry<std::shared_mutex>(lint);
+}
+std::shared_ptr<ValidationRegistry> make_kerml_registry_st(const conf::Lint* lint) {
+  return make_kerml_registry<noop_mutex>(lint);
+}
+std::shared_ptr<ValidationRegistry> make_sysml_registry_st(const conf::Lint* lint) {
+  return make_sysml_registry<noop_mutex>(lint);
+}
+
+void add_validation_rules(PipelineOptions& options, const conf::Lint* lint) {
+  options.kerml_registry = make_kerml_registry_mt(lint);
+  options.sysml_registry = make_sysml_registry_mt(lint);
+}
+
+}  // namespace vorlan::sysml
