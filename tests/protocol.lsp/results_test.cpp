@@ -128,12 +128,15 @@ TEST(LspResults, Unions) {
   const std::string at = std::string(R"({"range":)") + std::string(range);
   const Inline values = read_ok<Inline>("[" + at + R"(,"text":"t","caseSensitiveLookup":true},)" + at +
                                         R"(,"caseSensitiveLookup":true,"variableName":"v"},)" + at +
-                                        R"(,"caseSensitiveLookup":"yes","variableName":"v"},)" + at + "}]");
+                                        R"(,"expression":"e"},)" + at + "}]");
   ASSERT_TRUE(values && values->size() == 4);
   EXPECT_EQ((*values)[0].index(), 0u);
   EXPECT_EQ((*values)[1].index(), 1u);
-  EXPECT_EQ((*values)[2].index(), 2u);  // no boolean lookup: an expression, without the name
+  EXPECT_EQ((*values)[2].index(), 2u);
   EXPECT_EQ((*values)[3].index(), 2u);
+  // A present "caseSensitiveLookup" selects the variable lookup, so a
+  // lookup flag that is no boolean fails instead of becoming an expression.
+  EXPECT_EQ(read_error<Inline>("[" + at + R"(,"caseSensitiveLookup":"yes","variableName":"v"}])"), error::not_bool);
 
   using Report = messages::TextDocumentDiagnosticRequest::Result;
   EXPECT_EQ(read_ok<Report>(R"({"kind":"unchanged","resultId":"r"})").index(), 1u);
@@ -152,7 +155,8 @@ TEST(LspResults, Unions) {
       {"diagnostic", "null", ours(error::exhausted_variants)},
       {"diagnostic", R"({"kind":"full"})", ours(error::exhausted_variants)},
       {"diagnostic", R"({"kind":"unchanged"})", ours(error::exhausted_variants)},
-      {"inlineValue", R"([{"text":"t"}])", ours(error::exhausted_variants)},
+      {"inlineValue", R"([{"text":"t"}])", invalid()},  // "text" selects the text alternative, which needs a range
+      {"inlineValue", R"([{"expression":"e"}])", ours(error::exhausted_variants)},
   });
 }
 

@@ -22,8 +22,10 @@ TEST(LspSymbolTable, Records) {
        library(error::not_exact)},
       {"CallHierarchyOutgoingCall", r(R"({"from":{"name":"n","kind":5,"uri":"file:///a","range":@R,"selectionRange":@R},"fromRanges":[]})"),
        invalid()},
-      {"WorkspaceSymbol", R"({"name":"n","kind":5,"location":{"uri":"file:///a","range":3}})",
+      {"WorkspaceSymbol", R"({"name":"n","kind":5,"location":{"uri":"file:///a"}})",
        R"({"name":"n","kind":5,"location":{"uri":"file:///a"},"data":null})"},
+      // A present "range" selects the full location: a bad one fails.
+      {"WorkspaceSymbol", R"({"name":"n","kind":5,"location":{"uri":"file:///a","range":3}})", invalid("Range")},
       {"WorkspaceSymbol", R"({"name":"n","kind":5,"location":"x"})", ours(error::exhausted_variants)},
       {"SymbolInformation", R"({"kind":5})", invalid("SymbolInformation")},
       {"DocumentSymbol", r(R"({"name":"n","kind":5,"range":@R,"selectionRange":@R,"children":[]})"),
