@@ -5,15 +5,18 @@ Reads the protocol's machine-readable model (../shared/notation/
 lsp-3.17-metaModel.json beside the repository; it is never copied in) and
 the project's override table (protocol.lsp/overrides.toml), and writes
 protocol.lsp/generated/: the enumerations, the records, their conversions
-over several translation units, and a catalogue of every record with a JSON
-value of it for the round-trip test. The rules are in tools/lsp/model.py.
+over several translation units, a catalogue of every record with a JSON
+value of it for the round-trip test, and the descriptors of every message
+with its payload types. The rules are in tools/lsp/model.py and
+tools/lsp/messages.py.
 
     tools/gen_lsp.py            rewrite protocol.lsp/generated/
     tools/gen_lsp.py --check    regenerate into a temporary folder and fail
                                 (exit 1, with a diff) when the committed
                                 files differ
 
-Prints what it read: structures, literal records, aliases, enumerations.
+Prints what it read: structures, literal records, aliases, enumerations,
+messages and their distinct payload types.
 Standard library only (Python 3.11 or later, for tomllib). The output depends
 only on its two inputs: no dates, no paths, no unordered iteration.
 """
@@ -33,6 +36,7 @@ from lsp.samples import Samples
 from lsp.writers.catalogue import render_catalogue
 from lsp.writers.conversions import render_conversion_sources, render_conversions_header
 from lsp.writers.enumerations import render_enumerations_header, render_enumerations_source
+from lsp.writers.messages import payload_counts, render_messages
 from lsp.writers.records import render_records
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -66,6 +70,7 @@ def render(model: Model, overrides: Overrides) -> dict[str, str]:
         "conversions.hpp": render_conversions_header(model),
         **render_conversion_sources(model),
         "catalogue.inc": render_catalogue(model, Samples(model, overrides)),
+        "messages.hpp": render_messages(model, spell),
     }
 
 
@@ -88,6 +93,9 @@ def main(argv: list[str] | None = None) -> int:
     print(f"gen_lsp: {model.structures_read} structures read, {model.literal_records} literal records, "
           f"{model.aliases_read} aliases, {len(model.enumerations)} enumerations; "
           f"{len(model.records)} records emitted")
+    every, listed = payload_counts(model)
+    print(f"gen_lsp: {len(model.messages)} messages described; {listed} distinct payload types "
+          f"({every} with the messages of [kept_messages])")
     files = render(model, overrides)
     if args.check:
         source = "the model and the overrides"

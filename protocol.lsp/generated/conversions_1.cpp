@@ -1280,7 +1280,7 @@ boost::system::result<DidChangeNotebookDocumentParams> tag_invoke(boost::json::t
   if (object == nullptr) return make_located_error(VORLAN_JSON_HERE);
   DidChangeNotebookDocumentParams record;
   if (auto error = read_required(*object, "notebookDocument", record.notebookDocument, VORLAN_JSON_HERE)) return error;
-  if (auto error = read_required(*object, "change", record.change, VORLAN_JSON_HERE)) return error;
+  if (auto error = read_if_present(*object, "change", record.change, VORLAN_JSON_HERE)) return error;
   return record;
 }
 

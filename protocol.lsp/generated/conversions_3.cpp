@@ -376,7 +376,7 @@ boost::system::error_code read_fields(const boost::json::object& object, _Initia
   if (auto error = read_optional(object, "locale", record.locale, VORLAN_JSON_HERE)) return error;
   if (auto error = read_optional(object, "rootPath", record.rootPath, VORLAN_JSON_HERE)) return error;
   if (auto error = read_optional(object, "rootUri", record.rootUri, VORLAN_JSON_HERE)) return error;
-  if (auto error = read_required(object, "capabilities", record.capabilities, VORLAN_JSON_HERE)) return error;
+  if (auto error = read_if_present(object, "capabilities", record.capabilities, VORLAN_JSON_HERE)) return error;
   if (auto error = read_optional_any(object, "initializationOptions", record.initializationOptions)) return error;
   if (auto error = read_optional(object, "trace", record.trace, VORLAN_JSON_HERE)) return error;
   return {};

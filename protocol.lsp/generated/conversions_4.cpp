@@ -992,7 +992,7 @@ boost::system::result<SemanticTokensClientCapabilities> tag_invoke(boost::json::
   if (object == nullptr) return make_located_error(VORLAN_JSON_HERE);
   SemanticTokensClientCapabilities record;
   if (auto error = read_optional(*object, "dynamicRegistration", record.dynamicRegistration, VORLAN_JSON_HERE)) return error;
-  if (auto error = read_required(*object, "requests", record.requests, VORLAN_JSON_HERE)) return error;
+  if (auto error = read_if_present(*object, "requests", record.requests, VORLAN_JSON_HERE)) return error;
   if (auto error = read_required(*object, "tokenTypes", record.tokenTypes, VORLAN_JSON_HERE)) return error;
   if (auto error = read_required(*object, "tokenModifiers", record.tokenModifiers, VORLAN_JSON_HERE)) return error;
   if (auto error = read_required(*object, "formats", record.formats, VORLAN_JSON_HERE)) return error;

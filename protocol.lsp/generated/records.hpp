@@ -1520,7 +1520,7 @@ struct NotebookDocumentChangeEvent {
 
 struct DidChangeNotebookDocumentParams {
   VersionedNotebookDocumentIdentifier notebookDocument;
-  NotebookDocumentChangeEvent change;
+  NotebookDocumentChangeEvent change;  // missing: empty; null fails
 
   friend bool operator==(const DidChangeNotebookDocumentParams&, const DidChangeNotebookDocumentParams&) = default;
 };
@@ -2003,7 +2003,7 @@ struct SemanticTokensClientCapabilitiesRequests {
 
 struct SemanticTokensClientCapabilities {
   std::optional<bool> dynamicRegistration;
-  SemanticTokensClientCapabilitiesRequests requests;
+  SemanticTokensClientCapabilitiesRequests requests;  // missing: empty; null fails
   std::pmr::vector<std::pmr::string> tokenTypes;
   std::pmr::vector<std::pmr::string> tokenModifiers;
   std::pmr::vector<TokenFormat> formats;
@@ -2183,7 +2183,7 @@ struct _InitializeParams {
   std::optional<std::pmr::string> locale;
   std::optional<std::pmr::string> rootPath;
   std::optional<boost::urls::url> rootUri;  // written as null when empty
-  ClientCapabilities capabilities;
+  ClientCapabilities capabilities;  // missing: empty; null fails
   std::optional<boost::json::value> initializationOptions;  // missing: JSON null; null: empty
   std::optional<TraceValues> trace;
 

@@ -178,6 +178,37 @@ class OverrideRows(unittest.TestCase):
                                              prop("caps", {"kind": "reference", "name": "Caps"})]}]), o)
 
 
+class Messages(unittest.TestCase):
+    def payloads(self, *requests, overrides=MINIMAL_OVERRIDES):
+        m = meta(structures=[{"name": "Item", "properties": []}, {"name": "Other", "properties": []}])
+        m["requests"] = [{"method": method, "messageDirection": "clientToServer", **slots}
+                         for method, slots in requests]
+        return build_model(m, read_overrides(overrides)).messages
+
+    def test_payload_rules(self):
+        item, other, null = {"kind": "reference", "name": "Item"}, {"kind": "reference", "name": "Other"}, base("null")
+        one_or_null, several_or_null, bare, nothing = self.payloads(
+            ("a/one", {"result": {"kind": "or", "items": [{"kind": "array", "element": item}, null]}}),
+            ("a/several", {"result": {"kind": "or", "items": [item, null, other]}, "params": item}),
+            ("a/bare", {"result": {"kind": "or", "items": [item, other]}}),
+            ("a/nothing", {"result": null}))
+        self.assertEqual(one_or_null.payloads["result"].kind, "optional")
+        self.assertEqual(one_or_null.payloads["result"].args[0].kind, "vector")
+        self.assertEqual([a.kind for a in several_or_null.payloads["result"].args], ["monostate", "record", "record"])
+        self.assertEqual([a.name for a in bare.payloads["result"].args], ["Item", "Other"])
+        self.assertIsNone(nothing.payloads["result"])
+        self.assertIsNone(nothing.payloads["params"])
+        self.assertEqual(several_or_null.name, "ASeveralRequest")
+
+    def test_kept_messages_must_exist(self):
+        with self.assertRaises(ModelError):
+            self.payloads(overrides=MINIMAL_OVERRIDES + """
+[kept_messages]
+methods = ["no/such"]
+reason = "kept for the test"
+""")
+
+
 @unittest.skipUnless(META_MODEL.exists(), "the protocol's model is not beside the repository")
 class TheProtocol(unittest.TestCase):
     def test_counts(self):
@@ -207,6 +238,7 @@ class TheProtocol(unittest.TestCase):
             code = gen_lsp.main(["--check", "--meta-model", str(META_MODEL)])
         self.assertEqual(code, 0)
         self.assertIn("313 structures read, 54 literal records, 21 aliases, 31 enumerations", out.getvalue())
+        self.assertIn("90 messages described; 170 distinct payload types (171 with", out.getvalue())
 
 
 if __name__ == "__main__":

@@ -11,20 +11,28 @@
 namespace vorlan::protocol::lsp::testing {
 namespace {
 
+// Through the payload rules, so that a row may name a result type as well
+// as a record (a record's rule is its own tag_invoke pair).
 template <typename Record>
 boost::system::result<json::value> read_and_write(const json::value& input, json::value target) {
-  auto read = json::try_value_to<Record>(input);
+  auto read = read_payload<Record>(input);
   if (!read) return read.error();
-  tag_invoke(json::value_from_tag(), target, *read);
+  detail::write_value(target, *read);
   return target;
 }
 
 template <typename Record>
 json::value write_empty() {
   json::value target;
-  tag_invoke(json::value_from_tag(), target, Record{});
+  detail::write_value(target, Record{});
   return target;
 }
+
+template <typename T>
+using Vec = std::pmr::vector<T>;
+template <typename... T>
+using Var = std::variant<T...>;
+using Opt = std::monostate;
 
 using namespace ::vorlan::protocol::vorlan;
 
@@ -41,6 +49,30 @@ const Converter all[] = {
     VORLAN_LSP_RECORD(Position, "")
     VORLAN_LSP_RECORD(Range, "")
     VORLAN_LSP_RECORD(TextEdit, "")
+    VORLAN_LSP_RECORD(ServerCapabilities<>, "")
+    VORLAN_LSP_RECORD(InitializeResult<>, "")
+#define VORLAN_LSP_PAYLOAD(Name, ...) Converter{Name, &read_and_write<__VA_ARGS__>, &write_empty<__VA_ARGS__>, ""},
+    // Result and partial-result types, by the method (and "partial").
+    VORLAN_LSP_PAYLOAD("definition", Var<Opt, Definition, Vec<DefinitionLink>>)
+    VORLAN_LSP_PAYLOAD("definition partial", Var<Vec<Location>, Vec<LocationLink>>)
+    VORLAN_LSP_PAYLOAD("references", std::optional<Vec<Location>>)
+    VORLAN_LSP_PAYLOAD("documentColor", Vec<ColorInformation>)
+    VORLAN_LSP_PAYLOAD("foldingRange", std::optional<Vec<FoldingRange>>)
+    VORLAN_LSP_PAYLOAD("codeLens partial", Vec<CodeLens>)
+    VORLAN_LSP_PAYLOAD("documentHighlight", std::optional<Vec<DocumentHighlight>>)
+    VORLAN_LSP_PAYLOAD("completion", Var<Opt, Vec<CompletionItem>, CompletionList>)
+    VORLAN_LSP_PAYLOAD("documentSymbol", Var<Opt, Vec<SymbolInformation>, Vec<DocumentSymbol>>)
+    VORLAN_LSP_PAYLOAD("documentSymbol partial", Var<Vec<SymbolInformation>, Vec<DocumentSymbol>>)
+    VORLAN_LSP_PAYLOAD("codeAction", std::optional<Vec<Var<Command, CodeAction>>>)
+    VORLAN_LSP_PAYLOAD("workspace/symbol", WorkspaceSymbolResult)
+    VORLAN_LSP_PAYLOAD("workspace/symbol partial", Var<Vec<SymbolInformation>, Vec<WorkspaceSymbol>>)
+    VORLAN_LSP_PAYLOAD("prepareRename", std::optional<PrepareRenameResult>)
+    VORLAN_LSP_PAYLOAD("semanticTokens/full/delta", Var<Opt, SemanticTokens, SemanticTokensDelta>)
+    VORLAN_LSP_PAYLOAD("inlineValue", std::optional<Vec<InlineValue>>)
+    VORLAN_LSP_PAYLOAD("diagnostic", DocumentDiagnosticReport)
+    VORLAN_LSP_PAYLOAD("executeCommand", std::optional<LSPAny>)
+    VORLAN_LSP_PAYLOAD("showMessageRequest", std::optional<MessageActionItem>)
+#undef VORLAN_LSP_PAYLOAD
 };
 #undef VORLAN_LSP_RECORD
 

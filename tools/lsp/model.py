@@ -21,6 +21,9 @@ Rules (the override table names the exceptions):
   variant whose first alternative is std::monostate; a required `T | null`
   is a std::optional written as null when empty ("or null"); an optional
   `T | null` is a plain optional. A string literal property is not held.
+  A required record member of an [[absent_as_empty]] row is always
+  written, and a missing key reads as the value-initialised record (null
+  still fails).
   Free JSON (LSPAny) is read by read_optional_any_field / read_any_field.
 - A record that holds itself does so through a boxed link
   (optional<unique_ptr<R>>) or an optional array of itself; both are
@@ -71,7 +74,8 @@ _BASE_WORDS = {
 }
 
 # How a member is present in JSON: see the module docstring.
-PRESENCES = ("required", "optional", "optional_union", "or_null", "literal", "optional_any", "required_any")
+PRESENCES = ("required", "optional", "optional_union", "or_null", "literal", "optional_any", "required_any",
+             "absent_as_empty")
 
 
 @dataclass
@@ -123,6 +127,7 @@ class Model:
     # Definitions in an order where everything a definition holds by value
     # is defined before it: ("record" | "alias", name).
     definition_order: list[tuple[str, str]] = field(default_factory=list)
+    messages: list = field(default_factory=list)  # lsp.messages.Message, every method of the model
     # The keys an object must have to be read as a record (its bases' and
     # mix-ins' included), by the name of its CppType: records and the base
     # layer's external types alike.
@@ -312,6 +317,11 @@ class _Builder:
             inner = CppType("box", args=(inner,))
         if optional:
             return Member(key, CppType("optional", args=(inner,)), "optional", origin=origin)
+        if (structure, key) in self.o.absent_as_empty:
+            self.used_rows.add((structure, key))
+            if inner.kind != "record":
+                raise ModelError(f"{where}: only a required record member can read an absent key as empty")
+            return Member(key, inner, "absent_as_empty", origin=origin)
         return Member(key, inner, "required", origin=origin)
 
     # -- structures ---------------------------------------------------------
@@ -429,7 +439,7 @@ def build_model(meta: dict, o: Overrides) -> Model:
         if b.current(a):
             b.add_alias(a)
     model = b.model
-    for row in sorted((set(o.member_types) | o.boxes) - b.used_rows):
+    for row in sorted((set(o.member_types) | o.boxes | o.absent_as_empty) - b.used_rows):
         raise ModelError(f"overrides: {row[0]}.{row[1]} is no property of the model")
     for name in o.own_conversions:
         if model.alias(name).type.kind != "variant":
@@ -440,6 +450,9 @@ def build_model(meta: dict, o: Overrides) -> Model:
                 model.record(base).is_base = True
     _mark_nesting(model)
     model.definition_order = _definition_order(model)
+    from lsp.messages import build_messages  # it builds on this module's rules
+
+    model.messages = build_messages(meta, o)
     return model
 
 

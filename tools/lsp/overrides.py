@@ -27,10 +27,14 @@ class Overrides:
     # (structure, property) -> base type word that replaces the model's
     member_types: dict[tuple[str, str], str] = field(default_factory=dict)
     boxes: set[tuple[str, str]] = field(default_factory=set)
+    # (structure, property): required record members whose missing key reads as an empty record
+    absent_as_empty: set[tuple[str, str]] = field(default_factory=set)
     # record name -> request method whose registration options it holds
     extra_records: dict[str, str] = field(default_factory=dict)
     # union name -> the hand-written source that converts it
     own_conversions: dict[str, str] = field(default_factory=dict)
+    # methods described although the server's table of messages leaves them out
+    kept_messages: set[str] = field(default_factory=set)
 
 
 _ROW_KEYS = {
@@ -41,12 +45,14 @@ _ROW_KEYS = {
     "rename": {"structure", "name", "reason"},
     "member_type": {"structure", "property", "type", "reason"},
     "box": {"structure", "property", "reason"},
+    "absent_as_empty": {"structure", "property", "reason"},
     "extra_record": {"name", "request", "reason"},
     "own_conversion": {"union", "source", "reason"},
 }
 _TABLE_KEYS = {
     "numbers": {"integer", "uinteger", "enumeration", "reason"},
     "literals": {"held", "reason"},
+    "kept_messages": {"methods", "reason"},
 }
 
 # The base type words a member may be given instead of the model's.
@@ -123,9 +129,16 @@ def read_overrides(text: str) -> Overrides:
     for row in rows("box"):
         key = (row["structure"], row["property"])
         unique("[[box]]", o.boxes, key)
+    for row in rows("absent_as_empty"):
+        unique("[[absent_as_empty]]", o.absent_as_empty, (row["structure"], row["property"]))
     for row in rows("extra_record"):
         unique("[[extra_record]]", names, row["name"])
         o.extra_records[row["name"]] = row["request"]
+    if "kept_messages" in data:
+        kept = _checked("[kept_messages]", data["kept_messages"], _TABLE_KEYS["kept_messages"])
+        if not isinstance(kept["methods"], list) or not all(isinstance(m, str) for m in kept["methods"]):
+            raise OverrideError("[kept_messages]: methods is a list of method names")
+        o.kept_messages = set(kept["methods"])
     for row in rows("own_conversion"):
         if row["union"] in o.own_conversions:
             raise OverrideError(f"[[own_conversion]]: {row['union']} appears twice")

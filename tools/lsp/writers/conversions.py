@@ -28,12 +28,14 @@ _WRITE = {
     "optional_any": "write_optional",
     "or_null": "write_or_null",
     "optional_union": "write_if_present",
+    "absent_as_empty": "write_required",
 }
 _READ = {
     "required": "read_required",
     "optional": "read_optional",
     "or_null": "read_optional",
     "optional_union": "read_if_present",
+    "absent_as_empty": "read_if_present",
 }
 
 

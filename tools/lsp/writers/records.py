@@ -83,6 +83,7 @@ def _record(r: Record, spell: Spelling, comparable: bool) -> list[str]:
         suffix = {
             "or_null": "  // written as null when empty",
             "optional_any": "  // missing: JSON null; null: empty",
+            "absent_as_empty": "  // missing: empty; null fails",
         }.get(m.presence, "")
         if m.nesting:
             suffix = "  // nested levels: written and destroyed without recursion"
