@@ -62,12 +62,12 @@ OUT_DIR = ROOT / "sysml.model" / "generated"
 STDLIB_OUT_DIR = ROOT / "sysml.stdlib" / "generated"
 PRINTER_OUT_DIR = ROOT / "sysml.printer" / "generated"
 
-__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "render_stdlib", "render_printer", "TableError", "read_table", "render", "write", "check", "main"]
 SERDE_OUT_DIR = ROOT / "sysml.serde" / "generated"
 SCHEMA_OUT_DIR = ROOT / "sysml.serde" / "schema"
 
-__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "render_stdlib", "render_serde",
-           "render_schemas", "TableError", "read_table", "render", "write", "check", "main"]
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "render_stdlib",
+           "render_printer", "render_serde", "render_schemas", "TableError", "read_table", "render", "write", "check",
+           "main"]
 
 
 def render(t: Table) -> dict[str, str]:
@@ -126,8 +126,8 @@ def main(argv: list[str] | None = None) -> int:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
-               (render_printer(table), args.printer_out)]
-               (render_serde(table), args.serde_out), (render_schemas(table), args.schema_out)]
+               (render_printer(table), args.printer_out), (render_serde(table), args.serde_out),
+               (render_schemas(table), args.schema_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
         return generated_files.report(problems, [out for _, out in outputs], args.table.name)
