@@ -44,6 +44,17 @@ pprinter::CommandRef<> print_documentation(const Documentation& element, ModelPr
 pprinter::CommandRef<> print_textual_representation(const TextualRepresentation& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_annotation(const Annotation& element, ModelPrinterContext& ctx);
 
+// ---- KerML types and features (declarations.cpp) ---------------------------
+
+/// A KerML type-like declaration under `keyword` ("type", "class", ...).
+pprinter::CommandRef<> print_kerml_type(const Type& element, ModelPrinterContext& ctx, std::string_view keyword);
+pprinter::CommandRef<> print_type_declaration(const Type& type, ModelPrinterContext& ctx, std::string_view keyword);
+/// A KerML feature declaration ("feature" printed as the option says).
+pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext& ctx);
+/// A KerML feature-like declaration under `keyword` ("step", "expr").
+pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterContext& ctx, std::string_view keyword);
+pprinter::CommandRef<> print_kerml_feature(const Feature& feature, ModelPrinterContext& ctx, std::string_view keyword);
+
 // ---- Shared pieces ---------------------------------------------------------
 
 /// The target of a relationship: a reference when the relationship does not

@@ -41,7 +41,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "reset_placeholder": (str, False), "scope_rule": (str, False),
              "printer": (str, False), "print_refused": (bool, False), "print_mode": (str, False),
              "print_arguments": (list, False), "result_expression": (bool, False),
-             "print_children": (str, False)},
+             "print_children": (str, False), "print_group": (dict, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -168,6 +168,7 @@ def read_table(text: str) -> Table:
                 print_arguments=list(r.get("print_arguments", [])),
                 result_expression=r.get("result_expression", False),
                 print_children=r.get("print_children"),
+                print_group=dict(r["print_group"]) if "print_group" in r else None,
             )
         )
     kind_sets = [

@@ -116,6 +116,9 @@ class Kind:
     print_arguments: list[str] = field(default_factory=list)
     result_expression: bool = False
     print_children: str | None = None
+    # The relationship's row in declarations' relationship lists: keyword,
+    # token, the keyword option, merging, item prefix, chaining, joining.
+    print_group: dict | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None
