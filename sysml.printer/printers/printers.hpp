@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sysml.model/generated/classes.hpp"
@@ -54,6 +55,55 @@ pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext
 /// A KerML feature-like declaration under `keyword` ("step", "expr").
 pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterContext& ctx, std::string_view keyword);
 pprinter::CommandRef<> print_kerml_feature(const Feature& feature, ModelPrinterContext& ctx, std::string_view keyword);
+
+// ---- SysML definitions and usages (usages.cpp) ------------------------------
+
+/// A usage under its kind keyword, with the usage prefixes.
+pprinter::CommandRef<> print_sysml_usage(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword);
+/// A usage of the generic kind: no kind keyword.
+pprinter::CommandRef<> print_plain_usage(const Usage& element, ModelPrinterContext& ctx);
+/// A definition under its kind keyword, "variation" or "abstract" (and
+/// "individual" for occurrences) before it.
+pprinter::CommandRef<> print_sysml_definition(const Definition& element, ModelPrinterContext& ctx,
+                                              std::string_view keyword);
+pprinter::CommandRef<> print_enumeration_definition(const EnumerationDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_metadata_definition(const MetadataDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_occurrence_definition(const OccurrenceDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_attribute_usage(const AttributeUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_enumeration_usage(const EnumerationUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_occurrence_usage(const OccurrenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterContext& ctx);
+
+// ---- Leaf expressions, feature values, keyword memberships (expressions.cpp) --
+
+pprinter::CommandRef<> print_literal_string(const LiteralString& element, ModelPrinterContext& ctx);
+/// The source text while it reads back as exactly the value, else the
+/// value as `synth.literal_real` says, always with "." or an exponent; a
+/// value without literal form (infinite, NaN) is a print error.
+pprinter::CommandRef<> print_literal_rational(const LiteralRational& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_integer(const LiteralInteger& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_boolean(const LiteralBoolean& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_infinity(const LiteralInfinity& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_null_expression(const NullExpression& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
+                                                          ModelPrinterContext& ctx);
+/// "=", ":=", "default" (and "=" as the options say) and the value.
+pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx);
+/// `target` after the keyword (when given), with the membership's visibility.
+pprinter::CommandRef<> print_member_with_keyword(std::optional<std::string_view> keyword, const Relationship& membership,
+                                                 pprinter::CommandRef<> target, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_variant_membership(const VariantMembership& element, ModelPrinterContext& ctx,
+                                                const Element* previous);
+pprinter::CommandRef<> print_return_parameter_membership(const ReturnParameterMembership& element,
+                                                         ModelPrinterContext& ctx, std::string_view keyword,
+                                                         const Element* previous);
+pprinter::CommandRef<> print_result_expression_membership(const ResultExpressionMembership& element,
+                                                          ModelPrinterContext& ctx, const Element* previous);
+pprinter::CommandRef<> print_invariant(const Invariant& element, ModelPrinterContext& ctx);
+/// A real value as text by the format (".0" added where it would read
+/// back as an integer).
+std::string format_real(double value, conf::FloatFormat format);
 
 // ---- Shared pieces ---------------------------------------------------------
 

@@ -65,13 +65,13 @@ TEST(PrinterCore, RefusedAndModeBoundKindsFailWithTheirMessages) {
 }
 
 TEST(PrinterCore, ErrorsOfElementsWithSyntaxNameTheirPosition) {
-  EXPECT_EQ(print_text("    part def X;", sysml),
-            "error: Printing PartDefinition is not supported yet, on line: 1, character: 5");
+  EXPECT_EQ(print_text("    connector c from a to b;", kerml),
+            "error: Printing Connector is not supported yet, on line: 1, character: 5");
 }
 
 TEST(PrinterCore, AfterAnErrorThePrinterPrintsTheNextModel) {
   ModelPrinter printer = ModelPrinter::sysml();
-  const BuiltText bad = build_text_for_printing("package P { part def X; }", false);
+  const BuiltText bad = build_text_for_printing("package P { connection c connect a to b; }", false);
   EXPECT_TRUE(print_with(bad.root(), printer).starts_with("error: "));
   const BuiltText good = build_text_for_printing("package Q;", false);
   EXPECT_EQ(print_with(good.root(), printer), "package Q;");

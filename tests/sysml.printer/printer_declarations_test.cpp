@@ -5,16 +5,19 @@
 #include "tests/sysml.printer/print_support.hpp"
 
 namespace vorlan::sysml {
+namespace printer_test_case {
+struct Case {
+  const char* source;
+  const char* expected;
+};
+}  // namespace printer_test_case
 namespace {
 
 using printer_test::kerml;
 using printer_test::print_text;
 using printer_test::sysml;
 
-struct Case {
-  const char* source;
-  const char* expected;
-};
+using printer_test_case::Case;
 
 TEST(PrinterKeywords, RelationshipGroups) {
   const Case cases[] = {
@@ -81,7 +84,46 @@ TEST(PrinterDeclarations, FeaturePrefixesAndKeyword) {
 }
 
 TEST(PrinterDeclarations, ModeErrors) {
-  EXPECT_EQ(print_text("part def A;\n", sysml).rfind("error: ", 0), 0U);
+  EXPECT_EQ(print_text("part def A;\n", kerml).rfind("error: ", 0), 0U);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+TEST(PrinterDeclarations, DefinitionsAndUsages) {
+  const printer_test_case::Case cases[] = {
+      {"abstract individual occurrence def O;\n", "abstract individual occurrence def O;\n"},
+      {"individual def O;\n", "individual def O;\n"},
+      {"variation part def V;\n", "variation part def V;\n"},
+      {"part def Engine { part redefines cyl[4]; }\n", "part def Engine { part redefines cyl [4]; }\n"},
+      {"part def P { port p : ~FuelPort; }\n", "part def P { port p : ~FuelPort; }\n"},
+      {"part p : P :> q;\n", "part p : P :> q;\n"},
+      {"ref part p : P;\n", "ref part p : P;\n"},
+      {"attribute def A :> B;\n", "attribute def A :> B;\n"},
+      {"ref attribute a : A;\n", "ref attribute a : A;\n"},
+      {"in attribute a : A;\n", "in attribute a : A;\n"},
+      {"item def I { ref item x; }\n", "item def I { ref item x; }\n"},
+      {"enum def E { enum a; b; }\n", "enum def E { enum a; b; }\n"},
+      {"abstract metadata def M;\n", "abstract metadata def M;\n"},
+      {"part def A { end port p : P; }\n", "part def A { end port p : P; }\n"},
+      {"part def A defined by B;\n", "error: "},
+  };
+  for (const auto& c : cases) {
+    const std::string printed = printer_test::print_text(c.source, printer_test::sysml);
+    if (std::string_view(c.expected) == "error: ") {
+      EXPECT_EQ(printed.rfind("error: ", 0), 0U) << c.source;
+    } else {
+      EXPECT_EQ(printed, c.expected) << c.source;
+    }
+  }
+}
+
+TEST(PrinterDeclarations, LanguageModes) {
+  EXPECT_EQ(printer_test::print_text("part p;\n", printer_test::kerml).rfind("error: ", 0), 0U);
+  EXPECT_EQ(printer_test::print_text("classifier C unions A;\n", printer_test::sysml).rfind("error: ", 0), 0U);
 }
 
 }  // namespace
