@@ -15,6 +15,7 @@
 #include "sysml.printer/body.hpp"
 #include "sysml.printer/generated/kind_info.hpp"
 #include "sysml.printer/names.hpp"
+#include "sysml.printer/notes.hpp"
 #include "sysml.printer/printers/declarations.hpp"
 #include "sysml.printer/printers/printers.hpp"
 
@@ -45,6 +46,10 @@ std::string_view token_before(const Element& relationship, ModelPrinterContext& 
   while (previous && previous->is_extra()) previous = previous->prev_sibling();
   if (!previous) return {};
   return ctx.source_slice(*previous);
+}
+
+bool is_operator_owner(const Element& owner) {
+  return class_kinds::Expression.contains(owner.type_id()) && !class_kinds::Usage.contains(owner.type_id());
 }
 
 }  // namespace
@@ -390,7 +395,41 @@ pprinter::CommandRef<> print_kerml_type(const Type& element, ModelPrinterContext
   return print_type_declaration(element, ctx, keyword);
 }
 
+bool has_feature_chainings(const Feature& feature) {
+  for (const Element* relationship : feature.type_relationships_list().relationships()) {
+    if (relationship != nullptr && relationship->type_id() == Types::FeatureChaining) return true;
+  }
+  return false;
+}
+
+pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles items;
+  for (const Element* element : feature.type_relationships_list().relationships()) {
+    if (element == nullptr || element->type_id() != Types::FeatureChaining) continue;
+    const auto& chaining = static_cast<const Relationship&>(*element);
+    const pprinter::CommandRef<> item = print_relationship_target(chaining, relationship_target(chaining), ctx, nullptr);
+    if (items.empty()) {
+      items.push_back(item);
+    } else {
+      items.push_back(doc.indent(doc.concat({doc.soft_line(), doc.dot(), item})));
+    }
+  }
+  if (items.empty()) throw_print_error(feature, "Invalid feature chain - no chaining features");
+  return print_with_notes(group(doc, concat(doc, items)), feature, ctx);
+}
+
 pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext& ctx) {
+  // An anonymous feature owned by a relationship or an expression operand
+  // that only chains features is written as the chain (a.b.c).
+  const Element* owning = element.owning_relationship();
+  if (owning != nullptr && !element.declared_name() && !element.declared_short_name() &&
+      has_feature_chainings(element)) {
+    const Element* owner = element.owner();
+    if (!class_kinds::Membership.contains(owning->type_id()) || (owner != nullptr && is_operator_owner(*owner))) {
+      return print_feature_chain(element, ctx);
+    }
+  }
   require_mode(element, ctx, PrintMode::KerML);
   const auto option = ctx.format().keywords.feature.feature;
   bool keyword = option.fallback == conf::OptionalKw::Always ||

@@ -2,6 +2,7 @@
 // metaclass the metaclass table gives a `printer`, and what they share.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,26 @@ pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext
 /// A KerML feature-like declaration under `keyword` ("step", "expr").
 pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterContext& ctx, std::string_view keyword);
 pprinter::CommandRef<> print_kerml_feature(const Feature& feature, ModelPrinterContext& ctx, std::string_view keyword);
+/// The features a feature chains, joined by "." (a break allowed before
+/// each dot).
+pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx);
+
+// ---- Operator expressions (operators.cpp) -----------------------------------
+
+/// The operator an expression prints with (39: a metadata access), none
+/// for the other expressions.
+std::optional<std::uint8_t> effective_operator(const Element& expression);
+/// The precedence level, 0 loosest ("," sequences) to 17 (no operator).
+std::uint8_t operator_expression_info(const Element& expression);
+/// What an operand member stands for: the parameter's value expression,
+/// else the parameter, else the member element.
+const Element& argument_value_or_feature(const Element& member);
+/// A binary expression without its group; left-associative chains flat.
+pprinter::CommandRef<> print_operator_expression_body(const Element& expression, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_unary_operator_expression(const OperatorExpression& expression, ModelPrinterContext& ctx);
+/// "if" c "?" a "else" b; else-if chains at one level.
+pprinter::CommandRef<> print_conditional_expression(const OperatorExpression& expression, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_operator_expression(const OperatorExpression& element, ModelPrinterContext& ctx);
 
 // ---- SysML definitions and usages (usages.cpp) ------------------------------
 
