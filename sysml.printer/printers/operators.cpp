@@ -400,3 +400,82 @@ pprinter::CommandRef<> print_operator_expression(const OperatorExpression& eleme
 }
 
 }  // namespace vorlan::sysml
+
+// ---- Invocations ---------------------------------------------------------------
+
+namespace vorlan::sysml {
+
+pprinter::CommandRef<> print_argument(const Element& member, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element* feature = static_cast<const Membership&>(member).member_element();
+  if (feature == nullptr) throw_print_error(member, "Invalid argument - missing feature value");
+  if (class_kinds::Expression.contains(feature->type_id())) return print_member(*feature, ctx);
+  if (!class_kinds::Feature.contains(feature->type_id())) {
+    throw_print_error(member, "Invalid argument - missing feature value");
+  }
+  const auto& argument = static_cast<const Feature&>(*feature);
+  const Element* value_relationship = argument.feature_value();
+  if (value_relationship == nullptr) throw_print_error(*feature, "Invalid argument - missing feature value");
+  const Expression* value = argument.feature_value_expression();
+  if (value == nullptr) throw_print_error(*value_relationship, "Descendant argument value chain interrupted at 0 link");
+  const pprinter::CommandRef<> printed = print_with_notes(print_member(*value, ctx), *value_relationship, ctx);
+  for (const Element* relationship : argument.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->is_implied() || relationship->type_id() != Types::Redefinition) {
+      continue;
+    }
+    // A named argument: the redefined parameter, "=", the value.
+    const auto& redefinition = static_cast<const Relationship&>(*relationship);
+    const auto targets = redefinition.targets();
+    const pprinter::CommandRef<> name =
+        print_relationship_target(redefinition, targets.empty() ? nullptr : targets[0], ctx, nullptr);
+    return group(doc, doc.concat({name, doc.character('='), doc.indent(printed)}));
+  }
+  return printed;
+}
+
+pprinter::CommandRef<> print_parenthesized_arguments(const Element& expression, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  boost::container::small_vector<pprinter::CommandRef<>, 8> items;
+  // A constructor's arguments belong to its result parameter.
+  const Element* holder = &expression;
+  if (class_kinds::InstantiationExpression.contains(expression.type_id())) {
+    holder = static_cast<const InstantiationExpression&>(expression).arguments().element;
+  }
+  if (holder == nullptr || !class_kinds::Namespace.contains(holder->type_id())) holder = &expression;
+  for (const Element* child : static_cast<const Namespace&>(*holder).children_list().relationships()) {
+    if (child == nullptr || child->is_implied()) continue;
+    if (child->type_id() != Types::ParameterMembership && child->type_id() != Types::FeatureMembership) continue;
+    if (!items.empty()) items.insert(items.end(), {doc.comma(), doc.line()});
+    items.push_back(print_argument(*child, ctx));
+  }
+  return group(doc, doc.concat({doc.open_paren(),
+                                doc.indent(doc.concat({doc.soft_line(), doc.concat(std::span<const pprinter::CommandRef<>>(
+                                                                            items.data(), items.size()))})),
+                                doc.soft_line(), doc.close_paren()}));
+}
+
+pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element* membership = element.instantiated_type_membership();
+  if (membership == nullptr) {
+    throw_print_error(element, "Invalid invocation expression - missing instantiated type member");
+  }
+  const auto& relationship = static_cast<const Membership&>(*membership);
+  const Element* type = relationship.member_element();
+  pprinter::CommandRef<> printed_type = doc.empty_text();
+  if (type != nullptr && type->owning_relationship() == membership) {
+    if (!class_kinds::Feature.contains(type->type_id())) {
+      throw_print_error(*membership, "Descendant instantiated type chaining chain interrupted at 0 link");
+    }
+    printed_type = print_feature_chain(static_cast<const Feature&>(*type), ctx);
+  } else {
+    printed_type = print_relationship_target(relationship, type, ctx, nullptr);
+  }
+  const pprinter::CommandRef<> arguments = print_parenthesized_arguments(element, ctx);
+  if (element.type_id() == Types::ConstructorExpression) {
+    return doc.concat({doc.static_text("new"), doc.space(), printed_type, arguments});
+  }
+  return doc.concat({printed_type, arguments});
+}
+
+}  // namespace vorlan::sysml

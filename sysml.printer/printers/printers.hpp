@@ -76,6 +76,12 @@ pprinter::CommandRef<> print_unary_operator_expression(const OperatorExpression&
 /// "if" c "?" a "else" b; else-if chains at one level.
 pprinter::CommandRef<> print_conditional_expression(const OperatorExpression& expression, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_operator_expression(const OperatorExpression& element, ModelPrinterContext& ctx);
+/// One argument of an invocation; a named one as name "=" value.
+pprinter::CommandRef<> print_argument(const Element& member, ModelPrinterContext& ctx);
+/// "(" the arguments ")".
+pprinter::CommandRef<> print_parenthesized_arguments(const Element& expression, ModelPrinterContext& ctx);
+/// The instantiated type ("new" first for a constructor) and the arguments.
+pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression& element, ModelPrinterContext& ctx);
 
 // ---- SysML definitions and usages (usages.cpp) ------------------------------
 

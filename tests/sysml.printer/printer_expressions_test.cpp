@@ -69,3 +69,21 @@ TEST(PrinterExpressions, BreaksAroundOperators) {
 
 }  // namespace
 }  // namespace vorlan::sysml::printer_test
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+TEST(PrinterExpressions, Invocations) {
+  EXPECT_EQ(value_of("f(1, a)"), "f(1, a)");
+  EXPECT_EQ(value_of("f(x=1)"), "f(x=1)");
+  EXPECT_EQ(value_of("f()"), "f()");
+  EXPECT_EQ(value_of("new T(1)"), "new T(1)");
+  EXPECT_EQ(value_of("-f(a + b)"), "-f(a + b)");
+  conf::Format narrow;
+  narrow.line_width = 20;
+  EXPECT_EQ(print_text("attribute x = function(aaaaaa, bbbbbb);\n", sysml, narrow),
+            "attribute x =\n    function(\n        aaaaaa,\n        bbbbbb\n    );\n");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test
