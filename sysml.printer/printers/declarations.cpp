@@ -309,7 +309,7 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
     for (const Element* prefix : ns.prefixes_list().relationships()) {
       if (prefix == nullptr || !is_explicit(*prefix)) continue;
       if (!first_line.empty()) first_line.push_back(doc.line());
-      first_line.push_back(print_member(*prefix, ctx));
+      first_line.push_back(print_prefix_entry(*prefix, ctx));
     }
   }
   if (!first_line.empty()) lines.push_back(doc.indent(group(doc, concat(doc, first_line))));

@@ -45,6 +45,14 @@ pprinter::CommandRef<> print_comment(const Comment& element, ModelPrinterContext
 pprinter::CommandRef<> print_documentation(const Documentation& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_textual_representation(const TextualRepresentation& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_annotation(const Annotation& element, ModelPrinterContext& ctx);
+/// "metadata" or "@", the name and typing, the about list and the body.
+pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_metadata_usage(const MetadataUsage& element, ModelPrinterContext& ctx);
+/// "#" and the metadata's type, before a declaration.
+pprinter::CommandRef<> print_prefix_metadata(const Element& metadata, ModelPrinterContext& ctx);
+/// One entry of a declaration's prefix list: owned metadata as "#T", else
+/// the reference.
+pprinter::CommandRef<> print_prefix_entry(const Element& entry, ModelPrinterContext& ctx);
 
 // ---- KerML types and features (declarations.cpp) ---------------------------
 

@@ -79,12 +79,13 @@ Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_
 
 pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
                                         bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
-                                        bool value_given = false) {
+                                        bool value_given = false, std::uint32_t flags = 0) {
   require_mode(usage, ctx, PrintMode::SysML);
   Prefixes prefixes = usage_prefixes(usage, ctx, omit_ref);
   DeclarationRecord record;
   record.prefixes = prefixes;
   record.keyword = std::string(keyword);
+  record.relationship_flags = flags;
   if (value_given) {
     record.end = value;
   } else if (const Element* feature_value = usage.feature_value()) {
@@ -173,6 +174,20 @@ pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, Mode
   if (!interface_end && has_explicit_declaration(element)) {
     keyword = option.preserve && element.has_cst_node() ? has_syntax_child(element, "ref", ctx)
                                                         : option.fallback == conf::OptionalKw::Always;
+  }
+  if (owner != nullptr && (owner->type_id() == Types::MetadataUsage || owner->type_id() == Types::MetadataFeature)) {
+    // A metadata body feature: the redefined feature's name stands alone.
+    const Element* first = nullptr;
+    for (const Element* relationship : element.heritage_list().relationships()) {
+      if (relationship != nullptr && !relationship->is_implied()) {
+        first = relationship;
+        break;
+      }
+    }
+    if (first != nullptr && first->type_id() == Types::Redefinition && !element.declared_name() &&
+        !(option.preserve && element.has_cst_node() && has_syntax_child(element, "ref", ctx))) {
+      return print_usage_with(element, ctx, "", false, std::nullopt, false, relationship_flags::omit_first_keyword);
+    }
   }
   return print_usage_with(element, ctx, keyword ? "ref" : "", false);
 }
