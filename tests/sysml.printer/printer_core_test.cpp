@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/small_stack.hpp"
 #include "print_support.hpp"
 #include "sysml.printer/notes.hpp"
 
@@ -128,13 +127,7 @@ TEST(PrinterCore, TwentyThousandNestedPackagesPrintOnASmallStack) {
   text.append(depth, '}');
   const BuiltText built = build_text_for_printing(text, false);
   ASSERT_TRUE(built.diagnostics.empty());
-  std::string printed;
-  test_support::run_on_small_stack(
-      [&] {
-        ModelPrinter printer = ModelPrinter::sysml();
-        printed = print_with(built.root(), printer, 1U << 30);
-      },
-      1024 * 1024);
+  const std::string printed = print_on_small_stack(built.root());
   EXPECT_TRUE(printed.starts_with("package P0 { package P1 { package P2 {")) << printed.substr(0, 200);
   EXPECT_NE(printed.find("package Leaf; } }"), std::string::npos);
 }

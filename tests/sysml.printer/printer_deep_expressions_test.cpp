@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "print_support.hpp"
-#include "tests/support/small_stack.hpp"
 
 namespace vorlan::sysml::printer_test {
 namespace {
@@ -15,14 +14,7 @@ constexpr std::size_t depth = 20'000;
 std::string print_deep(const std::string& text) {
   const BuiltText built = build_text_for_printing(text, false);
   EXPECT_TRUE(built.diagnostics.empty());
-  std::string printed;
-  test_support::run_on_small_stack(
-      [&] {
-        ModelPrinter printer = ModelPrinter::sysml();
-        printed = print_with(built.root(), printer, 1U << 30);
-      },
-      1024 * 1024);
-  return printed;
+  return print_on_small_stack(built.root());
 }
 
 // Equal texts, or where they first differ (the texts are too long to show).
