@@ -51,15 +51,15 @@ bool is_parameter_member(const Element& element) {
          element.type_id() == Types::ActorMembership || element.type_id() == Types::StakeholderMembership;
 }
 
-/// The operand memberships of an expression: its explicit memberships
-/// other than the result parameter.
+/// The operand memberships of an expression: its explicit memberships.
 boost::container::small_vector<const Element*, 3> operand_members(const Element& expression) {
   boost::container::small_vector<const Element*, 3> out;
   if (!class_kinds::Namespace.contains(expression.type_id())) return out;
   for (const Element* child : static_cast<const Namespace&>(expression).children_list().relationships()) {
     if (child == nullptr || child->is_implied()) continue;
+    // A written type operand ("all T") may stand in the result
+    // parameter's place; the implied result parameter is skipped above.
     if (!class_kinds::Membership.contains(child->type_id())) continue;
-    if (child->type_id() == Types::ReturnParameterMembership) continue;
     out.push_back(child);
   }
   return out;

@@ -35,6 +35,8 @@ TEST(PrinterExpressions, ParenthesesFollowTheModel) {
       {"(1 + 2) * 3", "(1 + 2) * 3"},
       {"2 ** 3", "2**3"},
       {"x istype T", "x istype T"},
+      {"(all T)#(3)", "(all T)#(3)"},
+      {"x as T", "x as T"},
       {"if a ? b else c", "if a ? b else c"},
       {"if a ? b else if c ? d else e", "if a ? b else if c ? d else e"},
       {"5 [kg]", "5 [kg]"},
