@@ -109,6 +109,9 @@ pprinter::CommandRef<> print_enumeration_usage(const EnumerationUsage& element, 
 pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_occurrence_usage(const OccurrenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterContext& ctx);
+/// "subject", "actor" or "stakeholder" and the owned usage's declaration.
+pprinter::CommandRef<> print_parameter_kind_membership(const ParameterMembership& element, ModelPrinterContext& ctx,
+                                                       std::string_view keyword, const Element* previous);
 
 // ---- Leaf expressions, feature values, keyword memberships (expressions.cpp) --
 

@@ -7,6 +7,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/types/mixins.hpp"
 #include "sysml.printer/body.hpp"
+#include "sysml.printer/notes.hpp"
 #include "sysml.printer/printers/declarations.hpp"
 #include "sysml.printer/printers/printers.hpp"
 
@@ -219,6 +220,26 @@ pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterCo
     if (!keyword) return print_usage_with(element, ctx, "", omit_ref);
   }
   return print_usage_with(element, ctx, "port", omit_ref);
+}
+
+pprinter::CommandRef<> print_parameter_kind_membership(const ParameterMembership& element, ModelPrinterContext& ctx,
+                                                       std::string_view keyword, const Element* previous) {
+  require_mode(element, ctx, PrintMode::SysML);
+  const Element* member = element.owned_member_element();
+  pprinter::CommandRef<> target = ctx.doc().empty_text();
+  if (member == nullptr || member->owning_relationship() != &element) {
+    target = print_relationship_target(element, element.member_element(), ctx, previous);
+  } else if (!is_usage(*member)) {
+    throw_print_error(element, "Invalid {} - its member is no usage", kind_name(element));
+  } else {
+    // The membership's keyword stands for the usage's: no kind keyword and
+    // no prefixes of its own.
+    const auto& usage = static_cast<const Usage&>(*member);
+    DeclarationRecord record;
+    if (const Element* feature_value = usage.feature_value()) record.end = print_member(*feature_value, ctx);
+    target = finish_member(usage, print_declaration_with_body(usage, ctx, record), ctx, previous);
+  }
+  return print_member_with_keyword(keyword, element, target, ctx);
 }
 
 }  // namespace vorlan::sysml

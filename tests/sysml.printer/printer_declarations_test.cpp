@@ -128,3 +128,19 @@ TEST(PrinterDeclarations, LanguageModes) {
 
 }  // namespace
 }  // namespace vorlan::sysml
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+TEST(PrinterDeclarations, ParameterKindMemberships) {
+  const printer_test_case::Case cases[] = {
+      {"use case def U { subject v : Vehicle; actor d : Driver; }\n",
+       "use case def U { subject v : Vehicle; actor d : Driver; }\n"},
+      {"requirement def R { stakeholder s : Owner; }\n", "requirement def R { stakeholder s : Owner; }\n"},
+      {"requirement def R { subject v : Vehicle = w; }\n", "requirement def R { subject v : Vehicle = w; }\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(print_text(c.source, sysml), c.expected) << c.source;
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test
