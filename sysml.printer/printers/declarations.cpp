@@ -449,4 +449,26 @@ pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterCont
   return print_kerml_feature(element, ctx, keyword);
 }
 
+pprinter::CommandRef<> print_expression(const Expression& element, ModelPrinterContext& ctx) {
+  const Element* owner = element.owner();
+  const Element* membership = element.owning_relationship();
+  const bool in_expression = owner != nullptr && membership != nullptr &&
+                             class_kinds::FeatureMembership.contains(membership->type_id()) &&
+                             owner->type_id() == Types::FeatureReferenceExpression;
+  if (!in_expression) return print_kerml_feature(element, ctx, "expr");
+  // The body of a feature reference expression: "{" members and result "}".
+  pprinter::Doc& doc = ctx.doc();
+  for (const Element* relationship : element.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->is_implied() || relationship->type_id() != Types::FeatureTyping) {
+      continue;
+    }
+    // The expression stands for the function it is typed by.
+    const auto& typing = static_cast<const Relationship&>(*relationship);
+    return print_relationship_target(typing, relationship_target(typing), ctx, nullptr);
+  }
+  BodyResult body = print_body(element, element.children_list().relationships(), ctx,
+                               BodyFormat{.always_braces = true, .with_result = true, .no_auto_break = true});
+  return group(doc, body.command);
+}
+
 }  // namespace vorlan::sysml

@@ -64,6 +64,9 @@ pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext
 /// A KerML feature-like declaration under `keyword` ("step", "expr").
 pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterContext& ctx, std::string_view keyword);
 pprinter::CommandRef<> print_kerml_feature(const Feature& feature, ModelPrinterContext& ctx, std::string_view keyword);
+/// A body expression "{ ... }" inside a feature reference, else the KerML
+/// "expr" declaration.
+pprinter::CommandRef<> print_expression(const Expression& element, ModelPrinterContext& ctx);
 /// The features a feature chains, joined by "." (a break allowed before
 /// each dot).
 pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx);

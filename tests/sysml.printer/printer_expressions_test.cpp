@@ -43,6 +43,7 @@ TEST(PrinterExpressions, ParenthesesFollowTheModel) {
       {"a.b.c", "a.b.c"},
       {"(1, 2)", "(1, 2)"},
       {"1 + 2 + 3 + 4", "1 + 2 + 3 + 4"},
+      {"f({in x; x > 0})", "f({ in x; x > 0 })"},
   };
   for (const auto& c : cases) EXPECT_EQ(value_of(c.source), c.expected) << c.source;
 }
