@@ -90,3 +90,21 @@ TEST(PrinterExpressions, Invocations) {
 
 }  // namespace
 }  // namespace vorlan::sysml::printer_test
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+TEST(PrinterExpressions, OperandsAFormCannotHoldAreLocatedErrors) {
+  const BuiltText built = build_text_for_printing("attribute x = a + b;\n", false);
+  const Element* sum = find_first(built.root(), Types::OperatorExpression);
+  ASSERT_NE(sum, nullptr);
+  for (Element* child : static_cast<const Namespace&>(*sum).children_list().relationships()) {
+    if (child != nullptr && child->type_id() == Types::ParameterMembership) child->set_implied(true);
+  }
+  ModelPrinter printer = ModelPrinter::sysml();
+  EXPECT_EQ(print_with(built.root(), printer),
+            "error: Invalid operator expression - no arguments, on line: 1, character: 15");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test
