@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core_alloc_counter.hpp"
@@ -77,5 +80,36 @@ BENCHMARK(BM_PrintModel)
     ->ArgsProduct({{1'000, 10'000, 100'000}, {0, 1}})
     ->ArgNames({"packages", "layout"})
     ->Unit(benchmark::kMillisecond);
+
+// Library files of declarations and expressions printed into a document
+// (arg 0: KerML.kerml, 1: ScalarFunctions.kerml); compare ns_per_element
+// with BM_PrintModel's.
+void BM_PrintLibraryFile(benchmark::State& state) {
+  static constexpr const char* files[] = {"Kernel Libraries/Kernel Semantic Library/KerML.kerml",
+                                          "Kernel Libraries/Kernel Function Library/ScalarFunctions.kerml"};
+  const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / "sysml.library" / files[state.range(0)];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    state.SkipWithError("library file missing (is VORLAN_SHARED_DIR right?)");
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const BuiltText built = build_text_for_printing(text.str(), true);
+  const Element& root = built.root();
+  const std::string_view source = document_source(root);
+  const std::size_t elements = element_count(root);
+  ModelPrinter printer = ModelPrinter::kerml();
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    pprinter::Doc doc;
+    const std::uint64_t before = bench::heap_allocations();
+    ModelPrinterContext ctx = printer.bind(doc, source);
+    benchmark::DoNotOptimize(print_model(root, ctx));
+    allocations += bench::heap_allocations() - before;
+  }
+  set_per_element(state, elements, allocations);
+}
+BENCHMARK(BM_PrintLibraryFile)->Arg(0)->Arg(1)->ArgName("file")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
+#include "conf/format_options.hpp"
 #include "sysml.model/kind_set.hpp"
 
 namespace vorlan::sysml::printer_kinds {
@@ -17,7 +19,7 @@ inline constexpr KindSet result_expression = KindSet::from_words({0x0ffde5000000
 inline constexpr std::size_t result_expression_count = 42;
 inline constexpr std::size_t refused_count = 12;
 /// Kinds with a printer today (the others fail with a print error).
-inline constexpr std::size_t printer_count = 16;
+inline constexpr std::size_t printer_count = 101;
 
 /// The family of every kind, in kind order (abstract kinds: none).
 inline constexpr std::array<ChildrenFamily, 175> children_family{
@@ -197,5 +199,203 @@ inline constexpr std::array<ChildrenFamily, 175> children_family{
     ChildrenFamily::Namespace,  // IndexExpression
     ChildrenFamily::TypeRelationship,  // CrossSubsetting
 };
+
+/// A relationship's place in a declaration's relationship list.
+struct GroupRow {
+  using Style = conf::FormatPreserved<conf::KwToken> (*)(const conf::KeywordOptions&) noexcept;
+  std::string_view keyword;
+  std::string_view token;  ///< empty: the keyword always
+  std::string_view sysml_keyword;
+  Style style = nullptr;
+  Style sysml_style = nullptr;
+  /// The `decl.merge` flag gathering the kind in one group (in member
+  /// order, disjoining 0 ... type_featuring 5), -1 for none.
+  std::int8_t merge = -1;
+  std::string_view item_prefix;
+  bool chain = false;  ///< items joined by a soft break and "."
+  bool join = false;   ///< a run of the kind shares one group
+  std::int8_t mode = -1;  ///< the one language it prints in (0 KerML, 1 SysML), -1 both
+  bool present = false;
+};
+
+inline constexpr std::size_t group_row_count = 16;
+/// The row of every kind, in kind order (`present` false: none).
+inline constexpr std::array<GroupRow, 175> group_rows{{
+    {},  // Element
+    {},  // Relationship
+    {},  // Dependency
+    {},  // Membership
+    {},  // OwningMembership
+    {},  // Namespace
+    {},  // Import
+    {},  // AnnotatingElement
+    {},  // Comment
+    {},  // Documentation
+    {},  // Annotation
+    {},  // TextualRepresentation
+    {},  // NamespaceImport
+    {},  // MembershipImport
+    {"specializes", ":>", "specializes", +[](const conf::KeywordOptions& k) noexcept { return k.specializes; }, +[](const conf::KeywordOptions& k) noexcept { return k.specializes; }, -1, "", false, true, 0, true},  // Specialization
+    {"specializes", ":>", "specializes", +[](const conf::KeywordOptions& k) noexcept { return k.specializes; }, +[](const conf::KeywordOptions& k) noexcept { return k.specializes; }, -1, "", false, true, -1, true},  // Subclassification
+    {},  // Type
+    {},  // FeatureMembership
+    {},  // Feature
+    {"subsets", ":>", "subsets", +[](const conf::KeywordOptions& k) noexcept { return k.subsets; }, +[](const conf::KeywordOptions& k) noexcept { return k.subsets; }, -1, "", false, true, -1, true},  // Subsetting
+    {"redefines", ":>>", "redefines", +[](const conf::KeywordOptions& k) noexcept { return k.redefines.feature; }, +[](const conf::KeywordOptions& k) noexcept { return k.redefines.feature; }, -1, "", false, true, -1, true},  // Redefinition
+    {"typed by", ":", "defined by", +[](const conf::KeywordOptions& k) noexcept { return k.typed_by; }, +[](const conf::KeywordOptions& k) noexcept { return k.defined_by; }, -1, "", false, true, -1, true},  // FeatureTyping
+    {"featured by", "", "featured by", nullptr, nullptr, 5, "", false, true, 0, true},  // TypeFeaturing
+    {"inverse of", "", "inverse of", nullptr, nullptr, -1, "", false, false, 0, true},  // FeatureInverting
+    {"chains", "", "chains", nullptr, nullptr, 4, "", true, true, 0, true},  // FeatureChaining
+    {"references", "::>", "references", +[](const conf::KeywordOptions& k) noexcept { return k.references; }, +[](const conf::KeywordOptions& k) noexcept { return k.references; }, -1, "", false, false, -1, true},  // ReferenceSubsetting
+    {"conjugates", "~", "conjugates", +[](const conf::KeywordOptions& k) noexcept { return k.conjugates; }, +[](const conf::KeywordOptions& k) noexcept { return k.conjugates; }, -1, "", false, false, 0, true},  // Conjugation
+    {},  // Multiplicity
+    {"intersects", "", "intersects", nullptr, nullptr, 2, "", false, true, 0, true},  // Intersecting
+    {"unions", "", "unions", nullptr, nullptr, 1, "", false, true, 0, true},  // Unioning
+    {"disjoint from", "", "disjoint from", nullptr, nullptr, 0, "", false, true, 0, true},  // Disjoining
+    {"differences", "", "differences", nullptr, nullptr, 3, "", false, true, 0, true},  // Differencing
+    {},  // Classifier
+    {},  // EndFeatureMembership
+    {},  // Class
+    {},  // Structure
+    {},  // DataType
+    {},  // Package
+    {},  // LibraryPackage
+    {},  // Step
+    {},  // Expression
+    {},  // Behavior
+    {},  // Function
+    {},  // ElementFilterMembership
+    {},  // LiteralExpression
+    {},  // LiteralString
+    {},  // LiteralRational
+    {},  // FeatureReferenceExpression
+    {},  // LiteralInteger
+    {},  // InstantiationExpression
+    {},  // InvocationExpression
+    {},  // ConstructorExpression
+    {},  // OperatorExpression
+    {},  // SelectExpression
+    {},  // CollectExpression
+    {},  // LiteralBoolean
+    {},  // NullExpression
+    {},  // LiteralInfinity
+    {},  // FeatureChainExpression
+    {},  // MetadataAccessExpression
+    {},  // MetadataFeature
+    {},  // Metaclass
+    {},  // ParameterMembership
+    {},  // FeatureValue
+    {},  // Association
+    {},  // AssociationStructure
+    {},  // BooleanExpression
+    {},  // Predicate
+    {},  // ResultExpressionMembership
+    {},  // Invariant
+    {},  // ReturnParameterMembership
+    {},  // Connector
+    {},  // Flow
+    {},  // FlowEnd
+    {},  // PayloadFeature
+    {},  // Interaction
+    {},  // Succession
+    {},  // SuccessionFlow
+    {},  // BindingConnector
+    {},  // MultiplicityRange
+    {},  // Usage
+    {},  // ConnectorAsUsage
+    {},  // OccurrenceUsage
+    {},  // ItemUsage
+    {},  // PartUsage
+    {},  // ConnectionUsage
+    {},  // InterfaceUsage
+    {},  // VariantMembership
+    {},  // Definition
+    {},  // ReferenceUsage
+    {},  // AttributeUsage
+    {},  // EnumerationUsage
+    {},  // AttributeDefinition
+    {},  // EnumerationDefinition
+    {},  // OccurrenceDefinition
+    {},  // ItemDefinition
+    {},  // PartDefinition
+    {},  // PortUsage
+    {},  // PortDefinition
+    {},  // ConjugatedPortDefinition
+    {},  // PortConjugation
+    {},  // ActionUsage
+    {},  // FlowUsage
+    {},  // AllocationUsage
+    {},  // ConnectionDefinition
+    {},  // AllocationDefinition
+    {},  // StateUsage
+    {},  // TransitionUsage
+    {},  // AcceptActionUsage
+    {},  // CalculationUsage
+    {},  // ConstraintUsage
+    {},  // RequirementUsage
+    {},  // ConstraintDefinition
+    {},  // RequirementDefinition
+    {},  // ConcernUsage
+    {},  // ConcernDefinition
+    {},  // CaseUsage
+    {},  // ActionDefinition
+    {},  // CalculationDefinition
+    {},  // CaseDefinition
+    {},  // AnalysisCaseUsage
+    {},  // AnalysisCaseDefinition
+    {},  // VerificationCaseUsage
+    {},  // VerificationCaseDefinition
+    {},  // UseCaseUsage
+    {},  // UseCaseDefinition
+    {},  // ViewUsage
+    {},  // ViewDefinition
+    {},  // ViewpointUsage
+    {},  // ViewpointDefinition
+    {},  // RenderingUsage
+    {},  // RenderingDefinition
+    {},  // MetadataUsage
+    {},  // InterfaceDefinition
+    {},  // EventOccurrenceUsage
+    {},  // MetadataDefinition
+    {},  // BindingConnectorAsUsage
+    {},  // SuccessionFlowUsage
+    {},  // SuccessionAsUsage
+    {},  // FlowDefinition
+    {},  // RequirementConstraintMembership
+    {},  // RequirementVerificationMembership
+    {},  // FramedConcernMembership
+    {},  // SubjectMembership
+    {},  // ActorMembership
+    {},  // StakeholderMembership
+    {},  // AssertConstraintUsage
+    {},  // SatisfyRequirementUsage
+    {},  // ControlNode
+    {},  // JoinNode
+    {},  // ForkNode
+    {},  // MergeNode
+    {},  // LoopActionUsage
+    {},  // ForLoopActionUsage
+    {},  // TriggerInvocationExpression
+    {},  // AssignmentActionUsage
+    {},  // IfActionUsage
+    {},  // SendActionUsage
+    {},  // PerformActionUsage
+    {},  // DecisionNode
+    {},  // WhileLoopActionUsage
+    {},  // Expose
+    {},  // MembershipExpose
+    {},  // NamespaceExpose
+    {},  // ViewRenderingMembership
+    {"defined by", ":", "defined by", +[](const conf::KeywordOptions& k) noexcept { return k.defined_by; }, +[](const conf::KeywordOptions& k) noexcept { return k.defined_by; }, -1, "~", false, true, 1, true},  // ConjugatedPortTyping
+    {},  // ObjectiveMembership
+    {},  // StateDefinition
+    {},  // StateSubactionMembership
+    {},  // ExhibitStateUsage
+    {},  // TransitionFeatureMembership
+    {},  // IncludeUseCaseUsage
+    {},  // TerminateActionUsage
+    {},  // IndexExpression
+    {"crosses", "=>", "crosses", +[](const conf::KeywordOptions& k) noexcept { return k.crosses; }, +[](const conf::KeywordOptions& k) noexcept { return k.crosses; }, -1, "", false, false, -1, true},  // CrossSubsetting
+}};
 
 }  // namespace vorlan::sysml::printer_kinds

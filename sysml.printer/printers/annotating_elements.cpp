@@ -237,4 +237,89 @@ pprinter::CommandRef<> print_dependency(const Dependency& element, ModelPrinterC
   return join_declaration_and_body(declaration, std::move(body), ctx);
 }
 
+// ---- Metadata ------------------------------------------------------------------
+
+namespace {
+
+/// The first explicit typing of a metadata element, or null.
+const Relationship* explicit_typing(const Type& metadata) {
+  for (const Element* relationship : metadata.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->is_implied()) continue;
+    if (relationship->type_id() == Types::FeatureTyping || relationship->type_id() == Types::ConjugatedPortTyping) {
+      return static_cast<const Relationship*>(relationship);
+    }
+  }
+  return nullptr;
+}
+
+const Element* first_target(const Relationship& relationship) {
+  const auto targets = relationship.targets();
+  return targets.empty() ? nullptr : targets[0];
+}
+
+}  // namespace
+
+pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const auto keyword_option = ctx.format().keywords.metadata;
+  const bool keyword = keyword_option.preserve && element.has_cst_node()
+                           ? has_syntax_child(element, "metadata", ctx)
+                           : keyword_option.fallback == conf::KwToken::Keyword;
+  Parts first{keyword ? doc.static_text("metadata ") : doc.character('@')};
+  Parts second;
+  if (auto id = print_identification(element, ctx, {.suffix = doc.indent(doc.line())})) {
+    first.push_back(*id);
+    const auto typing_option = ctx.is_sysml() ? ctx.format().keywords.defined_by : ctx.format().keywords.typed_by;
+    const bool typing_keyword = typing_option.preserve && element.has_cst_node()
+                                    ? !has_syntax_child(element, ":", ctx)
+                                    : typing_option.fallback == conf::KwToken::Keyword;
+    // Metadata is "typed by" in both languages ("defined by" would not
+    // read back).
+    if (typing_keyword) {
+      second.push_back(doc.static_text("typed by "));
+    } else {
+      second.push_back(doc.static_text(": "));
+    }
+  }
+  const Relationship* typing = explicit_typing(element);
+  if (typing == nullptr) throw_print_error(element, "Invalid MetadataFeature - missing FeatureTyping");
+  second.push_back(print_relationship_target(*typing, first_target(*typing), ctx, nullptr));
+  Parts declaration;
+  declaration.push_back(group(doc, concat_parts(doc, first)));
+  declaration.push_back(doc.indent(group(doc, concat_parts(doc, second))));
+  pprinter::CommandRef<> head = group(doc, concat_parts(doc, declaration));
+  const auto about = own_about(element);
+  if (!about.empty()) head = group(doc, doc.concat({head, print_about(about, false, ctx)}));
+  BodyResult body = print_body(element, element.children_list().relationships(), ctx, BodyFormat{});
+  return join_declaration_and_body(head, std::move(body), ctx);
+}
+
+pprinter::CommandRef<> print_metadata_usage(const MetadataUsage& element, ModelPrinterContext& ctx) {
+  return print_metadata_feature(element, ctx);
+}
+
+pprinter::CommandRef<> print_prefix_metadata(const Element& metadata, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  if (!class_kinds::Feature.contains(metadata.type_id())) {
+    throw_print_error(metadata, "Invalid prefix metadata - {} is no metadata feature", kind_name(metadata));
+  }
+  const Relationship* typing = explicit_typing(static_cast<const Feature&>(metadata));
+  if (typing == nullptr) throw_print_error(metadata, "Invalid prefix metadata - missing explicit feature typing");
+  const pprinter::CommandRef<> type = print_relationship_target(*typing, first_target(*typing), ctx, nullptr);
+  return print_with_notes(doc.concat({doc.character('#'), doc.indent(type)}), metadata, ctx);
+}
+
+pprinter::CommandRef<> print_prefix_entry(const Element& entry, ModelPrinterContext& ctx) {
+  if (!class_kinds::Relationship.contains(entry.type_id())) {
+    throw_print_error(entry, "Invalid prefix metadata - {} is no relationship", kind_name(entry));
+  }
+  const auto& relationship = static_cast<const Relationship&>(entry);
+  const Element* target = first_target(relationship);
+  if (target != nullptr && target->owning_relationship() == &relationship) {
+    return print_with_notes(print_prefix_metadata(*target, ctx), entry, ctx);
+  }
+  // A prefix that refers to metadata declared elsewhere.
+  return print_with_notes(print_relationship_target(relationship, target, ctx, nullptr), entry, ctx);
+}
+
 }  // namespace vorlan::sysml

@@ -173,7 +173,10 @@ pprinter::CommandRef<> print_owning_membership(const OwningMembership& element, 
   pprinter::CommandRef<> printed = print_relationship_target(element, member, ctx, previous);
   pprinter::Doc& doc = ctx.doc();
   const Element* owner = element.owning_related_element();
-  if (!ctx.is_sysml() && member != nullptr && class_kinds::Feature.contains(member->type_id()) && owner != nullptr &&
+  // A feature owned by a type through a plain membership is written with
+  // "member"; metadata is an annotating element and goes without.
+  if (!ctx.is_sysml() && member != nullptr && class_kinds::Feature.contains(member->type_id()) &&
+      member->type_id() != Types::MetadataFeature && owner != nullptr &&
       class_kinds::Type.contains(owner->type_id())) {
     printed = doc.concat({doc.static_text("member"), doc.space(), printed});
   }

@@ -2,7 +2,9 @@
 // metaclass the metaclass table gives a `printer`, and what they share.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sysml.model/generated/classes.hpp"
@@ -43,6 +45,106 @@ pprinter::CommandRef<> print_comment(const Comment& element, ModelPrinterContext
 pprinter::CommandRef<> print_documentation(const Documentation& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_textual_representation(const TextualRepresentation& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_annotation(const Annotation& element, ModelPrinterContext& ctx);
+/// "metadata" or "@", the name and typing, the about list and the body.
+pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_metadata_usage(const MetadataUsage& element, ModelPrinterContext& ctx);
+/// "#" and the metadata's type, before a declaration.
+pprinter::CommandRef<> print_prefix_metadata(const Element& metadata, ModelPrinterContext& ctx);
+/// One entry of a declaration's prefix list: owned metadata as "#T", else
+/// the reference.
+pprinter::CommandRef<> print_prefix_entry(const Element& entry, ModelPrinterContext& ctx);
+
+// ---- KerML types and features (declarations.cpp) ---------------------------
+
+/// A KerML type-like declaration under `keyword` ("type", "class", ...).
+pprinter::CommandRef<> print_kerml_type(const Type& element, ModelPrinterContext& ctx, std::string_view keyword);
+pprinter::CommandRef<> print_type_declaration(const Type& type, ModelPrinterContext& ctx, std::string_view keyword);
+/// A KerML feature declaration ("feature" printed as the option says).
+pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext& ctx);
+/// A KerML feature-like declaration under `keyword` ("step", "expr").
+pprinter::CommandRef<> print_kerml_step(const Feature& element, ModelPrinterContext& ctx, std::string_view keyword);
+pprinter::CommandRef<> print_kerml_feature(const Feature& feature, ModelPrinterContext& ctx, std::string_view keyword);
+/// A body expression "{ ... }" inside a feature reference, else the KerML
+/// "expr" declaration.
+pprinter::CommandRef<> print_expression(const Expression& element, ModelPrinterContext& ctx);
+/// The features a feature chains, joined by "." (a break allowed before
+/// each dot).
+pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx);
+
+// ---- Operator expressions (operators.cpp) -----------------------------------
+
+/// The operator an expression prints with (39: a metadata access), none
+/// for the other expressions.
+std::optional<std::uint8_t> effective_operator(const Element& expression);
+/// The precedence level, 0 loosest ("," sequences) to 17 (no operator).
+std::uint8_t operator_expression_info(const Element& expression);
+/// What an operand member stands for: the parameter's value expression,
+/// else the parameter, else the member element.
+const Element& argument_value_or_feature(const Element& member);
+/// A binary expression without its group; left-associative chains flat.
+pprinter::CommandRef<> print_operator_expression_body(const Element& expression, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_unary_operator_expression(const OperatorExpression& expression, ModelPrinterContext& ctx);
+/// "if" c "?" a "else" b; else-if chains at one level.
+pprinter::CommandRef<> print_conditional_expression(const OperatorExpression& expression, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_operator_expression(const OperatorExpression& element, ModelPrinterContext& ctx);
+/// One argument of an invocation; a named one as name "=" value.
+pprinter::CommandRef<> print_argument(const Element& member, ModelPrinterContext& ctx);
+/// "(" the arguments ")".
+pprinter::CommandRef<> print_parenthesized_arguments(const Element& expression, ModelPrinterContext& ctx);
+/// The instantiated type ("new" first for a constructor) and the arguments.
+pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression& element, ModelPrinterContext& ctx);
+
+// ---- SysML definitions and usages (usages.cpp) ------------------------------
+
+/// A usage under its kind keyword, with the usage prefixes.
+pprinter::CommandRef<> print_sysml_usage(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword);
+/// A usage of the generic kind: no kind keyword.
+pprinter::CommandRef<> print_plain_usage(const Usage& element, ModelPrinterContext& ctx);
+/// A definition under its kind keyword, "variation" or "abstract" (and
+/// "individual" for occurrences) before it.
+pprinter::CommandRef<> print_sysml_definition(const Definition& element, ModelPrinterContext& ctx,
+                                              std::string_view keyword);
+pprinter::CommandRef<> print_enumeration_definition(const EnumerationDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_metadata_definition(const MetadataDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_occurrence_definition(const OccurrenceDefinition& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_attribute_usage(const AttributeUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_enumeration_usage(const EnumerationUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_occurrence_usage(const OccurrenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterContext& ctx);
+/// "subject", "actor" or "stakeholder" and the owned usage's declaration.
+pprinter::CommandRef<> print_parameter_kind_membership(const ParameterMembership& element, ModelPrinterContext& ctx,
+                                                       std::string_view keyword, const Element* previous);
+
+// ---- Leaf expressions, feature values, keyword memberships (expressions.cpp) --
+
+pprinter::CommandRef<> print_literal_string(const LiteralString& element, ModelPrinterContext& ctx);
+/// The source text while it reads back as exactly the value, else the
+/// value as `synth.literal_real` says, always with "." or an exponent; a
+/// value without literal form (infinite, NaN) is a print error.
+pprinter::CommandRef<> print_literal_rational(const LiteralRational& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_integer(const LiteralInteger& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_boolean(const LiteralBoolean& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_literal_infinity(const LiteralInfinity& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_null_expression(const NullExpression& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
+                                                          ModelPrinterContext& ctx);
+/// "=", ":=", "default" (and "=" as the options say) and the value.
+pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx);
+/// `target` after the keyword (when given), with the membership's visibility.
+pprinter::CommandRef<> print_member_with_keyword(std::optional<std::string_view> keyword, const Relationship& membership,
+                                                 pprinter::CommandRef<> target, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_variant_membership(const VariantMembership& element, ModelPrinterContext& ctx,
+                                                const Element* previous);
+pprinter::CommandRef<> print_return_parameter_membership(const ReturnParameterMembership& element,
+                                                         ModelPrinterContext& ctx, std::string_view keyword,
+                                                         const Element* previous);
+pprinter::CommandRef<> print_result_expression_membership(const ResultExpressionMembership& element,
+                                                          ModelPrinterContext& ctx, const Element* previous);
+pprinter::CommandRef<> print_invariant(const Invariant& element, ModelPrinterContext& ctx);
+/// A real value as text by the format (".0" added where it would read
+/// back as an integer).
+std::string format_real(double value, conf::FloatFormat format);
 
 // ---- Shared pieces ---------------------------------------------------------
 

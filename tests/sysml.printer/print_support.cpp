@@ -1,8 +1,20 @@
 #include "print_support.hpp"
+#include "../support/small_stack.hpp"
 
 #include "sysml.model/dfs_walker.hpp"
 
 namespace vorlan::sysml::printer_test {
+
+std::string print_on_small_stack(const Element& root) {
+  std::string printed;
+  test_support::run_on_small_stack(
+      [&] {
+        ModelPrinter printer = ModelPrinter::sysml();
+        printed = print_with(root, printer, 1U << 30);
+      },
+      1024 * 1024);
+  return printed;
+}
 
 const Element* find_first(const Element& root, Types kind) {
   const Element* found = nullptr;

@@ -35,6 +35,11 @@ inline std::string print_with(const Element& element, ModelPrinter& printer, std
   }
 }
 
+/// Prints `root` with a SysML printer on a thread with a 1 MiB stack, laid
+/// out without a width limit (deep models would make indented text
+/// quadratic), or the error.
+std::string print_on_small_stack(const Element& root);
+
 /// The first live element of exactly `kind` in pre-order of the ownership
 /// below `root`, or null.
 const Element* find_first(const Element& root, Types kind);

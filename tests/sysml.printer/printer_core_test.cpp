@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/small_stack.hpp"
 #include "print_support.hpp"
 #include "sysml.printer/notes.hpp"
 
@@ -65,13 +64,13 @@ TEST(PrinterCore, RefusedAndModeBoundKindsFailWithTheirMessages) {
 }
 
 TEST(PrinterCore, ErrorsOfElementsWithSyntaxNameTheirPosition) {
-  EXPECT_EQ(print_text("    part def X;", sysml),
-            "error: Printing PartDefinition is not supported yet, on line: 1, character: 5");
+  EXPECT_EQ(print_text("    connector c from a to b;", kerml),
+            "error: Printing Connector is not supported yet, on line: 1, character: 5");
 }
 
 TEST(PrinterCore, AfterAnErrorThePrinterPrintsTheNextModel) {
   ModelPrinter printer = ModelPrinter::sysml();
-  const BuiltText bad = build_text_for_printing("package P { part def X; }", false);
+  const BuiltText bad = build_text_for_printing("package P { connection c connect a to b; }", false);
   EXPECT_TRUE(print_with(bad.root(), printer).starts_with("error: "));
   const BuiltText good = build_text_for_printing("package Q;", false);
   EXPECT_EQ(print_with(good.root(), printer), "package Q;");
@@ -128,13 +127,7 @@ TEST(PrinterCore, TwentyThousandNestedPackagesPrintOnASmallStack) {
   text.append(depth, '}');
   const BuiltText built = build_text_for_printing(text, false);
   ASSERT_TRUE(built.diagnostics.empty());
-  std::string printed;
-  test_support::run_on_small_stack(
-      [&] {
-        ModelPrinter printer = ModelPrinter::sysml();
-        printed = print_with(built.root(), printer, 1U << 30);
-      },
-      1024 * 1024);
+  const std::string printed = print_on_small_stack(built.root());
   EXPECT_TRUE(printed.starts_with("package P0 { package P1 { package P2 {")) << printed.substr(0, 200);
   EXPECT_NE(printed.find("package Leaf; } }"), std::string::npos);
 }

@@ -76,6 +76,9 @@ std::vector<std::string> fixtures() {
       "package P {\n    import A::*;\n    alias B for A::C; // note\n    package Q { doc /* d */ }\n}\n",
       "// lead\nlibrary package L {\n    public import X::**;\n    comment C about L /* c */\n}\n",
       "dependency D from A, B to C;\npackage R { rep language \"x\" /* y */ }\n",
+      "part def A :> B {\n    attribute x : Real = 1.5;\n    ref part p : P [1] ordered :>> q;\n    port r : ~Q;\n}\n"
+      "enum def E { enum a; b; }\nvariation part def V { variant part w : W; }\n",
+      "abstract individual occurrence def O { attribute s : String default \"t\"; in item i :> j, k; }\n",
   };
   namespace fs = std::filesystem;
   const fs::path library = fs::path(VORLAN_SHARED_DIR) / "sysml.library" / "Systems Library";

@@ -44,7 +44,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "print_arguments": (list, False), "result_expression": (bool, False),
              "print_children": (str, False), "json_supertypes": (list, False),
              "json_relationship": (str, False), "json_redefined": (list, False), "json_assembly": (str, False),
-             "json_slot_handler": (str, False)},
+             "json_slot_handler": (str, False), "print_group": (dict, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
                  "metamodel": (list, False), "count": (int, True)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
@@ -178,6 +178,7 @@ def read_table(text: str) -> Table:
                 json_redefined=list(r.get("json_redefined", [])),
                 json_assembly=r.get("json_assembly"),
                 json_slot_handler=r.get("json_slot_handler"),
+                print_group=dict(r["print_group"]) if "print_group" in r else None,
             )
         )
     kind_sets = [

@@ -127,6 +127,9 @@ class Kind:
     json_redefined: list[str] = field(default_factory=list)
     json_assembly: str | None = None
     json_slot_handler: str | None = None
+    # The relationship's row in declarations' relationship lists: keyword,
+    # token, the keyword option, merging, item prefix, chaining, joining.
+    print_group: dict | None = None
     # Derived:
     pool_index: int | None = None
     base_kind: str | None = None

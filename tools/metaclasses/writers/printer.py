@@ -21,11 +21,17 @@ IDENT = re.compile(r"^print_[a-z_]+$")
 LITERAL = re.compile(r'^"[a-z ]+"$')
 RESULT_EXPRESSION_KINDS = 42
 REFUSED_KINDS = 12
+GROUP_KINDS = 16  # FeatureTyping holds two rows, one per language
+GROUP_KEYS = {"keyword", "token", "style", "sysml_keyword", "sysml_style", "merge", "item_prefix", "chain", "join",
+              "mode"}
+MERGE_FLAGS = ["disjoining", "unioning", "intersecting", "differencing", "feature_chaining", "type_featuring"]
+STYLE = re.compile(r"^[a-z_]+(\.[a-z_]+)?$")
 
 
 def _check(t: Table) -> None:
     refused = 0
     result = 0
+    groups = 0
     for k in t.kinds:
         where = f"kind {k.id} {k.name}"
         columns = [k.printer, k.print_mode, k.print_children] + ([True] if k.print_refused else []) \
@@ -45,10 +51,29 @@ def _check(t: Table) -> None:
         for a in k.print_arguments:
             if a not in ("previous", "false") and not LITERAL.match(a):
                 raise TableError(f"{where}: print argument {a!r} is neither previous, false nor a keyword literal")
+        if k.print_group is not None:
+            g = k.print_group
+            unknown = set(g) - GROUP_KEYS
+            if unknown:
+                raise TableError(f"{where}: print_group has unknown keys {sorted(unknown)}")
+            if not g.get("keyword"):
+                raise TableError(f"{where}: print_group needs a keyword")
+            if bool(g.get("token")) != bool(g.get("style")):
+                raise TableError(f"{where}: print_group gives a token exactly with its style")
+            for key in ("style", "sysml_style"):
+                if key in g and not STYLE.match(g[key]):
+                    raise TableError(f"{where}: print_group {key} {g[key]!r} is no keyword option")
+            if "merge" in g and g["merge"] not in MERGE_FLAGS:
+                raise TableError(f"{where}: print_group merge must be one of {MERGE_FLAGS}")
+            if "mode" in g and g["mode"] not in MODES:
+                raise TableError(f"{where}: print_group mode must be KerML or SysML")
+            groups += 1
         refused += k.print_refused
         result += k.result_expression
     if refused != REFUSED_KINDS:
         raise TableError(f"{refused} refused kinds, expected {REFUSED_KINDS}")
+    if groups != GROUP_KINDS:
+        raise TableError(f"{groups} relationship-group kinds, expected {GROUP_KINDS}")
     if result != RESULT_EXPRESSION_KINDS:
         raise TableError(f"{result} result-expression kinds, expected {RESULT_EXPRESSION_KINDS}")
 
@@ -81,6 +106,28 @@ def render_printer_dispatch(t: Table) -> str:
 """
 
 
+def _style(name: str | None) -> str:
+    if name is None:
+        return "nullptr"
+    return f"+[](const conf::KeywordOptions& k) noexcept {{ return k.{name}; }}"
+
+
+def _group_row(k) -> str:
+    g = k.print_group
+    if g is None:
+        return f"    {{}},  // {k.name}"
+    mode = {"KerML": "0", "SysML": "1"}.get(g.get("mode"), "-1")
+    merge = MERGE_FLAGS.index(g["merge"]) if "merge" in g else -1
+    sysml_keyword = g.get("sysml_keyword", g["keyword"])
+    sysml_style = g.get("sysml_style", g.get("style"))
+    fields = [
+        f'"{g["keyword"]}"', f'"{g.get("token", "")}"', f'"{sysml_keyword}"', _style(g.get("style")),
+        _style(sysml_style), str(merge), f'"{g.get("item_prefix", "")}"', str(g.get("chain", False)).lower(),
+        str(g.get("join", False)).lower(), mode, "true",
+    ]
+    return f"    {{{', '.join(fields)}}},  // {k.name}"
+
+
 def render_printer_kind_info(t: Table) -> str:
     _check(t)
     result = [k.id for k in t.kinds if k.result_expression]
@@ -89,6 +136,8 @@ def render_printer_kind_info(t: Table) -> str:
         f"    ChildrenFamily::{camel_case(k.print_children or 'none')},  // {k.name}" for k in t.kinds
     )
     enumerators = ", ".join(camel_case(f) for f in FAMILIES)
+    groups = sum(1 for k in t.kinds if k.print_group is not None)
+    rows = "\n".join(_group_row(k) for k in t.kinds)
     body = f"""namespace vorlan::sysml::printer_kinds {{
 
 /// Where `has_children` reads an element's own members.
@@ -106,9 +155,34 @@ inline constexpr std::array<ChildrenFamily, {len(t.kinds)}> children_family{{
 {families}
 }};
 
+/// A relationship's place in a declaration's relationship list.
+struct GroupRow {{
+  using Style = conf::FormatPreserved<conf::KwToken> (*)(const conf::KeywordOptions&) noexcept;
+  std::string_view keyword;
+  std::string_view token;  ///< empty: the keyword always
+  std::string_view sysml_keyword;
+  Style style = nullptr;
+  Style sysml_style = nullptr;
+  /// The `decl.merge` flag gathering the kind in one group (in member
+  /// order, disjoining 0 ... type_featuring 5), -1 for none.
+  std::int8_t merge = -1;
+  std::string_view item_prefix;
+  bool chain = false;  ///< items joined by a soft break and "."
+  bool join = false;   ///< a run of the kind shares one group
+  std::int8_t mode = -1;  ///< the one language it prints in (0 KerML, 1 SysML), -1 both
+  bool present = false;
+}};
+
+inline constexpr std::size_t group_row_count = {groups};
+/// The row of every kind, in kind order (`present` false: none).
+inline constexpr std::array<GroupRow, {len(t.kinds)}> group_rows{{{{
+{rows}
+}}}};
+
 }}  // namespace vorlan::sysml::printer_kinds
 """
-    return preamble(["<array>", "<cstddef>", "<cstdint>", "", '"sysml.model/kind_set.hpp"'], body)
+    return preamble(["<array>", "<cstddef>", "<cstdint>", "<string_view>", "", '"conf/format_options.hpp"',
+                     '"sysml.model/kind_set.hpp"'], body)
 
 
 def render_printer(t: Table) -> dict[str, str]:
