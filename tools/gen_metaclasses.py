@@ -126,7 +126,7 @@ def main(argv: list[str] | None = None) -> int:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
-               (render_printer(table), args.printer_out)]
+               (render_printer(table), args.printer_out),
                (render_serde(table), args.serde_out), (render_schemas(table), args.schema_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
