@@ -236,7 +236,7 @@ def _check_source(t: Table, p: Property, where: str) -> None:
     if p.collector not in COLLECTORS[1:]:
         raise TableError(f"{where}: collector must be one of {', '.join(COLLECTORS[1:])}")
     walks = p.collector in ("related", "relationships")
-    if walks != (p.relation is not None and bool(p.related)):
+    if (walks and (p.relation is None or not p.related)) or (not walks and (p.relation or p.related)):
         raise TableError(f"{where}: relation and related belong to the related and relationships collectors, "
                          "which need both")
     for c in ([p.relation] if p.relation else []) + (p.related or []):
