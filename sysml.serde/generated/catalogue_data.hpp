@@ -828,7 +828,7 @@ inline constexpr std::array<AttributeSource, 416> attribute_sources{{
     {"owned_variant_usage", "", Collector::Accessor, "", {"", "", ""}, "", "", ""},
     {"verified_requirements", "", Collector::Related, "RequirementVerificationMembership", {"RequirementUsage", "", ""}, "", "", ""},
     {"verification_case_definition", "", Collector::Accessor, "", {"", "", ""}, "", "", ""},
-    {"verified_requirements", "", Collector::Related, "RequirementVerificationMembership", {"RequirementUsage", "", ""}, "", "", "verified_requirement"},
+    {"verified_requirements", "", Collector::Related, "RequirementVerificationMembership", {"RequirementUsage", "", ""}, "", "", ""},
     {"views", "views", Collector::Related, "FeatureMembership", {"ViewUsage", "", ""}, "", "", ""},
     {"satisfied_viewpoints", "satisfied_viewpoints", Collector::Related, "FeatureMembership", {"ViewpointUsage", "", ""}, "", "IsComposite", ""},
     {"view_rendering", "", Collector::Accessor, "", {"", "", ""}, "", "", ""},

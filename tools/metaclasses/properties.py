@@ -67,7 +67,7 @@ COLLECTORS = ("accessor", "related", "relationships", "types", "featuring_types"
 # filters of [[selector]] rows (which are valid here too).
 WRITER_FILTERS = ("IsDirection", "IsComposite", "IsTrigger", "IsGuard", "IsEffect")
 # What a collector pushes instead of the kept related element.
-PROJECTIONS = ("types", "referenced_feature", "stakeholders", "value_expression", "verified_requirement")
+PROJECTIONS = ("types", "referenced_feature", "stakeholders", "value_expression")
 # The columns that say where a value comes from, and those only list rows take.
 SOURCE_COLUMNS = ("accessor", "selector", "collector", "relation", "related", "kinds", "filter", "projection")
 LIST_SOURCE_COLUMNS = SOURCE_COLUMNS[1:]
