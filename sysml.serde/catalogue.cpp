@@ -18,6 +18,7 @@ namespace {
 namespace g = generated;
 
 static_assert(g::attribute_keys.size() == attribute_key_count);
+static_assert(g::attribute_sources.size() == attribute_key_count);
 static_assert(g::writer_layouts.size() == writer_count);
 static_assert(g::writer_of_kind.size() == kind_count);
 // Bucket counts are powers of two: a bucket is the low bits of the hash.
@@ -31,6 +32,7 @@ constexpr std::uint8_t no_writer = 255;
 }  // namespace
 
 std::span<const AttributeKey> attribute_keys() noexcept { return g::attribute_keys; }
+std::span<const AttributeSource> attribute_sources() noexcept { return g::attribute_sources; }
 
 std::span<const WriterLayout> writer_layouts() noexcept { return g::writer_layouts; }
 

@@ -16,6 +16,7 @@
 // through `checked_kind` first.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -77,6 +78,37 @@ struct AttributeKey {
 using AttributeInfo = AttributeKey;
 using AttributeDescriptor = AttributeKey;
 
+/// How an attribute's value is gathered at write time. A scalar (and a
+/// header key) is read through its accessor as it is; a list goes through
+/// one of the collectors.
+enum class Collector : std::uint8_t {
+  Accessor,        // the model member function's value as it is
+  Related,         // the related element of each kept relationship
+  Relationships,   // the kept relationships themselves
+  Types,           // every type of the element's type stream
+  FeaturingTypes,  // every featuring type of the feature
+  TypesOfKinds,    // the types of the stream whose kind is among `kinds`
+  Span,            // the accessor's span, unfiltered
+  Range,           // an element range (sources, targets, sources then targets)
+  Text,            // the body texts of the owned documentation
+  OwnedChildren,   // a relationship's owned related elements
+};
+
+/// Where the value of one attribute comes from; `attribute_sources()[i]`
+/// belongs to `attribute_keys()[i]`. Names are the table's: the model member
+/// function, the selector or types-view row whose walk is stepped through,
+/// class names and kind-set names. An empty view means "none".
+struct AttributeSource {
+  std::string_view accessor;  // the member function; for a list with a selector, the selector's name
+  std::string_view selector;  // a generated selector or types view
+  Collector collector;
+  std::string_view relation;                  // Related/Relationships: the relationship class kept
+  std::array<std::string_view, 3> related;    // Related/Relationships: related classes kept (any of them)
+  std::string_view kinds;                     // TypesOfKinds: the class or kind set whose kinds are kept
+  std::string_view filter;                    // a predicate on each kept pair
+  std::string_view projection;                // what is pushed instead of the related element
+};
+
 /// Where one writer's data lies in the generated arrays.
 struct WriterLayout {
   Types kind;
@@ -97,6 +129,9 @@ inline constexpr std::size_t writer_count = 165;
 /// Every attribute key, in table order (the order the library declares the
 /// properties in, then the keys only the format has).
 [[nodiscard]] std::span<const AttributeKey> attribute_keys() noexcept;
+
+/// Where each key's value comes from, parallel to `attribute_keys()`.
+[[nodiscard]] std::span<const AttributeSource> attribute_sources() noexcept;
 
 /// The layout of every writer, in kind order.
 [[nodiscard]] std::span<const WriterLayout> writer_layouts() noexcept;

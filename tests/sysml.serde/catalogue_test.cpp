@@ -133,6 +133,90 @@ TEST(SerdeCatalogue, OnlyTheTwoOwnershipListsAreOwned) {
   EXPECT_EQ(owned, (std::set<std::string_view>{"ownedRelatedElement", "ownedRelationship"}));
 }
 
+// ---------------------------------------------------------------- sources
+
+struct SourceCase {
+  std::string_view owner, name;
+  Collector collector;
+  std::string_view accessor, selector, relation, related, kinds, filter, projection;
+};
+
+// A few rows of each collector form; `related` is the first related class.
+constexpr SourceCase source_cases[] = {
+    {"Type", "isAbstract", Collector::Accessor, "is_abstract", "", "", "", "", "", ""},
+    {"Documentation", "documentedElement", Collector::Accessor, "owner", "", "", "", "", "", ""},
+    {"Element", "declaredName", Collector::Accessor, "declared_name", "", "", "", "", "", ""},
+    {"Usage", "nestedPart", Collector::Related, "nested_parts", "nested_parts", "FeatureMembership", "PartUsage", "",
+     "", ""},
+    {"Type", "endFeature", Collector::Related, "end_features", "end_features", "FeatureMembership", "Feature", "",
+     "IsEnd", ""},
+    {"ViewpointUsage", "viewpointStakeholder", Collector::Related, "viewpoint_stakeholders", "",
+     "FramedConcernMembership", "ConcernUsage", "", "", "stakeholders"},
+    {"TransitionUsage", "triggerAction", Collector::Related, "trigger_actions", "", "TransitionFeatureMembership",
+     "AcceptActionUsage", "", "IsTrigger", ""},
+    {"Namespace", "ownedImport", Collector::Relationships, "owned_imports", "owned_imports", "Import", "Element", "",
+     "", ""},
+    {"Usage", "variantMembership", Collector::Relationships, "variant_memberships", "variant_memberships",
+     "VariantMembership", "Usage", "", "", ""},
+    {"Feature", "type", Collector::Types, "types", "", "", "", "", "", ""},
+    {"Feature", "featuringType", Collector::FeaturingTypes, "featuring_types", "", "", "", "", "", ""},
+    {"ItemUsage", "itemDefinition", Collector::TypesOfKinds, "item_definitions", "item_definitions", "", "",
+     "Structure", "", ""},
+    {"Usage", "definition", Collector::TypesOfKinds, "definitions", "", "", "", "Classifier", "", ""},
+    {"Element", "aliasIds", Collector::Span, "alias_ids", "", "", "", "", "", ""},
+    {"Relationship", "source", Collector::Range, "sources", "", "", "", "", "", ""},
+    {"RequirementUsage", "text", Collector::Text, "texts", "texts", "", "", "", "", ""},
+    {"Relationship", "ownedRelatedElement", Collector::OwnedChildren, "owned_related_elements",
+     "owned_related_elements", "", "", "", "", ""},
+};
+
+TEST(SerdeCatalogue, WhereEachValueComesFrom) {
+  const auto keys = attribute_keys();
+  const auto sources = attribute_sources();
+  ASSERT_EQ(sources.size(), keys.size());
+  for (const SourceCase& c : source_cases) {
+    SCOPED_TRACE(fmt::format("{}::{}", c.owner, c.name));
+    const auto it = std::ranges::find_if(
+        keys, [&](const AttributeKey& k) { return type_name(k.owner) == c.owner && k.standard_name == c.name; });
+    ASSERT_NE(it, keys.end());
+    const AttributeSource& s = sources[static_cast<std::size_t>(it - keys.begin())];
+    EXPECT_EQ(s.collector, c.collector);
+    EXPECT_EQ(s.accessor, c.accessor);
+    EXPECT_EQ(s.selector, c.selector);
+    EXPECT_EQ(s.relation, c.relation);
+    EXPECT_EQ(s.related[0], c.related);
+    EXPECT_EQ(s.kinds, c.kinds);
+    EXPECT_EQ(s.filter, c.filter);
+    EXPECT_EQ(s.projection, c.projection);
+  }
+}
+
+TEST(SerdeCatalogue, ScalarsReadTheirAccessorAndEveryListHasACollector) {
+  const auto keys = attribute_keys();
+  const auto sources = attribute_sources();
+  std::size_t lists = 0;
+  std::size_t with_selector = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i].standard_name);
+    const AttributeSource& s = sources[i];
+    EXPECT_FALSE(s.accessor.empty());
+    if (keys[i].half != AttributeHalf::List) {
+      EXPECT_EQ(s.collector, Collector::Accessor);
+      EXPECT_TRUE(s.selector.empty() && s.relation.empty() && s.kinds.empty());
+      continue;
+    }
+    ++lists;
+    with_selector += !s.selector.empty();
+    EXPECT_NE(s.collector, Collector::Accessor);
+    const bool walks = s.collector == Collector::Related || s.collector == Collector::Relationships;
+    EXPECT_EQ(walks, !s.relation.empty());
+    EXPECT_EQ(walks, !s.related[0].empty());
+    EXPECT_EQ(s.collector == Collector::TypesOfKinds, !s.kinds.empty());
+  }
+  EXPECT_EQ(lists, 181u);
+  EXPECT_EQ(with_selector, 158u);
+}
+
 // ---------------------------------------------------------------- writers
 
 struct WriterOrder {

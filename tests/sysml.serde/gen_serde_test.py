@@ -5,6 +5,7 @@ the problem; and the reader maps' perfect hash places every key.
 Run by ctest as `python3 -m unittest gen_serde_test` with tools/ on the path.
 """
 
+import re
 import unittest
 
 import gen_metaclasses as gen
@@ -73,6 +74,61 @@ class JsonColumns(unittest.TestCase):
                      "json_relationship must be association or connector")
         self.refused(edited('json_slot_handler = "transition"', 'json_slot_handler = "transitions"'),
                      "no slot handler 'transitions'")
+
+
+ALIAS_IDS = 'value = "strings"\noptional = true\ncollector = "span"\n'
+ITEM_DEFINITIONS = 'selector = "item_definitions"\ncollector = "types_of_kinds"\nkinds = "Structure"\n'
+OWNED_IMPORTS = 'selector = "owned_imports"\ncollector = "relationships"\nrelation = "Import"\nrelated = ["Element"]\n'
+
+
+class SourceColumns(unittest.TestCase):
+    refused = JsonColumns.refused
+
+    def test_names_the_table_does_not_know_are_refused(self):
+        cases = [
+            (ITEM_DEFINITIONS, ITEM_DEFINITIONS.replace('"item_definitions"', '"item_definitionz"'),
+             "no [[selector]] or [[types_view]] row 'item_definitionz'"),
+            (ITEM_DEFINITIONS, ITEM_DEFINITIONS.replace('"Structure"', '"Structur"'),
+             "kinds names 'Structur', no class or kind set"),
+            (OWNED_IMPORTS, OWNED_IMPORTS.replace('"Import"', '"Importt"'), "no class 'Importt'"),
+            (OWNED_IMPORTS, OWNED_IMPORTS.replace('["Element"]', '["Elementt"]'), "no class 'Elementt'"),
+            (OWNED_IMPORTS, OWNED_IMPORTS + 'filter = "IsEndd"\n', "no filter 'IsEndd'"),
+            (OWNED_IMPORTS, OWNED_IMPORTS + 'projection = "names"\n', "projection must be one of"),
+            (ALIAS_IDS, ALIAS_IDS.replace('"span"', '"spam"'), "collector must be one of"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.refused(edited(old, new), message)
+
+    def test_columns_that_belong_to_another_form(self):
+        cases = [
+            (ITEM_DEFINITIONS, ITEM_DEFINITIONS + 'relation = "Import"\n', "relation and related belong"),
+            (OWNED_IMPORTS, OWNED_IMPORTS.replace('related = ["Element"]\n', ''), "which need both"),
+            (OWNED_IMPORTS, OWNED_IMPORTS + 'kinds = "Structure"\n', "kinds belongs to the types_of_kinds"),
+            (ALIAS_IDS, ALIAS_IDS.replace('collector = "span"\n', 'filter = "IsEnd"\n'), "filter without a collector"),
+            (MEMBERSHIP_VISIBILITY, MEMBERSHIP_VISIBILITY.replace('key = "visibility"',
+                                                                  'key = "visibility"\ncollector = "span"'),
+             "collector on a row that is not a list"),
+        ]
+        for old, new, message in cases:
+            with self.subTest(message):
+                self.refused(edited(old, new), message)
+
+    def test_a_list_without_its_collector(self):
+        self.refused(edited(ALIAS_IDS, ALIAS_IDS.replace('collector = "span"\n', '')),
+                     "a list row needs its collector")
+
+    def test_every_scalar_accessor_is_a_model_member(self):
+        # A scalar is read through a member function of the model classes, or
+        # through a generated single-type view.
+        root = gen.TABLE.parent
+        text = "\n".join(p.read_text(encoding="utf-8") for p in sorted(root.rglob("*.hpp")))
+        members = set(re.findall(r"\b([a-z_][a-z0-9_]*)\s*\(", text))
+        table = gen.read_table(TABLE_TEXT)
+        members |= {v.name for v in table.types_views if v.first}
+        missing = [f"{p.owner}::{p.name} -> {p.source}" for p in table.properties
+                   if p.json in ("header", "scalar") and p.source not in members]
+        self.assertEqual(missing, [])
 
 
 class PerfectHash(unittest.TestCase):

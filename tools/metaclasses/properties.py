@@ -15,7 +15,9 @@ PROPERTY_SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
         "ordered": (bool, False), "derived": (bool, False), "composite": (bool, False), "library": (bool, False),
         "key": (str, False), "json": (str, False), "value": (str, False), "json_derived": (bool, False),
         "optional": (bool, False), "owned": (bool, False), "default": (str, False), "gate": (str, False),
-        "reader": (str, False),
+        "reader": (str, False), "accessor": (str, False), "selector": (str, False), "collector": (str, False),
+        "relation": (str, False), "related": (list, False), "kinds": (str, False), "filter": (str, False),
+        "projection": (str, False),
     },
 }
 
@@ -57,6 +59,19 @@ SLOT_HANDLERS = ("default", "result", "metadata_access", "metadata", "connector"
                  "terminate_action")
 RELATIONSHIP_FORMS = ("none", "plain", "association", "connector")
 
+# How a list row's value is gathered at write time (the `Collector`
+# enumeration, in value order; 0 is a scalar's plain accessor call).
+COLLECTORS = ("accessor", "related", "relationships", "types", "featuring_types", "types_of_kinds", "span", "range",
+              "text", "owned_children")
+# Predicates a collector applies to each kept pair besides the selector
+# filters of [[selector]] rows (which are valid here too).
+WRITER_FILTERS = ("IsDirection", "IsComposite", "IsTrigger", "IsGuard", "IsEffect")
+# What a collector pushes instead of the kept related element.
+PROJECTIONS = ("types", "referenced_feature", "stakeholders", "value_expression")
+# The columns that say where a value comes from, and those only list rows take.
+SOURCE_COLUMNS = ("accessor", "selector", "collector", "relation", "related", "kinds", "filter", "projection")
+LIST_SOURCE_COLUMNS = SOURCE_COLUMNS[1:]
+
 # Keys every element object has besides its properties; ignored by the reader.
 HEADER_KEYS = ("@id", "@type")
 
@@ -85,6 +100,20 @@ class Property:
     default: str | None
     gate: str | None
     reader: str | None
+    # Where the value comes from (see the header comment of the table).
+    accessor: str | None = None  # the model member function; None: the internal key
+    selector: str | None = None  # a [[selector]] or [[types_view]] row yielding the list
+    collector: str | None = None  # a COLLECTORS entry; lists only
+    relation: str | None = None  # related/relationships: the relationship class kept
+    related: list[str] | None = None  # related/relationships: the related classes kept (any of them)
+    kinds: str | None = None  # types_of_kinds: the class or [[kind_set]] whose kinds are kept
+    filter: str | None = None
+    projection: str | None = None
+
+    @property
+    def source(self) -> str:
+        """The model member function a scalar is read through."""
+        return self.accessor or self.key or ""
 
     @property
     def written(self) -> bool:
@@ -108,7 +137,10 @@ def read_properties(data: dict, t: Table) -> None:
             ordered=r.get("ordered", False), derived=r.get("derived", False), composite=r.get("composite", False),
             library=r.get("library", True), key=r.get("key"), json=r.get("json"), value=r.get("value"),
             json_derived=r.get("json_derived", False), optional=r.get("optional", False),
-            owned=r.get("owned", False), default=r.get("default"), gate=r.get("gate"), reader=r.get("reader")))
+            owned=r.get("owned", False), default=r.get("default"), gate=r.get("gate"), reader=r.get("reader"),
+            accessor=r.get("accessor"), selector=r.get("selector"), collector=r.get("collector"),
+            relation=r.get("relation"), related=r.get("related"), kinds=r.get("kinds"), filter=r.get("filter"),
+            projection=r.get("projection")))
     t.properties = props
     _check(t)
 
@@ -134,7 +166,8 @@ def _check(t: Table) -> None:
         if p.key is not None and not SNAKE.match(p.key):
             raise TableError(f"{where}: key {p.key!r} must be snake_case")
         if p.json is None:
-            extra = [c for c in ("value", "json_derived", "optional", "owned", "default", "gate") if getattr(p, c)]
+            extra = [c for c in ("value", "json_derived", "optional", "owned", "default", "gate") + SOURCE_COLUMNS
+                     if getattr(p, c)]
             if extra:
                 raise TableError(f"{where}: JSON column {extra[0]} on a row that is not written")
             if p.reader is not None:
@@ -155,6 +188,7 @@ def _check(t: Table) -> None:
             raise TableError(f"{where}: only Element has header rows")
         if p.reader is not None:
             reader_entry(t, p)  # checks the text
+        _check_source(t, p, where)
     for k in t.kinds:
         for s in k.json_supertypes or []:
             if s not in t.kind_ids:
@@ -179,6 +213,51 @@ def _check(t: Table) -> None:
             if (owner, name) not in declared:
                 raise TableError(f"{where}: json_redefined names {r!r}, no written property")
     _check_reader(t)
+
+
+def _check_source(t: Table, p: Property, where: str) -> None:
+    """The source columns of a written row: every name they hold is one the
+    table knows (a selector or types view, a class, a kind set, a filter).
+    A row may still lack them; the catalogue counts how many carry them."""
+    if p.accessor is not None and not SNAKE.match(p.accessor):
+        raise TableError(f"{where}: accessor {p.accessor!r} must be snake_case")
+    if p.json != "list":
+        extra = [c for c in LIST_SOURCE_COLUMNS if getattr(p, c)]
+        if extra:
+            raise TableError(f"{where}: {extra[0]} on a row that is not a list")
+        return
+    if p.selector is not None and p.selector not in source_names(t):
+        raise TableError(f"{where}: no [[selector]] or [[types_view]] row {p.selector!r}")
+    if p.collector is None:
+        extra = [c for c in LIST_SOURCE_COLUMNS[2:] if getattr(p, c)]
+        if extra:
+            raise TableError(f"{where}: {extra[0]} without a collector")
+        return
+    if p.collector not in COLLECTORS[1:]:
+        raise TableError(f"{where}: collector must be one of {', '.join(COLLECTORS[1:])}")
+    walks = p.collector in ("related", "relationships")
+    if (walks and (p.relation is None or not p.related)) or (not walks and (p.relation or p.related)):
+        raise TableError(f"{where}: relation and related belong to the related and relationships collectors, "
+                         "which need both")
+    for c in ([p.relation] if p.relation else []) + (p.related or []):
+        if c not in t.class_sets:
+            raise TableError(f"{where}: no class {c!r}")
+    if (p.collector == "types_of_kinds") != (p.kinds is not None):
+        raise TableError(f"{where}: kinds belongs to the types_of_kinds collector, which needs it")
+    if p.kinds is not None and p.kinds not in t.class_sets and p.kinds not in {s.name for s in t.kind_sets}:
+        raise TableError(f"{where}: kinds names {p.kinds!r}, no class or kind set")
+    if p.filter is not None and p.filter not in filter_names(t):
+        raise TableError(f"{where}: no filter {p.filter!r}")
+    if p.projection is not None and p.projection not in PROJECTIONS:
+        raise TableError(f"{where}: projection must be one of {', '.join(PROJECTIONS)}")
+
+
+def source_names(t: Table) -> set[str]:
+    return {s.name for s in t.selectors} | {v.name for v in t.types_views}
+
+
+def filter_names(t: Table) -> set[str]:
+    return {s.filter for s in t.selectors if s.filter} | set(WRITER_FILTERS)
 
 
 def reader_entry(t: Table, p: Property) -> ReaderEntry:

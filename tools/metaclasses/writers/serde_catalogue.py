@@ -8,7 +8,7 @@ a table change that moves one fails here, not in a test run."""
 from __future__ import annotations
 
 from metaclasses.cpp import BANNER
-from metaclasses.properties import (ASSEMBLY_HANDLERS, CHILD_SLOTS, DATA_ATTRIBUTES, RELATIONSHIP_FORMS, SLOT_HANDLERS,
+from metaclasses.properties import (ASSEMBLY_HANDLERS, CHILD_SLOTS, COLLECTORS, DATA_ATTRIBUTES, RELATIONSHIP_FORMS, SLOT_HANDLERS,
                                     class_order, group_rows, reader_maps, redefined, relationship_form)
 from metaclasses.table import Table, TableError
 
@@ -18,6 +18,12 @@ WRITERS = 165
 KEYS_WITH_EFFECT = 70
 STANDARD_IGNORED = 275
 INTERNAL_IGNORED = 293
+# Where the values come from: every list row names its collector; so many
+# of them walk an existing selector or types view, and so many rows of each
+# collector form there are.
+LISTS_WITH_SELECTOR = 158
+COLLECTOR_COUNTS = {"accessor": 235, "related": 128, "relationships": 25, "types": 1, "featuring_types": 1,
+                    "types_of_kinds": 16, "span": 4, "range": 3, "text": 2, "owned_children": 1}
 # The reader's assembly: kinds per handler, and the type kinds per slot handler.
 ASSEMBLY_COUNTS = {"none": 11, "dependency": 1, "membership": 1, "import": 4, "annotation": 1, "single_end": 23,
                    "type_relationship": 13, "namespace": 3, "comment": 2, "type": 116}
@@ -137,6 +143,8 @@ def render_serde(t: Table) -> dict[str, str]:
             f"AttributeGate::{GATE[p.gate]}}},")
     out += ["}};", ""]
 
+    out += _sources(written)
+
     # Writers, in kind order.
     group_ids: list[str] = []
     sequence: list[int] = []
@@ -253,3 +261,31 @@ def _enumeration(name: str, values: tuple[str, ...], texts: str | None, doc: lis
 
 def _camel(snake: str) -> str:
     return "".join(w[:1].upper() + w[1:] for w in snake.split("_"))
+
+
+def _sources(written) -> list[str]:
+    """The `attribute_sources` array, parallel to `attribute_keys`; checks
+    that every list names its collector and the counts of each form."""
+    counts = dict.fromkeys(COLLECTORS, 0)
+    with_selector = 0
+    rows = []
+    for p in written:
+        collector = p.collector or "accessor"
+        if p.json == "list" and p.collector is None:
+            raise TableError(f"[[property]] #{p.index} ({p.owner}::{p.name}): a list row needs its collector")
+        counts[collector] += 1
+        with_selector += p.selector is not None
+        related = (p.related or []) + [""] * (3 - len(p.related or []))
+        if len(related) > 3:
+            raise TableError(f"[[property]] #{p.index}: at most three related classes")
+        accessor = p.accessor or p.selector or p.key
+        rows.append(f"    {{{_str(accessor)}, {_str(p.selector or '')}, Collector::{_camel(collector)}, "
+                    f"{_str(p.relation or '')}, {{{', '.join(_str(r) for r in related)}}}, {_str(p.kinds or '')}, "
+                    f"{_str(p.filter or '')}, {_str(p.projection or '')}}},")
+    if counts != COLLECTOR_COUNTS:
+        diff = ", ".join(f"{k} {counts[k]} (the format {COLLECTOR_COUNTS.get(k)})" for k in counts
+                         if counts[k] != COLLECTOR_COUNTS.get(k))
+        raise TableError(f"[[property]]: collector counts differ: {diff}")
+    if with_selector != LISTS_WITH_SELECTOR:
+        raise TableError(f"[[property]]: {with_selector} lists walk a selector, the format has {LISTS_WITH_SELECTOR}")
+    return [f"inline constexpr std::array<AttributeSource, {len(rows)}> attribute_sources{{{{", *rows, "}};", ""]
