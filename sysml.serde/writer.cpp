@@ -349,4 +349,38 @@ std::string serialization_message(const Element& element, int severity, std::str
   return fmt::to_string(out);
 }
 
+SegmentContext segment_context(const DocumentSegment& segment) noexcept {
+  return SegmentContext{segment.range.start.line, segment.range.start.character};
+}
+
+void append_deserialization_message(fmt::memory_buffer& out, const DeserializationContext& context, int severity,
+                                    std::string_view message) {
+  auto it = std::back_inserter(out);
+  const SeverityText text{severity};
+  if (const auto* segment = std::get_if<SegmentContext>(&context)) {
+    fmt::format_to(it, "{}:{}: deserialization {}: {}", segment->line + 1, segment->character + 1, text, message);
+  } else if (const auto* plain = std::get_if<std::string_view>(&context)) {
+    fmt::format_to(it, "{}: deserialization {}: {}", *plain, text, message);
+  } else if (const auto* lazy = std::get_if<LazyText>(&context)) {
+    fmt::memory_buffer formatted;
+    fmt::vformat_to(std::back_inserter(formatted), lazy->format, lazy->args);
+    fmt::format_to(it, "{}: deserialization {}: {}", std::string_view(formatted.data(), formatted.size()), text,
+                   message);
+  } else {
+    const Element* element = std::get<const Element*>(context);
+    if (element == nullptr) {
+      fmt::format_to(it, "unknown: deserialization {}: {}", text, message);
+    } else {
+      fmt::format_to(it, "{} ({}): deserialization {}: {}", type_name(element->type_id()), element->element_id(), text,
+                     message);
+    }
+  }
+}
+
+std::string deserialization_message(const DeserializationContext& context, int severity, std::string_view message) {
+  fmt::memory_buffer out;
+  append_deserialization_message(out, context, severity, message);
+  return fmt::to_string(out);
+}
+
 }  // namespace vorlan::sysml::serde

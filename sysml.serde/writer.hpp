@@ -36,6 +36,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include <boost/url/url_view_base.hpp>
 #include <fmt/format.h>
@@ -45,6 +46,7 @@
 
 namespace vorlan {
 class BasicDocument;
+struct DocumentSegment;
 }
 
 namespace vorlan::sysml {
@@ -301,6 +303,28 @@ void append_serialization_message(fmt::memory_buffer& out, const Element& elemen
                                   std::string_view message, const UUID* id = nullptr);
 [[nodiscard]] std::string serialization_message(const Element& element, int severity, std::string_view message,
                                                 const UUID* id = nullptr);
+
+/// The context of a deserialization message: where in the text, a text,
+/// a text still to be formatted, or an element.
+struct LazyText {
+  std::string_view format;
+  fmt::format_args args;
+};
+struct SegmentContext {
+  std::uint64_t line = 0;       // zero-based, as a segment's start holds it
+  std::uint64_t character = 0;  // zero-based
+};
+using DeserializationContext = std::variant<SegmentContext, std::string_view, LazyText, const Element*>;
+[[nodiscard]] SegmentContext segment_context(const DocumentSegment& segment) noexcept;
+
+/// The deserialization message: a prefix by the context ("{line}:{column}:
+/// deserialization {severity}: " one-based; "{text}: deserialization
+/// {severity}: "; the same with the lazy text formatted first; "{Kind}
+/// ({id}): deserialization {severity}: ") followed by the message.
+void append_deserialization_message(fmt::memory_buffer& out, const DeserializationContext& context, int severity,
+                                    std::string_view message);
+[[nodiscard]] std::string deserialization_message(const DeserializationContext& context, int severity,
+                                                  std::string_view message);
 
 }  // namespace vorlan::sysml::serde
 
