@@ -141,7 +141,8 @@ std::string Accepter::serialize(const Element& root) {
       [this](const Element& element, const PathVisit& visit) {
         const UUID stored = element.stored_element_id();
         const UUID id = stored.is_nil() ? visit.element_id() : stored;
-        bool names_only = !visit.path.segments.empty();
+        // Names only: no position step (the root's empty path included).
+        bool names_only = true;
         for (const PathSegment& segment : visit.path.segments) {
           if (!std::holds_alternative<NameSegment>(segment)) {
             names_only = false;
@@ -314,8 +315,13 @@ void Accepter::write_header(TraversalEntry& entry) {
 
   state_.queue.push_back(PendingAttribute::identifier(key_text(*keys.element_id), state_.element_entry(element).id));
   if (options_.include_derived) {
-    // The written value is always the accessor's.
-    if (const std::optional<QualifiedName> name = element.qualified_name()) {
+    // The written value is always the accessor's. A precomputed path with a
+    // position step proves it absent: below the highest unnamed step a path
+    // continues with positions, and an unnamed step has no qualified name.
+    const detail::Id& entry_id = state_.element_entry(element);
+    const bool proven_absent = entry_id.precomputed && !entry_id.names_only;
+    if (const std::optional<QualifiedName> name =
+            proven_absent ? std::optional<QualifiedName>() : element.qualified_name()) {
       fmt::format_to(std::back_inserter(state_.name_buffer), "{}", *name);
       const std::string_view text(state_.name_buffer.data(), state_.name_buffer.size());
       state_.queue.push_back(PendingAttribute::string(key_text(*keys.qualified_name), text));

@@ -102,7 +102,7 @@ namespace detail {
 /// The identifier record of one element of a run.
 struct Id {
   UUID id{};
-  bool names_only = false;   // the walk found a path of names only
+  bool names_only = false;   // the walk found a path without position steps
   bool precomputed = false;  // recorded by the walk (not on first reference)
 };
 

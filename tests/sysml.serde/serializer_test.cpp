@@ -423,11 +423,14 @@ std::string read(const std::filesystem::path& path) {
   return content.str();
 }
 
+// The OMG library and the example corpus, relative to the shared folder.
 std::vector<std::string> library_files() {
   std::vector<std::string> out;
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR) / "sysml.library";
-  for (const auto& path : parser_test::shared_files("sysml.library")) {
-    out.push_back(std::filesystem::relative(path, root).string());
+  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR);
+  for (const char* folder : {"sysml.library", "corpus"}) {
+    for (const auto& path : parser_test::shared_files(folder)) {
+      out.push_back(std::filesystem::relative(path, root).string());
+    }
   }
   return out;
 }
@@ -441,7 +444,7 @@ std::string test_name(const std::string& file) {
 class SerdeSerializerLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
-  const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / "sysml.library" / GetParam();
+  const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(diagnostics);
@@ -461,7 +464,7 @@ TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
   const boost::json::value minimal_value = parse_json(minimal.text);
   const boost::json::value value = parse_json(full.text);
   const std::size_t records = expect_structure(value);
-  EXPECT_EQ(expect_structure(minimal_value), records) << "the library holds no implied relationships unlinked";
+  EXPECT_EQ(expect_structure(minimal_value), records) << "unlinked models hold no implied relationships";
 
   // elementId and qualifiedName are the model's.
   std::map<std::string, const boost::json::object*> by_id;
