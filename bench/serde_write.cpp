@@ -114,7 +114,7 @@ Flat make_flat(std::size_t target_elements) {
   using namespace vorlan::sysml;
   using Args = detail::RelatedElements::EmplaceArgs;
   Flat flat;
-  DocumentOptions options = DocumentOptions::for_url(boost::urls::url("memory://bench.sysml"));
+  vorlan::DocumentOptions options = vorlan::DocumentOptions::for_url(boost::urls::url("memory://bench.sysml"));
   options.language = sysml_language_id();
   flat.document = SysMLDocument::create(options);
   Namespace& root = flat.document->root_namespace();

@@ -9,6 +9,7 @@
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/paths.hpp"
 #include "sysml.model/types/element.hpp"
+#include "sysml.serde/collectors.hpp"
 
 namespace vorlan::sysml::serde {
 namespace {
@@ -33,6 +34,10 @@ struct SpineKeys {
   const AttributeKey* alias_ids;
   const AttributeKey* owned_relationship;
   const AttributeKey* owned_related_element;
+  const AttributeKey* documentation;
+  const AttributeKey* owned_annotation;
+  const AttributeKey* owned_element;
+  const AttributeKey* textual_representation;
 };
 
 const AttributeKey* find_key(Types owner, std::string_view standard_name) noexcept {
@@ -53,6 +58,8 @@ const SpineKeys& spine_keys() noexcept {
       find_key(Types::Element, "owningNamespace"),    find_key(Types::Element, "owningRelationship"),
       find_key(Types::Element, "aliasIds"),           find_key(Types::Element, "ownedRelationship"),
       find_key(Types::Relationship, "ownedRelatedElement"),
+      find_key(Types::Element, "documentation"),      find_key(Types::Element, "ownedAnnotation"),
+      find_key(Types::Element, "ownedElement"),       find_key(Types::Element, "textualRepresentation"),
   };
   return keys;
 }
@@ -98,6 +105,31 @@ class ChildCollector final : public AstNodeVisitor<Element> {
 
  private:
   std::pmr::vector<const Element*>& out_;
+  bool include_implied_;
+};
+
+// Pushes the children of a relationship that are no annotations (its owned
+// related elements), implied ones only with include_implied.
+class OwnedRelatedCollector final : public AstNodeVisitor<Element> {
+ public:
+  OwnedRelatedCollector(ScratchList& out, bool include_implied) noexcept
+      : out_(out), include_implied_(include_implied) {}
+
+ protected:
+  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
+    for (const Element* node : nodes) {
+      if (node == nullptr || node->type_id() == Types::Annotation) continue;
+      if (!include_implied_ && node->is_implied()) continue;
+      out_.push(*node);
+    }
+    return VisitAction::Continue;
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t> /*kinds*/, std::span<Element* const> nodes) override {
+    return do_visit_nodes(nodes);
+  }
+
+ private:
+  ScratchList& out_;
   bool include_implied_;
 };
 
@@ -372,28 +404,44 @@ void Accepter::write_element_lists(const Element& element) {
   if (options_.include_optional) writer_->do_write_names(key_text(*keys.alias_ids), std::span<const StringID>());
 
   // "ownedRelationship": every child the walk schedules, except that a
-  // relationship keeps only its annotations here.
+  // relationship keeps only its annotations here (the rest are its owned
+  // related elements).
   const bool is_relationship = class_kinds::Relationship.contains(element.type_id());
-  struct ScratchGuard {
-    std::pmr::vector<const Element*>& scratch;
-    ~ScratchGuard() { scratch.clear(); }
-  } guard{state_.scratch};
-  for (const Element* child : state_.children) {
-    if (!is_relationship || child->type_id() == Types::Annotation) state_.scratch.push_back(child);
+  auto listed = [&](const Element& child) { return !is_relationship || child.type_id() == Types::Annotation; };
+
+  if (options_.include_derived) {
+    write_related(*this, element, *keys.documentation, element.documentation());
+    write_relationships(*this, element, *keys.owned_annotation, element.owned_annotations());
+    // "ownedElement": what exactly the relationships of "ownedRelationship"
+    // own, annotations left out (a dependency's owned elements too).
+    ScratchList owned(*this);
+    OwnedRelatedCollector collector(owned, options_.include_implied);
+    for (const Element* child : state_.children) {
+      if (!listed(*child)) continue;
+      collector.reset_state();
+      (void)child->do_visit(static_cast<AstNodeVisitor<Element>&>(collector));
+    }
+    write_reference_list(element, *keys.owned_element, owned.elements());
   }
-  write_reference_list(element, *keys.owned_relationship, state_.scratch);
+  {
+    ScratchList relationships(*this);
+    for (const Element* child : state_.children) {
+      if (listed(*child)) relationships.push(*child);
+    }
+    write_reference_list(element, *keys.owned_relationship, relationships.elements());
+  }
+  if (options_.include_derived) {
+    write_related(*this, element, *keys.textual_representation, element.textual_representations());
+  }
 }
 
 void Accepter::write_owned_related_elements(const Element& element) {
   const auto& keys = spine_keys();
-  struct ScratchGuard {
-    std::pmr::vector<const Element*>& scratch;
-    ~ScratchGuard() { scratch.clear(); }
-  } guard{state_.scratch};
+  ScratchList children(*this);
   for (const Element* child : state_.children) {
-    if (child->type_id() != Types::Annotation) state_.scratch.push_back(child);
+    if (child->type_id() != Types::Annotation) children.push(*child);
   }
-  write_reference_list(element, *keys.owned_related_element, state_.scratch);
+  write_reference_list(element, *keys.owned_related_element, children.elements());
 }
 
 // -- Serializer ------------------------------------------------------------------------

@@ -98,6 +98,26 @@ inline std::size_t expect_structure(const boost::json::value& value) {
       EXPECT_EQ(owning, nullptr) << id << " has owningRelationship but is listed under ownedRelationship";
     }
   }
+  // "ownedElement", where written: what exactly the relationships of
+  // "ownedRelationship" list under "ownedRelatedElement", in order.
+  for (const auto& item : records) {
+    const auto& record = item.as_object();
+    const auto* owned_elements = record.if_contains("ownedElement");
+    if (owned_elements == nullptr) continue;
+    std::vector<std::string> expected;
+    if (const auto* relationships = record.if_contains("ownedRelationship")) {
+      for (const auto& reference : relationships->as_array()) {
+        const auto it = index.find(str(reference.as_object().at("@id")));
+        if (it == index.end()) continue;
+        const auto* related = records[it->second].as_object().if_contains("ownedRelatedElement");
+        if (related == nullptr) continue;
+        for (const auto& child : related->as_array()) expected.push_back(str(child.as_object().at("@id")));
+      }
+    }
+    std::vector<std::string> written;
+    for (const auto& reference : owned_elements->as_array()) written.push_back(str(reference.as_object().at("@id")));
+    EXPECT_EQ(written, expected) << "ownedElement of " << str(record.at("@id"));
+  }
   if (!records.empty()) {
     EXPECT_EQ(listed.count(str(records[0].as_object().at("@id"))), 0U) << "the root is listed";
   }

@@ -1,0 +1,55 @@
+// The list collectors: thin clients of the model's walks that gather one
+// list attribute into the run's scratch list and write it.
+//
+// Every collector starts from a model accessor (a selector's `Visitable`),
+// walks it with the run's include_implied (implied relationships and what
+// they reach are left out unless it is on), pushes in visiting order and
+// ends in `Accepter::write_reference_list`. The scratch list is emptied on
+// every exit, an error under `Fail` included, and keeps its capacity.
+//
+// Threads: the serializing thread only (the walks borrow per-thread stocks).
+#pragma once
+
+#include <memory_resource>
+#include <vector>
+
+#include "sysml.model/visit.hpp"
+#include "sysml.serde/serializer.hpp"
+
+namespace vorlan::sysml::serde {
+
+/// Empties the run's scratch list when the collector leaves.
+class ScratchList {
+ public:
+  explicit ScratchList(Accepter& accepter) noexcept : list_(accepter.state().scratch) { list_.clear(); }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  ~ScratchList() { list_.clear(); }
+
+  void push(const Element& element) { list_.push_back(&element); }
+  [[nodiscard]] std::span<const Element* const> elements() const noexcept { return {list_.data(), list_.size()}; }
+
+ private:
+  std::pmr::vector<const Element*>& list_;
+};
+
+/// The related element of each pair the walk keeps.
+template <typename R, typename E, typename Filter>
+void write_related(Accepter& accepter, const Element& element, const AttributeKey& key, Visitable<R, E, Filter> list) {
+  ScratchList scratch(accepter);
+  list.include_implied = accepter.options().include_implied;
+  for_each(list, [&scratch](R&, E& related) { scratch.push(related); });
+  accepter.write_reference_list(element, key, scratch.elements());
+}
+
+/// The relationship of each pair the walk keeps.
+template <typename R, typename E, typename Filter>
+void write_relationships(Accepter& accepter, const Element& element, const AttributeKey& key,
+                         Visitable<R, E, Filter> list) {
+  ScratchList scratch(accepter);
+  list.include_implied = accepter.options().include_implied;
+  for_each(list, [&scratch](R& relationship, E&) { scratch.push(relationship); });
+  accepter.write_reference_list(element, key, scratch.elements());
+}
+
+}  // namespace vorlan::sysml::serde

@@ -1,0 +1,204 @@
+// The list collectors: Element's derived lists and the generic related and
+// relationship collectors, on small models, with the scratch list's
+// lifecycle under errors.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../sysml.model/allocation_counter.hpp"
+#include "basic_parser/diagnostic_reporter.hpp"
+#include "serde_support.hpp"
+#include "sysml.parser/build_model.hpp"
+#include "sysml.serde/collectors.hpp"
+
+namespace vorlan::sysml::serde_test {
+namespace {
+
+SharedModelDocument build_text(std::string_view text) {
+  std::vector<Diagnostic> diagnostics;
+  SourceFileBuildOptions options;
+  options.reporter = collecting_reporter(diagnostics);
+  return build_model_from_text(text, false, options);
+}
+
+struct Text {
+  SharedModelDocument handle;
+  SysMLDocument* document;
+
+  explicit Text(std::string_view text)
+      : handle(build_text(text)), document(static_cast<SysMLDocument*>(handle.unsafe_get().get())) {}
+  [[nodiscard]] std::vector<Element*> all(Types kind) const {
+    std::vector<Element*> out;
+    document->for_each_live(kind, [&](Element& e) { out.push_back(&e); });
+    return out;
+  }
+  [[nodiscard]] Element& named(Types kind, std::string_view name) const {
+    for (Element* e : all(kind)) {
+      if (e->declared_name() && e->declared_name()->view() == name) return *e;
+    }
+    ADD_FAILURE() << "no " << type_name(kind) << " " << name;
+    return *all(kind).front();
+  }
+};
+
+std::string id_of(const Element& e) { return fmt::format("{}", e.element_id()); }
+
+std::vector<std::string> ids(const boost::json::object& record, std::string_view key) {
+  std::vector<std::string> out;
+  const auto* list = record.if_contains(key);
+  if (list == nullptr) return out;
+  for (const auto& item : list->as_array()) out.push_back(str(item.as_object().at("@id")));
+  return out;
+}
+
+const boost::json::object& record_of(const boost::json::value& value, const Element& e) {
+  const std::string id = id_of(e);
+  for (const auto& record : value.as_array()) {
+    if (str(record.as_object().at("@id")) == id) return record.as_object();
+  }
+  ADD_FAILURE() << "no record for " << id;
+  static const boost::json::object none;
+  return none;
+}
+
+boost::json::value write_derived(const Element& root) {
+  SerializationOptions options;
+  options.include_derived = true;
+  JsonStringWriter writer;
+  EXPECT_EQ(serialize(root, writer, options), "");
+  return parse_json(writer.result());
+}
+
+TEST(SerdeCollectors, ElementsDerivedLists) {
+  const Text model(R"(package P {
+    part def A {
+      doc /* first */
+      doc /* second */
+      rep inOCL language "ocl" /* self */
+      part x;
+    }
+  })");
+  const boost::json::value value = write_derived(model.document->root_namespace());
+  expect_structure(value);
+  const Element& a = model.named(Types::PartDefinition, "A");
+  const auto& record = record_of(value, a);
+  const std::vector<Element*> docs = model.all(Types::Documentation);
+  ASSERT_EQ(docs.size(), 2U);
+  EXPECT_EQ(ids(record, "documentation"), (std::vector<std::string>{id_of(*docs[0]), id_of(*docs[1])}));
+  const std::vector<Element*> reps = model.all(Types::TextualRepresentation);
+  ASSERT_EQ(reps.size(), 1U);
+  EXPECT_EQ(ids(record, "textualRepresentation"), std::vector<std::string>{id_of(*reps[0])});
+  // ownedElement: what A's relationships own, in order.
+  const std::vector<std::string> owned = ids(record, "ownedElement");
+  ASSERT_EQ(owned.size(), 4U);
+  EXPECT_EQ(owned[0], id_of(*docs[0]));
+  EXPECT_EQ(owned[3], id_of(model.named(Types::PartUsage, "x")));
+  // Keys stand in the catalogue's order.
+  std::vector<std::string> keys;
+  for (const auto& member : record) keys.emplace_back(member.key());
+  const auto at = [&](std::string_view key) { return std::ranges::find(keys, key) - keys.begin(); };
+  EXPECT_LT(at("documentation"), at("ownedElement"));
+  EXPECT_LT(at("ownedElement"), at("ownedRelationship"));
+  EXPECT_LT(at("ownedRelationship"), at("textualRepresentation"));
+}
+
+// A dependency's owned elements are in its owner's "ownedElement" like any
+// other; an annotation of a relationship is listed but what it owns is not.
+TEST(SerdeCollectors, OwnedElementFollowsTheCompositeLists) {
+  const Text model(R"(package P {
+    part def A;
+    part def B;
+    dependency d from A to B;
+    comment about A /* c */
+  })");
+  const boost::json::value value = write_derived(model.document->root_namespace());
+  expect_structure(value);
+  const Element& p = model.named(Types::Package, "P");
+  const std::vector<std::string> owned = ids(record_of(value, p), "ownedElement");
+  for (const Types kind : {Types::PartDefinition, Types::Dependency, Types::Comment}) {
+    for (const Element* e : model.all(kind)) {
+      EXPECT_NE(std::ranges::find(owned, id_of(*e)), owned.end()) << type_name(kind);
+    }
+  }
+}
+
+TEST(SerdeCollectors, ImpliedRelationshipsOnlyWithIncludeImplied) {
+  testing::Builder model;
+  Namespace& root = model.document->root_namespace();
+  auto& a = model.member<PartDefinition>(root, "A");
+  auto& b = model.member<PartDefinition>(root, "B");
+  Element& implied = model.specialize(b, a, Types::Subclassification, true);
+  SerializationOptions options;
+  options.include_derived = true;
+  for (const bool include : {false, true}) {
+    options.include_implied = include;
+    JsonStringWriter writer;
+    ASSERT_EQ(serialize(root, writer, options), "");
+    const boost::json::value value = parse_json(writer.result());
+    expect_structure(value);
+    const std::vector<std::string> owned = ids(record_of(value, b), "ownedRelationship");
+    EXPECT_EQ(std::ranges::find(owned, id_of(implied)) != owned.end(), include);
+  }
+}
+
+// A Fail error inside a list leaves the scratch list empty, and the next run
+// writes no stray elements.
+TEST(SerdeCollectors, AFailInsideAListLeavesTheScratchListEmpty) {
+  testing::Builder model;
+  Namespace& root = model.document->root_namespace();
+  auto& a = model.member<PartDefinition>(root, "A");
+  auto& x = model.member<PartUsage>(a, "x");
+  SerializerState state;
+  JsonStringWriter writer;
+  SerializationOptions options;
+  options.fail_action = FailAction::Fail;
+  Accepter accepter(state, writer, options, nullptr);
+  // A required key whose list is empty: "ownedRelationship" made required.
+  AttributeKey required = *find_writer_key(*writer_of(Types::PartDefinition), "ownedRelationship");
+  required.optional = false;
+  state.scratch.push_back(&a);  // garbage a careless collector might leave
+  EXPECT_THROW(
+      {
+        ScratchList scratch(accepter);
+        accepter.write_reference_list(a, required, scratch.elements());
+      },
+      SerializationError);
+  EXPECT_TRUE(state.scratch.empty());
+  EXPECT_GT(state.scratch.capacity(), 0U) << "the list keeps its memory";
+
+  // The generic collectors: an empty walk under Fail throws and leaves the
+  // list empty; a non-empty one writes the walk's pairs.
+  EXPECT_THROW(write_related(accepter, a, required, a.documentation()), SerializationError);
+  EXPECT_TRUE(state.scratch.empty());
+  writer.clear();
+  write_relationships(accepter, a, required, a.owned_relationships());
+  EXPECT_TRUE(state.scratch.empty());
+  const std::string text(writer.partial_result());
+  EXPECT_EQ(text, ",\n    \"ownedRelationship\": [\n      { \"@id\": \"" + id_of(*x.parent_element()) +
+                      "\" }\n    ]");
+}
+
+TEST(SerdeCollectors, AWarmRunWithEveryOptionAllocatesOnlyOutputGrowth) {
+  const Text model(R"(package P {
+    part def A { doc /* d */ part x; }
+    part def B :> A;
+  })");
+  const Element& root = model.document->root_namespace();
+  Serializer serializer;
+  JsonStringWriter writer;
+  SerializationOptions options;
+  options.include_derived = options.include_default = options.include_optional = options.include_implied =
+      options.include_redefined = true;
+  ASSERT_EQ(serializer.accept(root, writer, options), "");
+  const std::string first(writer.result());
+  const std::size_t allocations = testing::allocations_during([&] {
+    EXPECT_EQ(serializer.accept(root, writer, options), "");
+  });
+  EXPECT_EQ(writer.result(), first);
+  EXPECT_EQ(allocations, 0U);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::serde_test
