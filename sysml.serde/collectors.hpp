@@ -13,6 +13,8 @@
 #include <memory_resource>
 #include <vector>
 
+#include "sysml.model/kind_set.hpp"
+#include "sysml.model/types_view.hpp"
 #include "sysml.model/visit.hpp"
 #include "sysml.serde/serializer.hpp"
 
@@ -49,6 +51,36 @@ void write_relationships(Accepter& accepter, const Element& element, const Attri
   ScratchList scratch(accepter);
   list.include_implied = accepter.options().include_implied;
   for_each(list, [&scratch](R& relationship, E&) { scratch.push(relationship); });
+  accepter.write_reference_list(element, key, scratch.elements());
+}
+
+/// Pushes the types of `typed`'s type stream (typings and conjugated port
+/// typings, followed through subsettings, redefinitions and chains; each
+/// type once) whose kind is in `kinds`, in stream order. Implied
+/// relationships are followed only with `follow_implied`.
+void push_types(ScratchList& scratch, const Element& typed, const KindSet& kinds, bool follow_implied);
+
+/// A type list ("type", "definition", "behavior", ...): the view's element's
+/// type stream kept to the view's kinds, implied typings only with
+/// include_implied.
+void write_types(Accepter& accepter, const Element& element, const AttributeKey& key, const TypesView& view);
+
+/// "featuringType": the feature's featuring types in stream order, implied
+/// featurings only with include_implied; nothing for an element that is no
+/// feature.
+void write_featuring_types(Accepter& accepter, const Element& element, const AttributeKey& key);
+
+/// The feature-types projection ("relatedType", "targetType"): for each
+/// feature the walk keeps, all its types. A feature's stream always follows
+/// implied typings (the type a feature has, whatever the run writes); the
+/// walk over the features leaves out implied memberships unless
+/// include_implied. A type shared by two features is pushed once per feature.
+template <typename R, typename E, typename Filter>
+void write_feature_types(Accepter& accepter, const Element& element, const AttributeKey& key,
+                         Visitable<R, E, Filter> features) {
+  ScratchList scratch(accepter);
+  features.include_implied = accepter.options().include_implied;
+  for_each(features, [&scratch](R&, E& feature) { push_types(scratch, feature, KindSet::all(), true); });
   accepter.write_reference_list(element, key, scratch.elements());
 }
 

@@ -180,6 +180,129 @@ TEST(SerdeCollectors, AFailInsideAListLeavesTheScratchListEmpty) {
                       "\" }\n    ]");
 }
 
+// Runs one collector outside a run and answers the ids it wrote.
+template <typename F>
+std::vector<std::string> collected(bool include_implied, F&& collect) {
+  SerializerState state;
+  JsonStringWriter writer;
+  SerializationOptions options;
+  options.include_implied = include_implied;
+  options.include_optional = true;
+  Accepter accepter(state, writer, options, nullptr);
+  collect(accepter);
+  EXPECT_TRUE(state.scratch.empty());
+  std::vector<std::string> out;
+  const std::string text(writer.partial_result());
+  for (std::size_t at = text.find("\"@id\": \""); at != std::string::npos; at = text.find("\"@id\": \"", at + 1)) {
+    out.push_back(text.substr(at + 8, 36));
+  }
+  return out;
+}
+
+const AttributeKey& key_of(Types kind, std::string_view name) {
+  const AttributeKey* key = find_writer_key(*writer_of(kind), name);
+  EXPECT_NE(key, nullptr) << name;
+  return *key;
+}
+
+TEST(SerdeCollectors, TypesFollowImpliedTypingsOnlyWithIncludeImplied) {
+  testing::Builder b;
+  auto& a = b.named<Classifier>("A");
+  auto& c = b.named<Classifier>("C");
+  auto& f = b.named<Feature>("f");
+  (void)b.specialize(f, a, Types::FeatureTyping);
+  (void)b.specialize(f, c, Types::FeatureTyping, true);
+  const AttributeKey& type = key_of(Types::Feature, "type");
+  const TypesView view{&f, KindSet::all()};
+  EXPECT_EQ(collected(false, [&](Accepter& acc) { write_types(acc, f, type, view); }),
+            std::vector<std::string>{id_of(a)});
+  EXPECT_EQ(collected(true, [&](Accepter& acc) { write_types(acc, f, type, view); }),
+            (std::vector<std::string>{id_of(a), id_of(c)}));
+  // Kept to a kind set: no classifier is a class.
+  EXPECT_TRUE(collected(true, [&](Accepter& acc) {
+                write_types(acc, f, type, TypesView{&f, class_kinds::Class});
+              }).empty());
+}
+
+// "relatedType" follows implied typings even with include_implied off,
+// unlike "type"; "targetType" leaves out the first end.
+TEST(SerdeCollectors, FeatureTypesOfAssociationEnds) {
+  testing::Builder b;
+  auto& two = b.named<Association>("Two");
+  auto& a = b.named<Classifier>("A");
+  auto& bt = b.named<Classifier>("B");
+  auto& ct = b.named<Classifier>("C");
+  auto& end_a = b.feature<Feature>(two, "a", Types::EndFeatureMembership);
+  auto& end_b = b.feature<Feature>(two, "b", Types::EndFeatureMembership);
+  auto& end_c = b.feature<Feature>(two, "c", Types::EndFeatureMembership);
+  (void)b.specialize(end_a, a, Types::FeatureTyping);
+  (void)b.specialize(end_b, bt, Types::FeatureTyping);
+  (void)b.specialize(end_c, ct, Types::FeatureTyping, true);
+  const AttributeKey& related = key_of(Types::Association, "relatedType");
+  const AttributeKey& target = key_of(Types::Association, "targetType");
+  const AttributeKey& target_list = key_of(Types::Association, "target");
+  EXPECT_EQ(collected(false, [&](Accepter& acc) {
+              write_feature_types(acc, two, related, AssociationMixin::related_types(two));
+            }),
+            (std::vector<std::string>{id_of(a), id_of(bt), id_of(ct)}));
+  EXPECT_EQ(collected(false, [&](Accepter& acc) {
+              write_feature_types(acc, two, target, AssociationMixin::target_types(two));
+            }),
+            (std::vector<std::string>{id_of(bt), id_of(ct)}));
+  EXPECT_EQ(collected(false, [&](Accepter& acc) {
+              write_related(acc, two, target_list, AssociationMixin::targets(two));
+            }),
+            (std::vector<std::string>{id_of(end_b), id_of(end_c)}));
+  // The end's own "type" leaves the implied typing out.
+  EXPECT_TRUE(collected(false, [&](Accepter& acc) {
+                write_types(acc, end_c, key_of(Types::Feature, "type"), TypesView{&end_c, KindSet::all()});
+              }).empty());
+}
+
+TEST(SerdeCollectors, FeaturingTypes) {
+  testing::Builder b;
+  auto& t1 = b.named<Classifier>("T1");
+  auto& t2 = b.named<Classifier>("T2");
+  auto& f = b.named<Feature>("f");
+  (void)b.featured_by(f, t1);
+  (void)b.featured_by(f, t2, true);
+  const AttributeKey& key = key_of(Types::Feature, "featuringType");
+  EXPECT_EQ(collected(false, [&](Accepter& acc) { write_featuring_types(acc, f, key); }),
+            std::vector<std::string>{id_of(t1)});
+  EXPECT_EQ(collected(true, [&](Accepter& acc) { write_featuring_types(acc, f, key); }),
+            (std::vector<std::string>{id_of(t1), id_of(t2)}));
+  EXPECT_TRUE(collected(true, [&](Accepter& acc) { write_featuring_types(acc, t1, key); }).empty());
+}
+
+// A 10,000-long specialisation chain: the type stream needs no call stack.
+TEST(SerdeCollectors, ALongChainOfTypesWithoutStackGrowth) {
+  testing::Builder b;
+  std::vector<Feature*> chain;
+  for (int i = 0; i < 10000; ++i) chain.push_back(&b.named<Feature>("f"));
+  auto& top = b.named<Classifier>("T");
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) (void)b.specialize(*chain[i], *chain[i + 1], Types::Subsetting);
+  (void)b.specialize(*chain.back(), top, Types::FeatureTyping);
+  const std::vector<std::string> types = collected(false, [&](Accepter& acc) {
+    write_types(acc, *chain.front(), key_of(Types::Feature, "type"), TypesView{chain.front(), KindSet::all()});
+  });
+  EXPECT_EQ(types, std::vector<std::string>{id_of(top)});
+}
+
+// A specialisation cycle ends.
+TEST(SerdeCollectors, CyclesEnd) {
+  testing::Builder b;
+  auto& a = b.named<Feature>("a");
+  auto& c = b.named<Feature>("c");
+  auto& t = b.named<Classifier>("T");
+  (void)b.specialize(a, c, Types::Subsetting);
+  (void)b.specialize(c, a, Types::Subsetting);
+  (void)b.specialize(c, t, Types::FeatureTyping);
+  EXPECT_EQ(collected(false, [&](Accepter& acc) {
+              write_types(acc, a, key_of(Types::Feature, "type"), TypesView{&a, KindSet::all()});
+            }),
+            std::vector<std::string>{id_of(t)});
+}
+
 TEST(SerdeCollectors, AWarmRunWithEveryOptionAllocatesOnlyOutputGrowth) {
   const Text model(R"(package P {
     part def A { doc /* d */ part x; }
