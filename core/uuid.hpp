@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 #include <boost/uuid/detail/sha1.hpp>
@@ -18,31 +17,10 @@ namespace vorlan {
 
 using UUID = boost::uuids::uuid;
 
-namespace detail {
-/// The two lower-case hexadecimal digits of every byte value.
-inline constexpr std::array<char, 512> hex_byte_pairs = [] {
-  constexpr char digits[] = "0123456789abcdef";
-  std::array<char, 512> pairs{};
-  for (std::size_t b = 0; b < 256; ++b) {
-    pairs[2 * b] = digits[b >> 4];
-    pairs[2 * b + 1] = digits[b & 0xF];
-  }
-  return pairs;
-}();
-}  // namespace detail
-
-/// The 36-character text of a UUID, without allocation: Boost's text form
-/// (8-4-4-4-12 lower-case digits), one table lookup per byte, since writers
-/// of large models print one per element and reference.
+/// The 36-character text of a UUID, without allocation.
 [[nodiscard]] inline std::array<char, 36> uuid_chars(const UUID& id) noexcept {
-  constexpr std::size_t offsets[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-  std::array<char, 36> out;
-  out[8] = out[13] = out[18] = out[23] = '-';
-  for (std::size_t i = 0; i < 16; ++i) {
-    const char* pair = detail::hex_byte_pairs.data() + 2 * static_cast<std::size_t>(id.data[i]);
-    out[offsets[i]] = pair[0];
-    out[offsets[i] + 1] = pair[1];
-  }
+  std::array<char, 36> out{};
+  boost::uuids::to_chars(id, out.data(), out.data() + out.size());
   return out;
 }
 

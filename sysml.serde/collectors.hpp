@@ -35,6 +35,21 @@ class ScratchList {
   std::pmr::vector<const Element*>& list_;
 };
 
+/// Empties the run's text scratch list when the collector leaves.
+class ScratchTexts {
+ public:
+  explicit ScratchTexts(Accepter& accepter) noexcept : list_(accepter.state().scratch_texts) { list_.clear(); }
+  ScratchTexts(const ScratchTexts&) = delete;
+  ScratchTexts& operator=(const ScratchTexts&) = delete;
+  ~ScratchTexts() { list_.clear(); }
+
+  void push(std::string_view text) { list_.push_back(text); }
+  [[nodiscard]] std::span<const std::string_view> texts() const noexcept { return {list_.data(), list_.size()}; }
+
+ private:
+  std::pmr::vector<std::string_view>& list_;
+};
+
 /// The related element of each pair the walk keeps.
 template <typename R, typename E, typename Filter>
 void write_related(Accepter& accepter, const Element& element, const AttributeKey& key, Visitable<R, E, Filter> list) {
@@ -69,6 +84,19 @@ void write_types(Accepter& accepter, const Element& element, const AttributeKey&
 /// featurings only with include_implied; nothing for an element that is no
 /// feature.
 void write_featuring_types(Accepter& accepter, const Element& element, const AttributeKey& key);
+
+/// A list of texts ("text" of requirements): the body of each documentation
+/// the walk reaches, in order. No documentation is left out as implied. An
+/// empty list is written only with include_optional (the key is optional).
+void write_text_list(Accepter& accepter, const Element& element, const AttributeKey& key,
+                     Visitable<const Relationship, const Documentation> documentation);
+
+/// "viewpointStakeholder": for each concern the viewpoint frames (implied
+/// framings only with include_implied), the concern's stakeholder
+/// parameters, inherited ones included, in the concern's order (implied
+/// stakeholder memberships only with include_implied). A stakeholder of two
+/// concerns is listed twice.
+void write_viewpoint_stakeholders(Accepter& accepter, const Element& element, const AttributeKey& key);
 
 /// The feature-types projection ("relatedType", "targetType"): for each
 /// feature the walk keeps, all its types. A feature's stream always follows

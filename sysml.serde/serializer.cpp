@@ -149,7 +149,7 @@ const detail::Id& SerializerState::element_entry(const Element& element) {
 void SerializerState::reset_run() noexcept {
   stack.clear();
   scratch.clear();
-  scratch_strings.clear();
+  scratch_texts.clear();
   queue.clear();
   children.clear();
   name_buffer.clear();

@@ -155,7 +155,9 @@ class SerializerState {
   bool error = false;
   std::pmr::vector<TraversalEntry> stack{&pool};
   std::pmr::vector<const Element*> scratch{&pool};
-  std::pmr::vector<std::pmr::string> scratch_strings{&pool};
+  // Texts of one string list: views into the model's own texts, which the
+  // model keeps unchanged during a run.
+  std::pmr::vector<std::string_view> scratch_texts{&pool};
   std::pmr::vector<PendingAttribute> queue{&pool};
   fmt::basic_memory_buffer<char, 500> name_buffer;
   boost::unordered_flat_map<const Element*, detail::Id, detail::AddressMix, std::equal_to<>,

@@ -303,6 +303,58 @@ TEST(SerdeCollectors, CyclesEnd) {
             std::vector<std::string>{id_of(t)});
 }
 
+TEST(SerdeCollectors, RequirementTextsInOrder) {
+  const Text model(R"(package P {
+    requirement def R {
+      doc /* one */
+      doc /* two */
+    }
+    requirement def Empty;
+  })");
+  const Element& r = model.named(Types::RequirementDefinition, "R");
+  const AttributeKey& key = key_of(Types::RequirementDefinition, "text");
+  SerializerState state;
+  JsonStringWriter writer;
+  SerializationOptions options;
+  Accepter accepter(state, writer, options, nullptr);
+  write_text_list(accepter, r, key, RequirementMixin::texts(r));
+  EXPECT_TRUE(state.scratch_texts.empty());
+  const std::vector<Element*> docs = model.all(Types::Documentation);
+  ASSERT_EQ(docs.size(), 2U);
+  const auto body = [](const Element* e) { return std::string(static_cast<const Comment*>(e)->body()); };
+  const boost::json::value texts =
+      parse_json(fmt::format("{{{}}}", std::string_view(writer.partial_result()).substr(1)));
+  EXPECT_EQ(str(texts.as_object().at("text").as_array()[0]), body(docs[0]));
+  EXPECT_EQ(str(texts.as_object().at("text").as_array()[1]), body(docs[1]));
+  // No documentation: nothing, or [] with include_optional.
+  writer.clear();
+  const Element& empty = model.named(Types::RequirementDefinition, "Empty");
+  write_text_list(accepter, empty, key, RequirementMixin::texts(empty));
+  EXPECT_EQ(writer.partial_result(), "");
+}
+
+TEST(SerdeCollectors, ViewpointStakeholdersConcernByConcern) {
+  const Text model(R"(package P {
+    part def S;
+    viewpoint def V {
+      frame concern c1 {
+        stakeholder s1 : S;
+        stakeholder s2 : S;
+      }
+      frame concern c2 {
+        stakeholder s3 : S;
+      }
+    }
+  })");
+  const Element& v = model.named(Types::ViewpointDefinition, "V");
+  const AttributeKey& key = key_of(Types::ViewpointDefinition, "viewpointStakeholder");
+  const std::vector<std::string> written =
+      collected(false, [&](Accepter& acc) { write_viewpoint_stakeholders(acc, v, key); });
+  EXPECT_EQ(written, (std::vector<std::string>{id_of(model.named(Types::PartUsage, "s1")),
+                                               id_of(model.named(Types::PartUsage, "s2")),
+                                               id_of(model.named(Types::PartUsage, "s3"))}));
+}
+
 TEST(SerdeCollectors, AWarmRunWithEveryOptionAllocatesOnlyOutputGrowth) {
   const Text model(R"(package P {
     part def A { doc /* d */ part x; }
