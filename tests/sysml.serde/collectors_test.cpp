@@ -334,25 +334,24 @@ TEST(SerdeCollectors, RequirementTextsInOrder) {
 }
 
 TEST(SerdeCollectors, ViewpointStakeholdersConcernByConcern) {
-  const Text model(R"(package P {
-    part def S;
-    viewpoint def V {
-      frame concern c1 {
-        stakeholder s1 : S;
-        stakeholder s2 : S;
-      }
-      frame concern c2 {
-        stakeholder s3 : S;
-      }
-    }
-  })");
-  const Element& v = model.named(Types::ViewpointDefinition, "V");
+  testing::Builder b;
+  auto& v = b.named<ViewpointDefinition>("V");
+  auto& c1 = b.member<ConcernUsage>(v, "c1", Types::FramedConcernMembership);
+  auto& c2 = b.member<ConcernUsage>(v, "c2", Types::FramedConcernMembership);
+  auto& s1 = b.member<PartUsage>(c1, "s1", Types::StakeholderMembership);
+  auto& s2 = b.member<PartUsage>(c1, "s2", Types::StakeholderMembership);
+  auto& s3 = b.member<PartUsage>(c2, "s3", Types::StakeholderMembership);
+  // An implied stakeholder membership and an implied framing.
+  auto& hidden = b.member<PartUsage>(c2, "h", Types::StakeholderMembership);
+  hidden.parent_element()->set_implied(true);
+  auto& c3 = b.member<ConcernUsage>(v, "c3", Types::FramedConcernMembership);
+  c3.parent_element()->set_implied(true);
+  auto& s4 = b.member<PartUsage>(c3, "s4", Types::StakeholderMembership);
   const AttributeKey& key = key_of(Types::ViewpointDefinition, "viewpointStakeholder");
-  const std::vector<std::string> written =
-      collected(false, [&](Accepter& acc) { write_viewpoint_stakeholders(acc, v, key); });
-  EXPECT_EQ(written, (std::vector<std::string>{id_of(model.named(Types::PartUsage, "s1")),
-                                               id_of(model.named(Types::PartUsage, "s2")),
-                                               id_of(model.named(Types::PartUsage, "s3"))}));
+  EXPECT_EQ(collected(false, [&](Accepter& acc) { write_viewpoint_stakeholders(acc, v, key); }),
+            (std::vector<std::string>{id_of(s1), id_of(s2), id_of(s3)}));
+  EXPECT_EQ(collected(true, [&](Accepter& acc) { write_viewpoint_stakeholders(acc, v, key); }),
+            (std::vector<std::string>{id_of(s1), id_of(s2), id_of(s3), id_of(hidden), id_of(s4)}));
 }
 
 TEST(SerdeCollectors, AWarmRunWithEveryOptionAllocatesOnlyOutputGrowth) {
