@@ -59,7 +59,9 @@ std::span<const Expression* const> ArgumentCollector::collect_named(const Type& 
     if (!known) named_.emplace_back(*name, value);
   };
   for_each_in_feature(*source, [&](const Feature& feature) {
-    if (feature.direction() != FeatureDirectionKind::In) return true;
+    // Unlinked named arguments carry no direction yet; they count as `in`.
+    const auto direction = feature.direction();
+    if (direction && *direction != FeatureDirectionKind::In) return true;
     const Element* redefinition = first_redefinition(feature);
     if (redefinition == nullptr || redefinition->is_implied()) return false;
     const Expression* value = argument_value(feature);
