@@ -535,12 +535,14 @@ void Internal::compile_invocation(const InstantiationExpression& expression) {
   if (type == nullptr) type = type_element_of(expression);
   std::optional<BuiltinFunctionID> builtin;
   if (type != nullptr && !is_placeholder(*type)) builtin = find_builtin_function(*type);
-  const bool callable = type != nullptr && !is_placeholder(*type) &&
-                        (builtin ? s.builtin_functions && builtin_function_evaluator(*builtin).has_value()
-                                 : s.user_functions);
-  if (!callable) {
+  const bool callable =
+      type != nullptr && !is_placeholder(*type) && (builtin ? s.builtin_functions : s.user_functions);
+  const auto unknown = [&] {
     report(DiagnosticSeverity::Error, "reference-error", &expression, "Cannot call an unknown {}",
            constructor ? "constructor" : "function");
+  };
+  if (!callable) {
+    unknown();
     return;
   }
   if (builtin) {
@@ -552,6 +554,12 @@ void Internal::compile_invocation(const InstantiationExpression& expression) {
     if (n > arity || n < required) {
       report(DiagnosticSeverity::Error, "type-error", &expression, "Too {} arguments for {}, expected {} but got {}",
              n > arity ? "many" : "few", builtin_function_name(*builtin), format_argument_bounds(required, arity), n);
+      return;
+    }
+    // A row whose body is not written yet is refused like a switched-off
+    // built-in, after the count check that needs only its signature.
+    if (!builtin_function_evaluator(*builtin)) {
+      unknown();
       return;
     }
     // The arguments are read from the collector before anything else can
