@@ -42,11 +42,14 @@ void for_each_argument(const InstantiationExpression& expression, F&& f) {
   if (holder == nullptr || !class_kinds::Namespace.contains(holder->type_id())) holder = &expression;
   const GenericRelatedElements& rows = static_cast<const Namespace&>(*holder).children_list();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!class_kinds::FeatureMembership.contains(rows.relationship_kinds()[i])) continue;
+    const Types relationship = rows.relationship_kinds()[i];
+    if (!class_kinds::FeatureMembership.contains(relationship)) continue;
     const Element* member = rows.elements()[i];
     if (member == nullptr || !class_kinds::Feature.contains(member->type_id())) continue;
     const auto& feature = static_cast<const Feature&>(*member);
-    if (!is_argument_feature(feature)) continue;
+    // A parameter membership imposes `in`; only other memberships need the
+    // (derived) direction.
+    if (relationship != Types::ParameterMembership && !is_argument_feature(feature)) continue;
     if (const Expression* value = argument_value(feature)) f(*value);
   }
 }
