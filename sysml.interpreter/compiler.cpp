@@ -983,6 +983,44 @@ std::optional<Value> Compiler::evaluate(const Element& entry, const EvaluationOp
   return constant_of(*result);
 }
 
+std::optional<Value> Compiler::evaluate_filter(const Element& target, const FilterOptions& options,
+                                              Reporter reporter) {
+  if (options.filter == nullptr) return std::nullopt;
+  detail::CompilerState& s = *state_;
+  s.metadata_scratch.clear();
+  collect_owned_metadata_to(s.metadata_scratch, target);
+  Value self(std::move(s.metadata_scratch));
+  EvaluationOptions run_options;
+  run_options.stdlib = options.stdlib;
+  run_options.report_element = options.filter;
+  run_options.user_functions = options.functions;
+  run_options.builtin_functions = options.functions;
+  NullCodegen codegen;
+  detail::Internal internal(s);
+  std::optional<CompilerValue> result =
+      internal.run(codegen, *options.filter, run_options, reporter, true, &self, EvaluationMode::Filter);
+  // Keep the scratch storage for the next run.
+  s.metadata_scratch = take_array(self);
+  s.metadata_scratch.clear();
+  if (!result) return std::nullopt;
+  if (!is_value(*result)) {
+    internal.report(DiagnosticSeverity::Error, "internal", internal.top_element(), "Internal error: {}",
+                    "the evaluation ended on a run-time operand");
+    return std::nullopt;
+  }
+  return constant_of(*result);
+}
+
+bool Compiler::passes_filters(const Element& target, std::span<const Element* const> filters,
+                              const stdlib::Cached* stdlib) {
+  for (const Element* filter : filters) {
+    if (filter == nullptr) continue;
+    const std::optional<Value> value = evaluate_filter(target, FilterOptions{filter, stdlib, false}, Reporter());
+    if (value && !is_truthy(*value)) return false;
+  }
+  return true;
+}
+
 namespace {
 Compiler::Reporter collector_for(CompilationReport& report, auto& storage) {
   storage = [&report](std::span<const Element* const>, DiagnosticArgs&& args, fmt::string_view format,
@@ -998,6 +1036,15 @@ EvaluationResult Compiler::evaluate(const Element& entry, const EvaluationOption
   EvaluationResult result{std::nullopt, CompilationReport{false, std::pmr::vector<Diagnostic>(resource)}};
   std::function<void(std::span<const Element* const>, DiagnosticArgs&&, fmt::string_view, fmt::format_args)> sink;
   result.value = evaluate(entry, options, collector_for(result.report, sink));
+  result.report.fatal = !result.value.has_value();
+  return result;
+}
+
+EvaluationResult Compiler::evaluate_filter(const Element& target, const FilterOptions& options,
+                                           std::pmr::memory_resource* resource) {
+  EvaluationResult result{std::nullopt, CompilationReport{false, std::pmr::vector<Diagnostic>(resource)}};
+  std::function<void(std::span<const Element* const>, DiagnosticArgs&&, fmt::string_view, fmt::format_args)> sink;
+  result.value = evaluate_filter(target, options, collector_for(result.report, sink));
   result.report.fatal = !result.value.has_value();
   return result;
 }

@@ -70,6 +70,14 @@ struct EvaluationOptions {
   bool builtin_functions = true;
 };
 
+/// What a filter run receives: the filter condition, the library cache and
+/// whether functions (user-defined and built-in) are evaluated.
+struct FilterOptions {
+  const Element* filter = nullptr;
+  const stdlib::Cached* stdlib = nullptr;
+  bool functions = false;
+};
+
 struct CompilationReport {
   /// The run produced no result.
   bool fatal = false;
@@ -111,6 +119,18 @@ class Compiler {
   /// The same, collecting the diagnostics into a report on `resource`.
   EvaluationResult evaluate(const Element& entry, const EvaluationOptions& options,
                             std::pmr::memory_resource* resource = std::pmr::get_default_resource());
+
+  /// Evaluates an import filter condition on `target`: `self` is the
+  /// target's owned metadata (null, one value or a sequence), the run is in
+  /// filter mode and its diagnostics are located at the filter.
+  std::optional<Value> evaluate_filter(const Element& target, const FilterOptions& options, Reporter reporter);
+  EvaluationResult evaluate_filter(const Element& target, const FilterOptions& options,
+                                   std::pmr::memory_resource* resource);
+  /// False as soon as one filter evaluates to a value that is not truthy;
+  /// a filter that yields no value does not fail the test. Diagnostics are
+  /// dropped; functions are not evaluated.
+  bool passes_filters(const Element& target, std::span<const Element* const> filters,
+                      const stdlib::Cached* stdlib = nullptr);
 
   /// Compiles with the caller's generator: true when it received a
   /// complete function; on failure the function is discarded.

@@ -227,6 +227,8 @@ struct CompilerState {
   boost::container::small_vector<const Expression*, 8> operator_arguments;
   ArgumentCollector collector;
   CompilerValue filter_self{std::in_place_index<1>};
+  /// A filter run's metadata values; its storage is reused from run to run.
+  std::vector<Scalar> metadata_scratch;
 };
 
 }  // namespace detail

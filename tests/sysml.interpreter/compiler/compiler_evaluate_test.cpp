@@ -184,3 +184,37 @@ TEST(CompilerTruthiness, IsTruthy) {
 
 }  // namespace
 }  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+TEST(CompilerFilter, EvaluatesConditionsOnTheTarget) {
+  const Model model = build(
+      "package T { part p; attribute f0 = 0; attribute fs = \"\"; attribute ft = true; attribute fe = 1 / 0;"
+      " attribute fsum = 1 + 1; }");
+  const auto filter = [&](std::string_view name) -> const Element* {
+    return model.named<Feature>(name).feature_value_expression();
+  };
+  const Element& p = model.named<Element>("p");
+  Compiler compiler;
+  const EvaluationResult sum = compiler.evaluate_filter(p, FilterOptions{filter("fsum"), nullptr, false},
+                                                        std::pmr::get_default_resource());
+  ASSERT_TRUE(sum.value.has_value());
+  EXPECT_EQ(*sum.value, Value(2));
+  EXPECT_FALSE(sum.report.fatal);
+  const EvaluationResult failed = compiler.evaluate_filter(p, FilterOptions{filter("fe"), nullptr, false},
+                                                           std::pmr::get_default_resource());
+  EXPECT_TRUE(failed.report.fatal);
+  EXPECT_EQ(failed.report.diagnostics.size(), 1u);
+
+  const std::vector<const Element*> pass{filter("fe"), filter("ft")};
+  EXPECT_TRUE(compiler.passes_filters(p, pass));
+  const std::vector<const Element*> zero{filter("ft"), filter("f0")};
+  EXPECT_FALSE(compiler.passes_filters(p, zero));
+  const std::vector<const Element*> empty_string{filter("fs")};
+  EXPECT_FALSE(compiler.passes_filters(p, empty_string));
+  EXPECT_TRUE(compiler.passes_filters(p, {}));
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
