@@ -44,13 +44,19 @@ void for_each_argument(const InstantiationExpression& expression, F&& f) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Types relationship = rows.relationship_kinds()[i];
     if (!class_kinds::FeatureMembership.contains(relationship)) continue;
+    // The row's kind column answers without touching the element.
     const Element* member = rows.elements()[i];
-    if (member == nullptr || !class_kinds::Feature.contains(member->type_id())) continue;
+    const Types member_kind = rows.element_kinds()[i];
+    if (member == nullptr || !class_kinds::Feature.contains(member_kind)) continue;
     const auto& feature = static_cast<const Feature&>(*member);
     // A parameter membership imposes `in`; only other memberships need the
     // (derived) direction.
     if (relationship != Types::ParameterMembership && !is_argument_feature(feature)) continue;
-    if (const Expression* value = argument_value(feature)) f(*value);
+    if (class_kinds::Expression.contains(member_kind)) {
+      f(static_cast<const Expression&>(feature));
+    } else if (const Expression* value = feature.feature_value_expression()) {
+      f(*value);
+    }
   }
 }
 
