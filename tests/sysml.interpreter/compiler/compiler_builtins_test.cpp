@@ -66,6 +66,9 @@ TEST(CompilerBuiltins, RecognitionByName) {
   }
   EXPECT_FALSE(find_builtin_function("CollectionFunctions", "size").has_value());
   EXPECT_FALSE(find_builtin_function("P", "Size").has_value());
+  // "fvJiJR" shares the 32-bit hash of "size": the name decides.
+  EXPECT_EQ(builtin_name_hash("fvJiJR"), builtin_name_hash("size"));
+  EXPECT_FALSE(find_builtin_function("P", "fvJiJR").has_value());
   EXPECT_FALSE(find_builtin_function("P", "").has_value());
   EXPECT_EQ(find_builtin_constant("pi"), std::optional<BuiltinConstantID>(0));
   EXPECT_FALSE(find_builtin_constant("Pi").has_value());
