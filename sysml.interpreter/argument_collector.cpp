@@ -11,12 +11,17 @@ namespace vorlan::sysml::vm {
 
 namespace {
 
-const Element* first_redefinition(const Feature& feature) {
+struct Redefinition {
+  const Element* relationship = nullptr;
+  const Element* target = nullptr;
+};
+
+Redefinition first_redefinition(const Feature& feature) {
   const GenericRelatedElements& rows = feature.heritage_list();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows.relationship_kinds()[i] == Types::Redefinition) return rows.relationships()[i];
+    if (rows.relationship_kinds()[i] == Types::Redefinition) return {rows.relationships()[i], rows.elements()[i]};
   }
-  return nullptr;
+  return {};
 }
 
 // The feature members of a namespace with a direction admitting `in`.
@@ -62,11 +67,15 @@ std::span<const Expression* const> ArgumentCollector::collect_named(const Type& 
     // Unlinked named arguments carry no direction yet; they count as `in`.
     const auto direction = feature.direction();
     if (direction && *direction != FeatureDirectionKind::In) return true;
-    const Element* redefinition = first_redefinition(feature);
-    if (redefinition == nullptr || redefinition->is_implied()) return false;
+    const Redefinition redefinition = first_redefinition(feature);
+    if (redefinition.relationship == nullptr || redefinition.relationship->is_implied()) return false;
     const Expression* value = argument_value(feature);
-    remember(feature.name(), value);
-    remember(feature.short_name(), value);
+    // A named argument written `name = value` declares no name of its own:
+    // it goes by the name of the parameter it redefines.
+    const Element* named = &feature;
+    if (!feature.name() && !feature.short_name() && redefinition.target != nullptr) named = redefinition.target;
+    remember(named->name(), value);
+    remember(named->short_name(), value);
     ++remaining;
     return true;
   });

@@ -195,3 +195,40 @@ TEST(CompilerBuiltins, LibraryPiAndProjectPi) {
 
 }  // namespace
 }  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+TEST(CompilerBuiltins, OperatorNamedLibraryFunctions) {
+  const Model naturals = build(library_text("NaturalFunctions.kerml"), true);
+  make_library(naturals);
+  Element& plus = naturals.named<Element>("+");
+  Model model = build("package T { attribute x = NaturalFunctions::'+'(1, 2); attribute y = NaturalFunctions::'+'(y = 2); }");
+  const auto invocations = model.all(Types::InvocationExpression);
+  ASSERT_EQ(invocations.size(), 2u);
+  for (Element* invocation : invocations) {
+    link_membership(static_cast<InvocationExpression*>(invocation)->instantiated_type_membership(), plus);
+  }
+  // The named argument redefines the function's second parameter.
+  const auto& plus_rows = static_cast<const Type&>(plus).children_list();
+  Element* second = nullptr;
+  for (std::size_t i = 0, seen = 0; i < plus_rows.size(); ++i) {
+    if (plus_rows.elements()[i] != nullptr && class_kinds::Feature.contains(plus_rows.elements()[i]->type_id()) &&
+        plus_rows.relationship_kinds()[i] != Types::ReturnParameterMembership && seen++ == 1) {
+      second = plus_rows.elements()[i];
+    }
+  }
+  ASSERT_NE(second, nullptr);
+  for (Element* argument : static_cast<const Namespace&>(*invocations[1]).children_list().elements()) {
+    if (argument != nullptr && argument->type_id() == Types::Feature) {
+      query_test::link(*argument, Types::Redefinition, *second);
+    }
+  }
+  Compiler compiler;
+  EXPECT_EQ(evaluate(compiler, model.named<Feature>("x")).text(), "3");
+  EXPECT_EQ(evaluate(compiler, model.named<Feature>("y")).messages(),
+            "[value-error:Incomplete operator '+' arguments - argument 1 is not set]");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
