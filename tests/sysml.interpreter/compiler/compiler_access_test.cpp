@@ -155,3 +155,52 @@ TEST(CompilerAccess, ResultParameterWithValue) {
 
 }  // namespace
 }  // namespace vorlan::sysml::vm::testing
+
+#include "sysml.stdlib/cached.hpp"
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+TEST(CompilerAccess, SelfIsTheCurrentSelfValue) {
+  Model library_model = build("package Base { abstract classifier Anything { feature self : Anything; } }", true);
+  make_library(library_model);
+  Element& self_feature = library_model.named<Element>("self");
+  auto lookup = [&](stdlib::QualifiedNameView name, const KindSet&) -> OptionalNodeRef<Element> {
+    if (name.size() == 3 && name[0] == "Base" && name[1] == "Anything" && name[2] == "self") {
+      return OptionalNodeRef<Element>(&self_feature);
+    }
+    return {};
+  };
+  const stdlib::Cached cache(stdlib::Lookup::of(lookup));
+  ASSERT_TRUE(cache.self_reference());
+
+  const Model model = build("package T { part def P { attribute s = self; } }");
+  link_reference(*references(model)[0], self_feature);
+  Compiler compiler;
+  EvaluationOptions options;
+  options.stdlib = &cache;
+  const Outcome outcome = evaluate(compiler, model.named<Feature>("s"), options);
+  ASSERT_TRUE(outcome.value && outcome.value->is_element()) << outcome.messages();
+  EXPECT_EQ(outcome.value->get_element().get(), &model.named<Element>("P"));
+}
+
+TEST(CompilerAccess, FeatureChainAccessesOnTheOperand) {
+  const Model model = build("package T { part def P { attribute b = 5; } part p : P; attribute d = p.b; }");
+  const auto refs = references(model);
+  ASSERT_EQ(refs.size(), 1u);
+  link_reference(*refs[0], model.named<Feature>("p"));
+  const auto chains = model.all(Types::FeatureChainExpression);
+  ASSERT_EQ(chains.size(), 1u);
+  auto& chain = static_cast<FeatureChainExpression&>(*chains[0]);
+  auto& membership = const_cast<Relationship&>(
+      static_cast<const Relationship&>(*chain.target_feature_member().membership()));
+  ASSERT_TRUE(apply_reference_to(membership, model.named<Feature>("b"),
+                                 ReferenceContext{std::nullopt, ReferenceInfo{RelationshipEnd::Target}}, true)
+                  .has_value());
+  Compiler compiler;
+  const Outcome outcome = evaluate(compiler, model.named<Feature>("d"));
+  EXPECT_EQ(outcome.text(), "5") << outcome.messages();
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
