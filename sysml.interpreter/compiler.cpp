@@ -825,6 +825,18 @@ void Internal::make_sequence(std::uint32_t count, bool reversed) {
   s.address_scratch.resize(base);
 }
 
+const Element* Internal::argument_element(std::size_t index) {
+  // The call's arguments are collected again: nested calls have used the
+  // collector since.
+  const Element* top = top_element();
+  if (top == nullptr || !class_kinds::InstantiationExpression.contains(top->type_id())) return top;
+  const auto& invocation = static_cast<const InstantiationExpression&>(*top);
+  const Type* type = invocation.instantiated_type();
+  if (type == nullptr) return top;
+  const auto arguments = s.collector.collect_named(*type, invocation);
+  return index < arguments.size() && arguments[index] != nullptr ? arguments[index] : top;
+}
+
 void Internal::call_builtin(BuiltinFunctionID function, std::uint32_t count) {
   VORLAN_PRECONDITION(s.operand_stack.size() > count);
   const Address slot = std::get<0>(s.operand_stack.peek(count));
@@ -835,8 +847,8 @@ void Internal::call_builtin(BuiltinFunctionID function, std::uint32_t count) {
     const OperandType actual =
         is_value(argument) ? constant_type_of(constant_of(argument)) : std::get<0>(argument).operand_type();
     if (conforms_to_parameter(actual, *types[i]) == 0) {
-      report(DiagnosticSeverity::Error, "type-error", top_element(), "Invalid type '{}' for argument {}, expected '{}'",
-             actual.descriptor, i + 1, types[i]->descriptor);
+      report(DiagnosticSeverity::Error, "type-error", argument_element(i),
+             "Invalid type '{}' for argument {}, expected '{}'", actual.descriptor, i + 1, types[i]->descriptor);
     }
   }
   if (s.fatal) return;

@@ -87,6 +87,8 @@ class Internal {
   // Sequences and built-ins.
   void make_sequence(std::uint32_t count, bool reversed);
   void call_builtin(BuiltinFunctionID function, std::uint32_t count);
+  /// The expression of a built-in call's argument, for its diagnostics.
+  const Element* argument_element(std::size_t index);
 
   // Operators (compile_operators.cpp).
   void call_operator_handler(const InstantiationExpression& expression, std::uint8_t op);

@@ -167,8 +167,17 @@ TEST(CompilerBuiltins, CallsThroughTheCompiler) {
   }
   {
     const Call call = call_of("Length(4)", strings.named<Element>("Length"));
-    EXPECT_EQ(evaluate(compiler, *call.x).messages(),
-              "[type-error:Invalid type 'integer' for argument 1, expected 'string']");
+    const Outcome outcome = evaluate(compiler, *call.x);
+    EXPECT_EQ(outcome.messages(), "[type-error:Invalid type 'integer' for argument 1, expected 'string']");
+    // Located at the argument.
+    const auto literals = call.model.all(Types::LiteralInteger);
+    ASSERT_EQ(literals.size(), 1u);
+    const BasicAstNode* located = nullptr;
+    auto reporter = [&](std::span<const Element* const>, DiagnosticArgs&& args, fmt::string_view, fmt::format_args) {
+      located = std::get<NodeSegment>(args.segment).node;
+    };
+    EXPECT_FALSE(compiler.evaluate(*call.x, {}, Compiler::Reporter(reporter)).has_value());
+    EXPECT_EQ(located, literals[0]);
   }
   {
     // A built-in whose body is not written reports like a switched-off one.
