@@ -241,9 +241,10 @@ void Internal::binary_operator(std::uint8_t op) {
       report(DiagnosticSeverity::Error, "evaluation-error", top_element(), "Evaluation error: {}", result.error());
       return;
     }
+    // The folded value takes the result slot's place; its temporary goes.
+    s.codegen->pop_temporary();
+    s.operand_stack.peek(2).emplace<1>(std::move(*result));
     s.operand_stack.pop_n(2);
-    pop_operand();
-    push_constant(std::move(*result));
     return;
   }
   const Address lhs = as_address(left);
@@ -269,9 +270,9 @@ void Internal::unary_operator(std::uint8_t op) {
       report(DiagnosticSeverity::Error, "evaluation-error", top_element(), "Evaluation error: {}", result.error());
       return;
     }
+    s.codegen->pop_temporary();
+    s.operand_stack.peek(1).emplace<1>(std::move(*result));
     s.operand_stack.pop();
-    pop_operand();
-    push_constant(std::move(*result));
     return;
   }
   s.codegen->write_unary_operator(slot, op, std::get<0>(operand));
