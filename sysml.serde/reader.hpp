@@ -334,4 +334,11 @@ class Reader {
 /// model is not done yet: it does nothing.
 void assemble_element(DeserializationAccepter& accepter, detail::OpenElement& element);
 
+namespace detail {
+/// Told about every element the second pass closes, before the assembly,
+/// with its child entries (tests and traces). Must not throw. Null removes it.
+using CloseHook = void (*)(void* context, const OpenElement& element) noexcept;
+void set_close_hook(CloseHook hook, void* context) noexcept;
+}  // namespace detail
+
 }  // namespace vorlan::sysml::serde

@@ -493,13 +493,13 @@ void DeserializationAccepter::accept_double(std::string_view key, double value, 
 
 void DeserializationAccepter::accept_string(std::string_view key, std::string_view value,
                                             const Place& place) const {
+  const auto a = scalar_attribute(*this, key, place);
+  if (!a) return;
   if (value.size() > state_->limits.max_string_bytes) {
     report(place, Severity::Error, "String of {} bytes exceeds the limit of {} bytes", value.size(),
            state_->limits.max_string_bytes);
     return;
   }
-  const auto a = scalar_attribute(*this, key, place);
-  if (!a) return;
   const Result r = set_string_attribute(current(), current_kind(), *a, value);
   if (!r) {
     report(place, Severity::Warning, "Invalid attribute value {}::{} ({}): {}", current_kind(), attribute_name(*a),

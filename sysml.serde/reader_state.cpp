@@ -113,6 +113,10 @@ void DeserializationAccepter::register_id(Element& element, std::string_view id,
                                           const Place& place) const {
   const std::optional<UUID> uuid = parse_uuid(id, place);
   if (!uuid) return;
+  // The record's id is the element's until "elementId" says otherwise: an
+  // id map filled from the document then finds the element by the id other
+  // documents refer to it with, and messages name it by that id.
+  element.set_element_id(*uuid);
   const auto [it, inserted] = state_->ids.try_emplace(*uuid, RootElement{&element, index});
   if (!inserted) {
     // The earlier record's element stays but can no longer be referenced.
@@ -161,6 +165,20 @@ void DeserializationAccepter::end_element() const {
   entry.pending = (closed.flags & detail::pending_flag) != 0 ? closed.pending : 0;
 }
 
-void assemble_element(DeserializationAccepter& /*accepter*/, detail::OpenElement& /*element*/) {}
+namespace {
+// Process-wide, like the document's creation hook: set by tests before a
+// read, never while one runs.
+detail::CloseHook close_hook = nullptr;
+void* close_context = nullptr;
+}  // namespace
+
+void detail::set_close_hook(CloseHook hook, void* context) noexcept {
+  close_hook = hook;
+  close_context = context;
+}
+
+void assemble_element(DeserializationAccepter& /*accepter*/, detail::OpenElement& element) {
+  if (close_hook != nullptr) close_hook(close_context, element);
+}
 
 }  // namespace vorlan::sysml::serde
