@@ -12,9 +12,6 @@
 namespace vorlan::sysml::serde {
 namespace {
 
-/// Initial block of the text arena; it grows geometrically beyond.
-constexpr std::size_t arena_initial_bytes = std::size_t{64} << 10;
-
 void deliver(const ReportSink& sink, Severity severity, std::string text) {
   sink(ReadMessage{"linker", severity, std::move(text)});
 }
@@ -126,14 +123,10 @@ std::expected<DeserializedModel, std::string> Deserializer::accept(Ref<SysMLDocu
 std::expected<DeserializedModel, std::string> Deserializer::accept_text(std::string_view text,
                                                                         const AttributeMap* map, PendingList pending,
                                                                         const ReportSink& sink) {
-  if (!arena_) {
-    arena_ = std::make_unique<boost::json::monotonic_resource>(arena_initial_bytes);
-  } else {
-    arena_->release();
-  }
-  // The parsed value lives in the arena; it is destroyed before the arena is
-  // released by the next call.
-  auto parsed = parse_json_text(text, state_->limits, boost::json::storage_ptr(arena_.get()));
+  if (!arena_) arena_ = std::make_unique<JsonArena>();
+  // The parsed value lives in the arena and dies with this call, before the
+  // next call prepares the arena again.
+  auto parsed = parse_json_text(text, state_->limits, arena_->prepare(text.size()));
   if (!parsed) return std::unexpected(std::move(parsed.error()));
   const boost::json::array& items = parsed->get_array();
   const AttributeMap* chosen = map != nullptr ? map : attribute_hint(items);

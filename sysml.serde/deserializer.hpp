@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/json/monotonic_resource.hpp>
-
 #include "core/function_ref.hpp"
 #include "sysml.serde/reader.hpp"
 
 namespace vorlan::sysml::serde {
+
+class JsonArena;
 
 /// Finds the element of (document uri, id); uri is empty for a reference
 /// without one. Null when there is none.
@@ -104,7 +104,7 @@ class Deserializer {
  private:
   std::unique_ptr<ReadingState> state_;
   std::vector<detail::ReaderFrame> frames_;
-  std::unique_ptr<boost::json::monotonic_resource> arena_;
+  std::unique_ptr<JsonArena> arena_;
 };
 
 /// `accept` on a deserializer made for the call.

@@ -1,5 +1,7 @@
 #include "sysml.serde/json_reader.hpp"
 
+#include <algorithm>
+
 #include <boost/json/object.hpp>
 #include <boost/json/parser.hpp>
 #include <boost/json/string.hpp>
@@ -221,7 +223,11 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   options.allow_comments = false;
   options.allow_trailing_commas = false;
   options.allow_invalid_utf8 = false;
-  boost::json::parser parser(std::move(resource), options);
+  // A first block for the parser's own stacks, so small texts need no heap.
+  unsigned char scratch[4096];
+  boost::json::parser parser({}, options, scratch);
+  // The value's storage is the one given to reset(), not the parser's own.
+  parser.reset(std::move(resource));
   boost::system::error_code ec;
   // write() takes the whole text: an incomplete value or trailing data is an error.
   const std::size_t consumed = parser.write(text.data(), text.size(), ec);
@@ -242,6 +248,19 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   boost::json::value value = parser.release();
   if (!value.is_array()) return std::unexpected(std::string("Invalid JSON - the top level is not an array"));
   return value;
+}
+
+boost::json::storage_ptr JsonArena::prepare(std::size_t text_bytes) {
+  resource_.reset();
+  // The DOM of a model text takes a little more than the text; keep room
+  // for that and some slack, at least 64 KiB.
+  const std::size_t wanted = std::max<std::size_t>(std::size_t{64} << 10, text_bytes + text_bytes / 2);
+  if (wanted > capacity_) {
+    block_.reset(new unsigned char[wanted]);
+    capacity_ = wanted;
+  }
+  resource_.emplace(block_.get(), capacity_);
+  return boost::json::storage_ptr(&*resource_);
 }
 
 }  // namespace vorlan::sysml::serde

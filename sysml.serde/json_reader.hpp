@@ -13,6 +13,8 @@
 #pragma once
 
 #include <expected>
+#include <memory>
+#include <optional>
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -51,5 +53,22 @@ class JsonReader final : public Reader {
 [[nodiscard]] std::expected<boost::json::value, std::string> parse_json_text(std::string_view text,
                                                                            const ReadLimits& limits,
                                                                            boost::json::storage_ptr resource);
+
+/// The memory parsed texts live in: one block kept from parse to parse and
+/// grown to fit the largest text (a parsed model takes about as many bytes
+/// as its text), so repeated reads touch warm pages and never free. Beyond
+/// the block the arena takes more from the heap for that parse only.
+class JsonArena {
+ public:
+  /// A fresh arena for a text of `text_bytes`; whatever the previous one
+  /// held is gone (values in it must be destroyed first).
+  [[nodiscard]] boost::json::storage_ptr prepare(std::size_t text_bytes);
+  [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
+
+ private:
+  std::unique_ptr<unsigned char[]> block_;
+  std::size_t capacity_ = 0;
+  std::optional<boost::json::monotonic_resource> resource_;
+};
 
 }  // namespace vorlan::sysml::serde

@@ -206,7 +206,9 @@ void DeserializationAccepter::parse_reference(const Place& place, const boost::j
       return;
     }
   }
-  if (!attribute || !attribute->slot_given) {
+  // A descriptor from the caller came from this member's key already (an
+  // array of references): the key is looked up once per member, not per item.
+  if (!attribute) {
     const auto found = find_attribute(place.key, place);
     if (!found) return;
     attribute = to_node_attribute(*found, place.key, place);

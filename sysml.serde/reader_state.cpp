@@ -100,7 +100,36 @@ Element* DeserializationAccepter::make_element(std::string_view type_name, const
   return &document().create_element(*kind);
 }
 
+namespace {
+
+int hex_digit(char c) noexcept {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// The 36-character hyphenated form every writer uses, without the general
+/// parser's exception machinery; none for any other text.
+std::optional<UUID> parse_canonical_uuid(std::string_view text) noexcept {
+  if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+  UUID out{};
+  std::size_t at = 0;
+  for (std::size_t byte = 0; byte < 16; ++byte) {
+    if (at == 8 || at == 13 || at == 18 || at == 23) ++at;
+    const int hi = hex_digit(text[at]);
+    const int lo = hex_digit(text[at + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out.data[byte] = static_cast<std::uint8_t>((hi << 4) | lo);
+    at += 2;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<UUID> DeserializationAccepter::parse_uuid(std::string_view text, const Place& place) const {
+  if (auto fast = parse_canonical_uuid(text)) return fast;
   try {
     return boost::uuids::string_generator{}(text.begin(), text.end());
   } catch (const std::exception& e) {
