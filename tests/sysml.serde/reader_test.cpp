@@ -385,15 +385,22 @@ TEST(SerdeReader, MessagesQuoteAtMost256BytesOfAValue) {
 }
 
 TEST(SerdeReader, NonFiniteNumbersAreNeverStored) {
+  // The parser reads an out-of-range exponent as an infinity.
   Reading run;
-  run.read(one(rec("LiteralRational", 1, R"("value":1e400)")));
-  if (run.result.has_value()) {
-    EXPECT_TRUE(std::isfinite(run.root().cast<LiteralRational>()->value()));
-    ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_NE(run.messages[0].text.find("not a finite number"), std::string::npos);
-  } else {
-    EXPECT_TRUE(run.result.error().starts_with("JSON parse error")) << run.result.error();
-  }
+  run.read(one(rec("LiteralRational", 1, R"("value":-1e400)")));
+  ASSERT_TRUE(run.result.has_value()) << run.result.error();
+  EXPECT_EQ(run.root().cast<LiteralRational>()->value(), 0.0);
+  EXPECT_EQ(run.lines(),
+            std::vector<std::string>{"/0/value|2|Invalid attribute value LiteralRational::literal (-inf): not a finite number"});
+}
+
+TEST(SerdeReader, NumbersWhereABooleanOrEnumerationBelongsAreRefused) {
+  run_data_cases({
+      {"PartUsage", R"("isAbstract":5)", {"/0/isAbstract|2|Invalid attribute value PartUsage::is_abstract (5): not a LiteralInteger or a LiteralRational"}},
+      {"PartUsage", R"("isAbstract":-5)", {"/0/isAbstract|2|Invalid attribute value PartUsage::is_abstract (-5): not a LiteralRational"}},
+      {"OwningMembership", R"("visibility":1.5)", {"/0/visibility|2|Invalid attribute value OwningMembership::visibility (1.5): not a LiteralRational"}},
+      {"Package", R"("declaredName":7)", {"/0/declaredName|2|Invalid attribute value Package::declared_name (7): not a LiteralInteger or a LiteralRational"}},
+  });
 }
 
 // ------------------------------------------------------------------ references
