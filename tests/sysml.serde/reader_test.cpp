@@ -403,6 +403,38 @@ TEST(SerdeReader, NumbersWhereABooleanOrEnumerationBelongsAreRefused) {
   });
 }
 
+TEST(SerdeReader, AnyValueForAnyMemberIsAMessageNeverACrash) {
+  // Every member of a small model, with every kind of JSON value in its
+  // place: the read succeeds (the records stay well formed) and whatever
+  // does not fit is a message.
+  const std::vector<std::string> values = {
+      "null", "true", "0", "-5", "18446744073709551615", "1.5", "\"\"", "\"x\"", "[]", "[1]", "[null]",
+      "{}", R"({"@id":7})", R"({"@id":"x"})", R"({"@id":"x","@uri":"%%"})", fmt::format("[{}]", ref(1)), ref(2),
+      fmt::format(R"({{"@id":"{}","@uri":"other.sysml"}})", id(3))};
+  const std::vector<std::string> types = {"Package", "OwningMembership", "FeatureTyping", "PartUsage",
+                                          "TransitionFeatureMembership", "LiteralInteger", "Dependency",
+                                          "NamespaceExpose", "OperatorExpression", "Comment"};
+  const std::vector<std::string> keys = {
+      "declaredName", "isAbstract", "value", "visibility", "kind", "operator", "direction", "elementId",
+      "ownedRelationship", "ownedRelatedElement", "type", "client", "supplier", "general", "body", "aliasIds",
+      "owningRelationship", "source", "unknownKey", "@type"};
+  std::size_t reads = 0;
+  for (const std::string& type : types) {
+    for (const std::string& key : keys) {
+      if (key == "@type") continue;  // the record's own shape is the first pass's
+      for (const std::string& value : values) {
+        SCOPED_TRACE(fmt::format("{} {} {}", type, key, value));
+        Reading run;
+        run.read(fmt::format("[{},{},{}]", rec(type, 0, fmt::format(R"("{}":{})", key, value)),
+                             rec("OwningMembership", 1), rec("PartDefinition", 2)));
+        ASSERT_TRUE(run.result.has_value()) << run.result.error();
+        ++reads;
+      }
+    }
+  }
+  EXPECT_EQ(reads, types.size() * (keys.size() - 1) * values.size());
+}
+
 // ------------------------------------------------------------------ references
 
 TEST(SerdeReader, References) {
