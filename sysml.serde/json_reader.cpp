@@ -120,6 +120,8 @@ std::expected<RootElement, std::string> cache_json_elements(DeserializationAccep
   if (items.empty()) return std::unexpected(std::string("Nothing to deserialize - array is empty"));
   ReadingState& state = acc.state();
   state.cached.reserve(items.size());
+  // One id per record: the map never rehashes during the pass.
+  state.ids.reserve(items.size());
   std::optional<RootElement> root;
   Namespace& root_namespace = acc.document().root_namespace();
   for (std::uint64_t i = 0; i < items.size(); ++i) {
