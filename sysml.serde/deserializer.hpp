@@ -10,10 +10,10 @@
 // for `link`. Linking writes ends only through `apply_reference_to`, which
 // keeps the documents' reference counts.
 //
-// Reading into a document whose root namespace already has members: the
-// read takes that namespace as the root of a model whose first record is a
-// root "Namespace"; placing the records' members there replaces what it had
-// (read into fresh documents).
+// Reading into a document whose root namespace already has members destroys
+// them: a model whose first record is a root "Namespace" is read into that
+// namespace, and placing the records' members there replaces what it had.
+// Read into fresh documents.
 #pragma once
 
 #include <cstdint>

@@ -235,6 +235,13 @@ void DeserializationAccepter::parse_reference(const Place& place, const boost::j
     refused(add_pending_reference(*attribute, boost::urls::url_view(), *id));
     return;
   }
+  // The placeholder document's own uri names the placeholder as well.
+  if (uri_text == placeholder_document_url) {
+    if (Element* placeholder = find_placeholder(*id)) {
+      refused(add_element_reference(*attribute, *placeholder, ~std::uint64_t{0}, place));
+      return;
+    }
+  }
   const auto uri = boost::urls::parse_uri_reference(uri_text);
   if (!uri) {
     report(place, Severity::Error, "Invalid URI {}: {}", quoted(uri_text), uri.error().message());

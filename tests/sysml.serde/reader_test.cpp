@@ -487,6 +487,11 @@ TEST(SerdeReader, References) {
        one(rec("FeatureTyping", 0,
                fmt::format(R"("type":{{"@id":"{}"}})", placeholder_classifier_reference()->stored_element_id()))),
        {}, 1, 0},
+      {"a placeholder id with the placeholder document's uri is the placeholder",
+       one(rec("FeatureTyping", 0,
+               fmt::format(R"("type":{{"@id":"{}","@uri":"{}"}})",
+                           placeholder_classifier_reference()->stored_element_id(), placeholder_document_url))),
+       {}, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -523,7 +528,7 @@ TEST(SerdeReader, References) {
     } else if (c.name == "an explicit null of a section") {
       EXPECT_EQ(root->entries[0].flags, detail::slot_given_flag | detail::owned_flag);
       EXPECT_EQ(root->entries[0].element, nullptr);
-    } else if (c.name == "a placeholder id is the placeholder") {
+    } else if (c.name.starts_with("a placeholder id")) {
       EXPECT_TRUE(is_placeholder(*root->entries[0].element));
     }
   }
