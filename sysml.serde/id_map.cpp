@@ -1,6 +1,7 @@
 #include "sysml.serde/id_map.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/kinds.hpp"
@@ -22,12 +23,18 @@ void IdMap::fill(Entry& entry) {
   }
 }
 
+// Dropping a document count can destroy the document, whose teardown tells
+// `on_model_release`, which walks the map: every count leaves the map first
+// and is dropped only once the map is consistent again.
+
 std::pair<std::size_t, bool> IdMap::insert_or_assign(Ref<SysMLDocument> document) {
   std::string key(document->url().buffer());
   auto [it, inserted] = entries_.try_emplace(std::move(key));
-  it->second.document = std::move(document);
+  Ref<SysMLDocument> previous = std::exchange(it->second.document, std::move(document));
   fill(it->second);
-  return {it->second.elements.size(), inserted};
+  const std::pair<std::size_t, bool> result{it->second.elements.size(), inserted};
+  previous = Ref<SysMLDocument>();
+  return result;
 }
 
 std::pair<std::size_t, bool> IdMap::try_insert(Ref<SysMLDocument> document) {
@@ -45,11 +52,17 @@ std::size_t IdMap::erase(std::string_view uri) {
   const auto it = entries_.find(std::string(uri));
   if (it == entries_.end()) return 0;
   const std::size_t count = it->second.elements.size();
+  Ref<SysMLDocument> document = std::move(it->second.document);
   entries_.erase(it);
   return count;
 }
 
-void IdMap::clear() { entries_.clear(); }
+void IdMap::clear() {
+  std::vector<Ref<SysMLDocument>> documents;
+  documents.reserve(entries_.size());
+  for (auto& [uri, entry] : entries_) documents.push_back(std::move(entry.document));
+  entries_.clear();
+}
 
 void IdMap::reserve(std::size_t documents) { entries_.reserve(documents); }
 

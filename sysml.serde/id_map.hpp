@@ -68,7 +68,7 @@ class IdMap {
   static void on_model_release(void* self, BasicDocument& document) noexcept;
 
   boost::unordered_flat_map<std::string, Entry> entries_;
-  ModelReleaseSubscription subscription_;  // last: ends first
+  ModelReleaseSubscription subscription_;  // last: ends first, before the counts go
 };
 
 }  // namespace vorlan::sysml::serde

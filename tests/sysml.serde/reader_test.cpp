@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -759,6 +760,23 @@ TEST(SerdeReader, IdMapDropsADocumentsElementsWhenItsModelIsReleased) {
   again.set_element_id(uuid);
   ids.insert_or_assign(a);
   EXPECT_EQ(ids.find("memory://test/a.sysml", uuid), &again);
+}
+
+TEST(SerdeReader, IdMapMayHoldTheLastCountOfItsDocuments) {
+  // Dropping the last count destroys the document, whose teardown tells the
+  // map: the map must be consistent by then.
+  for (int way = 0; way < 4; ++way) {
+    SCOPED_TRACE(way);
+    auto ids = std::make_unique<IdMap>();
+    ids->insert_or_assign(fresh("memory://test/a.sysml"));
+    ids->insert_or_assign(fresh("memory://test/b.sysml"));
+    switch (way) {
+      case 0: EXPECT_EQ(ids->erase("memory://test/a.sysml"), 1u); break;
+      case 1: ids->clear(); break;
+      case 2: ids->insert_or_assign(fresh("memory://test/a.sysml")); break;
+      default: ids.reset(); break;
+    }
+  }
 }
 
 }  // namespace
