@@ -49,7 +49,7 @@ std::pair<std::size_t, bool> IdMap::try_insert(Ref<SysMLDocument> document) {
 std::size_t IdMap::erase(const SysMLDocument& document) { return erase(std::string_view(document.url().buffer())); }
 
 std::size_t IdMap::erase(std::string_view uri) {
-  const auto it = entries_.find(std::string(uri));
+  const auto it = entries_.find(uri);
   if (it == entries_.end()) return 0;
   const std::size_t count = it->second.elements.size();
   Ref<SysMLDocument> document = std::move(it->second.document);
@@ -67,7 +67,7 @@ void IdMap::clear() {
 void IdMap::reserve(std::size_t documents) { entries_.reserve(documents); }
 
 Element* IdMap::find(std::string_view uri, const UUID& id) const {
-  const auto it = entries_.find(std::string(uri));
+  const auto it = entries_.find(uri);
   if (it == entries_.end()) return nullptr;
   const auto e = it->second.elements.find(id);
   return e == it->second.elements.end() ? nullptr : e->second;

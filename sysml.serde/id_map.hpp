@@ -17,10 +17,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "basic_parser/ast/model_release.hpp"
@@ -67,7 +69,15 @@ class IdMap {
   static void fill(Entry& entry);
   static void on_model_release(void* self, BasicDocument& document) noexcept;
 
-  boost::unordered_flat_map<std::string, Entry> entries_;
+  /// URL texts hashed as views, so lookups by a view allocate nothing.
+  struct UrlHash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view url) const noexcept {
+      return boost::hash<std::string_view>{}(url);
+    }
+  };
+
+  boost::unordered_flat_map<std::string, Entry, UrlHash, std::equal_to<>> entries_;
   ModelReleaseSubscription subscription_;  // last: ends first, before the counts go
 };
 
