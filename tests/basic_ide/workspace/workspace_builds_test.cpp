@@ -57,9 +57,10 @@ TEST(WorkspaceBuilds, BurstOfChangesBuildsOnce) {
   setup.write_delay = 40ms;
   TestWorkspace ws(std::move(setup));
   auto document = ws.add(kUrl, "package P;");
+  const std::vector<std::string> letters = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) std::this_thread::sleep_for(2ms);
-    const TextDocumentEditUtf16 edit = edit16(0, 8, 0, 9, std::string(1, static_cast<char>('A' + i)));
+    const TextDocumentEditUtf16 edit = edit16(0, 8, 0, 9, letters[static_cast<std::size_t>(i)]);
     ws.manager->change(url_a, std::span(&edit, 1), i + 1);
   }
   ASSERT_TRUE(ws.reporter->wait_for(1));
@@ -272,6 +273,8 @@ TEST(WorkspaceWaits, WaiterForALaterVersionStaysQueued) {
   EXPECT_TRUE(waiting.get());
   hold->disconnect();
   // Released by the build of version 2, after the cancelled one.
+  auto wait = ws.manager->wait_version();
+  ASSERT_TRUE(ws.settle(wait));
   EXPECT_EQ(ws.manager->completed_version(), 2U);
   EXPECT_GE(ws.reporter->count(), 2U);
 }
