@@ -391,6 +391,10 @@ template void WorkspaceManagerInternal::change(const boost::urls::url_view_base&
 
 void WorkspaceManagerInternal::debounce_write(WriteData& data) {
   write_version.fetch_add(1);
+  arm_debounce(data);
+}
+
+void WorkspaceManagerInternal::arm_debounce(WriteData& data) {
   data.debounce.cancel();
   std::weak_ptr<WorkspaceManagerInternal> weak = weak_from_this();
   data.debounce = features.timer_queue->make_one_shot_timer(
@@ -601,8 +605,12 @@ void WorkspaceManagerInternal::fail_build(WriteData& data, const std::string& wh
                      "Workspace version {} failed with: {}", build_label(data), what);
   }
   data.building = false;
-  data.rebuild_requested = false;
   data.context.reset_plan();
+  // A write that came while the failed build was planned still gets its
+  // build: the debounce is armed again (without a new version).
+  if (std::exchange(data.rebuild_requested, false) && write_version.load() > handled_version.load()) {
+    arm_debounce(data);
+  }
   completed_version.store(handled_version.load());
   std::vector<ReleasedWaiter> released;
   const std::uint32_t v = handled_version.load();

@@ -155,6 +155,8 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
 
   // -- Builds (write mutex held) -----------------------------------------------
   void debounce_write(WriteData& data);
+  /// (Re-)arms the debounce timer without counting a write.
+  void arm_debounce(WriteData& data);
   void start_build(WriteData& data);
   void schedule_build(WriteData& data);
   void on_build_finished(ExecutionResult& result, bool cancelled);
