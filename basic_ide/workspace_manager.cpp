@@ -301,6 +301,7 @@ coro::result<std::optional<basic_shared_document_t>> WorkspaceManagerInternal::r
   std::shared_ptr<WorkspaceManagerInternal> self = shared_from_this();
   const std::uint32_t version = write_version.load();
   std::optional<coro::result<std::uint8_t>> wait;
+  bool first_request = false;
   pending_writes.visit(WeakDocumentHandle(document->unsafe_get().get()), [&](auto& entry) {
     PendingWrite& pending = entry.second;
     if (!pending.batch) pending.batch = std::make_unique<WriteBatch>();
@@ -310,9 +311,21 @@ coro::result<std::optional<basic_shared_document_t>> WorkspaceManagerInternal::r
     waiter.version = version;
     wait = waiter.promise.get_result();
     list.waiters.push_back(std::move(waiter));
-    pending.requested = true;
+    first_request = !std::exchange(pending.requested, true);
   });
   if (!wait) co_return document;
+  if (first_request) {
+    // A delayed open of the document is published now.
+    std::optional<OpenClosePayload> payload;
+    pending_opens.visit(WeakDocumentHandle(document->unsafe_get().get()), [&](auto& entry) {
+      OpenClose& record = entry.second;
+      if (!record.closing && record.timer) {
+        record.timer.cancel();
+        payload.emplace(OpenClosePayload{record.text_document, record.document, record.closing, record.stamp});
+      }
+    });
+    if (payload) self->publish_open(*payload);
+  }
   // A waiting request does not wait for the debounce.
   self->handle_pending_writes();
   static_cast<void>(co_await std::move(*wait));
@@ -501,6 +514,7 @@ void WorkspaceManagerInternal::start_build(WriteData& data) {
   data.debounce.cancel();
   handled_version.store(write_version.load());
   if (logger) logger->debug("Building workspace version {}", handled_version.load());
+  apply_deferred_updates(data);
   for (MaybeFuture<void>& completion : data.completions) {
     try {
       wait_completion(completion);
@@ -697,6 +711,7 @@ void WorkspaceManagerInternal::on_build_finished(ExecutionResult& result, bool c
                   "Workspace version {} failed with: {}", label, "unknown exception");
     }
   }
+  apply_deferred_updates(data);
   if (features.reporter) {
     ExecutionResult report;
     report.documents = std::move(result.documents);

@@ -185,6 +185,21 @@ class WorkspaceManager {
               std::optional<std::uint64_t> version) {
     change(url, std::span<const TextDocumentEdit<Tag>>(edits), version);
   }
+  /// Registers the document of `data` (a document whose text is already
+  /// built is reused, not rebuilt), schedules its build through a debounced
+  /// write and publishes the open after `open_close_delay`. While a close
+  /// waits for its delay, an open of another URL with the same language and
+  /// text, where the closed URL no longer names an existing file, moves
+  /// the closed document instead. An unregistered language throws
+  /// std::invalid_argument and nothing is registered.
+  basic_shared_document_t open(TextDocumentData data, DocumentTier tier = DocumentTier::Project);
+  /// The editor closed the document at `url`: it is removed when the
+  /// lifecycle lets it go or the URL names no file (or it is a project
+  /// document outside the workspace folders), else kept; `on_closed` fires
+  /// after `open_close_delay`. A close within 2 ms of the open removes it
+  /// at once and emits nothing. The document when it was removed.
+  std::optional<basic_shared_document_t> close(const boost::urls::url_view_base& url);
+
   /// Emits the text documents' save signal when `url` has a text document;
   /// otherwise nothing happens.
   void save(const boost::urls::url_view_base& url) const;

@@ -11,11 +11,13 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basic_ide/workspace_manager.hpp"
 #include "basic_parser/schedule_data.hpp"
 #include "core/sharded_map.hpp"
+#include "core/function_ref.hpp"
 #include "core/signal.hpp"
 
 namespace vorlan::ide {
@@ -76,6 +78,34 @@ struct PendingWrite {
   BuildState target = BuildState::Validated;
 };
 
+/// An open waiting to be published, or a close waiting to be finished.
+struct OpenClose {
+  shared_text_document_t text_document;
+  std::optional<basic_shared_document_t> document;
+  /// True for a close waiting for its delay.
+  bool closing = false;
+  /// Steady-clock time of the open or close, in nanoseconds.
+  std::int64_t stamp = 0;
+  coro::timer timer;
+};
+
+/// What a timer of an open or close carries: the record without its timer.
+struct OpenClosePayload {
+  shared_text_document_t text_document;
+  std::optional<basic_shared_document_t> document;
+  bool closing = false;
+  std::int64_t stamp = 0;
+};
+
+/// A change of a document's text document, URL or language, applied at once
+/// or, while a build is in flight, when it ends or the next one starts.
+struct DocumentUpdate {
+  basic_shared_document_t document;
+  shared_text_document_t text_document;
+  std::optional<boost::urls::url> url;
+  std::optional<StringID> language;
+};
+
 /// A request waiting for the completion of a write version.
 struct VersionWaiter {
   std::uint32_t version = 0;
@@ -130,6 +160,7 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
     bool building = false;
     bool rebuild_requested = false;
     std::deque<VersionWaiter> version_waiters;
+    std::vector<DocumentUpdate> updates;
   };
 
   WorkspaceManagerInternal(Private, WorkspaceFeatures&& features, const WorkspaceOptions& options);
@@ -153,6 +184,28 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
 
   std::optional<PendingWriteInfo> pending_write_info(const BasicDocument& document) const;
 
+  // -- Opening and closing -------------------------------------------------------
+  basic_shared_document_t open(TextDocumentData data, DocumentTier tier);
+  std::optional<basic_shared_document_t> close_if(const boost::urls::url_view_base& url,
+                                                  FunctionRef<bool(const basic_shared_document_t&)> predicate,
+                                                  std::optional<std::chrono::milliseconds> delay);
+  /// The lifecycle accepts the close, or the URL names no file.
+  bool close_condition(const basic_shared_document_t& document, const boost::urls::url_view_base& url);
+  void publish_open(const OpenClosePayload& payload);
+  void finish_close(const OpenClosePayload& payload, bool forced);
+  /// Records a pending write for `document` (kept when it has one) and
+  /// debounces.
+  void enqueue_write(const basic_shared_document_t& document);
+  void record_removed(const basic_shared_document_t& document);
+  void apply_or_defer_update(DocumentUpdate update);
+  void apply_update(WriteData& data, DocumentUpdate& update);
+  void apply_deferred_updates(WriteData& data);
+  /// The document of `data` (created or found) with its text document, and
+  /// whether it must be built.
+  std::tuple<basic_shared_document_t, shared_text_document_t, bool> open_or_reuse(TextDocumentData& data,
+                                                                                  DocumentTier tier);
+  basic_shared_document_t move_on_open(basic_shared_document_t document, const TextDocumentData& data);
+
   // -- Builds (write mutex held) -----------------------------------------------
   void debounce_write(WriteData& data);
   /// (Re-)arms the debounce timer without counting a write.
@@ -173,6 +226,7 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::atomic<std::uint32_t> handled_version{0};
   std::atomic<std::uint32_t> write_version{0};
   ShardedMap<WeakDocumentHandle, PendingWrite, std::hash<WeakDocumentHandle>, DocumentEqual> pending_writes;
+  ShardedMap<WeakDocumentHandle, OpenClose, std::hash<WeakDocumentHandle>, DocumentEqual> pending_opens;
   std::atomic<std::int64_t> open_close_delay_ms{100};
   std::atomic<std::int64_t> write_delay_ms{5};
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_opened = std::make_shared<WorkspaceManager::ChangeSignal>();
