@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -113,6 +114,33 @@ struct WorkspaceSetup {
   std::unique_ptr<LifecycleManager> lifecycle;
   /// Registers "plaintext" too, a language the pipeline does not build.
   bool plaintext = false;
+  std::unique_ptr<WorkspaceDocuments> workspace_documents;
+  std::optional<std::chrono::milliseconds> open_close_delay;
+};
+
+/// Workspace folders that hold every URL, or none.
+class FixedWorkspaceDocuments final : public WorkspaceDocuments {
+ public:
+  explicit FixedWorkspaceDocuments(bool contains_all) : contains_all_(contains_all) {}
+  void scan(IOScheduler& /*scheduler*/, std::span<const WorkspaceFolder> /*folders*/) override {}
+  [[nodiscard]] bool contains(const boost::urls::url_view_base& /*url*/) const override { return contains_all_; }
+
+ private:
+  bool contains_all_;
+};
+
+/// Keeps every closed document (as the conservative lifecycle does).
+class KeepingLifecycle final : public LifecycleManager {
+ public:
+  void on_open(const basic_shared_document_t&) override { ++opens; }
+  void on_move(const boost::urls::url&, const boost::urls::url&) override { ++moves; }
+  bool on_close(Ref<BasicDocument>) override { return false; }
+  MaybeFuture<void> on_write(WorkspaceLifecycleContext&, WriteDocuments, std::stop_token) override { return {}; }
+  MaybeFuture<void> on_build(const Executor&, std::span<const basic_shared_document_t>, std::stop_token) override {
+    return {};
+  }
+  std::atomic<int> opens{0};
+  std::atomic<int> moves{0};
 };
 
 class TestWorkspace {
@@ -150,8 +178,10 @@ class TestWorkspace {
     features.coro_executor = coro;
     features.logger = logger;
     features.reporter = reporter;
+    features.workspace_documents = std::move(setup.workspace_documents);
     WorkspaceOptions options;
     options.write_delay = setup.write_delay;
+    options.open_close_delay = setup.open_close_delay;
     manager.emplace(std::move(features), options);
   }
 
