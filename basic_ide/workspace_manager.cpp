@@ -332,9 +332,10 @@ coro::result<std::optional<basic_shared_document_t>> WorkspaceManagerInternal::r
   co_return document;
 }
 
-coro::result<void> WorkspaceManagerInternal::wait_version() {
-  const std::uint32_t version = write_version.load();
-  if (completed_version.load() == version) co_return;
+coro::result<void> WorkspaceManagerInternal::wait_version() { return wait_for_version(write_version.load()); }
+
+coro::result<void> WorkspaceManagerInternal::wait_for_version(std::uint32_t version) {
+  if (completed_version.load() >= version) co_return;
   std::optional<coro::result<void>> wait;
   {
     std::lock_guard lock(write_mutex);

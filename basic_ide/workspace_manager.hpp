@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include <boost/url/url_view.hpp>
@@ -203,6 +204,11 @@ class WorkspaceManager {
   /// Emits the text documents' save signal when `url` has a text document;
   /// otherwise nothing happens.
   void save(const boost::urls::url_view_base& url) const;
+
+  /// Loads the resources and the workspace folders into the registry, then
+  /// builds every registered document once. Completes when that build has
+  /// finished.
+  coro::result<void> initialize(std::stop_token stop = {});
 
   /// Completes once the build of the current `write_version` has finished.
   coro::result<void> wait_version() const;

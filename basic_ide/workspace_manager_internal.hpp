@@ -177,6 +177,9 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
               std::optional<std::uint64_t> version, std::uint8_t encoding);
 
   coro::result<void> wait_version();
+  /// Completes when `completed_version` reaches `version`.
+  coro::result<void> wait_for_version(std::uint32_t version);
+  coro::result<void> initialize(std::stop_token stop);
   /// What the debounce timer does: starts a build when one is wanted.
   void handle_pending_writes();
   /// Drops a document's pending write and lets its requests go.
@@ -235,6 +238,9 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_removed = std::make_shared<WorkspaceManager::ChangeSignal>();
   /// The pipeline slots, disconnected when the manager goes.
   std::vector<Connection> connections;
+
+  /// A build that could not be scheduled: logged, released, published.
+  void fail_build_locked(WriteData& data, const std::string& what) { fail_build(data, what); }
 
  private:
   void fail_build(WriteData& data, const std::string& what);
