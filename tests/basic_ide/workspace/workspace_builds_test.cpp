@@ -185,6 +185,8 @@ TEST(WorkspaceBuilds, ChainOfThreeBuildsInSubmissionOrder) {
   // Only the last build of the chain publishes its version; the reporter
   // runs before that.
   for (const auto& report : reports) EXPECT_EQ(report.completed_version_then, 0U);
+  auto wait = ws.manager->wait_version();
+  ASSERT_TRUE(ws.settle(wait));
   EXPECT_EQ(ws.manager->completed_version(), 1U);
   // Pair k invalidates document k: each build of the chain holds its pair's
   // document.
