@@ -8,7 +8,7 @@
 
 #include "basic_ide/workspace_manager.hpp"
 #include "basic_ide/workspace_manager_internal.hpp"
-#include "basic_parser/eager_io_scheduler.hpp"
+#include "basic_parser/io/eager_io_scheduler.hpp"
 
 namespace vorlan::ide {
 

@@ -23,8 +23,8 @@
 #include <boost/url/url.hpp>
 
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/executor.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/documents/text_document.hpp"
 
 namespace vorlan::ide {
 

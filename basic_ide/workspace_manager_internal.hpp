@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "basic_ide/workspace_manager.hpp"
-#include "basic_parser/schedule_data.hpp"
+#include "basic_parser/pipeline/schedule_data.hpp"
 #include "core/sharded_map.hpp"
 #include "core/function_ref.hpp"
 #include "core/signal.hpp"

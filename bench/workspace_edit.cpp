@@ -19,7 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basic_ide/workspace_manager.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "core/coro/executors.hpp"
 #include "library_texts.hpp"
 #include "sema/pipeline.hpp"

@@ -19,7 +19,7 @@
 #include <spdlog/spdlog.h>
 
 #include "basic_ide/workspace_manager.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "core/coro/executors.hpp"
 #include "sema/pipeline.hpp"
 #include "sysml.model/document.hpp"
