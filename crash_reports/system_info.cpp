@@ -79,7 +79,8 @@ void read_caches(const stdfs::path& root, int cpu, ProcessorInfo& info) {
   for (stdfs::directory_iterator it(directory, error); !error && it != stdfs::directory_iterator();
        it.increment(error)) {
     const auto level = to_integer(read_text(it->path() / "level"));
-    const auto type = trim(read_text(it->path() / "type"));
+    const auto type_text = read_text(it->path() / "type");
+    const auto type = trim(type_text);
     const auto size = cache_bytes(read_text(it->path() / "size"));
     if (level == 1 && type != "Instruction") info.l1_cache_size = size;
     if (level == 2) info.l2_cache_size = size;
@@ -188,7 +189,8 @@ std::vector<ProcessorInfo> query_processors(const stdfs::path& root) {
 OsInfo query_os(const stdfs::path& root) {
   OsInfo os;
   try {
-    for (const auto line : lines_of(read_text(root / "etc/os-release"))) {
+    const auto text = read_text(root / "etc/os-release");
+    for (const auto line : lines_of(text)) {
       const auto equals = line.find('=');
       if (equals == std::string_view::npos) continue;
       const auto key = line.substr(0, equals);
@@ -245,7 +247,8 @@ std::vector<GpuInfo> query_gpus(const stdfs::path& root) {
 MemoryInfo query_memory(const stdfs::path& root) {
   MemoryInfo memory;
   try {
-    for (const auto line : lines_of(read_text(root / "proc/meminfo"))) {
+    const auto text = read_text(root / "proc/meminfo");
+    for (const auto line : lines_of(text)) {
       const auto [key, value] = key_value(line);
       auto number = value;
       if (number.ends_with("kB")) number.remove_suffix(2);
