@@ -3,6 +3,12 @@
 
 set(VORLAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Frame pointers everywhere: crash reporting records the stack of every
+# throw by following them (tens of nanoseconds, against microseconds for
+# the table-driven unwinder), and profilers get whole stacks. The cost is
+# one register.
+add_compile_options(-fno-omit-frame-pointer)
+
 # Sanitizer builds (scripts/dev test --sanitize=...): "address,undefined" or
 # "thread", applied to every target defined after this point. Each set gets
 # a build directory of its own; the two cannot be combined. Undefined

@@ -66,6 +66,13 @@ std::uintptr_t object_address(void* address) noexcept {
   return raw;
 }
 
+std::string clean_function_name(std::string name) {
+  if (const auto blank = name.rfind(' '); blank != std::string::npos && blank >= 1 && name[blank - 1] == '+') {
+    name.clear();
+  }
+  return name;
+}
+
 std::vector<std::uintptr_t> format_trace(fmt::memory_buffer& out, std::span<void* const> frames, bool colour) {
   auto it = std::back_inserter(out);
   std::vector<std::uintptr_t> objects;
@@ -78,11 +85,7 @@ std::vector<std::uintptr_t> format_trace(fmt::memory_buffer& out, std::span<void
     // A return address points after its call: look up the call itself.
     const boost::stacktrace::frame frame(reinterpret_cast<boost::stacktrace::frame::native_frame_ptr_t>(
         reinterpret_cast<std::uintptr_t>(address) - (n == 0 ? 0 : 1)));
-    std::string function = frame.name();
-    // A symbol of the form "name+ offset" tells nothing useful: drop it.
-    if (const auto blank = function.rfind(' '); blank != std::string::npos && blank >= 1 && function[blank - 1] == '+') {
-      function.clear();
-    }
+    std::string function = clean_function_name(frame.name());
     if (function.empty()) function = "<unknown>";
     const std::string file = frame.source_file();
     if (colour) {

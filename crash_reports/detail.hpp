@@ -119,6 +119,10 @@ std::size_t capture_frames(std::size_t skip, void** out, std::size_t max) noexce
 /// {function} at {file}:{line}" per frame. Returns the object addresses.
 std::vector<std::uintptr_t> format_trace(fmt::memory_buffer& out, std::span<void* const> frames, bool colour);
 
+/// A function name as the trace prints it: a symbol of the form "name+
+/// offset" (a blank preceded by "+") tells nothing and becomes empty.
+[[nodiscard]] std::string clean_function_name(std::string name);
+
 /// Module-relative address of a code address (dladdr); the address itself
 /// when no module is found.
 [[nodiscard]] std::uintptr_t object_address(void* address) noexcept;

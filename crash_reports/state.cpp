@@ -14,6 +14,7 @@
 #include <exception>
 #include <thread>
 
+#include <pthread.h>
 #include <semaphore.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "core/crash_hooks.hpp"
 #include "core/process.hpp"
 #include "crash_reports/detail.hpp"
+#include "crash_reports/throw_site.hpp"
 
 namespace vorlan::crash_reports {
 namespace {
@@ -253,6 +255,17 @@ bool is_crashing() noexcept { return state().phase.load() == crashed; }
 
 void prepare_thread() noexcept {
   if (alternate_stack.memory != nullptr) return;
+  // The stack's bounds let throw sites be recorded by the fast walk.
+  pthread_attr_t attributes;
+  if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
+    void* low = nullptr;
+    std::size_t size = 0;
+    if (::pthread_attr_getstack(&attributes, &low, &size) == 0 && low != nullptr) {
+      const auto begin = reinterpret_cast<std::uintptr_t>(low);
+      set_thread_stack_bounds(begin, begin + size);
+    }
+    ::pthread_attr_destroy(&attributes);
+  }
   void* memory = ::mmap(nullptr, alternate_stack_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return;
   stack_t stack{};

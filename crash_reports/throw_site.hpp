@@ -7,9 +7,16 @@
 // inside shared libraries (libstdc++'s own, for example) are not seen; the
 // record then names another object and the reader falls back to the
 // current stack.
+//
+// Speed: the whole project is built with frame pointers, so on a thread
+// whose stack bounds are known (the installing thread and every project
+// thread, through `prepare_thread`) the wrapper follows the frame-pointer
+// chain: tens of nanoseconds, where the table-driven unwinder takes
+// microseconds. Other threads use the unwinder.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vorlan::crash_reports {
 
@@ -24,7 +31,12 @@ struct ThrowRecord {
 /// The calling thread's record.
 [[nodiscard]] const ThrowRecord& last_throw() noexcept;
 
-/// True when the link wrapped __cxa_throw (the record is being kept).
-[[nodiscard]] bool throw_sites_recorded() noexcept;
+/// Lets the wrapper walk frame pointers on the calling thread: its stack
+/// lies in [low, high). Called once per thread, before its first throw.
+void set_thread_stack_bounds(std::uintptr_t low, std::uintptr_t high) noexcept;
+
+/// Follows the frame-pointer chain from the caller's frame within the
+/// thread's stack bounds. Returns 0 when the bounds are unknown.
+std::size_t walk_frame_pointers(void** out, std::size_t max) noexcept;
 
 }  // namespace vorlan::crash_reports

@@ -244,6 +244,17 @@ TEST_F(CrashReportChild, FaultWhileDescribingEndsWithTheFixedMessage) {
   EXPECT_EQ(result.err, "Vorlan has crashed while generating a crash trace... Aborting immediately.");
 }
 
+TEST_F(CrashReportChild, FaultOnTheHandlerThreadEndsAtOnce) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = run({"handler_fault"});
+  EXPECT_EQ(result.exit_code, 1);
+  // The report reached standard error before the logger faulted.
+  EXPECT_THAT(result.err, HasSubstr("Signal SIGSEGV (0xb) was raised"));
+  EXPECT_THAT(result.err, ::testing::EndsWith(
+                              "Vorlan has crashed while generating a crash trace... Aborting immediately."));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
 TEST_F(CrashReportChild, ForkedChildWritesItsOwnReport) {
   const auto start = std::chrono::steady_clock::now();
   const auto result = run({"fork"});

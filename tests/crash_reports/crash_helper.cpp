@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -43,6 +44,14 @@ struct Poisoned : std::exception {
     null_write();
     return "unreachable";
   }
+};
+
+/// A logger sink that faults: the crash logger then faults on the
+/// crash-handler thread while it writes the report.
+class FaultingSink final : public spdlog::sinks::base_sink<std::mutex> {
+ protected:
+  void sink_it_(const spdlog::details::log_msg&) override { null_write(); }
+  void flush_() override {}
 };
 
 [[gnu::noinline]] void check_positive(int value) { VORLAN_PRECONDITION(value > 0); }
@@ -92,6 +101,10 @@ int main(int argc, char** argv) {
   if (mode == "null") null_write();
   if (mode == "two_threads") crash_threads(2);
   if (mode == "many_threads") crash_threads(65);
+  if (mode == "handler_fault") {
+    cr::set_logger(std::make_shared<spdlog::logger>("Faulty", std::make_shared<FaultingSink>()));
+    std::raise(SIGSEGV);
+  }
   if (mode == "nested") {
     try {
       throw Poisoned();

@@ -12,12 +12,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "crash_reports/detail.hpp"
 #include "crash_reports/system_info.hpp"
+#include "crash_reports/throw_site.hpp"
 #include "http/client.hpp"
 #include "tests/support/scripted_server.hpp"
 
@@ -168,6 +170,56 @@ TEST(CrashReportText, AFailingPartIsMarkedAndTheReportGoesOn) {
   EXPECT_THAT(text, HasSubstr("Thread 5: after"));
 }
 
+TEST(CrashReportText, PlusOffsetSymbolsPrintWithoutName) {
+  EXPECT_EQ(clean_function_name("foo+ 0x12"), "");
+  EXPECT_EQ(clean_function_name("foo(int) const"), "foo(int) const");
+  EXPECT_EQ(clean_function_name(" x"), " x");
+  EXPECT_EQ(clean_function_name(""), "");
+}
+
+TEST(CrashReportText, ColourOnlyWhenAsked) {
+  const auto frames = some_frames();
+  fmt::memory_buffer plain;
+  (void)format_trace(plain, frames, false);
+  EXPECT_THAT(std::string(plain.data(), plain.size()), Not(HasSubstr("\x1b[")));
+  fmt::memory_buffer coloured;
+  (void)format_trace(coloured, frames, true);
+  EXPECT_THAT(std::string(coloured.data(), coloured.size()), HasSubstr("\x1b["));
+}
+
+/// Standard error of the calling process while `body` runs.
+template <typename Body>
+std::string capture_stderr(Body&& body) {
+  char path[] = "/tmp/vorlan-crash-stderr-XXXXXX";
+  const int fd = ::mkstemp(path);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(fd, STDERR_FILENO);
+  body();
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  ::close(fd);
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ::unlink(path);
+  return text;
+}
+
+class ThrowingSink final : public spdlog::sinks::base_sink<std::mutex> {
+ protected:
+  void sink_it_(const spdlog::details::log_msg&) override { throw std::runtime_error("sink is broken"); }
+  void flush_() override {}
+};
+
+TEST(CrashReportText, ALoggerThatThrowsIsReportedAfterTheText) {
+  auto broken = std::make_shared<spdlog::logger>("broken", std::make_shared<ThrowingSink>());
+  broken->set_error_handler([](const std::string& message) { throw std::runtime_error(message); });
+  set_logger(broken);
+  const auto text = capture_stderr([] { print_to_stderr("the report\n"); });
+  set_logger(nullptr);
+  EXPECT_THAT(text, StartsWith("the report\nFailed to write crash message to logger: "));
+  EXPECT_THAT(text, HasSubstr("sink is broken"));
+}
+
 TEST(CrashReportText, SignalDescriptionsUseLinuxNumbers) {
   struct Case {
     int signal;
@@ -198,6 +250,25 @@ TEST(CrashReportText, ExceptionInFlightIsDescribedWithItsThrowSite) {
   fmt::memory_buffer out;
   without.write_message(out);
   EXPECT_EQ(std::string(out.data(), out.size()), "none");
+}
+
+[[gnu::noinline]] void throw_here() { throw std::logic_error("here"); }
+
+TEST(CrashReportThrowSite, RecordsTheThrowingFunctionBothWays) {
+  for (const bool known_stack : {false, true}) {
+    if (known_stack) prepare_thread();  // the frame-pointer walk from here on
+    try {
+      throw_here();
+    } catch (const std::logic_error&) {
+      const auto frames = current_exception_frames();
+      ASSERT_FALSE(frames.empty());
+      fmt::memory_buffer out;
+      (void)format_trace(out, std::span<void* const>(frames.data(), 1), false);
+      EXPECT_THAT(std::string(out.data(), out.size()), HasSubstr("throw_here()")) << known_stack;
+    }
+  }
+  void* walked[8] = {};
+  EXPECT_GT(walk_frame_pointers(walked, 8), 0U);
 }
 
 TEST(CrashReportText, GuardedCallPassesTheException) {
