@@ -140,6 +140,9 @@ void shutdown_handler_thread() {
     now = s.started.load();
   }
   if (s.thread.joinable() && s.thread.get_id() != std::this_thread::get_id()) s.thread.join();
+  // A crash later in the exit (a static destructor) has no handler thread
+  // left to wake: it writes its report itself.
+  s.started.store(not_started);
   while (context_queue().pop() != nullptr) {
   }
 }

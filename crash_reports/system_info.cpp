@@ -171,6 +171,8 @@ std::vector<ProcessorInfo> query_processors(const stdfs::path& root) {
           info.max_frequency = cpufreq_mhz(root, l.processor, "cpuinfo_max_freq");
           info.regular_frequency = cpufreq_mhz(root, l.processor, "base_frequency");
           if (info.regular_frequency < 0) info.regular_frequency = info.max_frequency;
+          // Without cpufreq (virtual machines): the clock the kernel measured.
+          if (info.regular_frequency < 0) info.regular_frequency = l.mhz;
           read_caches(root, l.processor, info);
         }
       }

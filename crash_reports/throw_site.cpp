@@ -30,7 +30,9 @@ void set_thread_stack_bounds(std::uintptr_t low, std::uintptr_t high) noexcept {
   stack_high = high;
 }
 
-[[gnu::noinline]] std::size_t walk_frame_pointers(void** out, std::size_t max) noexcept {
+// Reads saved frame slots of callers' frames, which address checkers would
+// take for stray stack reads.
+[[gnu::noinline]] __attribute__((no_sanitize("address"))) std::size_t walk_frame_pointers(void** out, std::size_t max) noexcept {
   if (stack_high == 0) return 0;
   const auto* frame = static_cast<const Frame*>(__builtin_frame_address(0));
   std::size_t count = 0;

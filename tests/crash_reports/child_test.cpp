@@ -255,6 +255,14 @@ TEST_F(CrashReportChild, FaultOnTheHandlerThreadEndsAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
 }
 
+TEST_F(CrashReportChild, CrashAfterTheHandlerThreadStoppedIsStillReported) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = run({"crash_at_exit"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_THAT(result.err, HasSubstr("Signal SIGSEGV (0xb) was raised"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
 TEST_F(CrashReportChild, ForkedChildWritesItsOwnReport) {
   const auto start = std::chrono::steady_clock::now();
   const auto result = run({"fork"});

@@ -54,6 +54,15 @@ class FaultingSink final : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
+/// Constructed before `main`, so destroyed after crash reporting has
+/// stopped its handler thread at exit.
+struct CrashAtExit {
+  bool armed = false;
+  ~CrashAtExit() {
+    if (armed) std::raise(SIGSEGV);
+  }
+} crash_at_exit;
+
 [[gnu::noinline]] void check_positive(int value) { VORLAN_PRECONDITION(value > 0); }
 
 void crash_threads(int count) {
@@ -92,6 +101,10 @@ int main(int argc, char** argv) {
   cr::set_upload_enabled(upload);
 
   if (mode == "return") return 0;
+  if (mode == "crash_at_exit") {
+    crash_at_exit.armed = true;
+    return 0;
+  }
   if (mode == "terminate") std::terminate();
   if (mode == "throw") f();
   if (mode == "throw_int") throw_int();

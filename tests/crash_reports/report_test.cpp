@@ -16,6 +16,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <zstd.h>
 
 #include "crash_reports/detail.hpp"
 #include "crash_reports/system_info.hpp"
@@ -449,6 +450,22 @@ TEST(CrashReportCopy, WritesAPrivateAtomicCopyAndSaysWhere) {
   EXPECT_THAT(log.str(), HasSubstr("info Local copy of crash report can be found at " + file.string()));
   // Only the copy: no temporary file stays behind.
   EXPECT_EQ(std::distance(stdfs::directory_iterator(state.path / "vorlan"), stdfs::directory_iterator()), 1);
+}
+
+TEST(CrashReportCopy, AReportOverTenMebibytesIsCut) {
+  TempDir state;
+  const std::string report(11 << 20, 'r');
+  ReportOptions options;
+  options.report = report;
+  options.time = 0;
+  options.pid = 1;
+  options.state_directory = state.path;
+  std::ostringstream log;
+  options.logger = string_logger(log);
+  EXPECT_FALSE(save_and_upload_report(options));
+  std::ifstream in(state.path / "vorlan" / "vorlan-crash-0.9.0-19700101-000000-1.txt.zst", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(ZSTD_getFrameContentSize(bytes.data(), bytes.size()), 10485760U);
 }
 
 TEST(CrashReportCopy, AFailedWriteIsReportedNotHidden) {
