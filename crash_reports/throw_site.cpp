@@ -9,6 +9,10 @@
 
 extern "C" [[noreturn]] void __real___cxa_throw(void* object, std::type_info* type, void (*destroy)(void*));
 
+#ifndef VORLAN_FRAME_POINTERS
+#define VORLAN_FRAME_POINTERS 0
+#endif
+
 namespace vorlan::crash_reports {
 namespace {
 thread_local ThrowRecord record;
@@ -25,6 +29,8 @@ struct Frame {
 
 const ThrowRecord& last_throw() noexcept { return record; }
 
+bool frame_pointer_walk_available() noexcept { return VORLAN_FRAME_POINTERS != 0; }
+
 void set_thread_stack_bounds(std::uintptr_t low, std::uintptr_t high) noexcept {
   stack_low = low;
   stack_high = high;
@@ -33,7 +39,8 @@ void set_thread_stack_bounds(std::uintptr_t low, std::uintptr_t high) noexcept {
 // Reads saved frame slots of callers' frames, which address checkers would
 // take for stray stack reads.
 [[gnu::noinline]] __attribute__((no_sanitize("address"))) std::size_t walk_frame_pointers(void** out, std::size_t max) noexcept {
-  if (stack_high == 0) return 0;
+  // Without frame pointers the chain is register garbage: never walk it.
+  if (!VORLAN_FRAME_POINTERS || stack_high == 0) return 0;
   const auto* frame = static_cast<const Frame*>(__builtin_frame_address(0));
   std::size_t count = 0;
   // Skip this function's own frame: start at its caller's.

@@ -8,9 +8,10 @@
 // record then names another object and the reader falls back to the
 // current stack.
 //
-// Speed: the whole project is built with frame pointers, so on a thread
-// whose stack bounds are known (the installing thread and every project
-// thread, through `prepare_thread`) the wrapper follows the frame-pointer
+// Speed: the project is built with frame pointers (VORLAN_FRAME_POINTERS,
+// on by default), so on a thread whose stack bounds are known (the
+// installing thread and every project thread, through `prepare_thread`)
+// the wrapper follows the frame-pointer
 // chain: tens of nanoseconds, where the table-driven unwinder takes
 // microseconds. Other threads use the unwinder.
 #pragma once
@@ -34,6 +35,9 @@ struct ThrowRecord {
 /// Lets the wrapper walk frame pointers on the calling thread: its stack
 /// lies in [low, high). Called once per thread, before its first throw.
 void set_thread_stack_bounds(std::uintptr_t low, std::uintptr_t high) noexcept;
+
+/// True when the program was built with frame pointers.
+[[nodiscard]] bool frame_pointer_walk_available() noexcept;
 
 /// Follows the frame-pointer chain from the caller's frame within the
 /// thread's stack bounds. Returns 0 when the bounds are unknown.

@@ -269,7 +269,11 @@ TEST(CrashReportThrowSite, RecordsTheThrowingFunctionBothWays) {
     }
   }
   void* walked[8] = {};
-  EXPECT_GT(walk_frame_pointers(walked, 8), 0U);
+  if (frame_pointer_walk_available()) {
+    EXPECT_GT(walk_frame_pointers(walked, 8), 0U);
+  } else {
+    EXPECT_EQ(walk_frame_pointers(walked, 8), 0U);
+  }
 }
 
 TEST(CrashReportText, GuardedCallPassesTheException) {
