@@ -32,7 +32,9 @@ namespace {
 [[gnu::noinline]] void throw_int() { throw 42; }
 [[gnu::noinline]] void g() { throw std::runtime_error("guarded boom"); }
 
-[[gnu::noinline]] void null_write() {
+// A real fault, not one the undefined-behaviour checker stops first: the
+// sanitizer builds must reach the crash reporter's own signal path.
+[[gnu::noinline, gnu::no_sanitize("undefined")]] void null_write() {
   volatile int* volatile target = nullptr;
   *target = 1;
 }
