@@ -209,6 +209,30 @@ std::optional<pprinter::CommandRef<>> print_multiplicity_part(const Element& ele
   return group(doc, concat(doc, parts));
 }
 
+std::optional<pprinter::CommandRef<>> print_owned_cross_feature(const Element& element, ModelPrinterContext& ctx) {
+  if (!class_kinds::Feature.contains(element.type_id())) return std::nullopt;
+  const auto& feature = static_cast<const Feature&>(element);
+  const Element* membership = feature.owned_cross_feature_member().membership();
+  if (membership == nullptr || !feature.is_end()) return std::nullopt;
+  const Element* cross = static_cast<const Membership&>(*membership).member_element();
+  if (cross == nullptr) throw_print_error(*membership, "Descendant owned cross feature chain interrupted at 1 link");
+  if (!class_kinds::Feature.contains(cross->type_id())) {
+    throw_print_error(*membership, "Invalid owned cross feature - {} is no feature", kind_name(*cross));
+  }
+  // The cross feature is written by its declaration alone (a multiplicity,
+  // ordering keywords, a typing) between the end's prefixes and keyword.
+  pprinter::Doc& doc = ctx.doc();
+  FeaturePrefixList prefixes;
+  if (class_kinds::Usage.contains(cross->type_id())) prefixes = basic_feature_prefixes(static_cast<const Feature&>(*cross), ctx);
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(*cross, ctx, record);
+  if (parts.empty()) return std::nullopt;
+  pprinter::CommandRef<> printed = parts.size() == 1 ? parts.front() : concat_vector(doc, parts);
+  printed = print_with_notes(printed, *cross, ctx);
+  return group(doc, finish_member(*membership, printed, ctx, nullptr));
+}
+
 FeaturePrefixList basic_feature_prefixes(const Feature& feature, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   FeaturePrefixList out;
@@ -296,6 +320,7 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
   std::vector<pprinter::CommandRef<>> parts;
   Handles lines;
   Handles first_line;
+  const std::optional<pprinter::CommandRef<>> cross = print_owned_cross_feature(element, ctx);
   if (!record.prefixes.empty()) {
     Handles joined;
     for (const auto& prefix : record.prefixes) {
@@ -303,6 +328,9 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
       joined.push_back(prefix);
     }
     first_line.push_back(doc.fill(std::span<const pprinter::CommandRef<>>(joined)));
+    if (cross) first_line.insert(first_line.end(), {doc.space(), *cross});
+  } else if (cross) {
+    first_line.push_back(*cross);
   }
   if (class_kinds::Namespace.contains(element.type_id())) {
     const auto& ns = static_cast<const Namespace&>(element);
@@ -357,9 +385,14 @@ pprinter::CommandRef<> print_declaration_with_body(const Element& element, Model
   std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(element, ctx, record);
   std::optional<pprinter::CommandRef<>> declaration;
   if (!parts.empty()) declaration = group(doc, concat_vector(doc, parts));
+  if (record.parallel) {
+    const pprinter::CommandRef<> word = doc.static_text("parallel");
+    declaration = declaration ? doc.concat({*declaration, doc.space(), word}) : word;
+  }
   const auto& ns = static_cast<const Namespace&>(element);
   BodyResult body = print_body(element, ns.children_list().relationships(), ctx,
                                BodyFormat{.leading_space = declaration.has_value(),
+                                          .always_braces = record.parallel,
                                           .with_result = result_expression_membership(element) != nullptr});
   return join_declaration_and_body(declaration, std::move(body), ctx);
 }

@@ -43,6 +43,8 @@ struct DeclarationRecord {
   std::uint32_t relationship_flags = 0;
   /// What ends the declaration line (a feature value), after one space.
   std::optional<pprinter::CommandRef<>> end;
+  /// A parallel state: "parallel" before the body, which always has braces.
+  bool parallel = false;
 };
 
 /// The table row of the relationship's kind, after the language checks:
@@ -69,6 +71,10 @@ struct DeclarationRecord {
 [[nodiscard]] std::optional<pprinter::CommandRef<>> print_multiplicity_part(const Element& element,
                                                                             ModelPrinterContext& ctx,
                                                                             const Element* bounds);
+/// The owned cross feature of an end feature ("[0..1]" in
+/// "end [0..1] feature a"), none for other features.
+[[nodiscard]] std::optional<pprinter::CommandRef<>> print_owned_cross_feature(const Element& element,
+                                                                              ModelPrinterContext& ctx);
 /// "in"/"inout"/"out" (not for parameters), "derived", "abstract",
 /// "portion" or "composite", "const" or "var"; an end feature: "const"
 /// (when explicit) and "end".

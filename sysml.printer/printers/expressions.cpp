@@ -93,6 +93,26 @@ pprinter::CommandRef<> print_feature_reference_expression(const FeatureReference
   return print_relationship_target(relationship, relationship.member_element(), ctx, nullptr);
 }
 
+pprinter::CommandRef<> print_metadata_access_expression(const MetadataAccessExpression& element,
+                                                        ModelPrinterContext& ctx) {
+  const Element* membership = element.referenced_element_member().membership();
+  if (membership == nullptr || !class_kinds::Membership.contains(membership->type_id())) {
+    throw_print_error(element, "Invalid metadata access expression - missing referenced element");
+  }
+  const auto& relationship = static_cast<const Membership&>(*membership);
+  const pprinter::CommandRef<> reference =
+      print_relationship_target(relationship, relationship.member_element(), ctx, nullptr);
+  // The operand of "@@" and "meta" names the metadata alone.
+  const Element* owner = element.owner();
+  if (owner != nullptr && class_kinds::OperatorExpression.contains(owner->type_id())) {
+    const auto op = static_cast<std::uint8_t>(static_cast<const OperatorExpression&>(*owner).operator_kind());
+    if (op == 15 || op == 17) return reference;
+  }
+  pprinter::Doc& doc = ctx.doc();
+  return group(doc, doc.concat({reference, doc.indent(doc.concat({doc.soft_line(), doc.dot(),
+                                                                  doc.static_text("metadata")}))}));
+}
+
 // ---- Feature values ------------------------------------------------------------
 
 pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx) {

@@ -54,6 +54,14 @@ pprinter::CommandRef<> print_prefix_metadata(const Element& metadata, ModelPrint
 /// the reference.
 pprinter::CommandRef<> print_prefix_entry(const Element& entry, ModelPrinterContext& ctx);
 
+// ---- Declared relationships (relationships.cpp) -----------------------------
+
+/// A KerML relationship declared on its own: "specialization", "subtype A
+/// :> B", "conjugation", "disjoining", "inverting", "featuring" and kin.
+pprinter::CommandRef<> print_declared_relationship(const Relationship& relationship, ModelPrinterContext& ctx);
+/// "multiplicity", the identification, the bounds and the body.
+pprinter::CommandRef<> print_multiplicity_range(const MultiplicityRange& element, ModelPrinterContext& ctx);
+
 // ---- KerML types and features (declarations.cpp) ---------------------------
 
 /// A KerML type-like declaration under `keyword` ("type", "class", ...).
@@ -112,6 +120,28 @@ pprinter::CommandRef<> print_enumeration_usage(const EnumerationUsage& element, 
 pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_occurrence_usage(const OccurrenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterContext& ctx);
+/// Usages whose keyword loses its last word when they only reference
+/// another feature ("perform a.b", "event a.b", "exhibit s", ...).
+pprinter::CommandRef<> print_event_occurrence_usage(const EventOccurrenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_perform_action_usage(const PerformActionUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_exhibit_state_usage(const ExhibitStateUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_include_use_case_usage(const IncludeUseCaseUsage& element, ModelPrinterContext& ctx);
+/// "assert constraint" or "assert not constraint" and the declaration.
+pprinter::CommandRef<> print_assert_constraint_usage(const AssertConstraintUsage& element, ModelPrinterContext& ctx);
+/// "[assert] [not] satisfy [requirement]", the declaration, the value and
+/// "by" the satisfaction subject.
+pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementUsage& element,
+                                                       ModelPrinterContext& ctx);
+/// "state" (and "parallel" before the body).
+pprinter::CommandRef<> print_state_usage(const StateUsage& element, ModelPrinterContext& ctx);
+/// "assume"/"require" "constraint", "verify" "requirement", "frame"
+/// "concern", "render" "rendering": the usage keyword left out before a
+/// plain reference (and before prefix metadata) as `keywords.concern` says.
+pprinter::CommandRef<> print_requirement_membership(const FeatureMembership& element, ModelPrinterContext& ctx,
+                                                    const Element* previous);
+/// "objective" and the owned requirement's declaration.
+pprinter::CommandRef<> print_objective_membership(const ObjectiveMembership& element, ModelPrinterContext& ctx,
+                                                  const Element* previous);
 /// "subject", "actor" or "stakeholder" and the owned usage's declaration.
 pprinter::CommandRef<> print_parameter_kind_membership(const ParameterMembership& element, ModelPrinterContext& ctx,
                                                        std::string_view keyword, const Element* previous);
@@ -129,6 +159,10 @@ pprinter::CommandRef<> print_literal_infinity(const LiteralInfinity& element, Mo
 pprinter::CommandRef<> print_null_expression(const NullExpression& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
                                                           ModelPrinterContext& ctx);
+/// The referenced element and ".metadata" (the name alone as the operand
+/// of "@@" and "meta").
+pprinter::CommandRef<> print_metadata_access_expression(const MetadataAccessExpression& element,
+                                                        ModelPrinterContext& ctx);
 /// "=", ":=", "default" (and "=" as the options say) and the value.
 pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx);
 /// `target` after the keyword (when given), with the membership's visibility.

@@ -5,6 +5,8 @@
 // round_trip_expected_failures.txt; a listed file that passes fails the
 // test, so the list only shrinks.
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -108,6 +110,11 @@ TEST_P(PrinterRoundTrip, PrintsBackToTheSameModel) {
   const std::optional<std::string> failure = round_trip(file);
   if (expected_failures().contains(file)) {
     EXPECT_TRUE(failure.has_value()) << file << " prints back now: take it off round_trip_expected_failures.txt";
+    // VORLAN_ROUND_TRIP_REPORT=1 shows why each listed file still fails
+    // (its first line), to pick the next printer to write.
+    if (failure && std::getenv("VORLAN_ROUND_TRIP_REPORT") != nullptr) {
+      std::cout << "[listed] " << file << ": " << failure->substr(0, failure->find('\n')) << "\n";
+    }
   } else {
     EXPECT_FALSE(failure.has_value()) << file << ": " << failure.value_or("");
   }
