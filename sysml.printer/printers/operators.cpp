@@ -454,6 +454,63 @@ pprinter::CommandRef<> print_parenthesized_arguments(const Element& expression, 
                                 doc.soft_line(), doc.close_paren()}));
 }
 
+namespace {
+
+/// "a->f(b, c)": the first argument before the arrow (in parentheses when
+/// it is an operator expression other than a sequence), the invoked type,
+/// then the other arguments; a body or function reference as the only
+/// other argument follows the type after a space ("a->reduce '+'",
+/// "a->select {in x; x > 0}"). None when there is no first argument.
+std::optional<pprinter::CommandRef<>> print_arrow_invocation(const InstantiationExpression& element,
+                                                             pprinter::CommandRef<> type, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  boost::container::small_vector<const Element*, 4> arguments;
+  for (const Element* child : element.children_list().relationships()) {
+    if (child != nullptr && !child->is_implied() && child->type_id() == Types::ParameterMembership) {
+      arguments.push_back(child);
+    }
+  }
+  if (arguments.empty()) return std::nullopt;
+  const Element& first_value = argument_value_or_feature(*arguments[0]);
+  pprinter::CommandRef<> first = print_argument(*arguments[0], ctx);
+  if (operator_expression_info(first_value) <= 15 && effective_operator(first_value) != op_sequence) {
+    first = doc.concat({doc.open_paren(), doc.indent(first), doc.close_paren()});
+  }
+  const pprinter::CommandRef<> target = doc.indent(doc.concat({doc.static_text("->"), type}));
+  if (arguments.size() == 2) {
+    const Element& second = argument_value_or_feature(*arguments[1]);
+    if (second.type_id() == Types::FeatureReferenceExpression) {
+      const Element* membership = static_cast<const FeatureReferenceExpression&>(second).referent_member().membership();
+      const Element* referent =
+          membership != nullptr ? static_cast<const Membership&>(*membership).member_element() : nullptr;
+      if (referent != nullptr && class_kinds::Expression.contains(referent->type_id()) &&
+          referent->owning_relationship() == membership &&
+          class_kinds::FeatureMembership.contains(membership->type_id())) {
+        bool declared = false;
+        for (const Element* relationship : static_cast<const Type&>(*referent).heritage_list().relationships()) {
+          declared |= relationship != nullptr && !relationship->is_implied();
+        }
+        const pprinter::CommandRef<> body = print_argument(*arguments[1], ctx);
+        if (!declared) return group(doc, doc.concat({first, target, doc.space(), body}));
+        const std::array<pprinter::CommandRef<>, 5> parts{first, doc.soft_line(), target, doc.indent(doc.line()),
+                                                          doc.indent(body)};
+        return doc.fill(std::span<const pprinter::CommandRef<>>(parts));
+      }
+    }
+  }
+  boost::container::small_vector<pprinter::CommandRef<>, 8> items;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (!items.empty()) items.insert(items.end(), {doc.comma(), doc.line()});
+    items.push_back(print_argument(*arguments[i], ctx));
+  }
+  return group(doc, doc.concat({first, target, doc.open_paren(),
+                                doc.indent(doc.concat({doc.soft_line(), doc.concat(std::span<const pprinter::CommandRef<>>(
+                                                                            items.data(), items.size()))})),
+                                doc.soft_line(), doc.close_paren()}));
+}
+
+}  // namespace
+
 pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression& element, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   const Element* membership = element.instantiated_type_membership();
@@ -470,6 +527,10 @@ pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression
     printed_type = print_feature_chain(static_cast<const Feature&>(*type), ctx);
   } else {
     printed_type = print_relationship_target(relationship, type, ctx, nullptr);
+  }
+  if (element.type_id() == Types::InvocationExpression && element.has_cst_node() &&
+      has_syntax_child(element, "->", ctx)) {
+    if (auto arrow = print_arrow_invocation(element, printed_type, ctx)) return *arrow;
   }
   const pprinter::CommandRef<> arguments = print_parenthesized_arguments(element, ctx);
   if (element.type_id() == Types::ConstructorExpression) {
