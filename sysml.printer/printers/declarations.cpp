@@ -222,8 +222,15 @@ std::optional<pprinter::CommandRef<>> print_owned_cross_feature(const Element& e
   // The cross feature is written by its declaration alone (a multiplicity,
   // ordering keywords, a typing) between the end's prefixes and keyword.
   pprinter::Doc& doc = ctx.doc();
+  // A usage's cross feature takes the usage prefixes without "ref" (its
+  // composite flag is no keyword of its own); a KerML one takes none.
   FeaturePrefixList prefixes;
-  if (class_kinds::Usage.contains(cross->type_id())) prefixes = basic_feature_prefixes(static_cast<const Feature&>(*cross), ctx);
+  if (class_kinds::Usage.contains(cross->type_id())) {
+    const auto& usage = static_cast<const Feature&>(*cross);
+    if (usage.is_derived()) prefixes.push_back(doc.static_text("derived"));
+    if (usage.is_abstract_explicitly()) prefixes.push_back(doc.static_text("abstract"));
+    if (usage.is_constant_explicitly()) prefixes.push_back(doc.static_text("constant"));
+  }
   DeclarationRecord record;
   record.prefixes = prefixes;
   const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(*cross, ctx, record);

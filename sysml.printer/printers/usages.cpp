@@ -378,6 +378,12 @@ pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, Mode
     keyword = option.preserve && element.has_cst_node() ? has_syntax_child(element, "ref", ctx)
                                                         : option.fallback == conf::OptionalKw::Always;
   }
+  const Element* membership = element.owning_relationship();
+  if (!keyword && membership != nullptr && membership->type_id() == Types::VariantMembership &&
+      is_plain_reference(element)) {
+    // "variant a;": the referenced usage's name alone.
+    return print_usage_shorthand(element, ctx);
+  }
   if (owner != nullptr && (owner->type_id() == Types::MetadataUsage || owner->type_id() == Types::MetadataFeature)) {
     // A metadata body feature: the redefined feature's name stands alone.
     const Element* first = nullptr;
