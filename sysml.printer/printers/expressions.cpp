@@ -13,6 +13,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.printer/body.hpp"
 #include "sysml.printer/names.hpp"
+#include "sysml.printer/notes.hpp"
 #include "sysml.printer/printers/declarations.hpp"
 #include "sysml.printer/printers/printers.hpp"
 
@@ -80,7 +81,17 @@ pprinter::CommandRef<> print_null_expression(const NullExpression& element, Mode
   const auto option = ctx.format().keywords.null;
   bool null_word = option.fallback == conf::NullFormat::Null;
   if (option.preserve && element.has_cst_node()) null_word = has_syntax_child(element, "null", ctx);
-  return null_word ? ctx.doc().null_text() : ctx.doc().static_text("()");
+  pprinter::Doc& doc = ctx.doc();
+  // Notes written inside "( ... )" stay inside: a block note on the line,
+  // the closing bracket on the next line after a line note.
+  bool last_is_line = false;
+  const std::optional<pprinter::CommandRef<>> inner = print_inner_notes(notes_of(element), ctx, &last_is_line);
+  if (!inner) return null_word ? doc.null_text() : doc.static_text("()");
+  const pprinter::CommandRef<> notes =
+      last_is_line ? doc.concat({doc.space(), *inner, doc.hard_line()}) : doc.concat({doc.space(), *inner});
+  if (null_word) return group(doc, doc.concat({doc.static_text("null"), notes}));
+  return group(doc, doc.concat({doc.open_paren(), notes, last_is_line ? doc.empty_text() : doc.space(),
+                                doc.close_paren()}));
 }
 
 pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
