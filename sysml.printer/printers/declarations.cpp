@@ -375,7 +375,7 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
       const pprinter::CommandRef<> collapsed = group(doc, concat_vector(doc, parts));
       parts.clear();
       parts.push_back(collapsed);
-      parts.push_back(doc.space());
+      if (!record.end_direct) parts.push_back(doc.space());
     }
     parts.push_back(*record.end);
   }

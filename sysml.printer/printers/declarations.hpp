@@ -41,8 +41,10 @@ struct DeclarationRecord {
   std::span<const pprinter::CommandRef<>> prefixes;
   std::string keyword;
   std::uint32_t relationship_flags = 0;
-  /// What ends the declaration line (a feature value), after one space.
+  /// What ends the declaration line (a feature value), after one space
+  /// (none with `end_direct`: the command brings its own separator).
   std::optional<pprinter::CommandRef<>> end;
+  bool end_direct = false;
   /// A parallel state: "parallel" before the body, which always has braces.
   bool parallel = false;
 };

@@ -183,6 +183,14 @@ pprinter::CommandRef<> print_operand(const Element& member, ModelPrinterContext&
   return printed ? *printed : ctx.doc().empty_text();
 }
 
+/// An operand with the notes of its membership around it (a note after an
+/// operator belongs to the operand that follows).
+std::optional<pprinter::CommandRef<>> print_operand_with_notes(const Element& member, ModelPrinterContext& ctx) {
+  const auto printed = print_operand_or_nothing(member, ctx);
+  if (!printed) return printed;
+  return print_with_notes(*printed, member, ctx);
+}
+
 /// The operator and the right operand of a binary expression.
 pprinter::CommandRef<> operator_part(const Element& expression, std::uint8_t op, bool has_left,
                                      pprinter::CommandRef<> right, bool parenthesize_right, ModelPrinterContext& ctx) {
@@ -271,7 +279,7 @@ pprinter::CommandRef<> print_operator_expression_body(const Element& expression,
     const auto& members = operands.back();
     if (members.size() == 2) {
       const Element& left_value = argument_value_or_feature(*members[0]);
-      const std::optional<pprinter::CommandRef<>> left = print_operand_or_nothing(*members[0], ctx);
+      const std::optional<pprinter::CommandRef<>> left = print_operand_with_notes(*members[0], ctx);
       const bool sequence = effective_operator(left_value) == op_sequence;
       const bool parenthesize =
           !sequence && needs_parentheses(operator_expression_info(innermost), operator_expression_info(left_value));
@@ -286,8 +294,9 @@ pprinter::CommandRef<> print_operator_expression_body(const Element& expression,
     const std::optional<std::uint8_t> op = effective_operator(current);
     if (!op) throw_print_error(current, "Invalid operator expression - no operator");
     const bool parenthesize = needs_parentheses(operator_expression_info(current), operator_expression_info(right_value));
+    const std::optional<pprinter::CommandRef<>> right = print_operand_with_notes(right_member, ctx);
     pprinter::CommandRef<> part =
-        operator_part(current, *op, result.has_value(), print_operand(right_member, ctx), parenthesize, ctx);
+        operator_part(current, *op, result.has_value(), right ? *right : doc.empty_text(), parenthesize, ctx);
     if (i + 1 < chain.size()) {
       // A flattened expression's own notes go around its operator part.
       part = print_with_notes(part, current, ctx);

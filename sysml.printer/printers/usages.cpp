@@ -81,7 +81,7 @@ Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_
 pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
                                         bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
                                         bool value_given = false, std::uint32_t flags = 0,
-                                        const Prefixes* given_prefixes = nullptr) {
+                                        const Prefixes* given_prefixes = nullptr, bool end_direct = false) {
   require_mode(usage, ctx, PrintMode::SysML);
   Prefixes prefixes = given_prefixes != nullptr ? *given_prefixes : usage_prefixes(usage, ctx, omit_ref);
   DeclarationRecord record;
@@ -89,6 +89,7 @@ pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext&
   record.parallel = class_kinds::StateMixin.contains(usage.type_id()) && StateMixin::is_parallel(usage);
   record.keyword = std::string(keyword);
   record.relationship_flags = flags;
+  record.end_direct = end_direct;
   if (value_given) {
     record.end = value;
   } else if (const Element* feature_value = usage.feature_value()) {
@@ -148,7 +149,7 @@ bool drops_word(const Usage& usage, std::string_view word, conf::FormatPreserved
 pprinter::CommandRef<> print_shortenable_usage(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
                                                std::string_view word, conf::FormatPreserved<conf::OptionalKw> option,
                                                bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
-                                               bool value_given = false) {
+                                               bool value_given = false, bool end_direct = false) {
   require_mode(usage, ctx, PrintMode::SysML);
   const bool dropped = drops_word(usage, word, option, ctx);
   std::string_view printed = keyword;
@@ -161,7 +162,7 @@ pprinter::CommandRef<> print_shortenable_usage(const Usage& usage, ModelPrinterC
     flags = relationship_flags::omit_first_keyword | relationship_flags::use_placement |
             (static_cast<std::uint32_t>(conf::MultiPlacement::FirstSpecialization) << 16);
   }
-  return print_usage_with(usage, ctx, printed, omit_ref, value, value_given, flags);
+  return print_usage_with(usage, ctx, printed, omit_ref, value, value_given, flags, nullptr, end_direct);
 }
 
 /// Keyword option resolved from the model: "ref" omitted when it says never.
@@ -231,8 +232,9 @@ pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementU
   }
   std::optional<pprinter::CommandRef<>> end;
   if (!tail.empty()) end = doc.indent(group(doc, doc.concat(std::span<const pprinter::CommandRef<>>(tail))));
+  // The value and "by" bring their own separators.
   return print_shortenable_usage(element, ctx, keyword, "requirement", ctx.format().keywords.requirement, false, end,
-                                 true);
+                                 true, true);
 }
 
 pprinter::CommandRef<> print_state_usage(const StateUsage& element, ModelPrinterContext& ctx) {
