@@ -379,6 +379,15 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
     }
     parts.push_back(*record.end);
   }
+  if (record.end_printer) {
+    const bool needs_separator = !parts.empty();
+    if (parts.size() > 1) {
+      const pprinter::CommandRef<> collapsed = group(doc, concat_vector(doc, parts));
+      parts.clear();
+      parts.push_back(collapsed);
+    }
+    if (std::optional<pprinter::CommandRef<>> end = record.end_printer(needs_separator)) parts.push_back(*end);
+  }
   return parts;
 }
 

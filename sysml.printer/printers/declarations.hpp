@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,9 @@ struct DeclarationRecord {
   /// (none with `end_direct`: the command brings its own separator).
   std::optional<pprinter::CommandRef<>> end;
   bool end_direct = false;
+  /// What ends the declaration line, made once the printer knows whether
+  /// anything precedes it (connector ends); none: nothing.
+  std::function<std::optional<pprinter::CommandRef<>>(bool needs_separator)> end_printer;
   /// A parallel state: "parallel" before the body, which always has braces.
   bool parallel = false;
 };
@@ -90,6 +94,13 @@ struct DeclarationRecord {
                                                                           ModelPrinterContext& ctx,
                                                                           const DeclarationRecord& record);
 [[nodiscard]] pprinter::CommandRef<> concat_vector(pprinter::Doc& doc, const std::vector<pprinter::CommandRef<>>& parts);
+/// The usage prefixes: "end" alone for an end feature; else direction,
+/// "derived", "variation"/"abstract", "constant", "ref" (unless omitted),
+/// and for occurrences "individual" and the portion kind.
+[[nodiscard]] boost::container::small_vector<pprinter::CommandRef<>, 8> usage_prefix_list(const Usage& usage,
+                                                                                         ModelPrinterContext& ctx,
+                                                                                         bool omit_ref);
+
 /// The declaration parts grouped, then the body of the element's members.
 [[nodiscard]] pprinter::CommandRef<> print_declaration_with_body(const Element& element, ModelPrinterContext& ctx,
                                                                  const DeclarationRecord& record);

@@ -79,6 +79,25 @@ pprinter::CommandRef<> print_expression(const Expression& element, ModelPrinterC
 /// each dot).
 pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx);
 
+// ---- Connectors (connectors.cpp) --------------------------------------------
+
+/// One end of a connector: its cross multiplicity, its name with
+/// "references" (or "::>"), and the referenced feature.
+pprinter::CommandRef<> print_connector_end(const Element& membership, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_connector(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_succession(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_binding_connector(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_connection_usage(const ConnectionUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_interface_usage(const InterfaceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_allocation_usage(const AllocationUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_binding_connector_as_usage(const BindingConnectorAsUsage& element,
+                                                        ModelPrinterContext& ctx);
+/// The succession's form follows from its ends and the member before it:
+/// "first a then b;", "[2] then b;", "then b;" after an entry action, or
+/// "then" before the member it leads to.
+pprinter::CommandRef<> print_succession_as_usage(const SuccessionAsUsage& element, ModelPrinterContext& ctx,
+                                                 const Element* previous);
+
 // ---- Operator expressions (operators.cpp) -----------------------------------
 
 /// The operator an expression prints with (39: a metadata access), none

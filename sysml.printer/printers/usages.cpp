@@ -43,7 +43,9 @@ bool omit_ref_by(conf::FormatPreserved<conf::AlwaysNever> option, const Usage& u
 /// The usage prefixes: "end" alone for an end feature; else direction,
 /// "derived", "variation"/"abstract", "constant", "ref"; then, for
 /// occurrences, "individual" and the portion kind.
-Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_ref) {
+}  // namespace
+
+Prefixes usage_prefix_list(const Usage& usage, ModelPrinterContext& ctx, bool omit_ref) {
   pprinter::Doc& doc = ctx.doc();
   Prefixes out;
   if (usage.is_end_explicitly()) {
@@ -76,6 +78,12 @@ Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_
     }
   }
   return out;
+}
+
+namespace {
+
+Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_ref) {
+  return usage_prefix_list(usage, ctx, omit_ref);
 }
 
 pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
