@@ -2,6 +2,7 @@
 // ends, two of them in the binary form ("from a to b", "first a then b",
 // "of x = y", "connect p to q") or any number in brackets ("(a, b, c)"),
 // and the succession shorthands ("then b;", "first a then b;").
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -40,6 +41,11 @@ struct ConnectorEndsFormat {
   std::optional<std::string_view> nary_prefix;
   /// What goes just before the ends (a value after a space).
   std::optional<pprinter::CommandRef<>> leading_part;
+  /// The leading part brings its own separator (a flow's value and payload).
+  bool leading_alone = false;
+  /// The printed ends when the caller printed them (flows); none: the
+  /// declared ends as connector ends.
+  std::optional<std::span<const pprinter::CommandRef<>>> printed_ends;
 };
 
 const StringID& nary_label() {
@@ -61,7 +67,7 @@ pprinter::CommandRef<> print_connector_ends(const Element& element, const Connec
   pprinter::Doc& doc = ctx.doc();
   Handles list;
   if (format.leading_part) {
-    if (needs_separator) list.push_back(doc.space());
+    if (needs_separator && !format.leading_alone) list.push_back(doc.space());
     list.push_back(*format.leading_part);
     needs_separator = true;
   }
@@ -111,9 +117,13 @@ pprinter::CommandRef<> print_connector_ends(const Element& element, const Connec
 pprinter::CommandRef<> print_connector_declaration(const Element& element, DeclarationRecord& record,
                                                    const ConnectorEndsFormat& format, ModelPrinterContext& ctx) {
   Handles ends;
-  for (const Element* membership : declared_end_memberships(element)) {
-    if (membership == nullptr || membership->is_implied()) continue;
-    ends.push_back(finish_member(*membership, print_connector_end(*membership, ctx), ctx, nullptr));
+  if (format.printed_ends) {
+    ends.assign(format.printed_ends->begin(), format.printed_ends->end());
+  } else {
+    for (const Element* membership : declared_end_memberships(element)) {
+      if (membership == nullptr || membership->is_implied()) continue;
+      ends.push_back(finish_member(*membership, print_connector_end(*membership, ctx), ctx, nullptr));
+    }
   }
   if (ends.size() == 1) throw_print_error(element, "Invalid {} - must have at least 2 ends", kind_name(element));
   bool nary = ends.size() > 2;
@@ -222,7 +232,159 @@ pprinter::CommandRef<> last_end(const Element& succession, ModelPrinterContext& 
   return finish_member(*ends.back(), print_connector_end(*ends.back(), ctx), ctx, nullptr);
 }
 
+/// A flow's end: the referenced end, "." and the flow feature it
+/// redefines ("a.out"), or the redefined feature alone.
+pprinter::CommandRef<> print_flow_end(const Feature& end, ModelPrinterContext& ctx) {
+  const Feature* flow_feature = nullptr;
+  const Element* flow_feature_member = nullptr;
+  for (const Element* child : end.children_list().relationships()) {
+    if (child == nullptr || !class_kinds::FeatureMembership.contains(child->type_id())) continue;
+    const Element* member = static_cast<const FeatureMembership&>(*child).owned_member_element();
+    if (member != nullptr && class_kinds::Feature.contains(member->type_id())) {
+      flow_feature = static_cast<const Feature*>(member);
+      flow_feature_member = child;
+      break;
+    }
+  }
+  if (flow_feature == nullptr) throw_print_error(end, "Invalid flow end - missing flow feature member");
+  const Relationship* redefinition = nullptr;
+  for (const Element* relationship : flow_feature->heritage_list().relationships()) {
+    if (relationship != nullptr && !relationship->is_implied() && relationship->type_id() == Types::Redefinition) {
+      redefinition = static_cast<const Relationship*>(relationship);
+      break;
+    }
+  }
+  if (redefinition == nullptr) throw_print_error(*flow_feature, "Invalid flow feature member - missing redefinition");
+  pprinter::Doc& doc = ctx.doc();
+  const auto redefined_targets = redefinition->targets();
+  pprinter::CommandRef<> redefined =
+      print_relationship_target(*redefinition, redefined_targets.empty() ? nullptr : redefined_targets[0], ctx, nullptr);
+  redefined = print_with_notes(print_with_notes(print_with_notes(redefined, *redefinition, ctx), *flow_feature, ctx),
+                               *flow_feature_member, ctx);
+  for (const Element* relationship : end.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->type_id() != Types::ReferenceSubsetting) continue;
+    const auto& subsetting = static_cast<const Relationship&>(*relationship);
+    const auto targets = subsetting.targets();
+    const pprinter::CommandRef<> referenced = print_with_notes(
+        print_relationship_target(subsetting, targets.empty() ? nullptr : targets[0], ctx, nullptr), subsetting, ctx);
+    const std::array<pprinter::CommandRef<>, 4> parts{referenced, doc.soft_line(), doc.dot(), redefined};
+    return print_with_notes(doc.fill(std::span<const pprinter::CommandRef<>>(parts)), end, ctx);
+  }
+  return print_with_notes(redefined, end, ctx);
+}
+
+/// One end of a flow: its flow end.
+pprinter::CommandRef<> print_flow_end_member(const Element& membership, ModelPrinterContext& ctx) {
+  if (!class_kinds::FeatureMembership.contains(membership.type_id())) {
+    throw_print_error(membership, "Invalid connector end member - {} is no feature membership", kind_name(membership));
+  }
+  const Element* member = static_cast<const FeatureMembership&>(membership).owned_member_element();
+  if (member == nullptr) throw_print_error(membership, "Invalid connector end member - missing target element");
+  if (member->type_id() != Types::FlowEnd) {
+    throw_print_error(*member, "Invalid connector end member - bad target element type {}", kind_name(*member));
+  }
+  return finish_member(membership, print_flow_end(static_cast<const Feature&>(*member), ctx), ctx, nullptr);
+}
+
+/// A flow's declaration from its payload on: value, "of" payload, the ends
+/// after "from" and "to", the body.
+pprinter::CommandRef<> print_flow_declaration(const Feature& flow, ModelPrinterContext& ctx, DeclarationRecord& record,
+                                              conf::FormatPreserved<conf::OptionalKw> from, bool message) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles ends;
+  const GenericRelatedElements& list = ConnectorMixin::ends(flow);
+  for (const Element* membership : list.relationships()) {
+    if (membership == nullptr || membership->is_implied()) continue;
+    ends.push_back(message ? finish_member(*membership, print_connector_end(*membership, ctx), ctx, nullptr)
+                           : print_flow_end_member(*membership, ctx));
+  }
+  Handles leading;
+  if (const Element* value = flow.feature_value()) {
+    leading.push_back(group(doc, doc.indent(doc.concat({doc.space(), print_member(*value, ctx)}))));
+  }
+  const auto payload_member = FlowMixin::payload_feature_member(flow);
+  if (const Element* membership = payload_member.membership()) {
+    const Element* payload = payload_member.member_element();
+    if (payload == nullptr) throw_print_error(*membership, "Invalid flow - missing payload feature");
+    const pprinter::CommandRef<> printed =
+        finish_member(*membership, print_member(*payload, ctx), ctx, nullptr);
+    leading.push_back(group(doc, doc.indent(doc.concat({doc.line(), doc.static_text("of "), group(doc, printed)}))));
+  }
+  ConnectorEndsFormat format{.keyword = "from", .keyword_option = from, .separator = "to", .leading_alone = true,
+                             .printed_ends = std::span<const pprinter::CommandRef<>>(ends)};
+  if (!leading.empty()) format.leading_part = doc.concat(std::span<const pprinter::CommandRef<>>(leading));
+  return print_connector_declaration(flow, record, format, ctx);
+}
+
+/// Whether "ref" is left out of a flow usage's prefixes.
+bool omit_flow_ref(const Usage& flow, ModelPrinterContext& ctx) {
+  const auto option = ctx.format().keywords.ref.connector;
+  if (option.preserve && flow.has_cst_node()) return !flow.is_reference_explicitly();
+  return option.fallback == conf::AlwaysNever::Never;
+}
+
 }  // namespace
+
+pprinter::CommandRef<> print_flow(const Connector& element, ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::KerML);
+  FeaturePrefixList prefixes = basic_feature_prefixes(element, ctx);
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  const bool succession = element.type_id() == Types::SuccessionFlow;
+  std::string keyword = succession ? "succession flow" : "flow";
+  if (element.is_sufficient_explicitly()) keyword += " all";
+  record.keyword = keyword;
+  return print_flow_declaration(element, ctx, record,
+                                succession ? ctx.format().keywords.from_.succession_flow
+                                           : ctx.format().keywords.from_.flow,
+                                false);
+}
+
+pprinter::CommandRef<> print_flow_usage(const Usage& element, ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::SysML);
+  const bool succession = element.type_id() == Types::SuccessionFlowUsage;
+  const GenericRelatedElements& ends = ConnectorMixin::ends(element);
+  bool message = false;
+  if (!succession) {
+    message = !is_ends_form(ends) || (ends.empty() && element.has_cst_node() && has_syntax_child(element, "message", ctx));
+  }
+  const auto prefixes = usage_prefix_list(element, ctx, omit_flow_ref(element, ctx));
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  record.keyword = succession ? "succession flow" : message ? "message" : "flow";
+  return print_flow_declaration(element, ctx, record,
+                                succession ? ctx.format().keywords.from_.succession_flow_usage
+                                           : ctx.format().keywords.from_.flow_usage,
+                                message);
+}
+
+pprinter::CommandRef<> print_flow_end_element(const Feature& element, ModelPrinterContext& ctx) {
+  return print_flow_end(element, ctx);
+}
+
+pprinter::CommandRef<> print_payload_feature(const Feature& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const std::optional<pprinter::CommandRef<>> id = print_identification(element, ctx);
+  std::size_t explicit_count = 0;
+  const Element* first = nullptr;
+  for (const Element* relationship : element.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->is_implied()) continue;
+    if (first == nullptr) first = relationship;
+    ++explicit_count;
+  }
+  // A payload written as its type alone ("of Fuel") has no ":" to print.
+  const bool type_only = !id && explicit_count == 1 && element.feature_value() == nullptr &&
+                         (first->type_id() == Types::FeatureTyping || first->type_id() == Types::ConjugatedPortTyping);
+  Handles parts;
+  if (id) parts.push_back(*id);
+  if (const auto targets =
+          print_relationship_targets(element, ctx, type_only ? relationship_flags::omit_first_keyword : 0)) {
+    if (id) parts.push_back(doc.indent(doc.line()));
+    parts.push_back(*targets);
+  }
+  if (const Element* value = element.feature_value()) parts.insert(parts.end(), {doc.space(), print_member(*value, ctx)});
+  return doc.concat(std::span<const pprinter::CommandRef<>>(parts));
+}
 
 pprinter::CommandRef<> print_connector_end(const Element& membership, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();

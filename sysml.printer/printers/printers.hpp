@@ -92,6 +92,16 @@ pprinter::CommandRef<> print_interface_usage(const InterfaceUsage& element, Mode
 pprinter::CommandRef<> print_allocation_usage(const AllocationUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_binding_connector_as_usage(const BindingConnectorAsUsage& element,
                                                         ModelPrinterContext& ctx);
+/// KerML flows and succession flows: "flow", the payload after "of", the
+/// ends after "from" and "to".
+pprinter::CommandRef<> print_flow(const Connector& element, ModelPrinterContext& ctx);
+/// Flow, message and succession-flow usages.
+pprinter::CommandRef<> print_flow_usage(const Usage& element, ModelPrinterContext& ctx);
+/// A flow end: "a.out" (the referenced end and the redefined flow
+/// feature), or the flow feature alone.
+pprinter::CommandRef<> print_flow_end_element(const Feature& element, ModelPrinterContext& ctx);
+/// A flow's payload: its name and typing, or its type alone.
+pprinter::CommandRef<> print_payload_feature(const Feature& element, ModelPrinterContext& ctx);
 /// The succession's form follows from its ends and the member before it:
 /// "first a then b;", "[2] then b;", "then b;" after an entry action, or
 /// "then" before the member it leads to.

@@ -66,3 +66,22 @@ TEST(PrinterConnectors, LongEndsBreak) {
 
 }  // namespace
 }  // namespace vorlan::sysml::printer_test
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+TEST(PrinterConnectors, Flows) {
+  const Case cases[] = {
+      {"behavior B { flow f of Fuel from tank.o to engine.i; flow a.y to b.x; }\n", kerml,
+       "behavior B { flow f of Fuel from tank.o to engine.i; flow a.y to b.x; }\n"},
+      {"behavior B { succession flow e[1] of p : P from a.x to b.y; }\n", kerml,
+       "behavior B { succession flow e [1] of p : P from a.x to b.y; }\n"},
+      {"part p { flow of F from a.o to b.i; message m of M from e1 to e2; message n; }\n", sysml,
+       "part p { flow of F from a.o to b.i; message m of M from e1 to e2; message n; }\n"},
+      {"part p { succession flow s from a.o to b.i; }\n", sysml, "part p { succession flow s from a.o to b.i; }\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(print_text(c.source, c.is_kerml), c.expected) << c.source;
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test
