@@ -161,6 +161,12 @@ pprinter::CommandRef<> print_assert_constraint_usage(const AssertConstraintUsage
 /// "by" the satisfaction subject.
 pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementUsage& element,
                                                        ModelPrinterContext& ctx);
+/// "entry", "do" or "exit" and the state's action: ";" for an empty one,
+/// a performed action by its reference or with "action", else the action.
+pprinter::CommandRef<> print_state_subaction_membership(const StateSubactionMembership& element,
+                                                        ModelPrinterContext& ctx, const Element* previous);
+/// "merge", "fork", "join" or "decide" and the node's declaration.
+pprinter::CommandRef<> print_control_node(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword);
 /// "state" (and "parallel" before the body).
 pprinter::CommandRef<> print_state_usage(const StateUsage& element, ModelPrinterContext& ctx);
 /// "assume"/"require" "constraint", "verify" "requirement", "frame"

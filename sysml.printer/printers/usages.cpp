@@ -157,20 +157,26 @@ bool drops_word(const Usage& usage, std::string_view word, conf::FormatPreserved
 pprinter::CommandRef<> print_shortenable_usage(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
                                                std::string_view word, conf::FormatPreserved<conf::OptionalKw> option,
                                                bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
-                                               bool value_given = false, bool end_direct = false) {
+                                               bool value_given = false, bool end_direct = false,
+                                               bool state_action = false) {
   require_mode(usage, ctx, PrintMode::SysML);
   const bool dropped = drops_word(usage, word, option, ctx);
   std::string_view printed = keyword;
   std::uint32_t flags = 0;
+  // As a state's action ("entry action a;", "do b;") only the optional word
+  // is written, and no prefixes.
+  if (state_action) printed = dropped ? std::string_view() : word;
   if (dropped) {
-    printed = keyword.substr(0, keyword.size() - word.size());
+    if (!state_action) printed = keyword.substr(0, keyword.size() - word.size());
     while (!printed.empty() && printed.back() == ' ') printed.remove_suffix(1);
     // The "::>" of the reference subsetting goes with the word; the
     // multiplicity follows the referenced feature.
     flags = relationship_flags::omit_first_keyword | relationship_flags::use_placement |
             (static_cast<std::uint32_t>(conf::MultiPlacement::FirstSpecialization) << 16);
   }
-  return print_usage_with(usage, ctx, printed, omit_ref, value, value_given, flags, nullptr, end_direct);
+  const Prefixes none;
+  return print_usage_with(usage, ctx, printed, omit_ref, value, value_given, flags, state_action ? &none : nullptr,
+                          end_direct);
 }
 
 /// Keyword option resolved from the model: "ref" omitted when it says never.
@@ -243,6 +249,48 @@ pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementU
   // The value and "by" bring their own separators.
   return print_shortenable_usage(element, ctx, keyword, "requirement", ctx.format().keywords.requirement, false, end,
                                  true, true);
+}
+
+pprinter::CommandRef<> print_state_subaction_membership(const StateSubactionMembership& element,
+                                                        ModelPrinterContext& ctx, const Element* previous) {
+  require_mode(element, ctx, PrintMode::SysML);
+  pprinter::Doc& doc = ctx.doc();
+  std::string_view kind = "unknown";
+  switch (element.kind()) {
+    case StateSubactionKind::Entry: kind = "entry"; break;
+    case StateSubactionKind::Do: kind = "do"; break;
+    case StateSubactionKind::Exit: kind = "exit"; break;
+  }
+  const Element* action = element.owned_member_element();
+  if (action == nullptr || action->owning_relationship() != &element) {
+    if (element.member_element() == nullptr) throw_print_error(element, "Missing action");
+    // A state action that names an action declared elsewhere.
+    return print_member_with_keyword(
+        kind, element, print_relationship_target(element, element.member_element(), ctx, previous), ctx);
+  }
+  if (action->type_id() == Types::ActionUsage && !has_explicit_declaration(*action) &&
+      !has_children(*action)) {
+    // "entry;": an empty action.
+    const pprinter::CommandRef<> empty = finish_member(*action, doc.semicolon(), ctx, previous);
+    return print_member_visibility(element, doc.concat({doc.static_text(kind), empty}), ctx);
+  }
+  pprinter::CommandRef<> printed = doc.empty_text();
+  if (action->type_id() == Types::PerformActionUsage) {
+    const auto& perform = static_cast<const PerformActionUsage&>(*action);
+    printed = finish_member(*action,
+                            print_shortenable_usage(perform, ctx, "perform action", "action",
+                                                    ctx.format().keywords.action.perform_action,
+                                                    omit_ref_of(ctx.format().keywords.ref.perform_action, perform),
+                                                    std::nullopt, false, false, true),
+                            ctx, previous);
+  } else {
+    printed = print_member(*action, ctx, previous);
+  }
+  return print_member_with_keyword(kind, element, printed, ctx);
+}
+
+pprinter::CommandRef<> print_control_node(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword) {
+  return print_usage_with(element, ctx, keyword, false);
 }
 
 pprinter::CommandRef<> print_state_usage(const StateUsage& element, ModelPrinterContext& ctx) {
