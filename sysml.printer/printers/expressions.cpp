@@ -124,12 +124,63 @@ pprinter::CommandRef<> print_metadata_access_expression(const MetadataAccessExpr
                                                                   doc.static_text("metadata")}))}));
 }
 
+pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
+                                                           ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::SysML);
+  std::string_view keyword = "unknown";
+  switch (element.kind()) {
+    case TriggerKind::When: keyword = "when"; break;
+    case TriggerKind::At: keyword = "at"; break;
+    case TriggerKind::After: keyword = "after"; break;
+  }
+  const Element* first = nullptr;
+  for (const Element* child : element.children_list().relationships()) {
+    if (child != nullptr && !child->is_implied()) {
+      first = child;
+      break;
+    }
+  }
+  if (first == nullptr || !class_kinds::FeatureMembership.contains(first->type_id())) {
+    throw_print_error(element, "Expected a feature membership as first trigger invocation expression member");
+  }
+  const Element* feature = static_cast<const FeatureMembership&>(*first).owned_member_element();
+  if (feature == nullptr || !class_kinds::Feature.contains(feature->type_id())) {
+    throw_print_error(*first, "Descendant trigger invocation inner expression chain interrupted at 1 link");
+  }
+  // "when" takes the argument's value (a condition); "at" and "after" the
+  // argument expression itself.
+  const Element* inner = feature;
+  if (element.kind() == TriggerKind::When) {
+    const Element* value = static_cast<const Feature&>(*feature).feature_value();
+    if (value == nullptr) {
+      throw_print_error(*feature, "Descendant trigger invocation inner expression chain interrupted at 2 link");
+    }
+    inner = static_cast<const FeatureValue&>(*value).owned_member_element();
+    if (inner == nullptr) {
+      throw_print_error(*value, "Descendant trigger invocation inner expression chain interrupted at 3 link");
+    }
+    pprinter::CommandRef<> printed = print_member(*inner, ctx);
+    printed = print_with_notes(print_with_notes(printed, *value, ctx), *feature, ctx);
+    inner = nullptr;
+    pprinter::Doc& doc = ctx.doc();
+    return group(doc, doc.concat({doc.static_text(keyword), doc.indent(doc.concat({doc.line(),
+                                                                                   print_with_notes(printed, *first, ctx)}))}));
+  }
+  pprinter::Doc& doc = ctx.doc();
+  const pprinter::CommandRef<> printed = print_with_notes(print_member(*inner, ctx), *first, ctx);
+  return group(doc, doc.concat({doc.static_text(keyword), doc.indent(doc.concat({doc.line(), printed}))}));
+}
+
 // ---- Feature values ------------------------------------------------------------
 
 pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   const Element* value = element.owned_member_element();
   if (value == nullptr) throw_print_error(element, "Invalid feature value - missing value");
+  // A trigger ("when c", "at t", "after d") is written without "=".
+  if (value->type_id() == Types::TriggerInvocationExpression) {
+    return print_relationship_target(element, value, ctx, nullptr);
+  }
   boost::container::static_vector<pprinter::CommandRef<>, 4> words;
   if (element.is_default()) words.push_back(doc.static_text("default"));
   if (element.is_initial()) {

@@ -102,6 +102,18 @@ pprinter::CommandRef<> print_flow_usage(const Usage& element, ModelPrinterContex
 pprinter::CommandRef<> print_flow_end_element(const Feature& element, ModelPrinterContext& ctx);
 /// A flow's payload: its name and typing, or its type alone.
 pprinter::CommandRef<> print_payload_feature(const Feature& element, ModelPrinterContext& ctx);
+/// The payload ("sig : S", a type alone, "when c", "at t", "after d") and
+/// "via" the receiver of an accept action or a transition's trigger.
+pprinter::CommandRef<> print_accept_parameters(const AcceptActionUsage& element, ModelPrinterContext& ctx);
+/// "[action a] accept" and the parameters.
+pprinter::CommandRef<> print_accept_action_usage(const AcceptActionUsage& element, ModelPrinterContext& ctx);
+/// The transition in its form: "else b;", "if g then b;", "first a if g
+/// then b;", or a transition usage with trigger, guard, effect and target.
+pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,
+                                              const Element* previous);
+/// "when", "at" or "after" and the argument.
+pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
+                                                           ModelPrinterContext& ctx);
 /// The succession's form follows from its ends and the member before it:
 /// "first a then b;", "[2] then b;", "then b;" after an entry action, or
 /// "then" before the member it leads to.

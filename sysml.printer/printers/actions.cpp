@@ -1,0 +1,275 @@
+// Actions with syntax of their own that states and transitions use: accept
+// actions and their parameters ("accept sig : S via port"), conditions
+// after a keyword ("if g"), and the four transition forms ("else b;",
+// "if g then b;", "first a if g then b;", "transition ... accept sig if g
+// do act then s2;").
+#include <span>
+#include <string_view>
+
+#include <boost/container/small_vector.hpp>
+
+#include "sysml.model/generated/kind_sets.hpp"
+#include "sysml.model/types/action_usages.hpp"
+#include "sysml.model/types/connector.hpp"
+#include "sysml.model/types/mixins.hpp"
+#include "sysml.model/types/transition_usage.hpp"
+#include "sysml.printer/body.hpp"
+#include "sysml.printer/notes.hpp"
+#include "sysml.printer/printers/declarations.hpp"
+#include "sysml.printer/printers/printers.hpp"
+
+namespace vorlan::sysml {
+
+namespace {
+
+using Handles = boost::container::small_vector<pprinter::CommandRef<>, 8>;
+
+pprinter::CommandRef<> concat(pprinter::Doc& doc, const Handles& parts) {
+  return doc.concat(std::span<const pprinter::CommandRef<>>(parts.data(), parts.size()));
+}
+
+/// The expression a transition feature membership (or parameter) holds.
+const Element& owned_member_of(const Element& membership, std::string_view what) {
+  if (!class_kinds::Membership.contains(membership.type_id())) {
+    throw_print_error(membership, "Invalid {} - {} is no membership", what, kind_name(membership));
+  }
+  const Element* member = static_cast<const Membership&>(membership).member_element();
+  if (member == nullptr) throw_print_error(membership, "Invalid {} - missing member", what);
+  return *member;
+}
+
+/// "keyword" and the condition: in parentheses always, never (unless the
+/// condition is a sequence, which has its own), or only when it breaks.
+pprinter::CommandRef<> print_condition(std::string_view keyword, const Element& membership, conf::OptionalToken mode,
+                                       ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element& condition = owned_member_of(membership, "condition");
+  if (!class_kinds::Feature.contains(condition.type_id())) {
+    throw_print_error(membership, "Invalid condition target - not a feature");
+  }
+  const pprinter::CommandRef<> printed = print_with_notes(print_member(condition, ctx), membership, ctx);
+  if (effective_operator(condition) == std::optional<std::uint8_t>(34)) mode = conf::OptionalToken::Never;
+  if (mode == conf::OptionalToken::Never) {
+    return group(doc, doc.concat({doc.static_text(keyword), doc.indent(doc.concat({doc.line(), printed}))}));
+  }
+  const bool always = mode == conf::OptionalToken::Always;
+  const pprinter::CommandRef<> open = always ? doc.open_paren() : doc.choose_by_mode(doc.open_paren(), doc.empty_text());
+  const pprinter::CommandRef<> close =
+      always ? doc.close_paren() : doc.choose_by_mode(doc.close_paren(), doc.empty_text());
+  const pprinter::CommandRef<> bracketed =
+      group(doc, doc.concat({open, doc.indent(doc.concat({doc.soft_line(), printed})), doc.soft_line(), close}));
+  return doc.concat({doc.static_text(keyword), doc.space(), bracketed});
+}
+
+/// "then" (or "else") and the target end of the transition's succession.
+pprinter::CommandRef<> print_transition_target(const TransitionUsage& transition, std::string_view keyword,
+                                               ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element* membership = transition.succession_member().membership();
+  if (membership == nullptr) throw_print_error(transition, "Invalid transition usage - missing transition succession");
+  const Element& succession = owned_member_of(*membership, "transition succession");
+  const GenericRelatedElements& ends = ConnectorMixin::ends(succession);
+  if (!is_ends_form(ends) || ends.empty() || ends.relationships().back() == nullptr) {
+    throw_print_error(succession, "Invalid transition succession - missing target end");
+  }
+  const Element& end = *ends.relationships().back();
+  pprinter::CommandRef<> target = finish_member(end, print_connector_end(end, ctx), ctx, nullptr);
+  target = print_with_notes(print_with_notes(target, succession, ctx), *membership, ctx);
+  return group(doc, doc.concat({doc.static_text(keyword), doc.space(), target}));
+}
+
+/// A transition's source: a reference, or an owned feature chain.
+pprinter::CommandRef<> print_transition_source(const Element& membership, ModelPrinterContext& ctx) {
+  const auto& relationship = static_cast<const Membership&>(membership);
+  const pprinter::CommandRef<> printed =
+      print_relationship_target(relationship, relationship.member_element(), ctx, nullptr);
+  return print_with_notes(printed, membership, ctx);
+}
+
+/// The action of a state subaction or a transition effect; none for an
+/// action with no text of its own.
+std::optional<pprinter::CommandRef<>> print_effect_action(const Element& action, ModelPrinterContext& ctx) {
+  switch (action.type_id()) {
+    case Types::PerformActionUsage:
+    case Types::AcceptActionUsage:
+    case Types::SendActionUsage:
+    case Types::AssignmentActionUsage: return print_member(action, ctx);
+    default: return std::nullopt;
+  }
+}
+
+bool owned_by_state(const Element& element) {
+  const Element* owner = element.owner();
+  return owner != nullptr && (owner->type_id() == Types::StateUsage || owner->type_id() == Types::StateDefinition ||
+                              owner->type_id() == Types::ExhibitStateUsage);
+}
+
+BodyResult transition_body(const TransitionUsage& transition, bool leading_space, ModelPrinterContext& ctx) {
+  return print_body(transition, transition.children_list().relationships(), ctx,
+                    BodyFormat{.leading_space = leading_space, .with_result = true});
+}
+
+}  // namespace
+
+pprinter::CommandRef<> print_accept_parameters(const AcceptActionUsage& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element* membership = element.payload_member().membership();
+  if (membership == nullptr) throw_print_error(element, "Descendant payload parameter chain interrupted at 0 link");
+  const Element* payload = static_cast<const Membership&>(*membership).member_element();
+  if (payload == nullptr || !class_kinds::Feature.contains(payload->type_id())) {
+    throw_print_error(*membership, "Descendant payload parameter chain interrupted at 1 link");
+  }
+  const auto& parameter = static_cast<const Feature&>(*payload);
+  std::size_t explicit_count = 0;
+  const Element* first = nullptr;
+  for (const Element* relationship : parameter.heritage_list().relationships()) {
+    if (relationship == nullptr || relationship->is_implied()) continue;
+    if (first == nullptr) first = relationship;
+    ++explicit_count;
+  }
+  DeclarationRecord record;
+  // A payload written as its type alone has no ":".
+  if (!parameter.declared_name() && !parameter.declared_short_name() && explicit_count == 1 &&
+      first->type_id() == Types::FeatureTyping && parameter.feature_value() == nullptr) {
+    record.relationship_flags = relationship_flags::omit_first_keyword;
+  }
+  if (const Element* value = parameter.feature_value()) record.end = print_member(*value, ctx);
+  const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(parameter, ctx, record);
+  pprinter::CommandRef<> printed = parts.empty() ? doc.empty_text() : concat_vector(doc, parts);
+  printed = print_with_notes(print_with_notes(printed, parameter, ctx), *membership, ctx);
+  const Element* receiver_membership = element.receiver_member().membership();
+  if (receiver_membership == nullptr || receiver_membership->is_implied()) return printed;
+  const Element* receiver = static_cast<const Membership&>(*receiver_membership).member_element();
+  if (receiver == nullptr || !class_kinds::Feature.contains(receiver->type_id())) {
+    throw_print_error(*receiver_membership, "Descendant node parameter chain interrupted at 1 link");
+  }
+  const Element* value = static_cast<const Feature&>(*receiver).feature_value();
+  if (value == nullptr) throw_print_error(*receiver, "Descendant node parameter chain interrupted at 2 link");
+  const Element* expression = static_cast<const Membership&>(*value).member_element();
+  if (expression == nullptr) throw_print_error(*value, "Descendant node parameter chain interrupted at 3 link");
+  pprinter::CommandRef<> via = print_member(*expression, ctx);
+  via = print_with_notes(print_with_notes(print_with_notes(via, *value, ctx), *receiver, ctx), *receiver_membership, ctx);
+  return doc.concat({printed, doc.indent(doc.concat({doc.line(), doc.static_text("via "), via}))});
+}
+
+pprinter::CommandRef<> print_accept_action_usage(const AcceptActionUsage& element, ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::SysML);
+  pprinter::Doc& doc = ctx.doc();
+  const bool keyword = print_optional_keyword(element, "action", ctx.format().keywords.action.action_node, ctx);
+  const auto prefixes = usage_prefix_list(element, ctx, false);
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  record.keyword = keyword ? "action" : "";
+  record.end = group(doc, doc.concat({doc.static_text("accept "), doc.indent(print_accept_parameters(element, ctx))}));
+  return print_declaration_with_body(element, ctx, record);
+}
+
+pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,
+                                              const Element* previous) {
+  require_mode(element, ctx, PrintMode::SysML);
+  pprinter::Doc& doc = ctx.doc();
+  const Element* source = element.source_member().membership();
+  const Element* trigger = element.trigger_action_member().membership();
+  const Element* guard = element.guard_expression_member().membership();
+  const Element* effect = element.effect_action_member().membership();
+  const bool in_state = owned_by_state(element);
+  const auto guard_part = [&] {
+    return print_condition("if", *guard, ctx.format().parentheses.transition_guard, ctx);
+  };
+  if (!in_state) {
+    if (guard == nullptr) {
+      // "else b;"
+      BodyResult body = transition_body(element, true, ctx);
+      return join_declaration_and_body(print_transition_target(element, "else", ctx), std::move(body), ctx);
+    }
+    const pprinter::CommandRef<> head =
+        group(doc, doc.concat({guard_part(), doc.indent(doc.concat({doc.line(), print_transition_target(element, "then", ctx)}))}));
+    if (source == nullptr || source->is_implied()) {
+      // "if g then b;"
+      BodyResult body = transition_body(element, true, ctx);
+      return join_declaration_and_body(head, std::move(body), ctx);
+    }
+    // "first a if g then b;", "succession s first a if g then b;"
+    const pprinter::CommandRef<> first =
+        group(doc, doc.concat({doc.static_text("first "), doc.indent(print_transition_source(*source, ctx))}));
+    DeclarationRecord record;
+    record.keyword = has_explicit_declaration(element) ? "succession" : "";
+    record.end_printer = [&doc, first, head](bool needs_separator) {
+      const pprinter::CommandRef<> line = group(doc, doc.concat({first, doc.line(), head}));
+      return std::optional<pprinter::CommandRef<>>(
+          needs_separator ? doc.concat({doc.indent(doc.line()), doc.indent(line)}) : doc.indent(line));
+    };
+    return print_declaration_with_body(element, ctx, record);
+  }
+  if (source == nullptr || source->is_implied()) {
+    if (guard != nullptr && effect == nullptr && trigger == nullptr && previous != nullptr &&
+        previous->type_id() == Types::StateSubactionMembership &&
+        static_cast<const StateSubactionMembership&>(*previous).kind() == StateSubactionKind::Entry) {
+      // "if g then b;" right after an entry action.
+      return doc.concat({group(doc, doc.concat({guard_part(), doc.indent(doc.concat(
+                                                                  {doc.line(), print_transition_target(element, "then", ctx)}))})),
+                         doc.semicolon()});
+    }
+  }
+  // The transition usage: pieces after the source.
+  Handles parts;
+  if (trigger != nullptr) {
+    const Element& accept = owned_member_of(*trigger, "transition trigger");
+    if (accept.type_id() != Types::AcceptActionUsage) {
+      throw_print_error(*trigger, "Invalid transition trigger - {} is no accept action", kind_name(accept));
+    }
+    const pprinter::CommandRef<> printed = group(
+        doc, doc.concat({doc.static_text("accept "),
+                         doc.indent(print_accept_parameters(static_cast<const AcceptActionUsage&>(accept), ctx))}));
+    parts.push_back(group(doc, print_with_notes(print_with_notes(printed, accept, ctx), *trigger, ctx)));
+  }
+  std::optional<pprinter::CommandRef<>> effect_piece;
+  if (effect != nullptr) {
+    const Element& action = owned_member_of(*effect, "transition effect");
+    const std::optional<pprinter::CommandRef<>> printed = print_effect_action(action, ctx);
+    pprinter::CommandRef<> piece =
+        printed ? doc.concat({doc.static_text("do "), *printed}) : doc.static_text("do");
+    if (!printed) piece = print_with_notes(piece, action, ctx);
+    effect_piece = group(doc, print_with_notes(piece, *effect, ctx));
+  }
+  std::optional<pprinter::CommandRef<>> then_piece;
+  if (element.succession_member().membership() != nullptr) then_piece = print_transition_target(element, "then", ctx);
+  if (guard != nullptr) {
+    std::optional<pprinter::CommandRef<>> companion = effect_piece ? effect_piece : then_piece;
+    if (!companion) throw_print_error(element, "Invalid default transition usage - missing succession");
+    if (effect_piece) effect_piece.reset(); else then_piece.reset();
+    parts.push_back(group(doc, doc.concat({group(doc, guard_part()), doc.indent(doc.concat({doc.line(), *companion}))})));
+  }
+  if (effect_piece) parts.push_back(*effect_piece);
+  if (then_piece) parts.push_back(*then_piece);
+  if (parts.empty()) throw_print_error(element, "Invalid transition usage - missing transition succession");
+  Handles joined{parts.front()};
+  for (std::size_t i = 1; i < parts.size(); ++i) joined.push_back(doc.indent(doc.concat({doc.line(), parts[i]})));
+  const pprinter::CommandRef<> pieces = group(doc, concat(doc, joined));
+  if (source == nullptr || source->is_implied()) {
+    bool keyword = true;
+    if (effect == nullptr || guard != nullptr || trigger != nullptr) {
+      const auto option = ctx.format().keywords.transition;
+      keyword = option.preserve && element.has_cst_node() ? has_syntax_child(element, "transition", ctx)
+                                                          : option.fallback == conf::OptionalKw::Always;
+    }
+    const pprinter::CommandRef<> head =
+        keyword ? group(doc, doc.concat({doc.static_text("transition"), doc.indent(doc.line()), pieces})) : pieces;
+    BodyResult body = transition_body(element, true, ctx);
+    return join_declaration_and_body(head, std::move(body), ctx);
+  }
+  // "transition t first s1 accept sig then s2;"
+  const bool first_word = print_optional_keyword(element, "first", ctx.format().keywords.first.transition, ctx);
+  pprinter::CommandRef<> printed_source = doc.indent(print_transition_source(*source, ctx));
+  if (first_word) printed_source = group(doc, doc.indent(doc.concat({doc.static_text("first"), doc.space(), printed_source})));
+  const pprinter::CommandRef<> line = group(doc, doc.concat({printed_source, doc.indent(doc.line()), pieces}));
+  DeclarationRecord record;
+  record.keyword = "transition";
+  record.end_printer = [&doc, line](bool needs_separator) {
+    return std::optional<pprinter::CommandRef<>>(
+        needs_separator ? doc.concat({doc.indent(doc.line()), doc.indent(line)}) : doc.indent(line));
+  };
+  return print_declaration_with_body(element, ctx, record);
+}
+
+}  // namespace vorlan::sysml
