@@ -89,13 +89,26 @@ pprinter::CommandRef<> print_transition_source(const Element& membership, ModelP
 /// The action of a state subaction or a transition effect; none for an
 /// action with no text of its own.
 std::optional<pprinter::CommandRef<>> print_effect_action(const Element& action, ModelPrinterContext& ctx) {
+  // The transition writes what follows the action: no body of its own.
+  pprinter::CommandRef<> printed = ctx.doc().empty_text();
   switch (action.type_id()) {
     case Types::PerformActionUsage:
+      printed = print_performed_effect(static_cast<const PerformActionUsage&>(action), ctx);
+      break;
     case Types::AcceptActionUsage:
+      printed = group(ctx.doc(), ctx.doc().concat({ctx.doc().static_text("accept "),
+                                                   ctx.doc().indent(print_accept_parameters(
+                                                       static_cast<const AcceptActionUsage&>(action), ctx))}));
+      break;
     case Types::SendActionUsage:
-    case Types::AssignmentActionUsage: return print_member(action, ctx);
+      printed = print_send_action_usage(static_cast<const SendActionUsage&>(action), ctx, true);
+      break;
+    case Types::AssignmentActionUsage:
+      printed = print_assignment_action_usage(static_cast<const AssignmentActionUsage&>(action), ctx, true);
+      break;
     default: return std::nullopt;
   }
+  return print_with_notes(printed, action, ctx);
 }
 
 bool owned_by_state(const Element& element) {
@@ -162,6 +175,86 @@ pprinter::CommandRef<> print_accept_action_usage(const AcceptActionUsage& elemen
   record.keyword = keyword ? "action" : "";
   record.end = group(doc, doc.concat({doc.static_text("accept "), doc.indent(print_accept_parameters(element, ctx))}));
   return print_declaration_with_body(element, ctx, record);
+}
+
+namespace {
+
+/// A parameter written as its value expression ("send x", "to r"); none
+/// when the slot holds no written argument.
+template <typename Accessor>
+std::optional<pprinter::CommandRef<>> print_node_parameter(const Accessor& accessor, ModelPrinterContext& ctx) {
+  const Element* membership = accessor.membership();
+  if (membership == nullptr || membership->is_implied()) return std::nullopt;
+  const Element* expression = accessor.argument();
+  if (expression == nullptr) return std::nullopt;
+  pprinter::CommandRef<> printed = print_member(*expression, ctx);
+  if (const Element* parameter = static_cast<const Membership&>(*membership).member_element()) {
+    if (class_kinds::Feature.contains(parameter->type_id())) {
+      if (const Element* value = static_cast<const Feature&>(*parameter).feature_value()) {
+        printed = print_with_notes(printed, *value, ctx);
+      }
+    }
+    printed = print_with_notes(printed, *parameter, ctx);
+  }
+  return print_with_notes(printed, *membership, ctx);
+}
+
+/// "[action a]", the keyword with its arguments, the body.
+pprinter::CommandRef<> print_keyword_action(const Usage& element, pprinter::CommandRef<> action,
+                                            ModelPrinterContext& ctx, bool state_action) {
+  require_mode(element, ctx, PrintMode::SysML);
+  if (state_action) return action;
+  const bool keyword = print_optional_keyword(element, "action", ctx.format().keywords.action.action_node, ctx);
+  const auto prefixes = usage_prefix_list(element, ctx, false);
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  record.keyword = keyword ? "action" : "";
+  record.end = action;
+  return print_declaration_with_body(element, ctx, record);
+}
+
+}  // namespace
+
+pprinter::CommandRef<> print_send_action_usage(const SendActionUsage& element, ModelPrinterContext& ctx,
+                                               bool state_action) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles parts{doc.static_text("send")};
+  if (const auto payload = print_node_parameter(element.payload_member(), ctx)) {
+    parts.insert(parts.end(), {doc.space(), doc.indent(*payload)});
+  }
+  if (const auto sender = print_node_parameter(element.sender_member(), ctx)) {
+    parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("via "), *sender})));
+  }
+  if (const auto receiver = print_node_parameter(element.receiver_member(), ctx)) {
+    parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("to "), *receiver})));
+  }
+  return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
+}
+
+pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage& element, ModelPrinterContext& ctx,
+                                                     bool state_action) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles parts{doc.static_text("assign"), doc.space()};
+  if (const auto target = print_node_parameter(element.target_member(), ctx)) parts.insert(parts.end(), {*target, doc.dot()});
+  const Element* referent = element.referent_member().membership();
+  if (referent == nullptr) throw_print_error(element, "Invalid assignment action - missing referent");
+  const auto& membership = static_cast<const Membership&>(*referent);
+  parts.push_back(print_with_notes(print_relationship_target(membership, membership.member_element(), ctx, nullptr),
+                                   membership, ctx));
+  const auto value = print_node_parameter(element.value_member(), ctx);
+  if (!value) throw_print_error(element, "Invalid assignment action - missing value");
+  parts.insert(parts.end(), {doc.space(), doc.static_text(":="), doc.indent(doc.concat({doc.line(), *value}))});
+  return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
+}
+
+pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& element, ModelPrinterContext& ctx,
+                                                    bool state_action) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles parts{doc.static_text("terminate")};
+  if (const auto occurrence = print_node_parameter(element.terminated_occurrence_member(), ctx)) {
+    parts.insert(parts.end(), {doc.space(), doc.indent(*occurrence)});
+  }
+  return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
 }
 
 pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,

@@ -401,6 +401,7 @@ pprinter::CommandRef<> print_declaration_with_body(const Element& element, Model
   std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(element, ctx, record);
   std::optional<pprinter::CommandRef<>> declaration;
   if (!parts.empty()) declaration = group(doc, concat_vector(doc, parts));
+  if (record.no_body) return declaration ? *declaration : doc.empty_text();
   if (record.parallel) {
     const pprinter::CommandRef<> word = doc.static_text("parallel");
     declaration = declaration ? doc.concat({*declaration, doc.space(), word}) : word;

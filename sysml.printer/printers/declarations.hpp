@@ -51,6 +51,9 @@ struct DeclarationRecord {
   std::function<std::optional<pprinter::CommandRef<>>(bool needs_separator)> end_printer;
   /// A parallel state: "parallel" before the body, which always has braces.
   bool parallel = false;
+  /// The declaration alone: the construct around it (a transition's
+  /// effect) writes what follows.
+  bool no_body = false;
 };
 
 /// The table row of the relationship's kind, after the language checks:

@@ -150,11 +150,12 @@ pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocati
   // "when" takes the argument's value (a condition); "at" and "after" the
   // argument expression itself.
   const Element* inner = feature;
-  if (element.kind() == TriggerKind::When) {
-    const Element* value = static_cast<const Feature&>(*feature).feature_value();
-    if (value == nullptr) {
-      throw_print_error(*feature, "Descendant trigger invocation inner expression chain interrupted at 2 link");
-    }
+  const Element* value = static_cast<const Feature&>(*feature).feature_value();
+  if (element.kind() == TriggerKind::When && value == nullptr && !class_kinds::Expression.contains(feature->type_id())) {
+    throw_print_error(*feature, "Descendant trigger invocation inner expression chain interrupted at 2 link");
+  }
+  // A "when" argument holds the condition as its value, or is the condition.
+  if (element.kind() == TriggerKind::When && value != nullptr) {
     inner = static_cast<const FeatureValue&>(*value).owned_member_element();
     if (inner == nullptr) {
       throw_print_error(*value, "Descendant trigger invocation inner expression chain interrupted at 3 link");

@@ -111,6 +111,17 @@ pprinter::CommandRef<> print_accept_action_usage(const AcceptActionUsage& elemen
 /// then b;", or a transition usage with trigger, guard, effect and target.
 pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,
                                               const Element* previous);
+/// "send" the payload, "via" the sender, "to" the receiver.
+/// `state_action`: the action of a transition's effect, its keyword part
+/// alone (no declaration, no body).
+pprinter::CommandRef<> print_send_action_usage(const SendActionUsage& element, ModelPrinterContext& ctx,
+                                               bool state_action = false);
+/// "assign" the target's referent ":=" the value.
+pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage& element, ModelPrinterContext& ctx,
+                                                     bool state_action = false);
+/// "terminate" and the terminated occurrence, when written.
+pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& element, ModelPrinterContext& ctx,
+                                                    bool state_action = false);
 /// "when", "at" or "after" and the argument.
 pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
                                                            ModelPrinterContext& ctx);
@@ -177,6 +188,9 @@ pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementU
 /// a performed action by its reference or with "action", else the action.
 pprinter::CommandRef<> print_state_subaction_membership(const StateSubactionMembership& element,
                                                         ModelPrinterContext& ctx, const Element* previous);
+/// A performed action as a transition's effect: "a" or "action a : A",
+/// without "perform" and without a body.
+pprinter::CommandRef<> print_performed_effect(const PerformActionUsage& element, ModelPrinterContext& ctx);
 /// "merge", "fork", "join" or "decide" and the node's declaration.
 pprinter::CommandRef<> print_control_node(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword);
 /// "state" (and "parallel" before the body).

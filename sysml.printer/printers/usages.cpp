@@ -89,7 +89,8 @@ Prefixes usage_prefixes(const Usage& usage, ModelPrinterContext& ctx, bool omit_
 pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext& ctx, std::string_view keyword,
                                         bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
                                         bool value_given = false, std::uint32_t flags = 0,
-                                        const Prefixes* given_prefixes = nullptr, bool end_direct = false) {
+                                        const Prefixes* given_prefixes = nullptr, bool end_direct = false,
+                                        bool no_body = false) {
   require_mode(usage, ctx, PrintMode::SysML);
   Prefixes prefixes = given_prefixes != nullptr ? *given_prefixes : usage_prefixes(usage, ctx, omit_ref);
   DeclarationRecord record;
@@ -98,6 +99,7 @@ pprinter::CommandRef<> print_usage_with(const Usage& usage, ModelPrinterContext&
   record.keyword = std::string(keyword);
   record.relationship_flags = flags;
   record.end_direct = end_direct;
+  record.no_body = no_body;
   if (value_given) {
     record.end = value;
   } else if (const Element* feature_value = usage.feature_value()) {
@@ -158,7 +160,7 @@ pprinter::CommandRef<> print_shortenable_usage(const Usage& usage, ModelPrinterC
                                                std::string_view word, conf::FormatPreserved<conf::OptionalKw> option,
                                                bool omit_ref, std::optional<pprinter::CommandRef<>> value = std::nullopt,
                                                bool value_given = false, bool end_direct = false,
-                                               bool state_action = false) {
+                                               bool state_action = false, bool no_body = false) {
   require_mode(usage, ctx, PrintMode::SysML);
   const bool dropped = drops_word(usage, word, option, ctx);
   std::string_view printed = keyword;
@@ -176,7 +178,7 @@ pprinter::CommandRef<> print_shortenable_usage(const Usage& usage, ModelPrinterC
   }
   const Prefixes none;
   return print_usage_with(usage, ctx, printed, omit_ref, value, value_given, flags, state_action ? &none : nullptr,
-                          end_direct);
+                          end_direct, no_body);
 }
 
 /// Keyword option resolved from the model: "ref" omitted when it says never.
@@ -287,6 +289,12 @@ pprinter::CommandRef<> print_state_subaction_membership(const StateSubactionMemb
     printed = print_member(*action, ctx, previous);
   }
   return print_member_with_keyword(kind, element, printed, ctx);
+}
+
+pprinter::CommandRef<> print_performed_effect(const PerformActionUsage& element, ModelPrinterContext& ctx) {
+  return print_shortenable_usage(element, ctx, "perform action", "action", ctx.format().keywords.action.perform_action,
+                                 omit_ref_of(ctx.format().keywords.ref.perform_action, element), std::nullopt, false,
+                                 false, true, true);
 }
 
 pprinter::CommandRef<> print_control_node(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword) {
