@@ -239,8 +239,14 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
   const Element* referent = element.referent_member().membership();
   if (referent == nullptr) throw_print_error(element, "Invalid assignment action - missing referent");
   const auto& membership = static_cast<const Membership&>(*referent);
-  parts.push_back(print_with_notes(print_relationship_target(membership, membership.member_element(), ctx, nullptr),
-                                   membership, ctx));
+  const Element* feature = membership.member_element();
+  // An owned referent is a chain ("a.b.c").
+  const pprinter::CommandRef<> printed =
+      feature != nullptr && feature->owning_relationship() == &membership &&
+              class_kinds::Feature.contains(feature->type_id())
+          ? print_feature_chain(static_cast<const Feature&>(*feature), ctx)
+          : print_relationship_target(membership, feature, ctx, nullptr);
+  parts.push_back(print_with_notes(printed, membership, ctx));
   const auto value = print_node_parameter(element.value_member(), ctx);
   if (!value) throw_print_error(element, "Invalid assignment action - missing value");
   parts.insert(parts.end(), {doc.space(), doc.static_text(":="), doc.indent(doc.concat({doc.line(), *value}))});
@@ -255,6 +261,103 @@ pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& 
     parts.insert(parts.end(), {doc.space(), doc.indent(*occurrence)});
   }
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
+}
+
+namespace {
+
+/// A loop's body: "{ ... }", after "action a" when it declares itself.
+pprinter::CommandRef<> print_loop_body(const Element& loop, const Element* membership, ModelPrinterContext& ctx) {
+  if (membership == nullptr) throw_print_error(loop, "Descendant loop body chain interrupted at 0 link");
+  const Element& body = owned_member_of(*membership, "loop body");
+  if (!class_kinds::Usage.contains(body.type_id())) {
+    throw_print_error(*membership, "Invalid loop body - {} is no action", kind_name(body));
+  }
+  const auto& action = static_cast<const Usage&>(body);
+  pprinter::Doc& doc = ctx.doc();
+  DeclarationRecord record;
+  if (has_explicit_declaration(action)) record.keyword = "action";
+  const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(action, ctx, record);
+  std::optional<pprinter::CommandRef<>> declaration;
+  if (!parts.empty()) declaration = group(doc, concat_vector(doc, parts));
+  BodyResult printed = print_body(action, action.children_list().relationships(), ctx,
+                                  BodyFormat{.leading_space = declaration.has_value(), .always_braces = true});
+  return print_with_notes(print_with_notes(join_declaration_and_body(declaration, std::move(printed), ctx), action, ctx),
+                          *membership, ctx);
+}
+
+/// "[action a]" and the loop, which ends the declaration (no body of the
+/// loop usage itself).
+pprinter::CommandRef<> print_loop_usage(const Usage& element, pprinter::CommandRef<> loop, ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::SysML);
+  const bool keyword = print_optional_keyword(element, "action", ctx.format().keywords.action.action_node, ctx);
+  const auto prefixes = usage_prefix_list(element, ctx, false);
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  record.keyword = keyword ? "action" : "";
+  record.end = loop;
+  record.no_body = true;
+  return print_declaration_with_body(element, ctx, record);
+}
+
+}  // namespace
+
+pprinter::CommandRef<> print_while_loop(const WhileLoopActionUsage& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles parts;
+  if (const Element* condition = element.while_argument_member().membership()) {
+    parts.push_back(print_condition("while", *condition, ctx.format().parentheses.while_loop.condition, ctx));
+  } else {
+    parts.push_back(doc.static_text("loop"));
+  }
+  parts.insert(parts.end(), {doc.space(), print_loop_body(element, element.body_action_member().membership(), ctx)});
+  if (const Element* until = element.until_argument_member().membership()) {
+    parts.insert(parts.end(), {doc.space(), print_condition("until", *until, ctx.format().parentheses.while_loop.until, ctx),
+                               doc.semicolon()});
+  }
+  return print_loop_usage(element, concat(doc, parts), ctx);
+}
+
+pprinter::CommandRef<> print_for_loop(const ForLoopActionUsage& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  const Element* variable_membership = element.loop_variable_member().membership();
+  if (variable_membership == nullptr) throw_print_error(element, "Descendant for loop chain interrupted at 0 link");
+  const Element& variable = owned_member_of(*variable_membership, "for loop variable");
+  const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(variable, ctx, DeclarationRecord{});
+  pprinter::CommandRef<> declared = parts.empty() ? doc.empty_text() : concat_vector(doc, parts);
+  declared = print_with_notes(print_with_notes(declared, variable, ctx), *variable_membership, ctx);
+  const auto sequence = print_node_parameter(element.seq_member(), ctx);
+  if (!sequence) throw_print_error(element, "Descendant for loop sequence chain interrupted at 0 link");
+  const pprinter::CommandRef<> header = doc.concat(
+      {doc.static_text("for "),
+       group(doc, doc.indent(doc.concat({declared, doc.line(), doc.static_text("in "), *sequence})))});
+  const pprinter::CommandRef<> loop =
+      group(doc, doc.concat({header, doc.space(), print_loop_body(element, element.body_action_member().membership(), ctx)}));
+  return print_loop_usage(element, loop, ctx);
+}
+
+pprinter::CommandRef<> print_if_action(const IfActionUsage& element, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  Handles parts;
+  // "if c {..} else if d {..} else {..}": an else-if chain is walked by a
+  // loop, one level of the model per step.
+  const IfActionUsage* current = &element;
+  while (current != nullptr) {
+    const Element* condition = current->if_argument_member().membership();
+    if (condition == nullptr) throw_print_error(*current, "Descendant if condition chain interrupted at 0 link");
+    parts.insert(parts.end(), {print_condition("if", *condition, ctx.format().parentheses.if_, ctx), doc.space(),
+                               print_loop_body(*current, current->then_action_member().membership(), ctx)});
+    const Element* otherwise = current->else_action_member().membership();
+    current = nullptr;
+    if (otherwise == nullptr) break;
+    parts.push_back(doc.static_text(" else "));
+    const Element& action = owned_member_of(*otherwise, "else action");
+    if (action.type_id() == Types::IfActionUsage && !has_explicit_declaration(action)) {
+      current = &static_cast<const IfActionUsage&>(action);
+      continue;
+    }
+    parts.push_back(print_loop_body(element, otherwise, ctx));
+  }
+  return print_loop_usage(element, concat(doc, parts), ctx);
 }
 
 pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,

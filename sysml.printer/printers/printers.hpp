@@ -122,6 +122,12 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
 /// "terminate" and the terminated occurrence, when written.
 pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& element, ModelPrinterContext& ctx,
                                                     bool state_action = false);
+/// "while" the condition (or "loop"), the body, "until" the condition.
+pprinter::CommandRef<> print_while_loop(const WhileLoopActionUsage& element, ModelPrinterContext& ctx);
+/// "if" the condition, the body, "else" and its body or the next "if".
+pprinter::CommandRef<> print_if_action(const IfActionUsage& element, ModelPrinterContext& ctx);
+/// "for" the variable "in" the sequence, the body.
+pprinter::CommandRef<> print_for_loop(const ForLoopActionUsage& element, ModelPrinterContext& ctx);
 /// "when", "at" or "after" and the argument.
 pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
                                                            ModelPrinterContext& ctx);
