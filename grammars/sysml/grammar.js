@@ -83,8 +83,8 @@
  *   superfluous token in an UNEXPECTED node.
  * - Not accepted although the notation allows it: a member that is only
  *   ";" (an empty reference usage or enumerated value), which would turn
- *   every stray semicolon into a feature. "typed by" in a metadata usage is
- *   accepted without making "typed" a reserved word.
+ *   every stray semicolon into a feature; and "typed by" in a metadata
+ *   usage, since "typed" is no SysML keyword (":" is the SysML spelling).
  */
 
 'use strict';

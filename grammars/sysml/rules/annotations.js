@@ -34,13 +34,12 @@ module.exports = {
 
   ...elements.metaclassTyping,
 
-  // "typed by" (not "defined by") after the name, as in KerML: "typed" is
-  // no reserved word of SysML and stays a name everywhere else.
+  // "typed by" is KerML only: "typed" is no SysML keyword.
   MetadataUsage: ($) =>
     seq(
       optional($._extension_prefix),
       choice('@', 'metadata'),
-      optional(seq(featureIdentification($), choice(':', seq('typed', 'by')))),
+      optional(seq(featureIdentification($), ':')),
       field('heritage', alias($._metaclass_typing, $.FeatureTyping)),
       optional($._about),
       $._metadata_body,
