@@ -275,12 +275,12 @@ pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrint
   Parts second;
   if (auto id = print_identification(element, ctx, {.suffix = doc.indent(doc.line())})) {
     first.push_back(*id);
-    const auto typing_option = ctx.is_sysml() ? ctx.format().keywords.defined_by : ctx.format().keywords.typed_by;
-    const bool typing_keyword = typing_option.preserve && element.has_cst_node()
-                                    ? !has_syntax_child(element, ":", ctx)
-                                    : typing_option.fallback == conf::KwToken::Keyword;
-    // Metadata is "typed by" in both languages ("defined by" would not
-    // read back).
+    // KerML writes ":" or "typed by"; SysML's grammar reads only ":" here
+    // ("typed" is no SysML keyword, and "defined by" is not metadata's).
+    const auto typing_option = ctx.format().keywords.typed_by;
+    const bool typing_keyword = !ctx.is_sysml() && (typing_option.preserve && element.has_cst_node()
+                                                        ? !has_syntax_child(element, ":", ctx)
+                                                        : typing_option.fallback == conf::KwToken::Keyword);
     if (typing_keyword) {
       second.push_back(doc.static_text("typed by "));
     } else {

@@ -34,6 +34,7 @@ TEST(PrinterDeclarations, DeclaredRelationships) {
       {"featuring of a by T;\n", kerml, "featuring of a by T;\n"},
       {"multiplicity m [1..*];\n", kerml, "multiplicity m [1..*];\n"},
       {"multiplicity [0..1];\n", kerml, "multiplicity [0..1];\n"},
+      {"multiplicity m subsets n;\n", kerml, "multiplicity m subsets n;\n"},
       {"assoc A { end [0..1] feature a : T; end [*] feature b : T; }\n", kerml,
        "assoc A { end [0..1] feature a : T; end [*] feature b : T; }\n"},
       {"part def P { end [1] part p : Q; }\n", sysml, "part def P { end [1] part p : Q; }\n"},
