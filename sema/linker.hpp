@@ -11,7 +11,7 @@
 #include <stop_token>
 
 #include "basic_parser/ast/static_index.hpp"
-#include "basic_parser/pipeline_stages.hpp"
+#include "basic_parser/pipeline/pipeline_stages.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.stdlib/cached.hpp"
 
