@@ -133,3 +133,71 @@ TEST(PrinterRoundTripFiles, AreTheLibraryAndCorpus) {
 
 }  // namespace
 }  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// The model survives every layout and style choice: each variant of the
+// options prints every file to text that builds without diagnostics into
+// the same model.
+TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
+  std::vector<std::pair<std::string, conf::Format>> variants;
+  for (const std::uint64_t width : {40U, 80U, 120U}) {
+    conf::Format format;
+    format.line_width = width;
+    variants.emplace_back("width " + std::to_string(width), format);
+  }
+  {
+    conf::Format format;
+    format.tabs = true;
+    variants.emplace_back("tabs", format);
+  }
+  {
+    conf::Format format;
+    format.strip_unnecessary_quotes = false;
+    variants.emplace_back("quotes kept", format);
+  }
+  {
+    conf::Format format;
+    format.breaks.force_bodies = true;
+    variants.emplace_back("force bodies", format);
+  }
+  {
+    conf::Format format;
+    format.breaks.operator_ = conf::OperatorBreak::Before;
+    format.line_width = 60;
+    variants.emplace_back("operator before", format);
+  }
+  for (const conf::MultiPlacement placement :
+       {conf::MultiPlacement::First, conf::MultiPlacement::FirstSpecialization, conf::MultiPlacement::Last}) {
+    conf::Format format;
+    format.decl.multiplicity_placement = placement;
+    variants.emplace_back("placement " + std::to_string(static_cast<int>(placement)), format);
+  }
+  const std::set<std::string> listed = expected_failures();
+  for (const std::string& file : round_trip_files()) {
+    if (listed.contains(file)) continue;
+    const bool kerml = file.ends_with(".kerml");
+    const BuiltText before = build_text_for_printing(read_file(shared_dir() / file), kerml);
+    for (const auto& [name, format] : variants) {
+      std::string printed;
+      try {
+        printed = print_built(before, kerml, format);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << file << " (" << name << "): print error: " << e.what();
+        continue;
+      }
+      const BuiltText after = build_text_for_printing(printed, kerml);
+      if (!after.diagnostics.empty()) {
+        ADD_FAILURE() << file << " (" << name << "): " << after.diagnostics.front().message;
+        continue;
+      }
+      if (auto difference = compare_models(before.root(), after.root())) {
+        ADD_FAILURE() << file << " (" << name << "): " << difference->substr(0, difference->find('\n'));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
