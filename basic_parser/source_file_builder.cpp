@@ -5,9 +5,12 @@
 #include "basic_parser/source_file_builder.hpp"
 
 #include <algorithm>
+#include <compare>
 #include <exception>
+#include <memory_resource>
 #include <optional>
 #include <source_location>
+#include <vector>
 
 #include "basic_parser/source_file_builder_detail.hpp"
 #include "core/contract.hpp"
@@ -280,12 +283,32 @@ void SourceFileBuilder::complete_references() {
   ParseResult& result = *document_->parse_result();
   auto& references = result.references;
   auto& segments = result.segments;
-  const auto start_end = [](const ReferenceRecord& r) {
-    const std::optional<CstNode> node = from_raw_cst(r.node);
-    return node ? std::pair{node->start_byte(), node->end_byte()} : std::pair{0U, 0U};
+  // Source order: by start byte, then end byte, then the order of making.
+  // The byte offsets are read once per record, not per comparison, and
+  // only the small keys move during the sort; the records move once, when
+  // they were not in order already (the common case of a forward walk).
+  struct Key {
+    std::uint32_t start;
+    std::uint32_t end;
+    std::uint32_t index;
+    auto operator<=>(const Key&) const = default;
   };
-  std::sort(references.begin(), references.end(),
-            [&](const ReferenceRecord& a, const ReferenceRecord& b) { return start_end(a) < start_end(b); });
+  std::pmr::vector<Key> keys(resource_);
+  keys.reserve(references.size());
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    const std::optional<CstNode> node = from_raw_cst(references[i].node);
+    keys.push_back(node ? Key{node->start_byte(), node->end_byte(), static_cast<std::uint32_t>(i)}
+                        : Key{0, 0, static_cast<std::uint32_t>(i)});
+  }
+  if (!std::is_sorted(keys.begin(), keys.end())) {
+    std::sort(keys.begin(), keys.end());
+    std::pmr::vector<ReferenceRecord> sorted(references.get_allocator());
+    sorted.reserve(references.size());
+    for (const Key& key : keys) sorted.push_back(std::move(references[key.index]));
+    references = std::move(sorted);
+  }
+  // One rehash at most for all the references' entries.
+  result.nodes.reserve(result.nodes.size() + references.size());
   for (std::size_t index = 0; index < references.size(); ++index) {
     const ReferenceRecord& reference = references[index];
     for (std::uint32_t s = reference.first_segment; s < reference.end_segment; ++s) {

@@ -12,6 +12,7 @@
 
 #include "basic_parser/pipeline/model_stages.hpp"
 #include "basic_parser/pipeline/pipeline.hpp"
+#include "basic_parser/documents/source_document.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "library_build.hpp"
@@ -28,14 +29,12 @@ std::vector<basic_shared_document_t> fresh_documents(const std::vector<bench::Li
   std::vector<basic_shared_document_t> documents;
   documents.reserve(texts.size());
   for (const bench::LibraryText& entry : texts) {
-    const boost::urls::url url = fs::path_to_url(entry.path);
-    DocumentOptions options = DocumentOptions::for_url(url);
-    options.language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
-    options.tier = DocumentTier::StandardLibrary;
-    basic_shared_document_t document =
-        create_shared_document<SharedDocument>(options);
-    document.unsafe_get()->set_text_document(TextDocument::create_mt(
-        TextDocumentData{url, options.language, 1, std::pmr::string(entry.text), nullptr}));
+    const StringID language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
+    shared_text_document_t text = TextDocument::create_mt(
+        TextDocumentData{fs::path_to_url(entry.path), language, 1, std::pmr::string(entry.text), nullptr});
+    basic_shared_document_t document = create_shared_document<SharedDocument>(
+        source_document_options(text, SourceDocumentOptions{.tier = DocumentTier::StandardLibrary}));
+    attach_text_document(*document.unsafe_get(), std::move(text));
     documents.push_back(std::move(document));
   }
   return documents;

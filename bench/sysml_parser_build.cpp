@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/documents/source_document.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "library_texts.hpp"
@@ -50,12 +51,11 @@ Library load_library() {
   Library library;
   for (const bench::LibraryText& entry : bench::library_texts()) {
     library.bytes += entry.text.size();
-    const boost::urls::url url = vorlan::fs::path_to_url(entry.path);
-    DocumentOptions options = DocumentOptions::for_url(url);
-    options.language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
-    Ref<SysMLDocument> document = SysMLDocument::create(options);
-    document->set_text_document(
-        TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(entry.text), nullptr}));
+    const StringID language = entry.is_sysml() ? sysml_language_id() : kerml_language_id();
+    shared_text_document_t text = TextDocument::create_st(
+        TextDocumentData{vorlan::fs::path_to_url(entry.path), language, 1, std::pmr::string(entry.text), nullptr});
+    Ref<SysMLDocument> document = SysMLDocument::create(source_document_options(text));
+    attach_text_document(*document, std::move(text));
     (entry.is_sysml() ? library.sysml : library.kerml).push_back(std::move(document));
   }
   return library;

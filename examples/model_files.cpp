@@ -9,6 +9,7 @@
 
 #include "basic_parser/diagnostic_format.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/documents/source_document.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "fs/file.hpp"
 #include "fs/file_url.hpp"
@@ -102,11 +103,11 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
   }
   const bool kerml = path.extension() == ".kerml";
   const boost::urls::url url = fs::path_to_url(std::filesystem::absolute(path).string());
-  DocumentOptions options = DocumentOptions::for_url(url);
-  options.language = kerml ? sysml::kerml_language_id() : sysml::sysml_language_id();
-  Ref<sysml::SysMLDocument> document = sysml::SysMLDocument::create(options);
-  document->set_text_document(
-      TextDocument::create_st(TextDocumentData{url, options.language, 1, std::pmr::string(*text), nullptr}));
+  const StringID language = kerml ? sysml::kerml_language_id() : sysml::sysml_language_id();
+  shared_text_document_t text_document =
+      TextDocument::create_st(TextDocumentData{url, language, 1, std::pmr::string(*text), nullptr});
+  Ref<sysml::SysMLDocument> document = sysml::SysMLDocument::create(source_document_options(text_document));
+  attach_text_document(*document, std::move(text_document));
 
   StreamedDiagnostics streamed{*text, path.string()};
   SourceFileBuildOptions build_options;

@@ -1,6 +1,7 @@
 #include "jsonrpc/connection.hpp"
 
 #include <cstring>
+#include <utility>
 #include <list>
 #include <string>
 #include <vector>
@@ -24,17 +25,6 @@ using MethodOutcome = Dispatcher::MethodOutcome;
 using Level = spdlog::level::level_enum;
 
 namespace {
-
-/// Function names of the two logging paths whose records are never
-/// forwarded to the peer: trace messages that came from the peer, and
-/// failures of the write path (forwarding them would write again, and fail
-/// again once the writer has stopped).
-constexpr std::string_view trace_notification_function = "vlog_trace_notification";
-constexpr std::string_view write_failure_function = "log_write_failure";
-
-bool names_function(const char* function, std::string_view name) noexcept {
-  return function != nullptr && std::string_view(function).find(name) != std::string_view::npos;
-}
 
 /// What this side's requests still waiting get when the connection is
 /// disposed.
@@ -60,6 +50,23 @@ class Connection::LogSink final : public spdlog::sinks::base_sink<spdlog::detail
  public:
   explicit LogSink(TraceValues initial) : trace(initial) {}
 
+  /// While one lives on a thread, the records that thread logs stay local:
+  /// the sink does not forward them. Two logging paths take one: trace
+  /// messages that came from the peer (sending them back would echo), and
+  /// failures of the write path (forwarding them would write again, and
+  /// fail again once the writer has stopped). The logger hands records to
+  /// its sinks on the logging thread, so the flag is per thread.
+  class LocalOnly {
+   public:
+    LocalOnly() noexcept : previous_(std::exchange(local_only_, true)) {}
+    LocalOnly(const LocalOnly&) = delete;
+    LocalOnly& operator=(const LocalOnly&) = delete;
+    ~LocalOnly() { local_only_ = previous_; }
+
+   private:
+    bool previous_;
+  };
+
   std::weak_ptr<Connection> connection;
   std::atomic<TraceValues> trace;
   std::stop_source reader_stop;
@@ -80,8 +87,13 @@ class Connection::LogSink final : public spdlog::sinks::base_sink<spdlog::detail
   }
 
  private:
+  /// Set while a `LocalOnly` lives on this thread.
+  static thread_local bool local_only_;
+
   std::mutex format_mutex_;
 };
+
+thread_local bool Connection::LogSink::local_only_ = false;
 
 // ---------------------------------------------------------------------------
 
@@ -151,17 +163,17 @@ struct Connection::Impl {
     vlog(self, format.location, level, format.format, fmt::make_format_args(args...), payload);
   }
 
-  /// The local log line of a "$/logTrace" from the peer. The sink knows it
-  /// by this function's name and never sends it back.
+  /// The local log line of a "$/logTrace" from the peer, never sent back.
   static void vlog_trace_notification(const Connection& self, Level level, fmt::string_view format,
                                       fmt::format_args args) {
+    const LogSink::LocalOnly local;
     vlog(self, std::source_location::current(), level, format, args, nullptr);
   }
 
-  /// "Failed to write message: {}". The sink knows it by this function's
-  /// name and never forwards it.
+  /// "Failed to write message: {}", never forwarded.
   static void log_write_failure(const Connection& self, std::string_view what) {
     const std::string text = escaped(what);
+    const LogSink::LocalOnly local;
     vlog(self, std::source_location::current(), Level::err, "Failed to write message: {}",
          fmt::make_format_args(text), nullptr);
   }
@@ -238,10 +250,7 @@ struct Connection::Impl {
 };
 
 void Connection::LogSink::sink_it_(const spdlog::details::log_msg& record) {
-  if (names_function(record.source.funcname, trace_notification_function) ||
-      names_function(record.source.funcname, write_failure_function)) {
-    return;
-  }
+  if (local_only_) return;
   if (trace.load(std::memory_order_relaxed) == TraceValues::Off || crash_hooks::crash_in_progress()) return;
   if (writer_stop.stop_requested()) return;  // nothing can be written any more
   const std::shared_ptr<Connection> self = connection.lock();

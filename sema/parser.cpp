@@ -6,11 +6,10 @@ namespace vorlan::sysml {
 
 Parser::Parser(bool kerml, std::pmr::memory_resource* resource) : builder(kerml, resource) {
   VORLAN_PRECONDITION(resource != nullptr);
-  static_cast<void>(parser_.set_language(ModelBuilder::tables_for(kerml).language()));
 }
 
 void Parser::parse(BasicDocument& document, const SourceFileBuildOptions& /*options*/, std::stop_token /*token*/) {
-  SourceFileBuilder::parse(document, parser_);
+  SourceFileBuilder::parse(document, builder.parser());
 }
 
 void Parser::build_ast(BasicDocument& document, const SourceFileBuildOptions& options, std::stop_token token) {

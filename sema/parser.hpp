@@ -1,6 +1,7 @@
 // The parse stage of KerML and SysML documents: a `ModelBuilder` of one
 // grammar (a KerML bundle parses with the KerML grammar, a SysML bundle with
-// the SysML grammar) and a parser of that grammar.
+// the SysML grammar). The builder's own tree-sitter parser parses: one
+// parser per worker slot and language, reused by every task of the slot.
 //
 // Threads: a stage object belongs to one worker slot; it takes no lock
 // (the parse task holds the document's exclusive lock).
@@ -10,7 +11,6 @@
 #include <stop_token>
 
 #include "basic_parser/pipeline/model_stages.hpp"
-#include "basic_parser/tree_sitter.hpp"
 #include "sysml.model/traits.hpp"
 #include "sysml.parser/model_builder.hpp"
 
@@ -32,9 +32,6 @@ class Parser final : public DerivedModelParser<Parser, SysMLTraits> {
   void build_ast(BasicDocument& document, const SourceFileBuildOptions& options, std::stop_token token);
 
   ModelBuilder builder;
-
- private:
-  tree_sitter::Parser parser_;
 };
 
 }  // namespace vorlan::sysml

@@ -8,23 +8,19 @@
 
 #include <fmt/format.h>
 
+#include "basic_parser/documents/source_document.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.parser/model_builder.hpp"
 
 namespace vorlan::sysml {
 
-void build_model(Ref<BasicDocument>&& document, std::optional<bool> kerml, const SourceFileBuildOptions& options) {
+void build_model(Ref<BasicDocument>&& document, std::optional<Language> language,
+                 const SourceFileBuildOptions& options) {
   VORLAN_PRECONDITION(document.get() != nullptr);
-  if (!kerml) {
-    const StringID& language = document->language();
-    if (language == kerml_language_id()) {
-      kerml = true;
-    } else if (language == sysml_language_id()) {
-      kerml = false;
-    } else {
-      throw std::invalid_argument(fmt::format("Unknown language '{}'", language.view()));
-    }
+  if (!language) {
+    language = language_of(document->language());
+    if (!language) throw std::invalid_argument(fmt::format("Unknown language '{}'", document->language().view()));
   }
   // Also with a language given: without text there is nothing to parse, and
   // going on would rebuild the model from an old tree or from nothing.
@@ -40,7 +36,7 @@ void build_model(Ref<BasicDocument>&& document, std::optional<bool> kerml, const
   // Declared first, destroyed last: what the builder's walks allocated goes
   // with it in one release.
   std::pmr::unsynchronized_pool_resource resource;
-  ModelBuilder builder(*kerml, &resource);
+  ModelBuilder builder(*language == Language::KerML, &resource);
   const SharedMutexRef mutex = model->mutex();
   std::unique_lock lock(mutex);
   model->release_all_links();
@@ -54,15 +50,13 @@ SharedModelDocument build_model_from_text(std::string_view text, bool kerml, con
   TextDocumentData data{boost::urls::url(), language, 0, std::pmr::string(text), nullptr};
   shared_text_document_t text_document = std::same_as<Mutex, noop_mutex> ? TextDocument::create_st(std::move(data))
                                                                           : TextDocument::create_mt(std::move(data));
-  DocumentOptions document_options{boost::urls::url(), language, ReferenceTracking::Off, DocumentTier::Project,
-                                   DocumentID::next(), std::nullopt};
   auto document = Ref<vorlan::detail::ProtectedDocument<SysMLTraits, Mutex>>::adopt(
-      new vorlan::detail::ProtectedDocument<SysMLTraits, Mutex>(document_options));
+      new vorlan::detail::ProtectedDocument<SysMLTraits, Mutex>(source_document_options(text_document)));
   static_cast<void>(document->root_namespace());
-  document->set_text_document(std::move(text_document));
+  attach_text_document(*document, std::move(text_document));
   Ref<BasicDocument> handle(*document);
   const SharedMutexRef mutex = handle->mutex();
-  build_model(Ref<BasicDocument>(handle), kerml, options);
+  build_model(Ref<BasicDocument>(handle), kerml ? Language::KerML : Language::SysML, options);
   return SharedModelDocument(std::move(handle), mutex);
 }
 

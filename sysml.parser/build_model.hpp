@@ -18,6 +18,7 @@
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/source_file_builder.hpp"
 #include "core/shared_mutex.hpp"
+#include "sysml.parser/language.hpp"
 
 namespace vorlan::sysml {
 
@@ -25,16 +26,17 @@ namespace vorlan::sysml {
 using SharedModelDocument = SharedMutex<Ref<BasicDocument>, SharedMutexRef>;
 
 /// Builds the document's model from its text document, clearing what an
-/// earlier build left. `kerml` picks the builder (true KerML, false SysML);
-/// without it the document's language decides, and a language other than
-/// "sysml" and "kerml" throws `std::invalid_argument` ("Unknown language
-/// '{}'") before anything changes. A document without text document throws
+/// earlier build left. `language` picks the builder; without it the
+/// document's language decides, and a language other than "sysml" and
+/// "kerml" throws `std::invalid_argument` ("Unknown language '{}'") before
+/// anything changes. A document without text document throws
 /// `std::invalid_argument` ("Cannot build model without a source text
-/// document!") before anything changes, with or without `kerml`. A document of another
+/// document!") before anything changes, with or without `language`. A document of another
 /// model than KerML/SysML throws `std::invalid_argument` as well. Problems in
 /// the text are diagnostics for `options.reporter`; exceptions of the
 /// reporter leave after the build was ended.
-void build_model(Ref<BasicDocument>&& document, std::optional<bool> kerml, const SourceFileBuildOptions& options);
+void build_model(Ref<BasicDocument>&& document, std::optional<Language> language,
+                 const SourceFileBuildOptions& options);
 
 /// A new document (empty URL, the language's name, tracking off, tier
 /// project, a fresh id) over a copy of `text`, built as KerML or SysML. The

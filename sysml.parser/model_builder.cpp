@@ -95,12 +95,6 @@ ModelBuilder::ModelBuilder(bool kerml, std::pmr::memory_resource* resource, Opti
 
 ModelBuilder::~ModelBuilder() = default;
 
-void ModelBuilder::parse(BasicDocument& document, bool kerml) {
-  tree_sitter::Parser parser;
-  static_cast<void>(parser.set_language(tables_for(kerml).language()));
-  SourceFileBuilder::parse(document, parser);
-}
-
 // -- The per-item step -------------------------------------------------------------------
 
 void ModelBuilder::build_item(PendingItem& item) {

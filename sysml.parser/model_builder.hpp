@@ -143,9 +143,6 @@ class ModelBuilder : public AstBuilder<ModelBuilder, SysMLTraits> {
   ModelBuilder& operator=(const ModelBuilder&) = delete;
   ~ModelBuilder() override;
 
-  /// Parses the document's text with a new parser of the language.
-  static void parse(BasicDocument& document, bool kerml);
-
   [[nodiscard]] bool is_kerml() const noexcept { return tables_->kerml; }
   [[nodiscard]] std::string_view language_name() const noexcept { return is_kerml() ? "KerML" : "SysML"; }
   [[nodiscard]] const LanguageTables& language_tables() const noexcept { return *tables_; }

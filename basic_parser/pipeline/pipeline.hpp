@@ -131,7 +131,7 @@ class Pipeline::ScheduleBuilder {
 
   /// The rule-collection entry of a language: created with its task on
   /// first use (after the language's cache task when it has one).
-  static std::pair<ScheduleData::ModelValidationRules, ScheduleData::Task>& validation_executor(
+  static std::pair<ScheduleData::ModelValidationRules, ScheduleData::Task>& rule_collection_for(
       ScheduleData& data, const StringID& language);
 
   // Task bodies.

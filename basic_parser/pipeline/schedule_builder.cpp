@@ -42,11 +42,13 @@ TaskGraph::NodeId Pipeline::ScheduleBuilder::add_task(ScheduleData& data, Schedu
   return data.task_graph.add(static_cast<std::uint8_t>(kind), payload);
 }
 
-Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::shared_ptr<const Pipeline> pipeline,
-                                                       const ScheduleDocuments& documents, ScheduleOptions options) {
-  ScheduleData& data = schedule.data();
+namespace {
 
-  // 1. Slots and pipeline: stage objects live on while the pipeline stays.
+// The steps of `schedule_unchecked`, in the order it takes them.
+
+/// Stage objects live on while the pipeline stays; a new pipeline gets
+/// fresh ones in as many slots as before.
+void keep_or_renew_slots(ScheduleData& data, const std::shared_ptr<const Pipeline>& pipeline) {
   if (data.pipeline == pipeline) {
     if (data.tls.slots.empty()) data.tls.reset(1, index_zero, pipeline->stage_factories(), data.documents.size());
   } else {
@@ -55,12 +57,16 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
     data.tls.reset(std::max<std::size_t>(1, data.tls.slots.size()), index_zero, pipeline->stage_factories(),
                    data.documents.size());
   }
+}
 
-  // 2. Capacity hint.
-  const std::size_t hint = std::bit_ceil(std::max<std::size_t>(1, documents.documents.size() + documents.invalidated.size()));
+/// The room the lists reserve: every document of the request once.
+std::size_t capacity_hint(const ScheduleDocuments& documents) {
+  return std::bit_ceil(std::max<std::size_t>(1, documents.documents.size() + documents.invalidated.size()));
+}
 
-  // 3. The previous build's lists, keeping their storage.
-  data.validation_executors.clear();
+/// Empties the previous build's lists, keeping their storage.
+void clear_previous_lists(ScheduleData& data, std::size_t hint) {
+  data.rule_collections.clear();
   data.cache_tasks.clear();
   data.documents.clear();
   data.documents.reserve(hint);
@@ -74,19 +80,26 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
     list->clear();
     list->reserve(hint);
   }
+}
 
-  // 4, 5.
+/// The request's document graph and an empty invalidation map.
+void take_graph_and_clear_invalidations(ScheduleData& data, const ScheduleDocuments& documents, std::size_t hint) {
   data.graph = documents.graph;
   data.invalidations.clear();
   data.invalidations.reserve(hint);
+}
 
-  // 6. Deleted documents are seen first, so they are never built.
+/// Deleted documents are seen first, so they are never built.
+void enter_deleted(ScheduleData& data, const ScheduleDocuments& documents) {
   for (const basic_shared_document_t& deleted : documents.deleted) {
     data.seen.insert(deleted.unsafe_get().get());
     data.invalidations.enter(deleted, InvalidationReason::Deleted);
   }
+}
 
-  // 7. The documents in their fixed order.
+/// The documents in their fixed order: updated, invalidated, revalidated,
+/// each at its first position.
+void enter_documents(ScheduleData& data, const ScheduleDocuments& documents) {
   auto append = [&data](std::span<const basic_shared_document_t> span, auto&& enter) {
     std::size_t appended = 0;
     for (const basic_shared_document_t& handle : span) {
@@ -109,8 +122,10 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
   append(documents.revalidated, [&data](const basic_shared_document_t& handle) {
     data.invalidations.enter(handle, InvalidationReason::Revalidate);
   });
+}
 
-  // 8. Per-document arrays.
+/// Sizes the per-document arrays (tasks, times, results) to the documents.
+void size_per_document_arrays(ScheduleData& data) {
   const std::size_t count = data.documents.size();
   data.tasks.clear();
   if (count > data.tasks.capacity()) data.tasks.realloc(std::bit_ceil(count), &data.pool);
@@ -125,32 +140,56 @@ Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::s
     results.validation.clear();
   }
   data.results.resize(count);
+}
 
-  // 9. Options and progress.
+/// The request's options, and the progress counters at their start.
+void reset_options_and_progress(ScheduleData& data, ScheduleOptions&& options) {
   data.options = std::move(options);
   data.stage_times = {};
   data.parse_started.store(false, std::memory_order_relaxed);
   data.parse_tasks_left.store(0, std::memory_order_relaxed);
   data.validation_started.store(false, std::memory_order_relaxed);
   data.validation_counter.store(0, std::memory_order_relaxed);
+}
 
-  // 10. An empty graph.
+/// An empty task graph, before the phases add their tasks.
+void clear_task_graph(ScheduleData& data) {
   data.task_graph.clear();
   data.graph_updated.store(false, std::memory_order_relaxed);
   data.cache_stages.clear();
   data.validation_languages.clear();
+}
 
-  // 11.
+void trace_queued(const ScheduleData& data) {
+  if (data.options.logger) {
+    data.options.logger->trace("Queued {} document for update, {} - for invalidation", data.num_update,
+                               data.num_invalidated);
+  }
+}
+
+}  // namespace
+
+Schedule Pipeline::ScheduleBuilder::schedule_unchecked(Schedule schedule, std::shared_ptr<const Pipeline> pipeline,
+                                                       const ScheduleDocuments& documents, ScheduleOptions options) {
+  ScheduleData& data = schedule.data();
+  keep_or_renew_slots(data, pipeline);
+  const std::size_t hint = capacity_hint(documents);
+  clear_previous_lists(data, hint);
+  take_graph_and_clear_invalidations(data, documents, hint);
+  enter_deleted(data, documents);
+  enter_documents(data, documents);
+  size_per_document_arrays(data);
+  reset_options_and_progress(data, std::move(options));
+  clear_task_graph(data);
+
+  // The phases add their tasks in this order; each one only links to
+  // tasks already added.
   parse_and_index(data);
   invalidate(data);
   link(data);
   if (data.options.validation_timing != ValidationTiming::Never) validate(data);
 
-  // 12.
-  if (data.options.logger) {
-    data.options.logger->trace("Queued {} document for update, {} - for invalidation", data.num_update,
-                               data.num_invalidated);
-  }
+  trace_queued(data);
   return schedule;
 }
 
@@ -248,16 +287,16 @@ void Pipeline::ScheduleBuilder::link(ScheduleData& data) {
   data.task_graph.set_payload(sema, data.sema_documents.empty() ? 0 : 1);
 }
 
-std::pair<ScheduleData::ModelValidationRules, ScheduleData::Task>& Pipeline::ScheduleBuilder::validation_executor(
-    ScheduleData& data, const StringID& language) {
-  if (auto it = data.validation_executors.find(language); it != data.validation_executors.end()) return it->second;
+std::pair<ScheduleData::ModelValidationRules, ScheduleData::Task>&
+Pipeline::ScheduleBuilder::rule_collection_for(ScheduleData& data, const StringID& language) {
+  if (auto it = data.rule_collections.find(language); it != data.rule_collections.end()) return it->second;
   const auto collect = add_task(data, ScheduleTaskKind::rule_collection,
                                 static_cast<std::uint32_t>(data.validation_languages.size()));
   data.validation_languages.push_back(language);
   if (auto cache = data.cache_tasks.find(language); cache != data.cache_tasks.end()) {
     data.task_graph.precede(*cache->second, collect);
   }
-  auto& entry = data.validation_executors[language];
+  auto& entry = data.rule_collections[language];
   entry.second = Task{collect};
   return entry;
 }
@@ -278,7 +317,7 @@ void Pipeline::ScheduleBuilder::validate(ScheduleData& data) {
     if (!due || document.tier_mirror() < data.options.validation_tier) continue;
     data.validation_documents.push_back(data.documents[i]);
     data.validation_indices.push_back(static_cast<std::uint32_t>(i));
-    const Task collect = validation_executor(data, document.language()).second;
+    const Task collect = rule_collection_for(data, document.language()).second;
     const auto validation = add_task(data, ScheduleTaskKind::validation, static_cast<std::uint32_t>(i));
     if (const Task before = sema_task(data, i) ? sema_task(data, i) : build_task(data, i)) {
       data.task_graph.precede(*before, validation);

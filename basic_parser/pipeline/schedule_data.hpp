@@ -313,7 +313,7 @@ class ScheduleData {
   TaskGraph task_graph;
   /// Per language with a validated document: its rule lists and its
   /// rule-collection task.
-  LanguageMap<std::pair<ModelValidationRules, Task>> validation_executors;
+  LanguageMap<std::pair<ModelValidationRules, Task>> rule_collections;
   /// Per language with a cache stage: its cache task.
   LanguageMap<Task> cache_tasks;
   std::shared_ptr<const Pipeline> pipeline;

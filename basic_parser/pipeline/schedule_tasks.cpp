@@ -89,7 +89,7 @@ class UnfinishedBuild {
 }  // namespace
 
 void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std::size_t position) {
-  // 1. The first task to start opens the parse phase.
+  // Opening the phase: the first task to start opens it.
   if (!data.parse_started.exchange(true, std::memory_order_acq_rel)) {
     data.parse_start_time.store(steady_now(), std::memory_order_release);
     trace(data, "Parse started");
@@ -100,14 +100,15 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
   BasicDocument& document = *handle.unsafe_get();
   const BuildState cutoff = data.options.cutoff;
   {
-    // 2, 10. The document's exclusive lock for the whole body.
+    // Locking: the document's exclusive lock for the whole body.
     SharedMutexRef mutex = handle.mutex();
     const std::unique_lock lock(mutex);
-    // 3. One reading of the state decides every step.
+    // Reading the state: one reading decides every step below.
     const BuildState state = document.build_state();
     LanguageStages& stages = data.tls.stages(document.language());
 
-    // 5. A changed document drops its index entries and its model first.
+    // Dropping the old model: a changed document drops its index entries
+    // and its model first.
     if (state == BuildState::Changed && cutoff != BuildState::none) {
       stages.get_indexer()->invalidate(document, data.stop_token);
       document.release_model();
@@ -115,7 +116,7 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
       trace(data, "Invalidated {}", named(document));
     }
 
-    // 6, 7. Parse and build the model.
+    // Parsing and building the model.
     ThreadTimer timer;
     DocumentTimes& times = data.times.at(position);
     bool parsed_now = false;
@@ -147,8 +148,8 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
       }
     }
 
-    // 8. Index, also a document without text; never an editor's virtual
-    //    document, nor one whose model build did not end.
+    // Indexing, also a document without text; never an editor's virtual
+    // document, nor one whose model build did not end.
     const bool may_index = (may_parse && (parsed_now || document.text_document() == nullptr)) ||
                            state == BuildState::Parsed;
     if (may_index && cutoff >= BuildState::Indexed && !fs::url_has_no_file_path(document.url())) {
@@ -158,8 +159,8 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
       times.index = timer.lap();
     }
 
-    // 9. The last task to end closes the parse phase (still under its own
-    //    document's lock: slots must not lock that document).
+    // Closing the phase: the last task to end closes it (still under its
+    // own document's lock: slots must not lock that document).
     if (data.parse_tasks_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       trace(data, "Parsing completed");
       data.stage_times.ast = since(data.parse_start_time.load(std::memory_order_acquire));

@@ -46,7 +46,7 @@ std::size_t Pipeline::ScheduleBuilder::validation_chunk_size(std::size_t rules, 
 
 void Pipeline::ScheduleBuilder::collect_rules(ScheduleData& data, const StringID& language) {
   const std::shared_ptr<ValidationStage> stage = data.tls.stages(language).get_validation();
-  auto& entry = data.validation_executors.at(language);
+  auto& entry = data.rule_collections.at(language);
   ValidationExecutor executor(data.options.validation_timing, entry.first);
   stage->collect_rules(executor, data.stop_token);
 }
@@ -139,7 +139,7 @@ void Pipeline::ScheduleBuilder::validate_document(Runtime& runtime, ScheduleData
   if (fs::url_has_editor_scheme(document->url())) return;
 
   const StringID& language = document->language();
-  const ScheduleData::ModelValidationRules& rules = data.validation_executors.at(language).first;
+  const ScheduleData::ModelValidationRules& rules = data.rule_collections.at(language).first;
   const std::size_t n = rules.parallel_rules.size();
   const std::size_t chunk =
       validation_chunk_size(n, data.validation_documents.size(), hardware_threads());
@@ -188,7 +188,7 @@ void Pipeline::ScheduleBuilder::validate_final(ScheduleData& data) {
       const basic_shared_document_t& handle = data.documents.at(position);
       const Ref<BasicDocument> document = handle.unsafe_get();
       const StringID& language = document->language();
-      const ScheduleData::ModelValidationRules& rules = data.validation_executors.at(language).first;
+      const ScheduleData::ModelValidationRules& rules = data.rule_collections.at(language).first;
       if (rules.final_rules.empty()) continue;
       const auto stages = slot.stages.find(language);
       if (stages == slot.stages.end()) {

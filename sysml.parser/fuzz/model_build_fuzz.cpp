@@ -96,7 +96,8 @@ void check_incremental(std::string_view text, bool kerml) {
     edited = source.text();
   }
   std::vector<Diagnostic> diagnostics;
-  build_model(Ref<BasicDocument>(document), kerml, options_for(diagnostics));
+  build_model(Ref<BasicDocument>(document), kerml ? Language::KerML : Language::SysML,
+              options_for(diagnostics));
   const Build fresh = build(edited, kerml);
   const tree_sitter::Tree* tree = model_of(fresh.handle).text_document()->unsafe_get().tree();
   if (tree == nullptr || tree->root_node().has_error()) return;

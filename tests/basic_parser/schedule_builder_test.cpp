@@ -193,7 +193,7 @@ TEST(ScheduleBuilder, BookkeepingOfAFullBuild) {
   // The revalidated document went back to Built for its validation.
   EXPECT_EQ(doc(request.revalidated[0]).build_state(), BuildState::Built);
   EXPECT_EQ(data.validation_indices, (std::pmr::vector<std::uint32_t>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(data.validation_executors.size(), 2U);
+  EXPECT_EQ(data.rule_collections.size(), 2U);
   EXPECT_EQ(data.cache_tasks.size(), 1U);
   EXPECT_TRUE(data.cache_tasks.contains(StringID("kerml")));
   // Reasons: the changed one, the invalidated one, the revalidated one.

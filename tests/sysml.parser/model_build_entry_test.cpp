@@ -57,7 +57,7 @@ TEST(ModelBuildEntry, TheDocumentsLanguageChoosesTheBuilder) {
   // KerML builder is a syntax error.
   const Ref<SysMLDocument> document = make_document("part def P;", Language::sysml);
   std::vector<Diagnostic> diagnostics;
-  build_model(Ref<BasicDocument>(document), true, collecting(diagnostics));
+  build_model(Ref<BasicDocument>(document), sysml::Language::KerML, collecting(diagnostics));
   EXPECT_FALSE(diagnostics.empty());
 }
 
@@ -114,7 +114,8 @@ TEST(ModelBuildEntry, AnExplicitLanguageWithoutTextIsRefusedToo) {
     const BuildState before = document->build_state();
     std::vector<Diagnostic> diagnostics;
     try {
-      build_model(Ref<BasicDocument>(document), kerml, collecting(diagnostics));
+      build_model(Ref<BasicDocument>(document), kerml ? sysml::Language::KerML : sysml::Language::SysML,
+                  collecting(diagnostics));
       ADD_FAILURE() << "no exception";
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string_view(e.what()), "Cannot build model without a source text document!");
@@ -128,9 +129,10 @@ TEST(ModelBuildEntry, AnExplicitLanguageWithoutTextIsRefusedToo) {
   // the old tree over no text (names would come out empty).
   const Ref<SysMLDocument> document = make_document("part def P;", Language::sysml);
   std::vector<Diagnostic> diagnostics;
-  build_model(Ref<BasicDocument>(document), false, collecting(diagnostics));
+  build_model(Ref<BasicDocument>(document), sysml::Language::SysML, collecting(diagnostics));
   document->set_text_document(nullptr);
-  EXPECT_THROW(build_model(Ref<BasicDocument>(document), false, collecting(diagnostics)), std::invalid_argument);
+  EXPECT_THROW(build_model(Ref<BasicDocument>(document), sysml::Language::SysML, collecting(diagnostics)),
+               std::invalid_argument);
   EXPECT_EQ(document->build_state(), BuildState::Parsed);
   std::vector<std::string> names;
   document->for_each_live(Types::PartDefinition, [&](Element& e) {
