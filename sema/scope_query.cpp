@@ -186,8 +186,10 @@ const Membership* ScopeQuery::step_imports() {
       if (name && *name == name_) return &membership;
     }
     if (node.recursive) {
+      // The visit may push steps above this one: the walk resumes from the
+      // stack, never from a reference into it.
       if (const Element* member = membership.member_element(); member != nullptr && is_namespace(*member)) {
-        if (const Membership* found = visit_scope(*member, inner)) return found;
+        return visit_scope(*member, inner);
       }
     }
   }

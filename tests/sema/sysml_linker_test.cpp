@@ -2,6 +2,7 @@
 // scoping rules, the messages, and the application of targets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,31 @@ TEST(TextBuild, DeepChainsNeedNoDeepStack) {
   EXPECT_EQ(messages(chain), std::vector<std::string>{"No Type named 'Unknown' found."});
   const TextBuildResult imported = build_document_from_text(imports, options);
   EXPECT_TRUE(imported.ok) << (imported.diagnostics.empty() ? "" : imported.diagnostics[0].message);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// Every example model, each text built on its own against the library:
+// whatever it contains, linking ends without a contract failure.
+TEST(SysmlLinker, EveryCorpusModelLinksWithoutContractFailure) {
+  const auto build = library_build();
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VORLAN_SHARED_DIR) / "corpus")) {
+    const auto extension = entry.path().extension();
+    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    const TextBuildResult result =
+        build_document_from_text(testing::read_text(file), build.options(file.extension() == ".kerml"));
+    EXPECT_NE(result.document.get(), nullptr);
+  }
 }
 
 }  // namespace
