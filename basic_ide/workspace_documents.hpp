@@ -18,7 +18,7 @@
 
 #include "basic_ide/search_options.hpp"
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/io_scheduler.hpp"
+#include "basic_parser/io/io_scheduler.hpp"
 #include "protocol.lsp/generated/records.hpp"
 
 namespace vorlan::ide {

@@ -31,7 +31,7 @@
 
 #include "basic_ide/search_options.hpp"
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/io_scheduler.hpp"
+#include "basic_parser/io/io_scheduler.hpp"
 #include "fs/glob.hpp"
 #include "fs/walk.hpp"
 

@@ -26,7 +26,7 @@
 #include <fmt/format.h>
 
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/diagnostic_severity.hpp"
+#include "protocol/diagnostic_severity.hpp"
 #include "basic_parser/position.hpp"
 #include "core/intrusive_refcount.hpp"
 #include "core/string_id.hpp"

@@ -54,7 +54,7 @@
 #include "basic_parser/source_file_build_options.hpp"
 #include "basic_parser/language_tables.hpp"
 #include "basic_parser/literals.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/tree_sitter.hpp"
 #include "core/intrusive_refcount.hpp"
 

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "library_build.hpp"
 #include "tests/basic_parser/pipeline_support.hpp"
 

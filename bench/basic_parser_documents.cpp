@@ -17,10 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/document_graph.hpp"
-#include "basic_parser/document_registry.hpp"
-#include "basic_parser/documents_gc.hpp"
-#include "basic_parser/executor.hpp"
+#include "basic_parser/documents/document_graph.hpp"
+#include "basic_parser/documents/document_registry.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
+#include "basic_parser/pipeline/executor.hpp"
 #include "core_alloc_counter.hpp"
 #include "tests/basic_parser/documents_support.hpp"
 

@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/eager_io_scheduler.hpp"
-#include "basic_parser/executor.hpp"
-#include "basic_parser/io_schedule.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/io/eager_io_scheduler.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/io/io_schedule.hpp"
+#include "basic_parser/documents/text_document.hpp"
 
 namespace {
 

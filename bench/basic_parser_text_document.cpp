@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "grammars/languages.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "basic_parser/pipeline.hpp"
+#include "basic_parser/pipeline/pipeline.hpp"
 
 namespace vorlan::bench {
 

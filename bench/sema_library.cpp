@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/model_stages.hpp"
-#include "basic_parser/pipeline.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/pipeline/model_stages.hpp"
+#include "basic_parser/pipeline/pipeline.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "library_build.hpp"
 #include "library_texts.hpp"

@@ -17,7 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "library_texts.hpp"
 #include "grammars/languages.hpp"

@@ -19,7 +19,7 @@
 
 #include "clap/context.hpp"
 #include "clap/convert.hpp"
-#include "clap/function_ref.hpp"
+#include "core/function_ref.hpp"
 #include "clap/help.hpp"
 
 namespace vorlan::clap {

@@ -9,7 +9,7 @@
 
 #include "basic_parser/diagnostic_format.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "fs/file.hpp"
 #include "fs/file_url.hpp"
 #include "fs/walk.hpp"

@@ -4,7 +4,7 @@
 // ranges, text edits, save reasons, diagnostic severities).
 //
 // The plain records themselves are defined once, free of JSON, in
-// basic_parser/protocol_records.hpp and basic_parser/diagnostic_severity.hpp;
+// protocol/protocol_records.hpp and protocol/diagnostic_severity.hpp;
 // this header adds their conversions in their namespaces, where Boost.JSON
 // finds them by argument-dependent lookup. Conversion rules: see
 // protocol/conversion.hpp.
@@ -18,8 +18,8 @@
 #include <boost/json/value.hpp>
 #include <boost/system/result.hpp>
 
-#include "basic_parser/diagnostic_severity.hpp"
-#include "basic_parser/protocol_records.hpp"
+#include "protocol/diagnostic_severity.hpp"
+#include "protocol/protocol_records.hpp"
 #include "protocol/conversion.hpp"
 
 namespace vorlan::protocol {

@@ -33,7 +33,7 @@
 
 #include "basic_parser/ast/static_index.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
-#include "basic_parser/pipeline_stages.hpp"
+#include "basic_parser/pipeline/pipeline_stages.hpp"
 #include "basic_parser/tree_sitter.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/references.hpp"

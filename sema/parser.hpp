@@ -9,7 +9,7 @@
 #include <memory_resource>
 #include <stop_token>
 
-#include "basic_parser/model_stages.hpp"
+#include "basic_parser/pipeline/model_stages.hpp"
 #include "basic_parser/tree_sitter.hpp"
 #include "sysml.model/traits.hpp"
 #include "sysml.parser/model_builder.hpp"

@@ -26,9 +26,9 @@
 #include <stop_token>
 #include <utility>
 
-#include "basic_parser/model_stages.hpp"
-#include "basic_parser/pipeline.hpp"
-#include "basic_parser/validation.hpp"
+#include "basic_parser/pipeline/model_stages.hpp"
+#include "basic_parser/pipeline/pipeline.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "sema/linker.hpp"
 #include "sema/parser.hpp"
 #include "sysml.stdlib/cached.hpp"

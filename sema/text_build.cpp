@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "core/contract.hpp"
 #include "sema/parser.hpp"
 #include "sysml.parser/build_model.hpp"

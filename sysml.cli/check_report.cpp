@@ -10,7 +10,7 @@
 
 #include <boost/system/system_error.hpp>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "fs/file.hpp"
 #include "fs/file_url.hpp"
 #include "jsonrpc/json_text.hpp"

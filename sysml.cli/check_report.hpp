@@ -19,7 +19,7 @@
 #include <fmt/format.h>
 
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/schedule_data.hpp"
+#include "basic_parser/pipeline/schedule_data.hpp"
 #include "core/process.hpp"
 
 namespace vorlan::sysml::cli {

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.parser/model_builder.hpp"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "basic_parser/ast/document.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "core/contract.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/generated/kind_sets.hpp"

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "basic_parser/validation.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "sema/pipeline.hpp"
 #include "sysml.model/document.hpp"
 

@@ -3,7 +3,7 @@
 // document's top level.
 #pragma once
 
-#include "basic_parser/validation.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "validation/context.hpp"
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "basic_parser/diagnostic_severity.hpp"
-#include "basic_parser/validation.hpp"
+#include "protocol/diagnostic_severity.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "conf/config.hpp"
 #include "sema/pipeline.hpp"
 #include "validation/rule_object.hpp"

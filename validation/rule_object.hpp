@@ -37,7 +37,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "basic_parser/validation.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "sysml.model/class_traits.hpp"
 #include "sysml.model/element_ranges.hpp"
 #include "sysml.model/generated/kind_sets.hpp"

@@ -1,5 +1,5 @@
 // The name of a shared text document, for layers that only pass it on. The
-// text document itself (basic_parser/text_document.hpp) holds a syntax tree
+// text document itself (basic_parser/documents/text_document.hpp) holds a syntax tree
 // and so lives above this tree-sitter-free layer.
 #pragma once
 

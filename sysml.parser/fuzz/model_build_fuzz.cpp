@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "core/contract.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.parser/build_model.hpp"

@@ -12,7 +12,7 @@
 #include <boost/url/url.hpp>
 
 #include "basic_ide/search_options.hpp"
-#include "basic_parser/io_scheduler.hpp"
+#include "basic_parser/io/io_scheduler.hpp"
 #include "fs/file_url.hpp"
 #include "fs/glob.hpp"
 

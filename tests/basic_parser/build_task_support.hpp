@@ -26,10 +26,10 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "basic_parser/document_graph.hpp"
-#include "basic_parser/pipeline.hpp"
-#include "basic_parser/text_document.hpp"
-#include "basic_parser/validation.hpp"
+#include "basic_parser/documents/document_graph.hpp"
+#include "basic_parser/pipeline/pipeline.hpp"
+#include "basic_parser/documents/text_document.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 
 namespace vorlan::build_task_test {
 

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "basic_parser/diagnostic.hpp"
-#include "basic_parser/document_graph.hpp"
-#include "basic_parser/executor.hpp"
+#include "basic_parser/documents/document_graph.hpp"
+#include "basic_parser/pipeline/executor.hpp"
 #include "documents_support.hpp"
 
 namespace vorlan::ast_test {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "basic_parser/document_registry.hpp"
+#include "basic_parser/documents/document_registry.hpp"
 #include "core/url_hash.hpp"
 #include "documents_support.hpp"
 

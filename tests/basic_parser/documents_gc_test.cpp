@@ -19,7 +19,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 
-#include "basic_parser/documents_gc.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
 #include "documents_support.hpp"
 
 namespace vorlan::ast_test {

@@ -19,7 +19,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
-#include "basic_parser/executor.hpp"
+#include "basic_parser/pipeline/executor.hpp"
 #include "core/process.hpp"
 
 namespace vorlan {

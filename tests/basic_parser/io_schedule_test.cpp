@@ -1,5 +1,5 @@
 // IO schedules: building them, and loading them with Executor::run.
-#include "basic_parser/io_schedule.hpp"
+#include "basic_parser/io/io_schedule.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "../fs/temp_dir.hpp"
-#include "basic_parser/executor.hpp"
-#include "basic_parser/text_document.hpp"
-#include "basic_parser/text_documents.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/documents/text_document.hpp"
+#include "basic_parser/documents/text_documents.hpp"
 #include "fs/file_url.hpp"
 #include "io_support.hpp"
 

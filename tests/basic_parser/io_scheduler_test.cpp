@@ -1,6 +1,6 @@
 // The IO scheduler interface (URLs, paths and handles handed to an
 // implementation; the default error reporter) and the eager IO scheduler.
-#include "basic_parser/io_scheduler.hpp"
+#include "basic_parser/io/io_scheduler.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -17,10 +17,10 @@
 #include <gtest/gtest.h>
 
 #include "../fs/temp_dir.hpp"
-#include "basic_parser/eager_io_scheduler.hpp"
-#include "basic_parser/executor.hpp"
-#include "basic_parser/text_document.hpp"
-#include "basic_parser/text_documents.hpp"
+#include "basic_parser/io/eager_io_scheduler.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/documents/text_document.hpp"
+#include "basic_parser/documents/text_documents.hpp"
 #include "fs/file_url.hpp"
 #include "io_support.hpp"
 

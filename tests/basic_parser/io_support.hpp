@@ -18,7 +18,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
-#include "basic_parser/io_scheduler.hpp"
+#include "basic_parser/io/io_scheduler.hpp"
 #include "core/string_id.hpp"
 
 namespace vorlan::io_test {

@@ -17,8 +17,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "basic_parser/document_graph.hpp"
-#include "basic_parser/pipeline.hpp"
+#include "basic_parser/documents/document_graph.hpp"
+#include "basic_parser/pipeline/pipeline.hpp"
 
 namespace vorlan::pipeline_test {
 

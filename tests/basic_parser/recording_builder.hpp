@@ -21,7 +21,7 @@
 
 #include "basic_parser/source_file_builder.hpp"
 #include "grammars/languages.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sysml.model/kinds.hpp"
 
 namespace vorlan::builder_test {

@@ -11,7 +11,7 @@
 #include <boost/url/url.hpp>
 #include <gtest/gtest.h>
 
-#include "basic_parser/documents_gc.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/placeholders.hpp"

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "basic_parser/executor.hpp"
-#include "basic_parser/task_graph.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/pipeline/task_graph.hpp"
 
 namespace vorlan {
 namespace {

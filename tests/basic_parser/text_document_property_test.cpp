@@ -16,7 +16,7 @@
 
 #include <fmt/format.h>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "grammar_fixture.hpp"
 #include "text_document_support.hpp"
 

@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/tree_sitter.hpp"
 
 namespace vorlan::text_test {

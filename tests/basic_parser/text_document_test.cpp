@@ -4,7 +4,7 @@
 // at the edge of an edit, `take_text`, and edits the tree runtime cannot
 // describe.
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // events it emits in which order, URLs that differ only in their spelling,
 // the lock type check and the re-entrancy check.
 
-#include "basic_parser/text_documents.hpp"
+#include "basic_parser/documents/text_documents.hpp"
 
 #include <gtest/gtest.h>
 

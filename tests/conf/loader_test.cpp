@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <oneapi/tbb/task_arena.h>
 
-#include "basic_parser/executor.hpp"
+#include "basic_parser/pipeline/executor.hpp"
 #include "conf/config_loader.hpp"
 #include "tests/fs/temp_dir.hpp"
 

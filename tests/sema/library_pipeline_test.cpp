@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "basic_parser/executor.hpp"
-#include "basic_parser/io_schedule.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/io/io_schedule.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
 #include "sema/pipeline.hpp"
 

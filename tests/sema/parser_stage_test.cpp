@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sema/parser.hpp"
 
 namespace vorlan::sysml {

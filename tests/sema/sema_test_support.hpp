@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "basic_parser/executor.hpp"
-#include "basic_parser/io_schedule.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/io/io_schedule.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sema/pipeline.hpp"
 #include "sema/text_build.hpp"
 #include "sysml.model/types/membership.hpp"

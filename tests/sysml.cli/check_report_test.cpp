@@ -16,7 +16,7 @@
 
 #include <boost/json/parse.hpp>
 
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sysml.cli/check_report.hpp"
 
 namespace vorlan::sysml::cli {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.parser/model_builder.hpp"

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <utility>
 
-#include "basic_parser/executor.hpp"
-#include "basic_parser/text_document.hpp"
+#include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/documents/text_document.hpp"
 #include "fs/file_url.hpp"
 #include "sema/pipeline.hpp"
 #include "validation/registration.hpp"

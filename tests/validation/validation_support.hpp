@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "basic_parser/diagnostic.hpp"
-#include "basic_parser/validation.hpp"
+#include "basic_parser/pipeline/validation.hpp"
 #include "sema/pipeline.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
