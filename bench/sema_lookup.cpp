@@ -39,7 +39,7 @@ void BM_LookupThroughScopesSupertypesAndImports(benchmark::State& state) {
   // Resolve every name once (the supertypes and imports must be set), then
   // time the typing's first segment alone.
   auto index = std::make_shared<SysMLStaticIndex>();
-  Linker linker(index);
+  sysml::Linker linker(index);
   const LinkReporter reporter{nullptr, &discard};
   linker.resolve_references(reporter, document, nullptr);
   std::uint32_t target_reference = 0;
