@@ -167,6 +167,7 @@ void expect_library_build(std::size_t workers) {
   // records that have segments.
   std::printf("library on %zu workers: %zu of %zu references left unresolved, %zu analysis diagnostics\n", workers,
               outcome.unresolved, outcome.references, outcome.sema.size());
+  EXPECT_EQ(outcome.unresolved, outcome.sema.size()) << "a failed reference is reported exactly once";
   static std::vector<std::string> first_run;
   if (first_run.empty()) {
     first_run = outcome.sema;
