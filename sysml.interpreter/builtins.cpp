@@ -1,0 +1,317 @@
+#include "sysml.interpreter/builtins.hpp"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "basic_parser/ast/document.hpp"
+#include "sysml.model/generated_document.hpp"
+#include "sysml.interpreter/value_format.hpp"
+#include "sysml.model/generated/classes.hpp"
+
+namespace vorlan::sysml::vm {
+
+namespace {
+
+constexpr std::optional<StaticType> typed(TypeKind kind, bool required = true) {
+  return StaticType{{kind, Multiplicity::One}, required, {}};
+}
+constexpr std::optional<StaticType> any{};
+
+constexpr std::optional<StaticType> Str = typed(TypeKind::String);
+constexpr std::optional<StaticType> Int = typed(TypeKind::Integer);
+constexpr std::optional<StaticType> OptInt = typed(TypeKind::Integer, false);
+constexpr std::optional<StaticType> Re = typed(TypeKind::Real);
+constexpr std::optional<StaticType> Rat = typed(TypeKind::Rational);
+constexpr std::optional<StaticType> Bool = typed(TypeKind::Bool);
+constexpr std::optional<StaticType> Cx = typed(TypeKind::Complex);
+
+// Parameter lists, shared between rows of the same shape.
+constexpr std::array<std::optional<StaticType>, 1> p_any{any};
+constexpr std::array<std::optional<StaticType>, 2> p_any2{any, any};
+constexpr std::array<std::optional<StaticType>, 1> p_str{Str};
+constexpr std::array<std::optional<StaticType>, 1> p_real{Re};
+constexpr std::array<std::optional<StaticType>, 2> p_real2{Re, Re};
+constexpr std::array<std::optional<StaticType>, 2> p_int2{Int, Int};
+constexpr std::array<std::optional<StaticType>, 1> p_rat{Rat};
+constexpr std::array<std::optional<StaticType>, 2> p_rat2{Rat, Rat};
+constexpr std::array<std::optional<StaticType>, 3> p_substring{Str, Int, Int};
+constexpr std::array<std::optional<StaticType>, 3> p_including_at{any, any, Int};
+constexpr std::array<std::optional<StaticType>, 3> p_any_int_optint{any, Int, OptInt};
+
+// -- Adapters -------------------------------------------------------------------------------
+
+// A typed argument after conversion; untyped ones stay values.
+using Converted = std::variant<const Value*, double, Integer, Rational, std::string_view, std::optional<Integer>>;
+
+Error cast_failure(const CastError& error) { return Error{"type-error", to_string(error)}; }
+
+std::expected<Converted, Error> convert(const Value& value, const std::optional<StaticType>& type) {
+  if (!type) return Converted(&value);
+  switch (type->descriptor.kind) {
+    case TypeKind::Real: {
+      const auto real = value.to_real();
+      if (!real) return std::unexpected(cast_failure(real.error()));
+      return Converted(*real);
+    }
+    case TypeKind::Integer: {
+      if (!type->required && value.is_null()) return Converted(std::optional<Integer>());
+      const auto integer = value.to_integer();
+      if (!integer) return std::unexpected(cast_failure(integer.error()));
+      if (!type->required) return Converted(std::optional<Integer>(*integer));
+      return Converted(*integer);
+    }
+    case TypeKind::Rational: {
+      const auto rational = value.to_rational();
+      if (!rational) return std::unexpected(cast_failure(rational.error()));
+      return Converted(*rational);
+    }
+    case TypeKind::String: {
+      const auto text = value.as_string();
+      if (!text) return std::unexpected(cast_failure(text.error()));
+      return Converted(*text);
+    }
+    default: return Converted(&value);
+  }
+}
+
+using Body = std::expected<Value, Error> (*)(std::span<const Converted> arguments);
+
+const Value& untyped(const Converted& argument) { return *std::get<const Value*>(argument); }
+
+std::expected<Value, Error> size_body(std::span<const Converted> arguments) {
+  const Value& seq = untyped(arguments[0]);
+  if (seq.is_range() && !seq.get_range().end().has_value()) return Value(Integer{0});
+  return Value(static_cast<Integer>(seq.size()));
+}
+
+bool is_empty(const Value& seq) {
+  if (seq.is_range()) return seq.get_range().empty();
+  return seq.is_null();
+}
+
+std::expected<Value, Error> is_empty_body(std::span<const Converted> arguments) {
+  return Value(is_empty(untyped(arguments[0])));
+}
+std::expected<Value, Error> not_empty_body(std::span<const Converted> arguments) {
+  return Value(!is_empty(untyped(arguments[0])));
+}
+std::expected<Value, Error> length_body(std::span<const Converted> arguments) {
+  return Value(static_cast<Integer>(std::get<std::string_view>(arguments[0]).size()));
+}
+
+// Count check, empty slots as null, conversions from the last parameter to
+// the first (so the last failing one decides), then the body.
+std::expected<Value, Error> run_adapter(std::span<const std::optional<StaticType>> types, Body body,
+                                        std::span<const Value* const> arguments) {
+  if (arguments.size() < types.size()) return std::unexpected(Error{"type-error", "insufficient arguments"});
+  if (arguments.size() > types.size()) return std::unexpected(Error{"type-error", "too many arguments"});
+  static const Value null_value;
+  std::array<Converted, 3> converted{};
+  for (std::size_t i = types.size(); i-- > 0;) {
+    const Value& value = arguments[i] != nullptr ? *arguments[i] : null_value;
+    auto result = convert(value, types[i]);
+    if (!result) return std::unexpected(std::move(result.error()));
+    converted[i] = *result;
+  }
+  return body(std::span<const Converted>(converted.data(), types.size()));
+}
+
+template <std::size_t N, const std::array<std::optional<StaticType>, N>& Types, Body B>
+std::expected<Value, Error> adapter(std::span<const Value* const> arguments) {
+  return run_adapter(Types, B, arguments);
+}
+
+constexpr std::uint64_t required_of(std::span<const std::optional<StaticType>> types) {
+  std::uint64_t count = 0;
+  for (const auto& type : types) count += (type && type->required) ? 1 : 0;
+  return count;
+}
+
+struct Row {
+  std::string_view name;
+  std::optional<StaticType> result;
+  std::span<const std::optional<StaticType>> parameters;
+  BuiltinFunctionFn evaluate;
+};
+
+constexpr std::array<Row, builtin_function_count_value> rows{{
+    {"ToString", Str, p_any, nullptr},
+    {"rect", Cx, p_real2, nullptr},
+    {"polar", Cx, p_real2, nullptr},
+    {"re", Re, p_any, nullptr},
+    {"im", Re, p_any, nullptr},
+    {"isZero", Bool, p_any, nullptr},
+    {"isUnit", Bool, p_any, nullptr},
+    {"abs", any, p_any, nullptr},
+    {"arg", Re, p_any, nullptr},
+    {"ToComplex", Cx, p_str, nullptr},
+    {"ToBoolean", Bool, p_str, nullptr},
+    {"allTrue", Bool, p_any, nullptr},
+    {"anyTrue", Bool, p_any, nullptr},
+    {"max", any, p_any2, nullptr},
+    {"min", any, p_any2, nullptr},
+    {"product", any, p_any, nullptr},
+    {"product1", any, p_any2, nullptr},
+    {"sum", any, p_any, nullptr},
+    {"sum0", any, p_any2, nullptr},
+    {"rat", Rat, p_int2, nullptr},
+    {"numer", Int, p_rat, nullptr},
+    {"denom", Int, p_rat, nullptr},
+    {"gcd", Rat, p_rat2, nullptr},
+    {"sqrt", Re, p_real, nullptr},
+    {"floor", Int, p_real, nullptr},
+    {"round", Int, p_real, nullptr},
+    {"ToRational", Rat, p_any, nullptr},
+    {"ToReal", Re, p_any, nullptr},
+    {"ToInteger", Int, p_any, nullptr},
+    {"Length", Int, p_str, &adapter<1, p_str, &length_body>},
+    {"Substring", Str, p_substring, nullptr},
+    {"notEmpty", Bool, p_any, &adapter<1, p_any, &not_empty_body>},
+    {"isEmpty", Bool, p_any, &adapter<1, p_any, &is_empty_body>},
+    {"size", Int, p_any, &adapter<1, p_any, &size_body>},
+    {"includes", Bool, p_any2, nullptr},
+    {"excludes", Bool, p_any2, nullptr},
+    {"equals", Bool, p_any2, nullptr},
+    {"same", Bool, p_any2, nullptr},
+    {"includesOnly", Bool, p_any2, nullptr},
+    {"union", any, p_any2, nullptr},
+    {"intersection", any, p_any2, nullptr},
+    {"including", any, p_any2, nullptr},
+    {"includingAt", any, p_including_at, nullptr},
+    {"excluding", any, p_any2, nullptr},
+    {"excludingAt", any, p_any_int_optint, nullptr},
+    {"subsequence", any, p_any_int_optint, nullptr},
+    {"head", any, p_any, nullptr},
+    {"tail", any, p_any, nullptr},
+    {"last", any, p_any, nullptr},
+    {"deg", Re, p_real, nullptr},
+    {"rad", Re, p_real, nullptr},
+    {"sin", Re, p_real, nullptr},
+    {"cos", Re, p_real, nullptr},
+    {"tan", Re, p_real, nullptr},
+    {"cot", Re, p_real, nullptr},
+    {"arcsin", Re, p_real, nullptr},
+    {"arccos", Re, p_real, nullptr},
+    {"arctan", Re, p_real, nullptr},
+    {"ToNatural", Int, p_any, nullptr},
+    {"UnitBoundedReal", Re, p_real, nullptr},
+}};
+
+constexpr std::uint32_t fnv1(std::string_view name) noexcept {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash *= 16777619u;
+    hash ^= static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+  }
+  return hash;
+}
+
+struct HashEntry {
+  std::uint32_t hash;
+  BuiltinFunctionID id;
+};
+
+constexpr std::array<HashEntry, builtin_function_count_value> name_index = [] {
+  std::array<HashEntry, builtin_function_count_value> index{};
+  for (std::uint32_t i = 0; i < builtin_function_count_value; ++i) index[i] = {fnv1(rows[i].name), i};
+  std::ranges::sort(index, {}, &HashEntry::hash);
+  return index;
+}();
+
+constexpr bool hashes_unique() {
+  for (std::size_t i = 1; i < name_index.size(); ++i) {
+    if (name_index[i - 1].hash == name_index[i].hash) return false;
+  }
+  return true;
+}
+static_assert(hashes_unique(), "the catalogue's names must hash apart");
+
+std::optional<BuiltinFunctionID> lookup(std::string_view package, std::string_view name) noexcept {
+  if (package == "CollectionFunctions") return std::nullopt;
+  const std::uint32_t hash = fnv1(name);
+  const auto* it = std::ranges::lower_bound(name_index, hash, {}, &HashEntry::hash);
+  if (it == name_index.end() || it->hash != hash) return std::nullopt;
+  // The hash only proposes a row; the name decides.
+  if (rows[it->id].name != name) return std::nullopt;
+  return it->id;
+}
+
+bool in_library(const Element& element) {
+  return element.generated_document().document_tier() == DocumentTier::StandardLibrary;
+}
+
+}  // namespace
+
+std::uint32_t builtin_function_count() noexcept { return builtin_function_count_value; }
+
+std::string_view builtin_function_name(BuiltinFunctionID id) noexcept {
+  return id < builtin_function_count_value ? rows[id].name : std::string_view();
+}
+
+std::optional<StaticType> builtin_function_return_type(BuiltinFunctionID id) noexcept {
+  return id < builtin_function_count_value ? rows[id].result : std::nullopt;
+}
+
+std::span<const std::optional<StaticType>> builtin_function_argument_types(BuiltinFunctionID id) noexcept {
+  return id < builtin_function_count_value ? rows[id].parameters : std::span<const std::optional<StaticType>>();
+}
+
+std::pair<std::uint64_t, std::uint64_t> builtin_function_argument_count(BuiltinFunctionID id) noexcept {
+  if (id >= builtin_function_count_value) return {0, 0};
+  return {required_of(rows[id].parameters), rows[id].parameters.size()};
+}
+
+std::optional<BuiltinFunctionFn> builtin_function_evaluator(BuiltinFunctionID id) noexcept {
+  if (id >= builtin_function_count_value || rows[id].evaluate == nullptr) return std::nullopt;
+  return rows[id].evaluate;
+}
+
+std::string format_argument_bounds(std::uint64_t lower, std::uint64_t upper) {
+  return lower == upper ? fmt::format("{}", lower) : fmt::format("[{}..{}]", lower, upper);
+}
+
+std::uint32_t builtin_name_hash(std::string_view name) noexcept { return fnv1(name); }
+
+std::optional<BuiltinFunctionID> find_builtin_function(const Element& function) {
+  if (!in_library(function)) return std::nullopt;
+  const Element* owner = function.owner();
+  if (owner == nullptr) return std::nullopt;
+  const auto owner_name = owner->name();
+  const auto name = function.name();
+  if (!owner_name || !name) return std::nullopt;
+  return lookup(owner_name->view(), name->view());
+}
+
+std::optional<BuiltinFunctionID> find_builtin_function(std::string_view package, std::string_view name) noexcept {
+  return lookup(package, name);
+}
+
+std::optional<BuiltinConstantID> find_builtin_constant(const Feature& feature) {
+  if (!in_library(feature) || feature.owning_type() != nullptr) return std::nullopt;
+  const auto name = feature.declared_name();
+  if (!name) return std::nullopt;
+  return find_builtin_constant(name->view());
+}
+
+std::optional<BuiltinConstantID> find_builtin_constant(std::string_view name) noexcept {
+  return name == "pi" ? std::optional<BuiltinConstantID>(0) : std::nullopt;
+}
+
+std::uint32_t builtin_constant_count() noexcept { return 1; }
+
+std::string_view builtin_constant_name(BuiltinConstantID id) noexcept { return id == 0 ? "pi" : std::string_view(); }
+
+StaticType builtin_constant_type(BuiltinConstantID id) noexcept {
+  if (id == 0) return StaticType{{TypeKind::Real, Multiplicity::One}, true, {}};
+  return StaticType{{TypeKind::Element, Multiplicity::Any}, true, {}};
+}
+
+Value builtin_constant_value(BuiltinConstantID id) noexcept {
+  if (id == 0) return Value(3.141592653589793);
+  return Value();
+}
+
+}  // namespace vorlan::sysml::vm
