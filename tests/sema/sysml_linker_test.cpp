@@ -220,3 +220,24 @@ TEST(SysmlLinker, EveryCorpusModelLinksWithoutContractFailure) {
 
 }  // namespace
 }  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// The parser's warnings come back before the analysis diagnostics and do
+// not decide `ok`.
+TEST(TextBuild, ParserWarningsAreKeptBeforeTheAnalysisDiagnostics) {
+  TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
+  const TextBuildResult clean = build_document_from_text("part def 'A\\q';", options);
+  ASSERT_EQ(clean.diagnostics.size(), 1U);
+  EXPECT_EQ(clean.diagnostics[0].severity, DiagnosticSeverity::Warning);
+  EXPECT_TRUE(clean.ok);
+  const TextBuildResult failing = build_document_from_text("part def 'A\\q'; part x : Missing;", options);
+  ASSERT_EQ(failing.diagnostics.size(), 2U);
+  EXPECT_EQ(failing.diagnostics[0].severity, DiagnosticSeverity::Warning);
+  EXPECT_EQ(failing.diagnostics[1].message, "No Type named 'Missing' found.");
+  EXPECT_FALSE(failing.ok);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
