@@ -1,10 +1,12 @@
-// The OMG library through `make_pipeline` to `Indexed`, and to `Validated`
-// (analysis and rules are seams so far), fresh documents and a fresh index
+// The OMG library through `make_pipeline` to `Indexed`, to `Built` (names
+// resolved; counters `references` and `ns_per_reference`) and to
+// `Validated`, fresh documents and a fresh index
 // and cache every iteration, on 1 and 8 workers.
 // Counters: wall time per build, MB/s of library text, and the summed
 // per-document parse, model-build and index times (thread CPU time).
 #include <chrono>
 #include <future>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,9 @@ void library_build(benchmark::State& state, BuildState cutoff) {
   for (const auto& entry : texts) bytes += entry.text.size();
   Executor executor(static_cast<std::size_t>(state.range(0)));
   Schedule schedule = Schedule::make_empty_schedule();
-  std::chrono::microseconds parse{0}, ast{0}, index{0};
+  std::chrono::microseconds parse{0}, ast{0}, index{0}, sema{0};
   std::size_t diagnostics = 0;
+  std::size_t references = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<basic_shared_document_t> documents = fresh_documents(texts);
@@ -61,6 +64,12 @@ void library_build(benchmark::State& state, BuildState cutoff) {
     ExecutionResult result = executor.run(std::move(schedule)).get();
     state.PauseTiming();
     schedule = std::move(*result.schedule);
+    // The analysis time is the batch's, repeated per document: once per batch.
+    std::set<std::uint32_t> batches;
+    for (const DocumentTimes& times : result.times) {
+      if (times.sema_group && batches.insert(*times.sema_group).second) sema += times.sema;
+    }
+    for (const basic_shared_document_t& document : documents) references += document.unsafe_get()->reference_count();
     for (std::size_t i = 0; i < result.times.size(); ++i) {
       parse += result.times[i].parse;
       ast += result.times[i].ast;
@@ -84,9 +93,21 @@ void library_build(benchmark::State& state, BuildState cutoff) {
   state.counters["ast_ms"] = per_build(ast);
   state.counters["index_ms"] = per_build(index);
   state.counters["diagnostics"] = static_cast<double>(diagnostics) / static_cast<double>(state.iterations());
+  if (cutoff >= BuildState::Built) {
+    const double per_iteration = static_cast<double>(references) / static_cast<double>(state.iterations());
+    state.counters["references"] = per_iteration;
+    state.counters["sema_ms"] = per_build(sema);
+    // Analysis time over every reference record (summed over the batches,
+    // so on 8 workers it is CPU time, not wall time).
+    state.counters["ns_per_reference"] =
+        per_iteration > 0 ? per_build(sema) * 1e6 / per_iteration : 0.0;
+  }
 }
 void BM_LibraryToIndexed(benchmark::State& state) { library_build(state, BuildState::Indexed); }
 BENCHMARK(BM_LibraryToIndexed)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LibraryToBuilt(benchmark::State& state) { library_build(state, BuildState::Built); }
+BENCHMARK(BM_LibraryToBuilt)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LibraryToValidated(benchmark::State& state) { library_build(state, BuildState::Validated); }
 BENCHMARK(BM_LibraryToValidated)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

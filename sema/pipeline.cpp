@@ -23,14 +23,6 @@ const std::shared_ptr<T>& required(const std::shared_ptr<T>& pointer) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Seams of semantic analysis
-
-Linker::Linker(std::shared_ptr<SysMLStaticIndex> index) : index_(std::move(required(index))) {}
-
-void SemaWorker::run(const SemaContext& /*context*/, std::span<const Ref<SysMLDocument>> /*documents*/,
-                     std::stop_token /*token*/) {}
-
-// ---------------------------------------------------------------------------
 // The pipeline
 
 LanguageStages StagesGenerator::operator()() const {
@@ -130,7 +122,7 @@ void Sema::resolve(std::span<const Ref<BasicDocument>> documents, SemaReporter r
 }
 
 void Sema::invalidate(BasicDocument& document, std::stop_token /*token*/) {
-  reset_all_references(static_cast<SysMLDocument&>(document), [](auto&&...) {});
+  reset_all_references(static_cast<SysMLDocument&>(document), linker, [](const UnexpectedDifferentReference&) {});
 }
 
 // ---------------------------------------------------------------------------

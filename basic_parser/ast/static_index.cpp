@@ -7,6 +7,22 @@
 
 namespace vorlan {
 
+namespace {
+// The tier is read through its lock-free mirror and the URL under the
+// assumption every indexer makes: a document's URL does not change while it
+// is indexed.
+bool symbol_order(const detail::CountedSymbol& a, const detail::CountedSymbol& b) noexcept {
+  const BasicDocument& x = a.document();
+  const BasicDocument& y = b.document();
+  if (&x == &y) return false;
+  if (x.tier_mirror() != y.tier_mirror()) return x.tier_mirror() < y.tier_mirror();
+  const std::string_view ux = x.url().buffer();
+  const std::string_view uy = y.url().buffer();
+  if (ux != uy) return ux < uy;
+  return x.document_id() < y.document_id();
+}
+}  // namespace
+
 BasicIndexedSymbol BasicIndexedSymbol::of(NodeRef<BasicAstNode> node) noexcept {
   const BasicDocument* document = node->document_ptr();
   VORLAN_PRECONDITION(document != nullptr);
@@ -80,7 +96,10 @@ std::optional<BasicIndexedSymbol> BasicStaticIndex::insert(const StringID& name,
   (void)names_.try_emplace_or_visit(name, MakeOnConversion{make}, [&](auto& entry) {
     SymbolList& list = entry.second;
     if (std::ranges::any_of(list, [&](const detail::CountedSymbol& s) { return s.symbol() == symbol; })) return;
-    list.push_back(incoming);
+    // Kept in (tier, URL, document id) order, library first, whatever the
+    // order documents were indexed in: `first` answers the same on every run.
+    const auto at = std::ranges::upper_bound(list, incoming, symbol_order);
+    list.insert(at, incoming);
     added = true;
     note(incoming.document(), name, 1);
   });

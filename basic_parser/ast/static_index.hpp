@@ -1,12 +1,15 @@
 // The global index of exported names of a build: for each top-level name,
-// the exported symbols of every indexed document that bears it, in the
-// order they were added. Name resolution uses it as its last resort and the
+// the exported symbols of every indexed document that bears it, ordered by
+// the document's (tier, URL, document id), library first. Name resolution uses it as its last resort and the
 // standard-library cache resolves the first segment of library names
 // through it; the pipeline keeps one per build and updates it on every run.
 //
 // Invariants
 // - No name maps to an empty list; no list holds two equal symbols; a
-//   list keeps insertion order, and removals keep the order of the rest.
+//   list is ordered by (tier, URL, document id) whatever the order the
+//   documents were indexed in (parallel indexing varies it), so `first`,
+//   `visit` and the library cache agree on every run; removals keep the
+//   order of the rest.
 // - Every symbol in the index holds one count on its node's document, so
 //   the index keeps every document it lists alive; the counts are dropped
 //   after the shard locks are released (a document destroyed then never

@@ -19,7 +19,8 @@ namespace vorlan {
 using namespace schedule_tasks;
 
 void schedule_tasks::sort_by_start(std::vector<Diagnostic>& diagnostics) {
-  std::sort(diagnostics.begin(), diagnostics.end(),
+  // Stable: diagnostics starting at the same byte keep their report order.
+  std::stable_sort(diagnostics.begin(), diagnostics.end(),
             [](const Diagnostic& a, const Diagnostic& b) { return a.segment.offset < b.segment.offset; });
 }
 

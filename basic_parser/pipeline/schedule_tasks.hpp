@@ -98,7 +98,8 @@ class JoinOnUnwind {
   int exceptions_;
 };
 
-/// Sorts diagnostics by the start byte of their segment (not stable).
+/// Sorts diagnostics by the start byte of their segment; diagnostics with
+/// the same start keep their report order.
 void sort_by_start(std::vector<Diagnostic>& diagnostics);
 
 }  // namespace vorlan::schedule_tasks

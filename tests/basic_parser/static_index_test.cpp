@@ -1,4 +1,4 @@
-// The index of exported names: lists in insertion order, exact document
+// The index of exported names: lists in (tier, URL, id) order, exact document
 // counts through insertion, erasure, copies and clearing, and the release
 // of a document's model taking its symbols out.
 
@@ -48,12 +48,12 @@ TEST_F(StaticIndexTest, InsertingTheSamePairTwiceAddsOneSymbolAndOneCount) {
   EXPECT_EQ(index.size(), 1u);
 }
 
-TEST_F(StaticIndexTest, TwoDocumentsUnderOneNameKeepTheirOrder) {
-  b->set_owning_library(LibraryID{4});
+TEST_F(StaticIndexTest, TwoDocumentsUnderOneNameAreOrderedByUrlNotByInsertion) {
+  a->set_owning_library(LibraryID{4});
   (void)index.insert(x, NodeRef<BasicAstNode>(b1));
   (void)index.insert(x, NodeRef<BasicAstNode>(a1));
   (void)index.insert(y, NodeRef<BasicAstNode>(a2));
-  EXPECT_EQ(nodes_of(index, x), (std::vector<const BasicAstNode*>{&b1, &a1}));
+  EXPECT_EQ(nodes_of(index, x), (std::vector<const BasicAstNode*>{&a1, &b1}));
   EXPECT_EQ(index.size(), 2u);
   EXPECT_EQ(index.first(x)->library, LibraryID{4});
   EXPECT_FALSE(index.first(StringID("IndexedNone")));

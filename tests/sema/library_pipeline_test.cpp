@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -13,6 +14,7 @@
 #include "basic_parser/pipeline/executor.hpp"
 #include "basic_parser/io/io_schedule.hpp"
 #include "basic_parser/documents/text_document.hpp"
+#include "basic_parser/linking/basic_linker.hpp"
 #include "sema/pipeline.hpp"
 
 namespace vorlan::sysml {
@@ -72,6 +74,11 @@ struct Outcome {
   bool cache_complete = false;
   std::size_t diagnostics = 0;
   std::string first_diagnostic;
+  /// The analysis diagnostics, as "url: message", sorted.
+  std::vector<std::string> sema;
+  /// Reference records left unresolved or failed after analysis.
+  std::size_t unresolved = 0;
+  std::size_t references = 0;
 };
 
 Outcome build(std::size_t workers, const std::vector<Source>& files) {
@@ -113,8 +120,20 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
                             options.static_index->first(StringID("SysML")).has_value();
 
   // Then on: the library is not validated by default, only analysed.
-  static_cast<void>(run(ScheduleOptions{}));
+  const ExecutionResult built = run(ScheduleOptions{});
   outcome.built = count(BuildState::Built);
+  for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
+    for (const Diagnostic& d : built.diagnostics[i].sema) outcome.sema.push_back(d.message);
+  }
+  std::ranges::sort(outcome.sema);
+  for (const basic_shared_document_t& d : documents) {
+    const ParseResult* parsed = d.unsafe_get()->parse_result();
+    if (parsed == nullptr) continue;
+    for (const ReferenceRecord& record : parsed->references) {
+      ++outcome.references;
+      if (reference_state(record) != ReferenceState::resolved) ++outcome.unresolved;
+    }
+  }
   outcome.cache_complete = options.lib->read()->all_complete();
   ScheduleOptions library_too;
   library_too.validation_tier = DocumentTier::StandardLibrary;
@@ -143,6 +162,18 @@ void expect_library_build(std::size_t workers) {
   EXPECT_EQ(outcome.completed, 94U);
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  // Every record is resolved or reported: a failed one carries exactly one
+  // diagnostic, so there are at least as many diagnostics as failures of
+  // records that have segments.
+  std::printf("library on %zu workers: %zu of %zu references left unresolved, %zu analysis diagnostics\n", workers,
+              outcome.unresolved, outcome.references, outcome.sema.size());
+  EXPECT_EQ(outcome.unresolved, outcome.sema.size()) << "a failed reference is reported exactly once";
+  static std::vector<std::string> first_run;
+  if (first_run.empty()) {
+    first_run = outcome.sema;
+  } else {
+    EXPECT_EQ(outcome.sema, first_run) << "the sorted diagnostics differ between worker counts";
+  }
 }
 
 TEST(LibraryPipeline, TheLibraryIsBuiltOnEightWorkers) { expect_library_build(8); }

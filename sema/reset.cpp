@@ -1,0 +1,79 @@
+// Returning a document's model to what the builder made: the reverse of a
+// worker run over it.
+#include <vector>
+
+#include "sema/linker.hpp"
+#include "sysml.model/generated/kind_sets.hpp"
+#include "sysml.model/placeholders.hpp"
+#include "sysml.model/redefinition_map.hpp"
+#include "sysml.model/types/relationship.hpp"
+#include "sysml.model/types/type.hpp"
+
+namespace vorlan::sysml {
+
+namespace {
+
+// Collects the elements an element owns.
+class OwnedCollector final : public AstNodeVisitor<Element> {
+ public:
+  OwnedCollector(const Element& owner, std::vector<Element*>& out) : owner_(owner), out_(out) {}
+
+ protected:
+  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
+    for (Element* node : nodes) add(node);
+    return VisitAction::Continue;
+  }
+  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<Element* const> nodes) override {
+    return do_visit_nodes(nodes);
+  }
+  VisitAction do_visit_rows(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
+                            std::span<Element* const> relationships, std::span<Element* const> elements) override {
+    for (Element* node : relationships) add(node);
+    for (Element* node : elements) add(node);
+    return VisitAction::Continue;
+  }
+
+ private:
+  void add(Element* node) {
+    if (node != nullptr && node->parent_element() == &owner_ && !node->is_released()) out_.push_back(node);
+  }
+  const Element& owner_;
+  std::vector<Element*>& out_;
+};
+
+}  // namespace
+
+void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
+                               const std::function<void(const UnexpectedDifferentReference&)>& handler) {
+  if (ParseResult* parsed = document.parse_result()) {
+    for (const ReferenceRecord& record : parsed->references) {
+      if (reference_state(record) != ReferenceState::resolved || record.target == nullptr || record.scope == nullptr) {
+        continue;
+      }
+      auto& holder = static_cast<Element&>(*record.scope);
+      if (is_placeholder(holder) || !class_kinds::Relationship.contains(holder.type_id())) continue;
+      const ResetReferenceResult reset =
+          reset_reference(static_cast<Relationship&>(holder), static_cast<const Element&>(*record.target));
+      if (!reset && handler) handler(reset.error());
+    }
+  }
+  linker.release_dependency_links(document);
+
+  // Every element back to `none`; what analysis recorded in the types goes.
+  // An explicit stack: a deep model costs heap, not native stack.
+  Element* root = document.root_if_any();
+  if (root == nullptr || root->is_released()) return;
+  std::vector<Element*> pending{root};
+  while (!pending.empty()) {
+    Element* element = pending.back();
+    pending.pop_back();
+    element->set_sema_state(std::to_underlying(SemaState::none));
+    if (class_kinds::Type.contains(element->type_id())) {
+      if (RedefinitionMap* map = static_cast<Type*>(element)->derived_cache_mut()) map->clear();
+    }
+    OwnedCollector collector(*element, pending);
+    (void)element->visit_children(collector);
+  }
+}
+
+}  // namespace vorlan::sysml
