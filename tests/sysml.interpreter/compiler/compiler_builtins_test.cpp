@@ -105,8 +105,8 @@ TEST(CompilerBuiltins, AdaptersCheckAndConvert) {
   // exception.
   EXPECT_EQ(call(length, {&five}).error(), (Error{"type-error", "Cannot cast integer to string"}));
   EXPECT_EQ(call(length, {nullptr}).error(), (Error{"type-error", "Cannot cast null to string"}));
-  // Rows whose bodies are not written have no adapter.
-  EXPECT_FALSE(builtin_function_evaluator(19).has_value());
+  // Every row has a body.
+  EXPECT_TRUE(builtin_function_evaluator(19).has_value());
 }
 
 TEST(CompilerBuiltins, LibraryFunctionsAreRecognised) {
@@ -180,9 +180,8 @@ TEST(CompilerBuiltins, CallsThroughTheCompiler) {
     EXPECT_EQ(located, literals[0]);
   }
   {
-    // A built-in whose body is not written reports like a switched-off one.
     const Call call = call_of("sqrt(4.0)", reals.named<Element>("sqrt"));
-    EXPECT_EQ(evaluate(compiler, *call.x).messages(), "[reference-error:Cannot call an unknown function]");
+    EXPECT_EQ(evaluate(compiler, *call.x).text(), "2");
   }
 }
 
