@@ -122,6 +122,11 @@ template <Result (*F)(std::string_view)>
 Result s1(std::span<const Converted> a) { return F(std::get<std::string_view>(a[0])); }
 template <bool Greater>
 Result select(std::span<const Converted> a) { return builtin::compare_select(untyped(a[0]), untyped(a[1]), Greater); }
+template <bool (*F)(const Value&) noexcept>
+Result b1(std::span<const Converted> a) { return Value(F(untyped(a[0]))); }
+Result substring_body(std::span<const Converted> a) {
+  return builtin::substring(std::get<std::string_view>(a[0]), std::get<Integer>(a[1]), std::get<Integer>(a[2]));
+}
 Result rat_body(std::span<const Converted> a) { return builtin::rat(std::get<Integer>(a[0]), std::get<Integer>(a[1])); }
 
 // Count check, empty slots as null, conversions from the last parameter to
@@ -160,7 +165,7 @@ struct Row {
 };
 
 constexpr std::array<Row, builtin_function_count_value> rows{{
-    {"ToString", Str, p_any, nullptr},
+    {"ToString", Str, p_any, &adapter<1, p_any, &v1<&builtin::to_string>>},
     {"rect", Cx, p_real2, &adapter<2, p_real2, &r2<&builtin::rect>>},
     {"polar", Cx, p_real2, &adapter<2, p_real2, &r2<&builtin::polar>>},
     {"re", Re, p_any, &adapter<1, p_any, &v1<&builtin::re>>},
@@ -169,10 +174,10 @@ constexpr std::array<Row, builtin_function_count_value> rows{{
     {"isUnit", Bool, p_any, &adapter<1, p_any, &v1<&builtin::is_unit>>},
     {"abs", any, p_any, &adapter<1, p_any, &v1<&builtin::abs>>},
     {"arg", Re, p_any, &adapter<1, p_any, &v1<&builtin::arg>>},
-    {"ToComplex", Cx, p_str, nullptr},
-    {"ToBoolean", Bool, p_str, nullptr},
-    {"allTrue", Bool, p_any, nullptr},
-    {"anyTrue", Bool, p_any, nullptr},
+    {"ToComplex", Cx, p_str, &adapter<1, p_str, &s1<&builtin::to_complex>>},
+    {"ToBoolean", Bool, p_str, &adapter<1, p_str, &s1<&builtin::to_boolean>>},
+    {"allTrue", Bool, p_any, &adapter<1, p_any, &b1<&builtin::all_true>>},
+    {"anyTrue", Bool, p_any, &adapter<1, p_any, &b1<&builtin::any_true>>},
     {"max", any, p_any2, &adapter<2, p_any2, &select<true>>},
     {"min", any, p_any2, &adapter<2, p_any2, &select<false>>},
     {"product", any, p_any, &adapter<1, p_any, &v1<&builtin::product>>},
@@ -186,11 +191,11 @@ constexpr std::array<Row, builtin_function_count_value> rows{{
     {"sqrt", Re, p_real, &adapter<1, p_real, &r1<&builtin::sqrt>>},
     {"floor", Int, p_real, &adapter<1, p_real, &r1<&builtin::floor>>},
     {"round", Int, p_real, &adapter<1, p_real, &r1<&builtin::round>>},
-    {"ToRational", Rat, p_any, nullptr},
-    {"ToReal", Re, p_any, nullptr},
-    {"ToInteger", Int, p_any, nullptr},
+    {"ToRational", Rat, p_any, &adapter<1, p_any, &v1<&builtin::to_rational>>},
+    {"ToReal", Re, p_any, &adapter<1, p_any, &v1<&builtin::to_real>>},
+    {"ToInteger", Int, p_any, &adapter<1, p_any, &v1<&builtin::to_integer>>},
     {"Length", Int, p_str, &adapter<1, p_str, &length_body>},
-    {"Substring", Str, p_substring, nullptr},
+    {"Substring", Str, p_substring, &adapter<3, p_substring, &substring_body>},
     {"notEmpty", Bool, p_any, &adapter<1, p_any, &not_empty_body>},
     {"isEmpty", Bool, p_any, &adapter<1, p_any, &is_empty_body>},
     {"size", Int, p_any, &adapter<1, p_any, &size_body>},
@@ -218,7 +223,7 @@ constexpr std::array<Row, builtin_function_count_value> rows{{
     {"arcsin", Re, p_real, &adapter<1, p_real, &r1<&builtin::arcsin>>},
     {"arccos", Re, p_real, &adapter<1, p_real, &r1<&builtin::arccos>>},
     {"arctan", Re, p_real, &adapter<1, p_real, &r1<&builtin::arctan>>},
-    {"ToNatural", Int, p_any, nullptr},
+    {"ToNatural", Int, p_any, &adapter<1, p_any, &v1<&builtin::to_natural>>},
     {"UnitBoundedReal", Re, p_real, &adapter<1, p_real, &r1<&builtin::unit_bounded_real>>},
 }};
 
