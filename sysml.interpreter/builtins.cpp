@@ -127,6 +127,19 @@ Result b1(std::span<const Converted> a) { return Value(F(untyped(a[0]))); }
 Result substring_body(std::span<const Converted> a) {
   return builtin::substring(std::get<std::string_view>(a[0]), std::get<Integer>(a[1]), std::get<Integer>(a[2]));
 }
+template <bool (*F)(const Value&, const Value&) noexcept>
+Result b2(std::span<const Converted> a) { return Value(F(untyped(a[0]), untyped(a[1]))); }
+template <Value (*F)(const Value&)>
+Result w1(std::span<const Converted> a) { return F(untyped(a[0])); }
+Result equals_body(std::span<const Converted> a) { return Value(untyped(a[0]) == untyped(a[1])); }
+Result intersection_body(std::span<const Converted> a) { return builtin::intersection(untyped(a[0]), untyped(a[1])); }
+Result including_at_body(std::span<const Converted> a) {
+  return builtin::including_at(untyped(a[0]), untyped(a[1]), std::get<Integer>(a[2]));
+}
+template <Result (*F)(const Value&, Integer, std::optional<Integer>)>
+Result positions(std::span<const Converted> a) {
+  return F(untyped(a[0]), std::get<Integer>(a[1]), std::get<std::optional<Integer>>(a[2]));
+}
 Result rat_body(std::span<const Converted> a) { return builtin::rat(std::get<Integer>(a[0]), std::get<Integer>(a[1])); }
 
 // Count check, empty slots as null, conversions from the last parameter to
@@ -199,21 +212,21 @@ constexpr std::array<Row, builtin_function_count_value> rows{{
     {"notEmpty", Bool, p_any, &adapter<1, p_any, &not_empty_body>},
     {"isEmpty", Bool, p_any, &adapter<1, p_any, &is_empty_body>},
     {"size", Int, p_any, &adapter<1, p_any, &size_body>},
-    {"includes", Bool, p_any2, nullptr},
-    {"excludes", Bool, p_any2, nullptr},
-    {"equals", Bool, p_any2, nullptr},
-    {"same", Bool, p_any2, nullptr},
-    {"includesOnly", Bool, p_any2, nullptr},
-    {"union", any, p_any2, nullptr},
-    {"intersection", any, p_any2, nullptr},
-    {"including", any, p_any2, nullptr},
-    {"includingAt", any, p_including_at, nullptr},
-    {"excluding", any, p_any2, nullptr},
-    {"excludingAt", any, p_any_int_optint, nullptr},
-    {"subsequence", any, p_any_int_optint, nullptr},
-    {"head", any, p_any, nullptr},
-    {"tail", any, p_any, nullptr},
-    {"last", any, p_any, nullptr},
+    {"includes", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes>>},
+    {"excludes", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::excludes>>},
+    {"equals", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
+    {"same", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
+    {"includesOnly", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes_only>>},
+    {"union", any, p_any2, &adapter<2, p_any2, &v2<&builtin::union_values>>},
+    {"intersection", any, p_any2, &adapter<2, p_any2, &intersection_body>},
+    {"including", any, p_any2, &adapter<2, p_any2, &v2<&builtin::union_values>>},
+    {"includingAt", any, p_including_at, &adapter<3, p_including_at, &including_at_body>},
+    {"excluding", any, p_any2, &adapter<2, p_any2, &v2<&builtin::excluding>>},
+    {"excludingAt", any, p_any_int_optint, &adapter<3, p_any_int_optint, &positions<&builtin::excluding_at>>},
+    {"subsequence", any, p_any_int_optint, &adapter<3, p_any_int_optint, &positions<&builtin::subsequence>>},
+    {"head", any, p_any, &adapter<1, p_any, &w1<&builtin::head>>},
+    {"tail", any, p_any, &adapter<1, p_any, &w1<&builtin::tail>>},
+    {"last", any, p_any, &adapter<1, p_any, &v1<&builtin::last>>},
     {"deg", Re, p_real, &adapter<1, p_real, &r1<&builtin::deg>>},
     {"rad", Re, p_real, &adapter<1, p_real, &r1<&builtin::rad>>},
     {"sin", Re, p_real, &adapter<1, p_real, &r1<&builtin::sin>>},
