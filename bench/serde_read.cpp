@@ -1,0 +1,157 @@
+// Reading JSON models: the text parse alone, and parse, both passes and the
+// assembly seam into a fresh document. Reported as input bytes per second.
+//
+// The input is a generated model in the writer's default form (standard
+// names, every non-derived attribute, owner references on every record): a
+// root namespace holding part definitions, each with four typed part usages,
+// so records are memberships, definitions, usages and typings in the mix a
+// structural model has.
+
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
+#include <fmt/format.h>
+
+#include "sysml.serde/deserializer.hpp"
+#include "sysml.serde/json_reader.hpp"
+
+namespace {
+
+namespace serde = vorlan::sysml::serde;
+using vorlan::Ref;
+using vorlan::sysml::SysMLDocument;
+
+std::string uuid(std::uint64_t n) { return fmt::format("6b1e2c3d-0000-4000-8000-{:012x}", n); }
+std::string ref(std::uint64_t n) { return fmt::format(R"({{"@id":"{}"}})", uuid(n)); }
+
+/// A model of `definitions` part definitions with four typed usages each.
+std::string model_text(std::uint64_t definitions) {
+  std::string out = "[";
+  std::uint64_t next = 1;
+  std::string root_members;
+  std::string records;
+  auto element_header = [](std::string_view type, std::uint64_t id) {
+    return fmt::format(R"({{"@type":"{}","@id":"{}","elementId":"{}","aliasIds":[],"declaredShortName":null,)"
+                       R"("isImpliedIncluded":false,)",
+                       type, uuid(id), uuid(id));
+  };
+  for (std::uint64_t d = 0; d < definitions; ++d) {
+    const std::uint64_t membership = next++;
+    const std::uint64_t definition = next++;
+    if (!root_members.empty()) root_members += ',';
+    root_members += ref(membership);
+    std::string usages;
+    std::string usage_records;
+    for (int u = 0; u < 4; ++u) {
+      const std::uint64_t feature_membership = next++;
+      const std::uint64_t usage = next++;
+      const std::uint64_t typing = next++;
+      if (!usages.empty()) usages += ',';
+      usages += ref(feature_membership);
+      usage_records += fmt::format(
+          R"(,{}"declaredName":null,"isImplied":false,"visibility":"public","ownedRelatedElement":[{}],)"
+          R"("owningRelatedElement":{},"ownedRelationship":[],"source":[{}],"target":[{}]}})",
+          element_header("FeatureMembership", feature_membership), ref(usage), ref(definition), ref(definition),
+          ref(usage));
+      usage_records += fmt::format(
+          R"(,{}"declaredName":"p{}","direction":null,"isAbstract":false,"isComposite":true,"isConstant":false,)"
+          R"("isDerived":false,"isEnd":false,"isOrdered":false,"isPortion":false,"isSufficient":false,)"
+          R"("isUnique":true,"isVariable":false,"isVariation":false,"isIndividual":false,"portionKind":null,)"
+          R"("owningRelationship":{},"ownedRelationship":[{}]}})",
+          element_header("PartUsage", usage), u, ref(feature_membership), ref(typing));
+      usage_records += fmt::format(
+          R"(,{}"declaredName":null,"isImplied":false,"visibility":"public","ownedRelatedElement":[],)"
+          R"("owningRelatedElement":{},"ownedRelationship":[],"type":{},"typedFeature":{},)"
+          R"("source":[{}],"target":[{}]}})",
+          element_header("FeatureTyping", typing), ref(usage), ref(definition), ref(usage), ref(usage),
+          ref(definition));
+    }
+    records += fmt::format(
+        R"(,{}"declaredName":null,"isImplied":false,"visibility":"public","ownedRelatedElement":[{}],)"
+        R"("owningRelatedElement":{},"ownedRelationship":[],"source":[{}],"target":[{}]}})",
+        element_header("OwningMembership", membership), ref(definition), ref(0), ref(0), ref(definition));
+    records += fmt::format(
+        R"(,{}"declaredName":"Def{}","isAbstract":false,"isSufficient":false,"isVariation":false,)"
+        R"("isIndividual":false,"owningRelationship":{},"ownedRelationship":[{}]}})",
+        element_header("PartDefinition", definition), d, ref(membership), usages);
+    records += usage_records;
+  }
+  out += fmt::format(R"({}"declaredName":null,"owningRelationship":null,"ownedRelationship":[{}]}})",
+                     element_header("Namespace", 0), root_members);
+  out += records;
+  out += "]";
+  return out;
+}
+
+const std::string& input() {
+  static const std::string text = model_text(20000);
+  return text;
+}
+
+void bytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input().size()));
+  state.counters["records"] = static_cast<double>(1 + 20000 * 14);
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+  const std::string& text = input();
+  serde::JsonArena arena;
+  for (auto _ : state) {
+    auto value = serde::parse_json_text(text, serde::ReadLimits{}, arena.prepare(text.size()));
+    benchmark::DoNotOptimize(value);
+  }
+  bytes(state);
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndRead(benchmark::State& state) {
+  const std::string& text = input();
+  // One deserializer for every read, as a reading service keeps one: its
+  // stacks, maps and text arena stay warm.
+  serde::Deserializer deserializer(SysMLDocument::create());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = SysMLDocument::create(vorlan::DocumentOptions::for_url(boost::urls::url("memory://bench.sysml")));
+    deserializer.reset(document);
+    state.ResumeTiming();
+    std::vector<serde::ReadMessage> messages;
+    auto model = deserializer.accept_text(text, &serde::DESERIALIZE_STANDARD, serde::PendingList{},
+                                          serde::ReportSink::into(messages));
+    state.counters["messages"] = static_cast<double>(messages.size());
+    if (!messages.empty()) state.SetLabel(messages.front().text);
+    if (!model) state.SkipWithError(model.error().c_str());
+    state.PauseTiming();
+    model = std::unexpected(std::string());
+    deserializer.reset(SysMLDocument::create());
+    document = Ref<SysMLDocument>();
+    state.ResumeTiming();
+  }
+  bytes(state);
+}
+BENCHMARK(BM_ParseAndRead)->Unit(benchmark::kMillisecond);
+
+void BM_ReadParsed(benchmark::State& state) {
+  // Both passes and the seam alone, over a text parsed once.
+  const std::string& text = input();
+  serde::JsonArena arena;
+  auto parsed = serde::parse_json_text(text, serde::ReadLimits{}, arena.prepare(text.size()));
+  std::vector<serde::detail::ReaderFrame> frames;
+  serde::Deserializer deserializer(SysMLDocument::create());
+  for (auto _ : state) {
+    state.PauseTiming();
+    deserializer.reset(SysMLDocument::create(vorlan::DocumentOptions::for_url(boost::urls::url("memory://bench.sysml"))));
+    serde::JsonReader reader(frames, parsed->get_array());
+    state.ResumeTiming();
+    auto model = deserializer.accept(reader, serde::DESERIALIZE_STANDARD);
+    benchmark::DoNotOptimize(model);
+    state.PauseTiming();
+    model = std::unexpected(std::string());
+    state.ResumeTiming();
+  }
+  bytes(state);
+}
+BENCHMARK(BM_ReadParsed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
