@@ -79,9 +79,9 @@ using Result = std::expected<Value, Error>;
 [[nodiscard]] bool any_true(const Value& v) noexcept;
 
 // -- Sequences ------------------------------------------------------------------------------
-[[nodiscard]] bool includes(const Value& a, const Value& b) noexcept;
+[[nodiscard]] bool includes(const Value& a, const Value& b);
 [[nodiscard]] bool excludes(const Value& a, const Value& b) noexcept;
-[[nodiscard]] bool includes_only(const Value& a, const Value& b) noexcept;
+[[nodiscard]] bool includes_only(const Value& a, const Value& b);
 [[nodiscard]] Result union_values(const Value& a, const Value& b);
 [[nodiscard]] Value intersection(const Value& a, const Value& b);
 [[nodiscard]] Result excluding(const Value& seq, const Value& values);

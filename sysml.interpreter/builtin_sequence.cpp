@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <boost/container/small_vector.hpp>
 #include <fmt/format.h>
@@ -82,6 +83,24 @@ std::expected<void, Error> append(Value& target, Value&& other) {
   return {};
 }
 
+/// The integers the numbers of a range can equal among the items of a value
+/// that is not a range (integers, integral reals), sorted and unique: the
+/// numbers of a range are then tested in O(log items) each instead of a
+/// walk over the items.
+std::vector<Integer> sorted_integers(const Value& v) {
+  std::vector<Integer> out;
+  out.reserve(v.size());
+  every_item(v, [&](const ScalarView& item) {
+    if (item.is_integer() || item.is_real()) {
+      if (const auto n = item_integer(item)) out.push_back(*n);
+    }
+    return true;
+  });
+  std::ranges::sort(out);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 bool unbounded(const Value& v) noexcept { return v.is_range() && !v.get_range().is_bounded(); }
 
 /// The end of a range with unbounded as above every number.
@@ -101,7 +120,7 @@ std::optional<Value> merge_adjacent(const IntegerRange& a, const IntegerRange& b
 
 // -- Inclusion ------------------------------------------------------------------------------
 
-bool includes(const Value& a, const Value& b) noexcept {
+bool includes(const Value& a, const Value& b) {
   // An empty second sequence is included in every sequence.
   if (b.size() == 0) return true;
   if (b.is_range()) {
@@ -112,10 +131,12 @@ bool includes(const Value& a, const Value& b) noexcept {
     }
     // A finite sequence holds at most as many distinct numbers as items.
     if (!r.is_bounded() || *r.size() > a.size()) return false;
-    for (Integer n = r.first(); n < *r.end(); ++n) {
-      if (!contains(a, ScalarView(n))) return false;
-    }
-    return true;
+    // The numbers of r are consecutive: all present exactly when the sorted
+    // distinct integers hold a run from r's first to its last.
+    const std::vector<Integer> held = sorted_integers(a);
+    const auto it = std::ranges::lower_bound(held, r.first());
+    const auto count = static_cast<std::uint64_t>(held.end() - it);
+    return count >= *r.size() && *(it + static_cast<std::ptrdiff_t>(*r.size() - 1)) == *r.end() - 1;
   }
   return every_item(b, [&](const ScalarView& item) { return contains(a, item); });
 }
@@ -133,7 +154,7 @@ bool excludes(const Value& a, const Value& b) noexcept {
   return every_item(b, [&](const ScalarView& item) { return !contains(a, item); });
 }
 
-bool includes_only(const Value& a, const Value& b) noexcept { return includes(a, b) && includes(b, a); }
+bool includes_only(const Value& a, const Value& b) { return includes(a, b) && includes(b, a); }
 
 // -- Building sequences ---------------------------------------------------------------------
 
@@ -204,8 +225,9 @@ Result excluding(const Value& seq, const Value& values) {
     const std::uint64_t n = *s.size();
     const std::uint64_t kept_at_least = n - std::min<std::uint64_t>(n, values.size());
     if (kept_at_least >= max_sequence_items) return value_error(std::string(sequence_messages::too_large));
+    const std::vector<Integer> removed = sorted_integers(values);
     for (Integer i = s.first(); i < *s.end(); ++i) {
-      if (!contains(values, ScalarView(i))) out.emplace_back(i);
+      if (!std::ranges::binary_search(removed, i)) out.emplace_back(i);
     }
     return gathered(out);
   }

@@ -127,10 +127,11 @@ Result b1(std::span<const Converted> a) { return Value(F(untyped(a[0]))); }
 Result substring_body(std::span<const Converted> a) {
   return builtin::substring(std::get<std::string_view>(a[0]), std::get<Integer>(a[1]), std::get<Integer>(a[2]));
 }
-template <bool (*F)(const Value&, const Value&) noexcept>
+template <bool (*F)(const Value&, const Value&)>
 Result b2(std::span<const Converted> a) { return Value(F(untyped(a[0]), untyped(a[1]))); }
 template <Value (*F)(const Value&)>
 Result w1(std::span<const Converted> a) { return F(untyped(a[0])); }
+Result excludes_body(std::span<const Converted> a) { return Value(builtin::excludes(untyped(a[0]), untyped(a[1]))); }
 Result equals_body(std::span<const Converted> a) { return Value(untyped(a[0]) == untyped(a[1])); }
 Result intersection_body(std::span<const Converted> a) { return builtin::intersection(untyped(a[0]), untyped(a[1])); }
 Result including_at_body(std::span<const Converted> a) {
@@ -213,7 +214,7 @@ constexpr std::array<Row, builtin_function_count_value> rows{{
     {"isEmpty", Bool, p_any, &adapter<1, p_any, &is_empty_body>},
     {"size", Int, p_any, &adapter<1, p_any, &size_body>},
     {"includes", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes>>},
-    {"excludes", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::excludes>>},
+    {"excludes", Bool, p_any2, &adapter<2, p_any2, &excludes_body>},
     {"equals", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
     {"same", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
     {"includesOnly", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes_only>>},

@@ -39,6 +39,8 @@ TEST(BuiltinSequenceFunctions, Inclusion) {
       {"array meeting 1..10^18", items({0, 7}), r(1, big), false, false},
       {"array holds small range", items({3, 1, 2}), r(1, 3), true, false},
       {"array too short for range", items({1, 2}), r(1, 3), false, false},
+      {"array with a gap", items({1, 3, 4, 5}), r(2, 4), false, false},
+      {"array with reals and duplicates", items({2.0, 9, 3, 3, 4}), r(2, 4), true, false},
       {"null in null", Value(), Value(), true, true},
   };
   for (const Case& c : cases) {
