@@ -51,6 +51,11 @@ Error cast_failure(const CastError& error) { return Error{"type-error", to_strin
 
 std::expected<Converted, Error> convert(const Value& value, const std::optional<StaticType>& type) {
   if (!type) return Converted(&value);
+  // The common cases first: an argument already of the parameter's kind.
+  if (value.is_integer() && type->descriptor.kind == TypeKind::Integer) {
+    return type->required ? Converted(value.get_integer()) : Converted(std::optional<Integer>(value.get_integer()));
+  }
+  if (value.is_real() && type->descriptor.kind == TypeKind::Real) return Converted(value.get_real());
   switch (type->descriptor.kind) {
     case TypeKind::Real: {
       const auto real = value.to_real();
