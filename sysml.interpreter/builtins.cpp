@@ -8,6 +8,7 @@
 
 #include "basic_parser/ast/document.hpp"
 #include "sysml.model/generated_document.hpp"
+#include "sysml.interpreter/builtin_bodies.hpp"
 #include "sysml.interpreter/value_format.hpp"
 #include "sysml.model/generated/classes.hpp"
 
@@ -50,6 +51,11 @@ Error cast_failure(const CastError& error) { return Error{"type-error", to_strin
 
 std::expected<Converted, Error> convert(const Value& value, const std::optional<StaticType>& type) {
   if (!type) return Converted(&value);
+  // The common cases first: an argument already of the parameter's kind.
+  if (value.is_integer() && type->descriptor.kind == TypeKind::Integer) {
+    return type->required ? Converted(value.get_integer()) : Converted(std::optional<Integer>(value.get_integer()));
+  }
+  if (value.is_real() && type->descriptor.kind == TypeKind::Real) return Converted(value.get_real());
   switch (type->descriptor.kind) {
     case TypeKind::Real: {
       const auto real = value.to_real();
@@ -102,6 +108,46 @@ std::expected<Value, Error> length_body(std::span<const Converted> arguments) {
   return Value(static_cast<Integer>(std::get<std::string_view>(arguments[0]).size()));
 }
 
+
+// Bindings of the bodies (builtin_bodies.hpp) to converted arguments.
+using builtin::Result;
+template <Result (*F)(const Value&)>
+Result v1(std::span<const Converted> a) { return F(untyped(a[0])); }
+template <Result (*F)(const Value&, const Value&)>
+Result v2(std::span<const Converted> a) { return F(untyped(a[0]), untyped(a[1])); }
+template <Result (*F)(double)>
+Result r1(std::span<const Converted> a) { return F(std::get<double>(a[0])); }
+template <Result (*F)(double, double)>
+Result r2(std::span<const Converted> a) { return F(std::get<double>(a[0]), std::get<double>(a[1])); }
+template <Result (*F)(const Rational&)>
+Result q1(std::span<const Converted> a) { return F(std::get<Rational>(a[0])); }
+template <Result (*F)(const Rational&, const Rational&)>
+Result q2(std::span<const Converted> a) { return F(std::get<Rational>(a[0]), std::get<Rational>(a[1])); }
+template <Result (*F)(std::string_view)>
+Result s1(std::span<const Converted> a) { return F(std::get<std::string_view>(a[0])); }
+template <bool Greater>
+Result select(std::span<const Converted> a) { return builtin::compare_select(untyped(a[0]), untyped(a[1]), Greater); }
+template <bool (*F)(const Value&) noexcept>
+Result b1(std::span<const Converted> a) { return Value(F(untyped(a[0]))); }
+Result substring_body(std::span<const Converted> a) {
+  return builtin::substring(std::get<std::string_view>(a[0]), std::get<Integer>(a[1]), std::get<Integer>(a[2]));
+}
+template <bool (*F)(const Value&, const Value&)>
+Result b2(std::span<const Converted> a) { return Value(F(untyped(a[0]), untyped(a[1]))); }
+template <Value (*F)(const Value&)>
+Result w1(std::span<const Converted> a) { return F(untyped(a[0])); }
+Result excludes_body(std::span<const Converted> a) { return Value(builtin::excludes(untyped(a[0]), untyped(a[1]))); }
+Result equals_body(std::span<const Converted> a) { return Value(untyped(a[0]) == untyped(a[1])); }
+Result intersection_body(std::span<const Converted> a) { return builtin::intersection(untyped(a[0]), untyped(a[1])); }
+Result including_at_body(std::span<const Converted> a) {
+  return builtin::including_at(untyped(a[0]), untyped(a[1]), std::get<Integer>(a[2]));
+}
+template <Result (*F)(const Value&, Integer, std::optional<Integer>)>
+Result positions(std::span<const Converted> a) {
+  return F(untyped(a[0]), std::get<Integer>(a[1]), std::get<std::optional<Integer>>(a[2]));
+}
+Result rat_body(std::span<const Converted> a) { return builtin::rat(std::get<Integer>(a[0]), std::get<Integer>(a[1])); }
+
 // Count check, empty slots as null, conversions from the last parameter to
 // the first (so the last failing one decides), then the body.
 std::expected<Value, Error> run_adapter(std::span<const std::optional<StaticType>> types, Body body,
@@ -138,66 +184,66 @@ struct Row {
 };
 
 constexpr std::array<Row, builtin_function_count_value> rows{{
-    {"ToString", Str, p_any, nullptr},
-    {"rect", Cx, p_real2, nullptr},
-    {"polar", Cx, p_real2, nullptr},
-    {"re", Re, p_any, nullptr},
-    {"im", Re, p_any, nullptr},
-    {"isZero", Bool, p_any, nullptr},
-    {"isUnit", Bool, p_any, nullptr},
-    {"abs", any, p_any, nullptr},
-    {"arg", Re, p_any, nullptr},
-    {"ToComplex", Cx, p_str, nullptr},
-    {"ToBoolean", Bool, p_str, nullptr},
-    {"allTrue", Bool, p_any, nullptr},
-    {"anyTrue", Bool, p_any, nullptr},
-    {"max", any, p_any2, nullptr},
-    {"min", any, p_any2, nullptr},
-    {"product", any, p_any, nullptr},
-    {"product1", any, p_any2, nullptr},
-    {"sum", any, p_any, nullptr},
-    {"sum0", any, p_any2, nullptr},
-    {"rat", Rat, p_int2, nullptr},
-    {"numer", Int, p_rat, nullptr},
-    {"denom", Int, p_rat, nullptr},
-    {"gcd", Rat, p_rat2, nullptr},
-    {"sqrt", Re, p_real, nullptr},
-    {"floor", Int, p_real, nullptr},
-    {"round", Int, p_real, nullptr},
-    {"ToRational", Rat, p_any, nullptr},
-    {"ToReal", Re, p_any, nullptr},
-    {"ToInteger", Int, p_any, nullptr},
+    {"ToString", Str, p_any, &adapter<1, p_any, &v1<&builtin::to_string>>},
+    {"rect", Cx, p_real2, &adapter<2, p_real2, &r2<&builtin::rect>>},
+    {"polar", Cx, p_real2, &adapter<2, p_real2, &r2<&builtin::polar>>},
+    {"re", Re, p_any, &adapter<1, p_any, &v1<&builtin::re>>},
+    {"im", Re, p_any, &adapter<1, p_any, &v1<&builtin::im>>},
+    {"isZero", Bool, p_any, &adapter<1, p_any, &v1<&builtin::is_zero>>},
+    {"isUnit", Bool, p_any, &adapter<1, p_any, &v1<&builtin::is_unit>>},
+    {"abs", any, p_any, &adapter<1, p_any, &v1<&builtin::abs>>},
+    {"arg", Re, p_any, &adapter<1, p_any, &v1<&builtin::arg>>},
+    {"ToComplex", Cx, p_str, &adapter<1, p_str, &s1<&builtin::to_complex>>},
+    {"ToBoolean", Bool, p_str, &adapter<1, p_str, &s1<&builtin::to_boolean>>},
+    {"allTrue", Bool, p_any, &adapter<1, p_any, &b1<&builtin::all_true>>},
+    {"anyTrue", Bool, p_any, &adapter<1, p_any, &b1<&builtin::any_true>>},
+    {"max", any, p_any2, &adapter<2, p_any2, &select<true>>},
+    {"min", any, p_any2, &adapter<2, p_any2, &select<false>>},
+    {"product", any, p_any, &adapter<1, p_any, &v1<&builtin::product>>},
+    {"product1", any, p_any2, &adapter<2, p_any2, &v2<&builtin::product1>>},
+    {"sum", any, p_any, &adapter<1, p_any, &v1<&builtin::sum>>},
+    {"sum0", any, p_any2, &adapter<2, p_any2, &v2<&builtin::sum0>>},
+    {"rat", Rat, p_int2, &adapter<2, p_int2, &rat_body>},
+    {"numer", Int, p_rat, &adapter<1, p_rat, &q1<&builtin::numer>>},
+    {"denom", Int, p_rat, &adapter<1, p_rat, &q1<&builtin::denom>>},
+    {"gcd", Rat, p_rat2, &adapter<2, p_rat2, &q2<&builtin::gcd>>},
+    {"sqrt", Re, p_real, &adapter<1, p_real, &r1<&builtin::sqrt>>},
+    {"floor", Int, p_real, &adapter<1, p_real, &r1<&builtin::floor>>},
+    {"round", Int, p_real, &adapter<1, p_real, &r1<&builtin::round>>},
+    {"ToRational", Rat, p_any, &adapter<1, p_any, &v1<&builtin::to_rational>>},
+    {"ToReal", Re, p_any, &adapter<1, p_any, &v1<&builtin::to_real>>},
+    {"ToInteger", Int, p_any, &adapter<1, p_any, &v1<&builtin::to_integer>>},
     {"Length", Int, p_str, &adapter<1, p_str, &length_body>},
-    {"Substring", Str, p_substring, nullptr},
+    {"Substring", Str, p_substring, &adapter<3, p_substring, &substring_body>},
     {"notEmpty", Bool, p_any, &adapter<1, p_any, &not_empty_body>},
     {"isEmpty", Bool, p_any, &adapter<1, p_any, &is_empty_body>},
     {"size", Int, p_any, &adapter<1, p_any, &size_body>},
-    {"includes", Bool, p_any2, nullptr},
-    {"excludes", Bool, p_any2, nullptr},
-    {"equals", Bool, p_any2, nullptr},
-    {"same", Bool, p_any2, nullptr},
-    {"includesOnly", Bool, p_any2, nullptr},
-    {"union", any, p_any2, nullptr},
-    {"intersection", any, p_any2, nullptr},
-    {"including", any, p_any2, nullptr},
-    {"includingAt", any, p_including_at, nullptr},
-    {"excluding", any, p_any2, nullptr},
-    {"excludingAt", any, p_any_int_optint, nullptr},
-    {"subsequence", any, p_any_int_optint, nullptr},
-    {"head", any, p_any, nullptr},
-    {"tail", any, p_any, nullptr},
-    {"last", any, p_any, nullptr},
-    {"deg", Re, p_real, nullptr},
-    {"rad", Re, p_real, nullptr},
-    {"sin", Re, p_real, nullptr},
-    {"cos", Re, p_real, nullptr},
-    {"tan", Re, p_real, nullptr},
-    {"cot", Re, p_real, nullptr},
-    {"arcsin", Re, p_real, nullptr},
-    {"arccos", Re, p_real, nullptr},
-    {"arctan", Re, p_real, nullptr},
-    {"ToNatural", Int, p_any, nullptr},
-    {"UnitBoundedReal", Re, p_real, nullptr},
+    {"includes", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes>>},
+    {"excludes", Bool, p_any2, &adapter<2, p_any2, &excludes_body>},
+    {"equals", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
+    {"same", Bool, p_any2, &adapter<2, p_any2, &equals_body>},
+    {"includesOnly", Bool, p_any2, &adapter<2, p_any2, &b2<&builtin::includes_only>>},
+    {"union", any, p_any2, &adapter<2, p_any2, &v2<&builtin::union_values>>},
+    {"intersection", any, p_any2, &adapter<2, p_any2, &intersection_body>},
+    {"including", any, p_any2, &adapter<2, p_any2, &v2<&builtin::union_values>>},
+    {"includingAt", any, p_including_at, &adapter<3, p_including_at, &including_at_body>},
+    {"excluding", any, p_any2, &adapter<2, p_any2, &v2<&builtin::excluding>>},
+    {"excludingAt", any, p_any_int_optint, &adapter<3, p_any_int_optint, &positions<&builtin::excluding_at>>},
+    {"subsequence", any, p_any_int_optint, &adapter<3, p_any_int_optint, &positions<&builtin::subsequence>>},
+    {"head", any, p_any, &adapter<1, p_any, &w1<&builtin::head>>},
+    {"tail", any, p_any, &adapter<1, p_any, &w1<&builtin::tail>>},
+    {"last", any, p_any, &adapter<1, p_any, &v1<&builtin::last>>},
+    {"deg", Re, p_real, &adapter<1, p_real, &r1<&builtin::deg>>},
+    {"rad", Re, p_real, &adapter<1, p_real, &r1<&builtin::rad>>},
+    {"sin", Re, p_real, &adapter<1, p_real, &r1<&builtin::sin>>},
+    {"cos", Re, p_real, &adapter<1, p_real, &r1<&builtin::cos>>},
+    {"tan", Re, p_real, &adapter<1, p_real, &r1<&builtin::tan>>},
+    {"cot", Re, p_real, &adapter<1, p_real, &r1<&builtin::cot>>},
+    {"arcsin", Re, p_real, &adapter<1, p_real, &r1<&builtin::arcsin>>},
+    {"arccos", Re, p_real, &adapter<1, p_real, &r1<&builtin::arccos>>},
+    {"arctan", Re, p_real, &adapter<1, p_real, &r1<&builtin::arctan>>},
+    {"ToNatural", Int, p_any, &adapter<1, p_any, &v1<&builtin::to_natural>>},
+    {"UnitBoundedReal", Re, p_real, &adapter<1, p_real, &r1<&builtin::unit_bounded_real>>},
 }};
 
 constexpr std::uint32_t fnv1(std::string_view name) noexcept {

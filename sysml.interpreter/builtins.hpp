@@ -6,10 +6,9 @@
 // function's simple name, the static type of its result (absent when it
 // depends on the arguments) and of each parameter (absent: any value), the
 // number of required typed arguments, and the adapter that checks the
-// argument count, converts the typed arguments and runs the body. A row
-// whose body is not written yet has no adapter; the compiler reports a call
-// of it as a call of an unknown function. Every accessor answers an empty
-// form for an identifier above 59 instead of failing.
+// argument count, converts the typed arguments and runs the body
+// (builtin_bodies.hpp). Every row has an adapter. Every accessor answers an
+// empty form for an identifier above 59 instead of failing.
 //
 // A built-in is recognised by name, and only among functions of
 // standard-library documents: the FNV-1 hash of the name finds a candidate
@@ -55,7 +54,6 @@ struct BuiltinFunction {
   std::optional<StaticType> return_type;
   std::span<const std::optional<StaticType>> argument_types;
   std::uint64_t required_arguments = 0;
-  /// Null where the body is not written yet.
   BuiltinFunctionFn evaluate = nullptr;
 };
 
@@ -69,7 +67,7 @@ using BuiltinConstantID = std::uint32_t;
 [[nodiscard]] std::span<const std::optional<StaticType>> builtin_function_argument_types(BuiltinFunctionID id) noexcept;
 /// (required typed arguments, arity); (0, 0) past 59.
 [[nodiscard]] std::pair<std::uint64_t, std::uint64_t> builtin_function_argument_count(BuiltinFunctionID id) noexcept;
-/// The adapter; absent past 59 and where the body is not written yet.
+/// The adapter; absent past 59.
 [[nodiscard]] std::optional<BuiltinFunctionFn> builtin_function_evaluator(BuiltinFunctionID id) noexcept;
 
 /// "2" when both bounds are equal, "[1..3]" otherwise.

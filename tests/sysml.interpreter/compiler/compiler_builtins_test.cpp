@@ -105,8 +105,8 @@ TEST(CompilerBuiltins, AdaptersCheckAndConvert) {
   // exception.
   EXPECT_EQ(call(length, {&five}).error(), (Error{"type-error", "Cannot cast integer to string"}));
   EXPECT_EQ(call(length, {nullptr}).error(), (Error{"type-error", "Cannot cast null to string"}));
-  // Rows whose bodies are not written have no adapter.
-  EXPECT_FALSE(builtin_function_evaluator(19).has_value());
+  // Every row has a body.
+  EXPECT_TRUE(builtin_function_evaluator(19).has_value());
 }
 
 TEST(CompilerBuiltins, LibraryFunctionsAreRecognised) {
@@ -180,9 +180,57 @@ TEST(CompilerBuiltins, CallsThroughTheCompiler) {
     EXPECT_EQ(located, literals[0]);
   }
   {
-    // A built-in whose body is not written reports like a switched-off one.
     const Call call = call_of("sqrt(4.0)", reals.named<Element>("sqrt"));
-    EXPECT_EQ(evaluate(compiler, *call.x).messages(), "[reference-error:Cannot call an unknown function]");
+    EXPECT_EQ(evaluate(compiler, *call.x).text(), "2");
+  }
+}
+
+TEST(CompilerBuiltins, BodiesThroughTheCompilerAgainstTheLibrary) {
+  struct Case {
+    std::string_view file;
+    std::string_view function;
+    std::string_view call;
+    std::string_view expected;  // the value's text, or the messages of an error
+  };
+  const std::vector<Case> cases{
+      {"RationalFunctions.kerml", "rat", "rat(6, 4)", "3/2"},
+      {"RationalFunctions.kerml", "rat", "rat(4, 2)", "2"},
+      {"RationalFunctions.kerml", "rat", "rat(1, 0)", "[value-error:Argument `y` cannot be 0]"},
+      {"RationalFunctions.kerml", "gcd", "gcd(1/2, 1/3)", "1/6"},
+      {"RationalFunctions.kerml", "gcd", "gcd(12, 18)", "6"},
+      {"RationalFunctions.kerml", "ToRational", "ToRational(\"6/4\")", "3/2"},
+      {"NumericalFunctions.kerml", "sum", "sum(1..100)", "5050"},
+      {"NumericalFunctions.kerml", "product", "product(1..5)", "120"},
+      {"NumericalFunctions.kerml", "sum", "sum((1, 2.5))", "3.5"},
+      {"NumericalFunctions.kerml", "sum", "sum((1, 1/2))", "3/2"},
+      {"SequenceFunctions.kerml", "union", "union(4..6, 1..3)", "[1..6]"},
+      {"SequenceFunctions.kerml", "excluding", "excluding(1..10, 4..6)", "[1, 2, 3, 7, 8, 9, 10]"},
+      {"SequenceFunctions.kerml", "intersection", "intersection(1..10, 5..20)", "[5..10]"},
+      {"SequenceFunctions.kerml", "includes", "includes((1, 2, 3), (3, 1))", "true"},
+      {"SequenceFunctions.kerml", "includingAt", "includingAt((1, 2, 3), 9, 2)", "[1, 9, 2, 3]"},
+      {"SequenceFunctions.kerml", "subsequence", "subsequence(1..5, 2, 4)", "[2..4]"},
+      {"SequenceFunctions.kerml", "head", "head(7..*)", "7"},
+      {"SequenceFunctions.kerml", "last", "last(1..*)", "[value-error:`last` is undefined on an unbounded range]"},
+      {"StringFunctions.kerml", "Substring", "Substring(\"abcde\", 2, 4)", "\"bcd\""},
+      {"StringFunctions.kerml", "Substring", "Substring(\"abc\", 0, 1)", "[type-error:Start index out of bounds]"},
+      {"StringFunctions.kerml", "Length", "Length(\"\u00fc\")", "2"},
+      {"BaseFunctions.kerml", "ToString", "ToString(1/2)", "\"1/2\""},
+      {"BaseFunctions.kerml", "ToString", "ToString((1, \"a\"))", "\"[1, \\\"a\\\"]\""},
+      {"ComplexFunctions.kerml", "ToComplex", "ToComplex(\"( 1 ,2 )\")", "(1+2i)"},
+      {"BooleanFunctions.kerml", "ToBoolean", "ToBoolean(\"True\")",
+       "[value-error:Expected `true` or `false` but got \"True\"]"},
+      {"TrigFunctions.kerml", "deg", "deg(3.141592653589793)", "180"},
+      {"DataFunctions.kerml", "max", "max(3, 2.5)", "3"},
+      {"DataFunctions.kerml", "max", "max(\"abc\", \"abd\")", "\"abd\""},
+      {"DataFunctions.kerml", "max", "max(\"a\", 1)", "[type-error:Argument `x` expected a data value but got \"a\"]"},
+  };
+  Compiler compiler;
+  for (const Case& c : cases) {
+    const Model functions = library(c.file);
+    const Call call = call_of(c.call, functions.named<Element>(c.function));
+    const Outcome outcome = evaluate(compiler, *call.x);
+    const std::string shown = (c.expected.starts_with("[type-error") || c.expected.starts_with("[value-error")) ? outcome.messages() : outcome.text();
+    EXPECT_EQ(shown, c.expected) << c.call << " " << outcome.messages();
   }
 }
 
