@@ -36,7 +36,7 @@ TextBuildResult build_document_from_text(std::string_view text, const TextBuildO
   std::vector<Diagnostic> parsed;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(parsed);
-  build_model(Ref<BasicDocument>(*document), options.kerml, build_options);
+  build_model(Ref<BasicDocument>(*document), options.kerml ? Language::KerML : Language::SysML, build_options);
   document->set_build_state(BuildState::Parsed);
 
   TextBuildResult result{document, {}, false};
