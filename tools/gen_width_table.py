@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generate the Unicode tables of core/: display widths, grapheme cluster
-break classes and full case folding.
+break classes, full case folding and the code points a JSON model text
+escapes.
 
 Sources (all local, no network):
   * Python's unicodedata (east_asian_width, category) and str.casefold()
@@ -179,6 +180,26 @@ def casefold_table(version):
     return "".join(out + rows)
 
 
+# General categories whose code points the JSON model text writes as \u
+# escapes: controls, format characters, surrogates, private use, unassigned,
+# and the separators (the space excepted).
+JSON_ESCAPED_CATEGORIES = ("Cc", "Cf", "Cs", "Co", "Cn", "Zl", "Zp", "Zs")
+
+
+def json_escape_table(version):
+    def classify(cp):
+        if cp == 0x20:
+            return None
+        return True if unicodedata.category(chr(cp)) in JSON_ESCAPED_CATEGORIES else None
+    ranges = to_ranges(classify)
+    out = [BANNER, f"// Unicode {version}: {len(ranges)} ranges of code points that are not printable "
+           f"(categories {', '.join(JSON_ESCAPED_CATEGORIES)}; the space excepted).\n",
+           f"// unicode-version: {version}\n"]
+    for a, b, _ in ranges:
+        out.append(f"{{0x{a:04X}, 0x{b:04X}}},\n")
+    return "".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", help="directory for the generated files (default: core/)")
@@ -194,7 +215,8 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for name, make in (("text_width_table.inc", width_table),
                        ("text_grapheme_table.inc", grapheme_table),
-                       ("text_casefold_table.inc", casefold_table)):
+                       ("text_casefold_table.inc", casefold_table),
+                       ("text_json_escape_table.inc", json_escape_table)):
         with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(make(version))
 

@@ -135,5 +135,14 @@ TEST(Uuid, TextOrderAndFormat) {
   EXPECT_NE(boost::hash<UUID>()(id), boost::hash<UUID>()(high));
 }
 
+TEST(Uuid, TextIsBoostsForEveryByteValue) {
+  for (int b = 0; b < 256; b += 17) {
+    UUID id{};
+    for (int i = 0; i < 16; ++i) id.data[i] = static_cast<std::uint8_t>(b + 13 * i);
+    const auto chars = uuid_chars(id);
+    EXPECT_EQ(std::string_view(chars.data(), chars.size()), boost::uuids::to_string(id));
+  }
+}
+
 }  // namespace
 }  // namespace vorlan

@@ -69,7 +69,8 @@ VersionCheck check_generator_version(const std::filesystem::path& script, const 
 TEST(UnicodeTables, RegenerateAndCompare) {
   const std::filesystem::path source = VORLAN_SOURCE_DIR;
   const auto script = source / "tools" / "gen_width_table.py";
-  const char* files[] = {"text_width_table.inc", "text_grapheme_table.inc", "text_casefold_table.inc"};
+  const char* files[] = {"text_width_table.inc", "text_grapheme_table.inc", "text_casefold_table.inc",
+                         "text_json_escape_table.inc"};
   const std::string version = committed_version(slurp(source / "core" / files[0]));
   ASSERT_FALSE(version.empty()) << "no unicode-version line in the committed width table";
   const VersionCheck check = check_generator_version(script, version);
