@@ -220,6 +220,72 @@ TEST(SerdeAssembly, Types) {
   });
 }
 
+TEST(SerdeAssembly, RelationshipsAndSections) {
+  run_cases({
+      {"a Specialization member with a ReferenceUsage end keeps its explicit ends",
+       array({rec("Package", 0, owned({1, 3})), rec("OwningMembership", 1, related({2})), rec("ReferenceUsage", 2),
+              rec("OwningMembership", 3, related({4})),
+              rec("Specialization", 4, fmt::format(R"("specific":{},"general":{})", ref(2), ref(2)))}),
+       [](Read& r) {
+         auto& specialization = *r.at(4).cast<Relationship>();
+         EXPECT_EQ(specialization.target(), &r.at(2));
+       },
+       {}},
+      {"an unresolved superclassifier gets a placeholder at its end",
+       array({rec("Package", 0, owned({1, 3})), rec("OwningMembership", 1, related({2})), rec("PartDefinition", 2),
+              rec("OwningMembership", 3, related({4})),
+              rec("Subclassification", 4, fmt::format(R"("subclassifier":{},"superclassifier":{})", ref(2), ref(9)))}),
+       [](Read& r) {
+         auto& subclassification = *r.at(4).cast<Relationship>();
+         ASSERT_NE(subclassification.target(), nullptr);
+         EXPECT_TRUE(is_placeholder(*subclassification.target()));
+         ASSERT_EQ(r.result->pending_references().size(), 1u);
+         EXPECT_EQ(r.result->pending_references()[0].slot, ChildSlot::Target);
+       },
+       {}},
+      {"prefix metadata of a part usage, then a member in the body",
+       array({rec("PartDefinition", 0, owned({5})), rec("FeatureMembership", 5, related({6})),
+              rec("PartUsage", 6, owned({1, 3})), rec("OwningMembership", 1, related({2})), rec("MetadataUsage", 2),
+              rec("FeatureMembership", 3, related({4})), rec("PartUsage", 4)}),
+       [](Read& r) {
+         EXPECT_EQ(r.at(6).cast<Namespace>()->prefixes_list().size(), 1u);
+         EXPECT_EQ(body(r.at(6)).size(), 1u);
+       },
+       {}},
+      {"the first owned feature of an end is its crossing feature",
+       array({rec("PartDefinition", 0, owned({5})), rec("EndFeatureMembership", 5, related({6})),
+              rec("ReferenceUsage", 6, owned({1})), rec("OwningMembership", 1, related({2})), rec("Feature", 2)}),
+       [](Read& r) { EXPECT_EQ(member_of(r.at(6), "owned_cross_feature"), &r.at(2)); },
+       {}},
+      {"a flow usage: a message then an end refuses the end",
+       array({rec("PartDefinition", 0, owned({9})), rec("FeatureMembership", 9, related({10})),
+              rec("FlowUsage", 10, owned({1, 3})), rec("ParameterMembership", 1, related({2})),
+              rec("EventOccurrenceUsage", 2), rec("EndFeatureMembership", 3, related({4})), rec("ReferenceUsage", 4)}),
+       [](Read&) {},
+       {fmt::format("1|Invalid ends feature EndFeatureMembership ({}) - already contains messages", id(3))}},
+      {"a flow usage: an end then a message refuses the message",
+       array({rec("PartDefinition", 0, owned({9})), rec("FeatureMembership", 9, related({10})),
+              rec("FlowUsage", 10, owned({3, 1})), rec("ParameterMembership", 1, related({2})),
+              rec("EventOccurrenceUsage", 2), rec("EndFeatureMembership", 3, related({4})), rec("ReferenceUsage", 4)}),
+       [](Read&) {},
+       {fmt::format("1|Invalid messages feature ParameterMembership ({}) - already contains ends", id(1))}},
+      {"a port definition's conjugate",
+       array({rec("Package", 0, owned({1})), rec("OwningMembership", 1, related({2})),
+              rec("PortDefinition", 2, owned({3})), rec("OwningMembership", 3, related({4})),
+              rec("ConjugatedPortDefinition", 4)}),
+       [](Read& r) { EXPECT_EQ(member_of(r.at(2), "conjugated_port_definition"), &r.at(4)); },
+       {}},
+      {"a conjugated port definition under a plain Membership is reported",
+       array({rec("Package", 0, owned({1})), rec("OwningMembership", 1, related({2})),
+              rec("PortDefinition", 2, owned({3})),
+              rec("Membership", 3, fmt::format(R"("memberElement":{},{})", ref(4), related({4}))),
+              rec("ConjugatedPortDefinition", 4)}),
+       [](Read& r) { EXPECT_NE(member_of(r.at(2), "conjugated_port_definition"), &r.at(4)); },
+       {fmt::format("1|Invalid conjugated port definition membership Membership ({}) - expected OwningMembership",
+                    id(3))}},
+  });
+}
+
 TEST(SerdeAssembly, DependenciesAndComments) {
   run_cases({
       {"client first: owned entries are not made clients",
@@ -253,6 +319,31 @@ TEST(SerdeAssembly, DependenciesAndComments) {
        [](Read& r) { EXPECT_EQ(AnnotatingElementMixin::about(r.at(5)).size(), 1u); },
        {}},
   });
+}
+
+TEST(SerdeAssembly, LinkingReplacesThePlacedPlaceholders) {
+  // Two documents: the second's typing, member and comment name elements
+  // of the first; linking puts them where the placeholders were placed.
+  Read first(array({rec("Package", 100, owned({101})), rec("OwningMembership", 101, related({102})),
+                    rec("PartDefinition", 102)}));
+  ASSERT_TRUE(first.result.has_value());
+  Read second(array({rec("Package", 0, owned({1, 3, 5})), rec("OwningMembership", 1, related({2})),
+                     rec("PartUsage", 2, owned({7})), rec("FeatureTyping", 7, fmt::format(R"("type":{})", ref(102))),
+                     rec("Membership", 3, fmt::format(R"("memberElement":{})", ref(102))),
+                     rec("OwningMembership", 5, related({6})), rec("Comment", 6, owned({8})),
+                     rec("Annotation", 8, fmt::format(R"("annotatedElement":{})", ref(102)))}));
+  ASSERT_TRUE(second.result.has_value());
+  ASSERT_EQ(second.result->pending_references().size(), 3u);
+  Element& target = first.at(102);
+  std::vector<ReadMessage> messages;
+  auto resolve = [&](std::string_view, const UUID& uuid) -> Element* {
+    return uuid == target.element_id() ? &target : nullptr;
+  };
+  EXPECT_TRUE(second.result->link(resolve, ReportSink::into(messages)));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(second.at(2).cast<Type>()->heritage_list().elements()[0], &target);
+  EXPECT_EQ(body(second.at(0))[1], &target);
+  EXPECT_EQ(AnnotatingElementMixin::about(second.at(6)).elements()[0], &target);
 }
 
 TEST(SerdeAssembly, BadInputIsReportedNeverFatal) {
