@@ -330,13 +330,6 @@ MemberPair SlotHandle::set_member_element(Element& element) const {
   return detail::SlotOps::set(*owner_, *slot_, spec, nullptr, spec.membership_kind, element, NameID::Regular);
 }
 
-MemberPair SlotHandle::set_member_element(Element& membership, Element& element) const {
-  VORLAN_PRECONDITION_FMT(info_->element_kinds.contains(element.type_id()), "Cannot cast {} to {}", element.type_id(),
-                          info_->element);
-  return detail::SlotOps::set(*owner_, *slot_, info_->spec(), &membership, membership.type_id(), element,
-                              NameID::Regular);
-}
-
 MemberPair SlotHandle::add_member_element() const { return detail::SlotOps::add(*owner_, *slot_, info_->spec()); }
 
 void SlotHandle::remove_member_element() const { (void)detail::SlotOps::reset(*owner_, *slot_, info_->spec(), false); }

@@ -307,9 +307,6 @@ class SlotHandle {
   /// `element` as the member; its kind must be one of the slot's (contract
   /// failure).
   MemberPair set_member_element(Element& element) const;
-  /// `element` as the member through the given `membership` (a detached
-  /// relationship; readers of serialised models build them). Kinds as above.
-  MemberPair set_member_element(Element& membership, Element& element) const;
   /// The existing pair, or a new default member (owning slots only).
   MemberPair add_member_element() const;
   void remove_member_element() const;

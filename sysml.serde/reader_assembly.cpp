@@ -568,7 +568,11 @@ bool Assembly::set_member(Element& owner, std::string_view slot_name, const Chil
       !info->element_kinds.contains(related->type_id())) {
     return false;
   }
-  SlotHandle(owner, *info).set_member_element(*entry.element, *related);
+  // Through the slot operation with the read membership itself, so the
+  // membership of the record (its id and attributes) becomes the slot's.
+  const sysml::detail::SlotSpec& spec = info->spec();
+  (void)sysml::detail::SlotOps::set(owner, info->field(owner), spec, entry.element, entry.element->type_id(), *related,
+                                    NameID::Regular);
   return true;
 }
 

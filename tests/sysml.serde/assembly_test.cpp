@@ -385,5 +385,23 @@ TEST(SerdeAssembly, DeepNestingAssemblesWithoutRecursion) {
   EXPECT_EQ(run.at(depth - 2).owner(), &run.at(depth - 4));
 }
 
+TEST(SerdeAssembly, ALongChainOfOwnedExpressionsAssemblesWithoutRecursion) {
+  // Expression i owns expression i + 2 through a result membership i + 1.
+  constexpr int depth = 20000;
+  std::string text = "[";
+  for (int i = 0; i < 2 * depth; i += 2) {
+    if (i > 0) text += ',';
+    const bool last = i + 2 >= 2 * depth;
+    text += rec("Expression", i, last ? "" : owned({i + 1}));
+    if (!last) text += "," + rec("ResultExpressionMembership", i + 1, related({i + 2}));
+  }
+  text += "]";
+  Read run(text);
+  ASSERT_TRUE(run.result.has_value()) << run.result.error();
+  EXPECT_TRUE(run.texts().empty());
+  EXPECT_EQ(member_of(run.at(0), "result_expression"), &run.at(2));
+  EXPECT_EQ(member_of(run.at(2 * depth - 4), "result_expression"), &run.at(2 * depth - 2));
+}
+
 }  // namespace
 }  // namespace vorlan::sysml::serde
