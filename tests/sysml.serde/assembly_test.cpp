@@ -403,5 +403,65 @@ TEST(SerdeAssembly, ALongChainOfOwnedExpressionsAssemblesWithoutRecursion) {
   EXPECT_EQ(member_of(run.at(2 * depth - 4), "result_expression"), &run.at(2 * depth - 2));
 }
 
+TEST(SerdeAssembly, AnyReferenceRedirectedIsReportedNeverFatal) {
+  // Every reference of a fixture pointed, one at a time, at every record:
+  // owners twice, cycles, wrong kinds at every end. Reads must finish.
+  const std::vector<int> ids = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::vector<std::string> fixtures = {
+      array({rec("Package", 0, owned({1, 3, 5})), rec("OwningMembership", 1, related({2})),
+             rec("PartUsage", 2, owned({7, 9})), rec("FeatureTyping", 7, fmt::format(R"("type":{})", ref(4))),
+             rec("Membership", 3, fmt::format(R"("memberElement":{})", ref(2))),
+             rec("OwningMembership", 5, related({6})), rec("Comment", 6, owned({8})),
+             rec("Annotation", 8, fmt::format(R"("annotatedElement":{})", ref(2))),
+             rec("FeatureMembership", 9, related({4})), rec("ReferenceUsage", 4)}),
+      array({rec("TransitionUsage", 0, owned({1, 3, 5})), rec("ParameterMembership", 1, related({2})),
+             rec("ReferenceUsage", 2), rec("ParameterMembership", 3, related({4})), rec("ReferenceUsage", 4),
+             rec("TransitionFeatureMembership", 5, related({6})), rec("AcceptActionUsage", 6)}),
+      array({rec("Package", 0, owned({1})), rec("OwningMembership", 1, related({2})),
+             rec("Dependency", 2, fmt::format(R"("client":{},"supplier":{},{})", refs({0}), refs({4}), owned({3}))),
+             rec("Annotation", 3, related({4})), rec("MetadataUsage", 4)}),
+      array({rec("Package", 0, owned({1, 3})), rec("OwningMembership", 1, related({2})), rec("PartDefinition", 2),
+             rec("OwningMembership", 3, related({4})),
+             rec("Subclassification", 4, fmt::format(R"("subclassifier":{},"superclassifier":{},{})", ref(2),
+                                                     ref(2), related({5}))),
+             rec("Feature", 5)}),
+      array({rec("PartDefinition", 0, owned({9})), rec("FeatureMembership", 9, related({8})),
+             rec("FlowUsage", 8, owned({1, 3, 5})), rec("ParameterMembership", 1, related({2})),
+             rec("EventOccurrenceUsage", 2), rec("EndFeatureMembership", 3, related({4})), rec("ReferenceUsage", 4),
+             rec("FeatureMembership", 5, related({6})), rec("PayloadFeature", 6)}),
+      array({rec("Package", 0, owned({1})), rec("OwningMembership", 1, related({2})),
+             rec("PortDefinition", 2, owned({3, 5})), rec("OwningMembership", 3, related({4})),
+             rec("ConjugatedPortDefinition", 4), rec("OwningMembership", 5, related({6})),
+             rec("MultiplicityRange", 6, owned({7})), rec("OwningMembership", 7, related({8})),
+             rec("LiteralInteger", 8)}),
+      array({rec("IfActionUsage", 0, owned({1, 3, 5})), rec("ParameterMembership", 1, related({2})),
+             rec("LiteralBoolean", 2), rec("ParameterMembership", 3, related({4})), rec("ActionUsage", 4),
+             rec("ParameterMembership", 5, related({6})), rec("ActionUsage", 6)}),
+  };
+  std::size_t reads = 0;
+  for (const std::string& fixture : fixtures) {
+    // Positions of every reference object in the text.
+    std::vector<std::size_t> at;
+    for (std::size_t p = fixture.find(R"({"@id")"); p != std::string::npos; p = fixture.find(R"({"@id")", p + 1)) {
+      at.push_back(p);
+    }
+    for (const std::size_t p : at) {
+      for (const int n : ids) {
+        std::string text = fixture;
+        const std::size_t end = text.find('}', p);
+        text.replace(p, end - p + 1, ref(n));
+        SCOPED_TRACE(text);
+        Read run(text);
+        ++reads;
+        if (run.result) {
+          auto none = [](std::string_view, const UUID&) -> Element* { return nullptr; };
+          (void)run.result->link(none);
+        }
+      }
+    }
+  }
+  EXPECT_GT(reads, 100u);
+}
+
 }  // namespace
 }  // namespace vorlan::sysml::serde
