@@ -3,6 +3,15 @@
 
 set(VORLAN_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
+# Frame pointers everywhere: crash reporting records the stack of every
+# throw by following them (tens of nanoseconds, against microseconds for
+# the table-driven unwinder), and profilers get whole stacks. The cost is
+# one register. Off: throw sites are recorded by the unwinder instead.
+option(VORLAN_FRAME_POINTERS "Compile with frame pointers (fast throw-site records)" ON)
+if(VORLAN_FRAME_POINTERS)
+  add_compile_options(-fno-omit-frame-pointer)
+endif()
+
 # Sanitizer builds (scripts/dev test --sanitize=...): "address,undefined" or
 # "thread", applied to every target defined after this point. Each set gets
 # a build directory of its own; the two cannot be combined. Undefined

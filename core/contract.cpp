@@ -90,6 +90,12 @@ void default_contract_handler(std::string_view condition, const ContractLocation
                               fmt::string_view format, fmt::format_args args) {
   try {
     const bool colour = ::isatty(STDERR_FILENO) == 1 && !crash_hooks::logger_installed();
+    if (const auto reporter = crash_hooks::contract_reporter()) {
+      // Crash reporting is installed: it writes the full report.
+      const auto description = format_contract_message(condition, location, format, args, colour);
+      reporter(description, colour);
+      std::_Exit(1);
+    }
     fmt::memory_buffer report;
     auto it = std::back_inserter(report);
     fmt::format_to(it, "{}", crash_hooks::report_banner());

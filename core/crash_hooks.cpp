@@ -13,6 +13,9 @@ namespace vorlan::crash_hooks {
 namespace {
 std::atomic<CriticalSink> sink{nullptr};
 std::atomic<bool> crashing{false};
+std::atomic<bool> uploads{false};
+std::atomic<ContractReporter> contract_reporter_slot{nullptr};
+std::atomic<ThreadStartHook> thread_start_hook{nullptr};
 }  // namespace
 
 bool crash_in_progress() noexcept { return crashing.load(std::memory_order_relaxed); }
@@ -42,6 +45,17 @@ std::string report_banner() {
     out += fmt::format("Context: {}\n", ctx);
   }
   return out;
+}
+
+void set_upload_enabled(bool enabled) noexcept { uploads.store(enabled); }
+bool upload_enabled() noexcept { return uploads.load(); }
+
+void set_contract_reporter(ContractReporter reporter) noexcept { contract_reporter_slot.store(reporter); }
+ContractReporter contract_reporter() noexcept { return contract_reporter_slot.load(); }
+
+void set_thread_start_hook(ThreadStartHook hook) noexcept { thread_start_hook.store(hook); }
+void thread_started() noexcept {
+  if (const auto hook = thread_start_hook.load()) hook();
 }
 
 std::uint64_t current_thread_id() noexcept { return static_cast<std::uint64_t>(::syscall(SYS_gettid)); }

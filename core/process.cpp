@@ -1,5 +1,7 @@
 #include "core/process.hpp"
 
+#include "core/crash_hooks.hpp"
+
 #include "core/utf8.hpp"
 
 #include <climits>
@@ -51,6 +53,9 @@ std::string os_thread_name(std::string_view name) {
 }
 
 void set_thread_name(std::string_view name) noexcept {
+  // Every project thread names itself first thing: the crash layer's
+  // per-thread set-up (its alternate signal stack) rides on that.
+  crash_hooks::thread_started();
   try {
     const auto os_name = os_thread_name(name);
     (void)::pthread_setname_np(::pthread_self(), os_name.c_str());

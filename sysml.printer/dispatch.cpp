@@ -13,9 +13,9 @@ namespace {
   throw std::runtime_error(fmt::format("{} cannot be printed directly", kind_name(element)));
 }
 
-// Printers of declarations, expressions and behaviour come with later
-// layers; until then their kinds stop the print with a located error.
-[[noreturn]] void no_printer_yet(const Element& element) {
+// A kind the metaclass table gives no printer (every kind has one today)
+// stops the print with a located error.
+[[noreturn, maybe_unused]] void no_printer_yet(const Element& element) {
   throw_print_error(element, "Printing {} is not supported yet", kind_name(element));
 }
 

@@ -19,7 +19,7 @@ inline constexpr KindSet result_expression = KindSet::from_words({0x0ffde5000000
 inline constexpr std::size_t result_expression_count = 42;
 inline constexpr std::size_t refused_count = 12;
 /// Kinds with a printer today (the others fail with a print error).
-inline constexpr std::size_t printer_count = 101;
+inline constexpr std::size_t printer_count = 153;
 
 /// The family of every kind, in kind order (abstract kinds: none).
 inline constexpr std::array<ChildrenFamily, 175> children_family{

@@ -265,16 +265,22 @@ pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrint
   const bool keyword = keyword_option.preserve && element.has_cst_node()
                            ? has_syntax_child(element, "metadata", ctx)
                            : keyword_option.fallback == conf::KwToken::Keyword;
-  Parts first{keyword ? doc.static_text("metadata ") : doc.character('@')};
+  boost::container::small_vector<pprinter::CommandRef<>, 8> first;
+  // Prefix metadata of the metadata itself: "#Security metadata m : M;".
+  for (const Element* prefix : element.prefixes_list().relationships()) {
+    if (prefix == nullptr || !is_explicit(*prefix)) continue;
+    first.insert(first.end(), {print_prefix_entry(*prefix, ctx), doc.line()});
+  }
+  first.push_back(keyword ? doc.static_text("metadata ") : doc.character('@'));
   Parts second;
   if (auto id = print_identification(element, ctx, {.suffix = doc.indent(doc.line())})) {
     first.push_back(*id);
-    const auto typing_option = ctx.is_sysml() ? ctx.format().keywords.defined_by : ctx.format().keywords.typed_by;
-    const bool typing_keyword = typing_option.preserve && element.has_cst_node()
-                                    ? !has_syntax_child(element, ":", ctx)
-                                    : typing_option.fallback == conf::KwToken::Keyword;
-    // Metadata is "typed by" in both languages ("defined by" would not
-    // read back).
+    // KerML writes ":" or "typed by"; SysML's grammar reads only ":" here
+    // ("typed" is no SysML keyword, and "defined by" is not metadata's).
+    const auto typing_option = ctx.format().keywords.typed_by;
+    const bool typing_keyword = !ctx.is_sysml() && (typing_option.preserve && element.has_cst_node()
+                                                        ? !has_syntax_child(element, ":", ctx)
+                                                        : typing_option.fallback == conf::KwToken::Keyword);
     if (typing_keyword) {
       second.push_back(doc.static_text("typed by "));
     } else {
@@ -285,7 +291,7 @@ pprinter::CommandRef<> print_metadata_feature(const Feature& element, ModelPrint
   if (typing == nullptr) throw_print_error(element, "Invalid MetadataFeature - missing FeatureTyping");
   second.push_back(print_relationship_target(*typing, first_target(*typing), ctx, nullptr));
   Parts declaration;
-  declaration.push_back(group(doc, concat_parts(doc, first)));
+  declaration.push_back(group(doc, doc.concat(std::span<const pprinter::CommandRef<>>(first.data(), first.size()))));
   declaration.push_back(doc.indent(group(doc, concat_parts(doc, second))));
   pprinter::CommandRef<> head = group(doc, concat_parts(doc, declaration));
   const auto about = own_about(element);

@@ -209,6 +209,37 @@ std::optional<pprinter::CommandRef<>> print_multiplicity_part(const Element& ele
   return group(doc, concat(doc, parts));
 }
 
+std::optional<pprinter::CommandRef<>> print_owned_cross_feature(const Element& element, ModelPrinterContext& ctx) {
+  if (!class_kinds::Feature.contains(element.type_id())) return std::nullopt;
+  const auto& feature = static_cast<const Feature&>(element);
+  const Element* membership = feature.owned_cross_feature_member().membership();
+  if (membership == nullptr || !feature.is_end()) return std::nullopt;
+  const Element* cross = static_cast<const Membership&>(*membership).member_element();
+  if (cross == nullptr) throw_print_error(*membership, "Descendant owned cross feature chain interrupted at 1 link");
+  if (!class_kinds::Feature.contains(cross->type_id())) {
+    throw_print_error(*membership, "Invalid owned cross feature - {} is no feature", kind_name(*cross));
+  }
+  // The cross feature is written by its declaration alone (a multiplicity,
+  // ordering keywords, a typing) between the end's prefixes and keyword.
+  pprinter::Doc& doc = ctx.doc();
+  // A usage's cross feature takes the usage prefixes without "ref" (its
+  // composite flag is no keyword of its own); a KerML one takes none.
+  FeaturePrefixList prefixes;
+  if (class_kinds::Usage.contains(cross->type_id())) {
+    const auto& usage = static_cast<const Feature&>(*cross);
+    if (usage.is_derived()) prefixes.push_back(doc.static_text("derived"));
+    if (usage.is_abstract_explicitly()) prefixes.push_back(doc.static_text("abstract"));
+    if (usage.is_constant_explicitly()) prefixes.push_back(doc.static_text("constant"));
+  }
+  DeclarationRecord record;
+  record.prefixes = prefixes;
+  const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(*cross, ctx, record);
+  if (parts.empty()) return std::nullopt;
+  pprinter::CommandRef<> printed = parts.size() == 1 ? parts.front() : concat_vector(doc, parts);
+  printed = print_with_notes(printed, *cross, ctx);
+  return group(doc, finish_member(*membership, printed, ctx, nullptr));
+}
+
 FeaturePrefixList basic_feature_prefixes(const Feature& feature, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   FeaturePrefixList out;
@@ -296,6 +327,7 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
   std::vector<pprinter::CommandRef<>> parts;
   Handles lines;
   Handles first_line;
+  const std::optional<pprinter::CommandRef<>> cross = print_owned_cross_feature(element, ctx);
   if (!record.prefixes.empty()) {
     Handles joined;
     for (const auto& prefix : record.prefixes) {
@@ -303,6 +335,9 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
       joined.push_back(prefix);
     }
     first_line.push_back(doc.fill(std::span<const pprinter::CommandRef<>>(joined)));
+    if (cross) first_line.insert(first_line.end(), {doc.space(), *cross});
+  } else if (cross) {
+    first_line.push_back(*cross);
   }
   if (class_kinds::Namespace.contains(element.type_id())) {
     const auto& ns = static_cast<const Namespace&>(element);
@@ -340,9 +375,18 @@ std::vector<pprinter::CommandRef<>> print_declaration_parts(const Element& eleme
       const pprinter::CommandRef<> collapsed = group(doc, concat_vector(doc, parts));
       parts.clear();
       parts.push_back(collapsed);
-      parts.push_back(doc.space());
+      if (!record.end_direct) parts.push_back(doc.space());
     }
     parts.push_back(*record.end);
+  }
+  if (record.end_printer) {
+    const bool needs_separator = !parts.empty();
+    if (parts.size() > 1) {
+      const pprinter::CommandRef<> collapsed = group(doc, concat_vector(doc, parts));
+      parts.clear();
+      parts.push_back(collapsed);
+    }
+    if (std::optional<pprinter::CommandRef<>> end = record.end_printer(needs_separator)) parts.push_back(*end);
   }
   return parts;
 }
@@ -357,9 +401,15 @@ pprinter::CommandRef<> print_declaration_with_body(const Element& element, Model
   std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(element, ctx, record);
   std::optional<pprinter::CommandRef<>> declaration;
   if (!parts.empty()) declaration = group(doc, concat_vector(doc, parts));
+  if (record.no_body) return declaration ? *declaration : doc.empty_text();
+  if (record.parallel) {
+    const pprinter::CommandRef<> word = doc.static_text("parallel");
+    declaration = declaration ? doc.concat({*declaration, doc.space(), word}) : word;
+  }
   const auto& ns = static_cast<const Namespace&>(element);
   BodyResult body = print_body(element, ns.children_list().relationships(), ctx,
                                BodyFormat{.leading_space = declaration.has_value(),
+                                          .always_braces = record.parallel,
                                           .with_result = result_expression_membership(element) != nullptr});
   return join_declaration_and_body(declaration, std::move(body), ctx);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,8 +42,18 @@ struct DeclarationRecord {
   std::span<const pprinter::CommandRef<>> prefixes;
   std::string keyword;
   std::uint32_t relationship_flags = 0;
-  /// What ends the declaration line (a feature value), after one space.
+  /// What ends the declaration line (a feature value), after one space
+  /// (none with `end_direct`: the command brings its own separator).
   std::optional<pprinter::CommandRef<>> end;
+  bool end_direct = false;
+  /// What ends the declaration line, made once the printer knows whether
+  /// anything precedes it (connector ends); none: nothing.
+  std::function<std::optional<pprinter::CommandRef<>>(bool needs_separator)> end_printer;
+  /// A parallel state: "parallel" before the body, which always has braces.
+  bool parallel = false;
+  /// The declaration alone: the construct around it (a transition's
+  /// effect) writes what follows.
+  bool no_body = false;
 };
 
 /// The table row of the relationship's kind, after the language checks:
@@ -69,6 +80,10 @@ struct DeclarationRecord {
 [[nodiscard]] std::optional<pprinter::CommandRef<>> print_multiplicity_part(const Element& element,
                                                                             ModelPrinterContext& ctx,
                                                                             const Element* bounds);
+/// The owned cross feature of an end feature ("[0..1]" in
+/// "end [0..1] feature a"), none for other features.
+[[nodiscard]] std::optional<pprinter::CommandRef<>> print_owned_cross_feature(const Element& element,
+                                                                              ModelPrinterContext& ctx);
 /// "in"/"inout"/"out" (not for parameters), "derived", "abstract",
 /// "portion" or "composite", "const" or "var"; an end feature: "const"
 /// (when explicit) and "end".
@@ -82,6 +97,13 @@ struct DeclarationRecord {
                                                                           ModelPrinterContext& ctx,
                                                                           const DeclarationRecord& record);
 [[nodiscard]] pprinter::CommandRef<> concat_vector(pprinter::Doc& doc, const std::vector<pprinter::CommandRef<>>& parts);
+/// The usage prefixes: "end" alone for an end feature; else direction,
+/// "derived", "variation"/"abstract", "constant", "ref" (unless omitted),
+/// and for occurrences "individual" and the portion kind.
+[[nodiscard]] boost::container::small_vector<pprinter::CommandRef<>, 8> usage_prefix_list(const Usage& usage,
+                                                                                         ModelPrinterContext& ctx,
+                                                                                         bool omit_ref);
+
 /// The declaration parts grouped, then the body of the element's members.
 [[nodiscard]] pprinter::CommandRef<> print_declaration_with_body(const Element& element, ModelPrinterContext& ctx,
                                                                  const DeclarationRecord& record);

@@ -13,6 +13,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.printer/body.hpp"
 #include "sysml.printer/names.hpp"
+#include "sysml.printer/notes.hpp"
 #include "sysml.printer/printers/declarations.hpp"
 #include "sysml.printer/printers/printers.hpp"
 
@@ -80,7 +81,17 @@ pprinter::CommandRef<> print_null_expression(const NullExpression& element, Mode
   const auto option = ctx.format().keywords.null;
   bool null_word = option.fallback == conf::NullFormat::Null;
   if (option.preserve && element.has_cst_node()) null_word = has_syntax_child(element, "null", ctx);
-  return null_word ? ctx.doc().null_text() : ctx.doc().static_text("()");
+  pprinter::Doc& doc = ctx.doc();
+  // Notes written inside "( ... )" stay inside: a block note on the line,
+  // the closing bracket on the next line after a line note.
+  bool last_is_line = false;
+  const std::optional<pprinter::CommandRef<>> inner = print_inner_notes(notes_of(element), ctx, &last_is_line);
+  if (!inner) return null_word ? doc.null_text() : doc.static_text("()");
+  const pprinter::CommandRef<> notes =
+      last_is_line ? doc.concat({doc.space(), *inner, doc.hard_line()}) : doc.concat({doc.space(), *inner});
+  if (null_word) return group(doc, doc.concat({doc.static_text("null"), notes}));
+  return group(doc, doc.concat({doc.open_paren(), notes, last_is_line ? doc.empty_text() : doc.space(),
+                                doc.close_paren()}));
 }
 
 pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
@@ -93,12 +104,84 @@ pprinter::CommandRef<> print_feature_reference_expression(const FeatureReference
   return print_relationship_target(relationship, relationship.member_element(), ctx, nullptr);
 }
 
+pprinter::CommandRef<> print_metadata_access_expression(const MetadataAccessExpression& element,
+                                                        ModelPrinterContext& ctx) {
+  const Element* membership = element.referenced_element_member().membership();
+  if (membership == nullptr || !class_kinds::Membership.contains(membership->type_id())) {
+    throw_print_error(element, "Invalid metadata access expression - missing referenced element");
+  }
+  const auto& relationship = static_cast<const Membership&>(*membership);
+  const pprinter::CommandRef<> reference =
+      print_relationship_target(relationship, relationship.member_element(), ctx, nullptr);
+  // The operand of "@@" and "meta" names the metadata alone.
+  const Element* owner = element.owner();
+  if (owner != nullptr && class_kinds::OperatorExpression.contains(owner->type_id())) {
+    const auto op = static_cast<std::uint8_t>(static_cast<const OperatorExpression&>(*owner).operator_kind());
+    if (op == 15 || op == 17) return reference;
+  }
+  pprinter::Doc& doc = ctx.doc();
+  return group(doc, doc.concat({reference, doc.indent(doc.concat({doc.soft_line(), doc.dot(),
+                                                                  doc.static_text("metadata")}))}));
+}
+
+pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
+                                                           ModelPrinterContext& ctx) {
+  require_mode(element, ctx, PrintMode::SysML);
+  std::string_view keyword = "unknown";
+  switch (element.kind()) {
+    case TriggerKind::When: keyword = "when"; break;
+    case TriggerKind::At: keyword = "at"; break;
+    case TriggerKind::After: keyword = "after"; break;
+  }
+  const Element* first = nullptr;
+  for (const Element* child : element.children_list().relationships()) {
+    if (child != nullptr && !child->is_implied()) {
+      first = child;
+      break;
+    }
+  }
+  if (first == nullptr || !class_kinds::FeatureMembership.contains(first->type_id())) {
+    throw_print_error(element, "Expected a feature membership as first trigger invocation expression member");
+  }
+  const Element* feature = static_cast<const FeatureMembership&>(*first).owned_member_element();
+  if (feature == nullptr || !class_kinds::Feature.contains(feature->type_id())) {
+    throw_print_error(*first, "Descendant trigger invocation inner expression chain interrupted at 1 link");
+  }
+  // "when" takes the argument's value (a condition); "at" and "after" the
+  // argument expression itself.
+  const Element* inner = feature;
+  const Element* value = static_cast<const Feature&>(*feature).feature_value();
+  if (element.kind() == TriggerKind::When && value == nullptr && !class_kinds::Expression.contains(feature->type_id())) {
+    throw_print_error(*feature, "Descendant trigger invocation inner expression chain interrupted at 2 link");
+  }
+  // A "when" argument holds the condition as its value, or is the condition.
+  if (element.kind() == TriggerKind::When && value != nullptr) {
+    inner = static_cast<const FeatureValue&>(*value).owned_member_element();
+    if (inner == nullptr) {
+      throw_print_error(*value, "Descendant trigger invocation inner expression chain interrupted at 3 link");
+    }
+    pprinter::CommandRef<> printed = print_member(*inner, ctx);
+    printed = print_with_notes(print_with_notes(printed, *value, ctx), *feature, ctx);
+    inner = nullptr;
+    pprinter::Doc& doc = ctx.doc();
+    return group(doc, doc.concat({doc.static_text(keyword), doc.indent(doc.concat({doc.line(),
+                                                                                   print_with_notes(printed, *first, ctx)}))}));
+  }
+  pprinter::Doc& doc = ctx.doc();
+  const pprinter::CommandRef<> printed = print_with_notes(print_member(*inner, ctx), *first, ctx);
+  return group(doc, doc.concat({doc.static_text(keyword), doc.indent(doc.concat({doc.line(), printed}))}));
+}
+
 // ---- Feature values ------------------------------------------------------------
 
 pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   const Element* value = element.owned_member_element();
   if (value == nullptr) throw_print_error(element, "Invalid feature value - missing value");
+  // A trigger ("when c", "at t", "after d") is written without "=".
+  if (value->type_id() == Types::TriggerInvocationExpression) {
+    return print_relationship_target(element, value, ctx, nullptr);
+  }
   boost::container::static_vector<pprinter::CommandRef<>, 4> words;
   if (element.is_default()) words.push_back(doc.static_text("default"));
   if (element.is_initial()) {

@@ -183,6 +183,14 @@ pprinter::CommandRef<> print_operand(const Element& member, ModelPrinterContext&
   return printed ? *printed : ctx.doc().empty_text();
 }
 
+/// An operand with the notes of its membership around it (a note after an
+/// operator belongs to the operand that follows).
+std::optional<pprinter::CommandRef<>> print_operand_with_notes(const Element& member, ModelPrinterContext& ctx) {
+  const auto printed = print_operand_or_nothing(member, ctx);
+  if (!printed) return printed;
+  return print_with_notes(*printed, member, ctx);
+}
+
 /// The operator and the right operand of a binary expression.
 pprinter::CommandRef<> operator_part(const Element& expression, std::uint8_t op, bool has_left,
                                      pprinter::CommandRef<> right, bool parenthesize_right, ModelPrinterContext& ctx) {
@@ -271,7 +279,7 @@ pprinter::CommandRef<> print_operator_expression_body(const Element& expression,
     const auto& members = operands.back();
     if (members.size() == 2) {
       const Element& left_value = argument_value_or_feature(*members[0]);
-      const std::optional<pprinter::CommandRef<>> left = print_operand_or_nothing(*members[0], ctx);
+      const std::optional<pprinter::CommandRef<>> left = print_operand_with_notes(*members[0], ctx);
       const bool sequence = effective_operator(left_value) == op_sequence;
       const bool parenthesize =
           !sequence && needs_parentheses(operator_expression_info(innermost), operator_expression_info(left_value));
@@ -286,8 +294,9 @@ pprinter::CommandRef<> print_operator_expression_body(const Element& expression,
     const std::optional<std::uint8_t> op = effective_operator(current);
     if (!op) throw_print_error(current, "Invalid operator expression - no operator");
     const bool parenthesize = needs_parentheses(operator_expression_info(current), operator_expression_info(right_value));
+    const std::optional<pprinter::CommandRef<>> right = print_operand_with_notes(right_member, ctx);
     pprinter::CommandRef<> part =
-        operator_part(current, *op, result.has_value(), print_operand(right_member, ctx), parenthesize, ctx);
+        operator_part(current, *op, result.has_value(), right ? *right : doc.empty_text(), parenthesize, ctx);
     if (i + 1 < chain.size()) {
       // A flattened expression's own notes go around its operator part.
       part = print_with_notes(part, current, ctx);
@@ -454,6 +463,63 @@ pprinter::CommandRef<> print_parenthesized_arguments(const Element& expression, 
                                 doc.soft_line(), doc.close_paren()}));
 }
 
+namespace {
+
+/// "a->f(b, c)": the first argument before the arrow (in parentheses when
+/// it is an operator expression other than a sequence), the invoked type,
+/// then the other arguments; a body or function reference as the only
+/// other argument follows the type after a space ("a->reduce '+'",
+/// "a->select {in x; x > 0}"). None when there is no first argument.
+std::optional<pprinter::CommandRef<>> print_arrow_invocation(const InstantiationExpression& element,
+                                                             pprinter::CommandRef<> type, ModelPrinterContext& ctx) {
+  pprinter::Doc& doc = ctx.doc();
+  boost::container::small_vector<const Element*, 4> arguments;
+  for (const Element* child : element.children_list().relationships()) {
+    if (child != nullptr && !child->is_implied() && child->type_id() == Types::ParameterMembership) {
+      arguments.push_back(child);
+    }
+  }
+  if (arguments.empty()) return std::nullopt;
+  const Element& first_value = argument_value_or_feature(*arguments[0]);
+  pprinter::CommandRef<> first = print_argument(*arguments[0], ctx);
+  if (operator_expression_info(first_value) <= 15 && effective_operator(first_value) != op_sequence) {
+    first = doc.concat({doc.open_paren(), doc.indent(first), doc.close_paren()});
+  }
+  const pprinter::CommandRef<> target = doc.indent(doc.concat({doc.static_text("->"), type}));
+  if (arguments.size() == 2) {
+    const Element& second = argument_value_or_feature(*arguments[1]);
+    if (second.type_id() == Types::FeatureReferenceExpression) {
+      const Element* membership = static_cast<const FeatureReferenceExpression&>(second).referent_member().membership();
+      const Element* referent =
+          membership != nullptr ? static_cast<const Membership&>(*membership).member_element() : nullptr;
+      if (referent != nullptr && class_kinds::Expression.contains(referent->type_id()) &&
+          referent->owning_relationship() == membership &&
+          class_kinds::FeatureMembership.contains(membership->type_id())) {
+        bool declared = false;
+        for (const Element* relationship : static_cast<const Type&>(*referent).heritage_list().relationships()) {
+          declared |= relationship != nullptr && !relationship->is_implied();
+        }
+        const pprinter::CommandRef<> body = print_argument(*arguments[1], ctx);
+        if (!declared) return group(doc, doc.concat({first, target, doc.space(), body}));
+        const std::array<pprinter::CommandRef<>, 5> parts{first, doc.soft_line(), target, doc.indent(doc.line()),
+                                                          doc.indent(body)};
+        return doc.fill(std::span<const pprinter::CommandRef<>>(parts));
+      }
+    }
+  }
+  boost::container::small_vector<pprinter::CommandRef<>, 8> items;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (!items.empty()) items.insert(items.end(), {doc.comma(), doc.line()});
+    items.push_back(print_argument(*arguments[i], ctx));
+  }
+  return group(doc, doc.concat({first, target, doc.open_paren(),
+                                doc.indent(doc.concat({doc.soft_line(), doc.concat(std::span<const pprinter::CommandRef<>>(
+                                                                            items.data(), items.size()))})),
+                                doc.soft_line(), doc.close_paren()}));
+}
+
+}  // namespace
+
 pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression& element, ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
   const Element* membership = element.instantiated_type_membership();
@@ -470,6 +536,10 @@ pprinter::CommandRef<> print_invocation_expression(const InstantiationExpression
     printed_type = print_feature_chain(static_cast<const Feature&>(*type), ctx);
   } else {
     printed_type = print_relationship_target(relationship, type, ctx, nullptr);
+  }
+  if (element.type_id() == Types::InvocationExpression && element.has_cst_node() &&
+      has_syntax_child(element, "->", ctx)) {
+    if (auto arrow = print_arrow_invocation(element, printed_type, ctx)) return *arrow;
   }
   const pprinter::CommandRef<> arguments = print_parenthesized_arguments(element, ctx);
   if (element.type_id() == Types::ConstructorExpression) {

@@ -54,6 +54,14 @@ pprinter::CommandRef<> print_prefix_metadata(const Element& metadata, ModelPrint
 /// the reference.
 pprinter::CommandRef<> print_prefix_entry(const Element& entry, ModelPrinterContext& ctx);
 
+// ---- Declared relationships (relationships.cpp) -----------------------------
+
+/// A KerML relationship declared on its own: "specialization", "subtype A
+/// :> B", "conjugation", "disjoining", "inverting", "featuring" and kin.
+pprinter::CommandRef<> print_declared_relationship(const Relationship& relationship, ModelPrinterContext& ctx);
+/// "multiplicity", the identification, the bounds and the body.
+pprinter::CommandRef<> print_multiplicity_range(const MultiplicityRange& element, ModelPrinterContext& ctx);
+
 // ---- KerML types and features (declarations.cpp) ---------------------------
 
 /// A KerML type-like declaration under `keyword` ("type", "class", ...).
@@ -70,6 +78,64 @@ pprinter::CommandRef<> print_expression(const Expression& element, ModelPrinterC
 /// The features a feature chains, joined by "." (a break allowed before
 /// each dot).
 pprinter::CommandRef<> print_feature_chain(const Feature& feature, ModelPrinterContext& ctx);
+
+// ---- Connectors (connectors.cpp) --------------------------------------------
+
+/// One end of a connector: its cross multiplicity, its name with
+/// "references" (or "::>"), and the referenced feature.
+pprinter::CommandRef<> print_connector_end(const Element& membership, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_connector(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_succession(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_binding_connector(const Connector& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_connection_usage(const ConnectionUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_interface_usage(const InterfaceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_allocation_usage(const AllocationUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_binding_connector_as_usage(const BindingConnectorAsUsage& element,
+                                                        ModelPrinterContext& ctx);
+/// KerML flows and succession flows: "flow", the payload after "of", the
+/// ends after "from" and "to".
+pprinter::CommandRef<> print_flow(const Connector& element, ModelPrinterContext& ctx);
+/// Flow, message and succession-flow usages.
+pprinter::CommandRef<> print_flow_usage(const Usage& element, ModelPrinterContext& ctx);
+/// A flow end: "a.out" (the referenced end and the redefined flow
+/// feature), or the flow feature alone.
+pprinter::CommandRef<> print_flow_end_element(const Feature& element, ModelPrinterContext& ctx);
+/// A flow's payload: its name and typing, or its type alone.
+pprinter::CommandRef<> print_payload_feature(const Feature& element, ModelPrinterContext& ctx);
+/// The payload ("sig : S", a type alone, "when c", "at t", "after d") and
+/// "via" the receiver of an accept action or a transition's trigger.
+pprinter::CommandRef<> print_accept_parameters(const AcceptActionUsage& element, ModelPrinterContext& ctx);
+/// "[action a] accept" and the parameters.
+pprinter::CommandRef<> print_accept_action_usage(const AcceptActionUsage& element, ModelPrinterContext& ctx);
+/// The transition in its form: "else b;", "if g then b;", "first a if g
+/// then b;", or a transition usage with trigger, guard, effect and target.
+pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, ModelPrinterContext& ctx,
+                                              const Element* previous);
+/// "send" the payload, "via" the sender, "to" the receiver.
+/// `state_action`: the action of a transition's effect, its keyword part
+/// alone (no declaration, no body).
+pprinter::CommandRef<> print_send_action_usage(const SendActionUsage& element, ModelPrinterContext& ctx,
+                                               bool state_action = false);
+/// "assign" the target's referent ":=" the value.
+pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage& element, ModelPrinterContext& ctx,
+                                                     bool state_action = false);
+/// "terminate" and the terminated occurrence, when written.
+pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& element, ModelPrinterContext& ctx,
+                                                    bool state_action = false);
+/// "while" the condition (or "loop"), the body, "until" the condition.
+pprinter::CommandRef<> print_while_loop(const WhileLoopActionUsage& element, ModelPrinterContext& ctx);
+/// "if" the condition, the body, "else" and its body or the next "if".
+pprinter::CommandRef<> print_if_action(const IfActionUsage& element, ModelPrinterContext& ctx);
+/// "for" the variable "in" the sequence, the body.
+pprinter::CommandRef<> print_for_loop(const ForLoopActionUsage& element, ModelPrinterContext& ctx);
+/// "when", "at" or "after" and the argument.
+pprinter::CommandRef<> print_trigger_invocation_expression(const TriggerInvocationExpression& element,
+                                                           ModelPrinterContext& ctx);
+/// The succession's form follows from its ends and the member before it:
+/// "first a then b;", "[2] then b;", "then b;" after an entry action, or
+/// "then" before the member it leads to.
+pprinter::CommandRef<> print_succession_as_usage(const SuccessionAsUsage& element, ModelPrinterContext& ctx,
+                                                 const Element* previous);
 
 // ---- Operator expressions (operators.cpp) -----------------------------------
 
@@ -112,6 +178,37 @@ pprinter::CommandRef<> print_enumeration_usage(const EnumerationUsage& element, 
 pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_occurrence_usage(const OccurrenceUsage& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_port_usage(const PortUsage& element, ModelPrinterContext& ctx);
+/// Usages whose keyword loses its last word when they only reference
+/// another feature ("perform a.b", "event a.b", "exhibit s", ...).
+pprinter::CommandRef<> print_event_occurrence_usage(const EventOccurrenceUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_perform_action_usage(const PerformActionUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_exhibit_state_usage(const ExhibitStateUsage& element, ModelPrinterContext& ctx);
+pprinter::CommandRef<> print_include_use_case_usage(const IncludeUseCaseUsage& element, ModelPrinterContext& ctx);
+/// "assert constraint" or "assert not constraint" and the declaration.
+pprinter::CommandRef<> print_assert_constraint_usage(const AssertConstraintUsage& element, ModelPrinterContext& ctx);
+/// "[assert] [not] satisfy [requirement]", the declaration, the value and
+/// "by" the satisfaction subject.
+pprinter::CommandRef<> print_satisfy_requirement_usage(const SatisfyRequirementUsage& element,
+                                                       ModelPrinterContext& ctx);
+/// "entry", "do" or "exit" and the state's action: ";" for an empty one,
+/// a performed action by its reference or with "action", else the action.
+pprinter::CommandRef<> print_state_subaction_membership(const StateSubactionMembership& element,
+                                                        ModelPrinterContext& ctx, const Element* previous);
+/// A performed action as a transition's effect: "a" or "action a : A",
+/// without "perform" and without a body.
+pprinter::CommandRef<> print_performed_effect(const PerformActionUsage& element, ModelPrinterContext& ctx);
+/// "merge", "fork", "join" or "decide" and the node's declaration.
+pprinter::CommandRef<> print_control_node(const Usage& element, ModelPrinterContext& ctx, std::string_view keyword);
+/// "state" (and "parallel" before the body).
+pprinter::CommandRef<> print_state_usage(const StateUsage& element, ModelPrinterContext& ctx);
+/// "assume"/"require" "constraint", "verify" "requirement", "frame"
+/// "concern", "render" "rendering": the usage keyword left out before a
+/// plain reference (and before prefix metadata) as `keywords.concern` says.
+pprinter::CommandRef<> print_requirement_membership(const FeatureMembership& element, ModelPrinterContext& ctx,
+                                                    const Element* previous);
+/// "objective" and the owned requirement's declaration.
+pprinter::CommandRef<> print_objective_membership(const ObjectiveMembership& element, ModelPrinterContext& ctx,
+                                                  const Element* previous);
 /// "subject", "actor" or "stakeholder" and the owned usage's declaration.
 pprinter::CommandRef<> print_parameter_kind_membership(const ParameterMembership& element, ModelPrinterContext& ctx,
                                                        std::string_view keyword, const Element* previous);
@@ -129,6 +226,10 @@ pprinter::CommandRef<> print_literal_infinity(const LiteralInfinity& element, Mo
 pprinter::CommandRef<> print_null_expression(const NullExpression& element, ModelPrinterContext& ctx);
 pprinter::CommandRef<> print_feature_reference_expression(const FeatureReferenceExpression& element,
                                                           ModelPrinterContext& ctx);
+/// The referenced element and ".metadata" (the name alone as the operand
+/// of "@@" and "meta").
+pprinter::CommandRef<> print_metadata_access_expression(const MetadataAccessExpression& element,
+                                                        ModelPrinterContext& ctx);
 /// "=", ":=", "default" (and "=" as the options say) and the value.
 pprinter::CommandRef<> print_feature_value(const FeatureValue& element, ModelPrinterContext& ctx);
 /// `target` after the keyword (when given), with the membership's visibility.

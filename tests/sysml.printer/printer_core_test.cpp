@@ -63,14 +63,28 @@ TEST(PrinterCore, RefusedAndModeBoundKindsFailWithTheirMessages) {
   }
 }
 
+/// Metadata whose typing is no longer written: a located print error.
+void drop_metadata_typing(const BuiltText& built) {
+  const Element* metadata = find_first(built.root(), Types::MetadataUsage);
+  if (metadata == nullptr) metadata = find_first(built.root(), Types::MetadataFeature);
+  ASSERT_NE(metadata, nullptr);
+  for (Element* typing : static_cast<const Type&>(*metadata).heritage_list().relationships()) {
+    if (typing != nullptr && typing->type_id() == Types::FeatureTyping) typing->set_implied(true);
+  }
+}
+
 TEST(PrinterCore, ErrorsOfElementsWithSyntaxNameTheirPosition) {
-  EXPECT_EQ(print_text("    connector c from a to b;", kerml),
-            "error: Printing Connector is not supported yet, on line: 1, character: 5");
+  const BuiltText built = build_text_for_printing("    metadata m : M;", kerml);
+  drop_metadata_typing(built);
+  ModelPrinter printer = ModelPrinter::kerml();
+  EXPECT_EQ(print_with(built.root(), printer),
+            "error: Invalid MetadataFeature - missing FeatureTyping, on line: 1, character: 5");
 }
 
 TEST(PrinterCore, AfterAnErrorThePrinterPrintsTheNextModel) {
   ModelPrinter printer = ModelPrinter::sysml();
-  const BuiltText bad = build_text_for_printing("package P { connection c connect a to b; }", false);
+  const BuiltText bad = build_text_for_printing("package P { @Safety; }", false);
+  drop_metadata_typing(bad);
   EXPECT_TRUE(print_with(bad.root(), printer).starts_with("error: "));
   const BuiltText good = build_text_for_printing("package Q;", false);
   EXPECT_EQ(print_with(good.root(), printer), "package Q;");

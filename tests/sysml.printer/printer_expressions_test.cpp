@@ -108,3 +108,31 @@ TEST(PrinterExpressions, OperandsAFormCannotHoldAreLocatedErrors) {
 
 }  // namespace
 }  // namespace vorlan::sysml::printer_test
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+TEST(PrinterExpressions, ArrowInvocationsKeepTheirForm) {
+  const struct {
+    const char* source;
+    const char* expected;
+  } cases[] = {
+      {"a->f(b, c)", "a->f(b, c)"},
+      {"a->f()", "a->f()"},
+      {"a->reduce '+'", "a->reduce '+'"},
+      {"a->select {in x; x > 0}", "a->select { in x; x > 0 }"},
+      {"(a + b)->f(c)", "(a + b)->f(c)"},
+      {"(a, b)->f(c)", "(a, b)->f(c)"},
+      {"f(a, b)", "f(a, b)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(value_of(c.source), c.expected) << c.source;
+}
+
+TEST(PrinterExpressions, NotesBetweenOperandsStay) {
+  EXPECT_EQ(print_text("calc c { x < 1 or // first\n x > 2 // second\n}\n", sysml),
+            "calc c {\n    x < 1 or // first\n    x > 2 // second\n}\n");
+  EXPECT_EQ(print_text("attribute x = ( //* none */ );\n", sysml), "attribute x = ( //* none */ );\n");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test

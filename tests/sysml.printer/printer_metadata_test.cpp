@@ -21,6 +21,9 @@ TEST(PrinterMetadata, DeclarationsAndPrefixes) {
       {"part a { metadata Safety { isMandatory = true; } }\n", sysml,
        "part a { metadata Safety { isMandatory = true; } }\n"},
       {"classifier A { metadata m typed by T; }\n", kerml, "classifier A { metadata m typed by T; }\n"},
+      {"classifier A { #S #C metadata m : T; }\n", kerml, "classifier A { #S #C metadata m : T; }\n"},
+      {"calc c { x.metadata }\n", sysml, "calc c { x.metadata }\n"},
+      {"calc c { x @@ Safety }\n", sysml, "calc c { x @@ Safety }\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(print_text(c.source, c.is_kerml), c.expected) << c.source;
 }
@@ -33,6 +36,12 @@ TEST(PrinterMetadata, KeywordsByOption) {
   conf::Format tokens;
   tokens.keywords.metadata = {conf::KwToken::Token, false};
   EXPECT_EQ(print_text("part a { metadata Safety; }\n", sysml, tokens), "part a { @Safety; }\n");
+  // SysML metadata reads back only with ":", whatever the typing options.
+  conf::Format sysml_keywords;
+  sysml_keywords.keywords.defined_by = {conf::KwToken::Keyword, false};
+  sysml_keywords.keywords.typed_by = {conf::KwToken::Keyword, false};
+  EXPECT_EQ(print_text("part a { metadata m : Safety; }\n", sysml, sysml_keywords),
+            "part a { metadata m : Safety; }\n");
 }
 
 TEST(PrinterMetadata, MetadataWithoutTypingIsAPrintError) {

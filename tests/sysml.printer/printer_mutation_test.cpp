@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,64 @@ TEST(PrinterMutation, NotesThatCannotBeWrittenAreRefused) {
     EXPECT_EQ(print_with(built.root(), printer),
               multiline ? "error: Block note text contains '*/'" : "error: Line note text contains a line break");
   }
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::printer_test
+
+namespace vorlan::sysml::printer_test {
+namespace {
+
+/// The library and corpus files the round trip prints (its list of
+/// expected failures left out).
+std::vector<std::filesystem::path> printable_files() {
+  namespace fs = std::filesystem;
+  std::set<std::string> listed;
+  std::ifstream list(fs::path(VORLAN_SOURCE_DIR) / "tests" / "sysml.printer" / "round_trip_expected_failures.txt");
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && !line.starts_with('#')) listed.insert(line);
+  }
+  std::vector<fs::path> files;
+  for (const char* folder : {"sysml.library", "corpus"}) {
+    const fs::path root = fs::path(VORLAN_SHARED_DIR) / folder;
+    if (!fs::exists(root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const fs::path& path = entry.path();
+      if (!entry.is_regular_file() || (path.extension() != ".sysml" && path.extension() != ".kerml")) continue;
+      if (!listed.contains(fs::relative(path, VORLAN_SHARED_DIR).generic_string())) files.push_back(path);
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST(PrinterMutation, MutatedLibraryAndCorpusModelsGiveTextOrAPrintError) {
+  std::size_t printed = 0;
+  std::size_t refused = 0;
+  std::uint32_t seed = 0;
+  for (const std::filesystem::path& file : printable_files()) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const bool is_kerml = file.extension() == ".kerml";
+    ModelPrinter printer(is_kerml ? PrintMode::KerML : PrintMode::SysML, {});
+    for (int round = 0; round < 2; ++round, ++seed) {
+      std::mt19937 random(seed);
+      const BuiltText built = build_text_for_printing(text.str(), is_kerml);
+      std::string changes;
+      for (int i = 0; i < 1 + static_cast<int>(seed % 4); ++i) changes += mutate(built.root(), random) + "; ";
+      SCOPED_TRACE(file.generic_string() + ", seed " + std::to_string(seed) + ": " + changes);
+      try {
+        (void)print_to_string(built.root(), printer, {});
+        ++printed;
+      } catch (const std::runtime_error&) {
+        ++refused;
+      }
+      ASSERT_FALSE(printer.is_bound());
+    }
+  }
+  EXPECT_GT(printed, 100u);
+  EXPECT_GT(refused, 10u);
 }
 
 }  // namespace

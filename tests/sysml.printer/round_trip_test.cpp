@@ -5,6 +5,8 @@
 // round_trip_expected_failures.txt; a listed file that passes fails the
 // test, so the list only shrinks.
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -108,6 +110,11 @@ TEST_P(PrinterRoundTrip, PrintsBackToTheSameModel) {
   const std::optional<std::string> failure = round_trip(file);
   if (expected_failures().contains(file)) {
     EXPECT_TRUE(failure.has_value()) << file << " prints back now: take it off round_trip_expected_failures.txt";
+    // VORLAN_ROUND_TRIP_REPORT=1 shows why each listed file still fails
+    // (its first line), to pick the next printer to write.
+    if (failure && std::getenv("VORLAN_ROUND_TRIP_REPORT") != nullptr) {
+      std::cout << "[listed] " << file << ": " << failure->substr(0, failure->find('\n')) << "\n";
+    }
   } else {
     EXPECT_FALSE(failure.has_value()) << file << ": " << failure.value_or("");
   }
@@ -121,6 +128,74 @@ TEST(PrinterRoundTripFiles, AreTheLibraryAndCorpus) {
   EXPECT_EQ(files.size(), 308u);
   for (const std::string& listed : expected_failures()) {
     EXPECT_TRUE(std::ranges::find(files, listed) != files.end()) << listed << " is listed but no such file exists";
+  }
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// The model survives every layout and style choice: each variant of the
+// options prints every file to text that builds without diagnostics into
+// the same model.
+TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
+  std::vector<std::pair<std::string, conf::Format>> variants;
+  for (const std::uint64_t width : {40U, 80U, 120U}) {
+    conf::Format format;
+    format.line_width = width;
+    variants.emplace_back("width " + std::to_string(width), format);
+  }
+  {
+    conf::Format format;
+    format.tabs = true;
+    variants.emplace_back("tabs", format);
+  }
+  {
+    conf::Format format;
+    format.strip_unnecessary_quotes = false;
+    variants.emplace_back("quotes kept", format);
+  }
+  {
+    conf::Format format;
+    format.breaks.force_bodies = true;
+    variants.emplace_back("force bodies", format);
+  }
+  {
+    conf::Format format;
+    format.breaks.operator_ = conf::OperatorBreak::Before;
+    format.line_width = 60;
+    variants.emplace_back("operator before", format);
+  }
+  for (const conf::MultiPlacement placement :
+       {conf::MultiPlacement::First, conf::MultiPlacement::FirstSpecialization, conf::MultiPlacement::Last}) {
+    conf::Format format;
+    format.decl.multiplicity_placement = placement;
+    variants.emplace_back("placement " + std::to_string(static_cast<int>(placement)), format);
+  }
+  const std::set<std::string> listed = expected_failures();
+  for (const std::string& file : round_trip_files()) {
+    if (listed.contains(file)) continue;
+    const bool kerml = file.ends_with(".kerml");
+    const BuiltText before = build_text_for_printing(read_file(shared_dir() / file), kerml);
+    for (const auto& [name, format] : variants) {
+      std::string printed;
+      try {
+        printed = print_built(before, kerml, format);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << file << " (" << name << "): print error: " << e.what();
+        continue;
+      }
+      const BuiltText after = build_text_for_printing(printed, kerml);
+      if (!after.diagnostics.empty()) {
+        ADD_FAILURE() << file << " (" << name << "): " << after.diagnostics.front().message;
+        continue;
+      }
+      if (auto difference = compare_models(before.root(), after.root())) {
+        ADD_FAILURE() << file << " (" << name << "): " << difference->substr(0, difference->find('\n'));
+      }
+    }
   }
 }
 
