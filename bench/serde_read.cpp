@@ -1,5 +1,5 @@
 // Reading JSON models: the text parse alone, and parse, both passes and the
-// assembly seam into a fresh document. Reported as input bytes per second.
+// assembly into a fresh document. Reported as input bytes per second.
 //
 // The input is a generated model in the writer's default form (standard
 // names, every non-derived attribute, owner references on every record): a

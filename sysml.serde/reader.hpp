@@ -329,9 +329,9 @@ class Reader {
   virtual std::expected<RootElement, std::string> read(DeserializationAccepter& accepter) = 0;
 };
 
-/// The assembly seam: runs when an element of the second pass is closed,
-/// with its child entries still in place. Placing the entries into the
-/// model is not done yet: it does nothing.
+/// The assembly: runs when an element of the second pass is closed, with
+/// its child entries still in place, and places them into the model
+/// (reader_assembly.cpp); what cannot be placed is reported.
 void assemble_element(DeserializationAccepter& accepter, detail::OpenElement& element);
 
 namespace detail {

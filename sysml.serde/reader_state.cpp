@@ -206,8 +206,11 @@ void detail::set_close_hook(CloseHook hook, void* context) noexcept {
   close_context = context;
 }
 
-void assemble_element(DeserializationAccepter& /*accepter*/, detail::OpenElement& element) {
+void run_assembly(DeserializationAccepter& accepter, detail::OpenElement& element);
+
+void assemble_element(DeserializationAccepter& accepter, detail::OpenElement& element) {
   if (close_hook != nullptr) close_hook(close_context, element);
+  run_assembly(accepter, element);
 }
 
 }  // namespace vorlan::sysml::serde

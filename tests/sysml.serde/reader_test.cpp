@@ -558,7 +558,10 @@ TEST(SerdeReader, OwnedElementsAreReadDepthFirstUnderTheirSections) {
       rec("PartDefinition", 2, R"("declaredName":"A")"), rec("OwningMembership", 3));
   run.read(text);
   ASSERT_TRUE(run.result.has_value());
-  EXPECT_EQ(run.lines(), std::vector<std::string>{});
+  // The empty membership is refused by the assembly of the package.
+  EXPECT_EQ(run.lines(), std::vector<std::string>{fmt::format(
+                             "OwningMembership ({})|1|Invalid namespace body relationship - missing owned related element",
+                             id(3))});
   ASSERT_EQ(run.closed.size(), 4u);
   // Closed children first: 2, 1, 3, then the root.
   EXPECT_EQ(run.closed[0].element, run.deserializer.cached_element(2));
@@ -566,7 +569,8 @@ TEST(SerdeReader, OwnedElementsAreReadDepthFirstUnderTheirSections) {
   EXPECT_EQ(run.closed[2].element, run.deserializer.cached_element(3));
   EXPECT_EQ(run.closed[3].element, run.deserializer.cached_element(0));
   EXPECT_EQ(run.closed[3].entries.size(), 2u);
-  EXPECT_EQ(run.closed[3].entries[0].flags, detail::owned_flag);
+  // Owned, and its related element is owned by it (from its own assembly).
+  EXPECT_EQ(run.closed[3].entries[0].flags, detail::owned_flag | detail::assembled_flag);
   EXPECT_EQ(run.deserializer.cached_element(2)->declared_name()->view(), "A");
 }
 
@@ -580,6 +584,9 @@ TEST(SerdeReader, RecordsTheRootDoesNotReachAreReportedOnce) {
 }
 
 TEST(SerdeReader, AnElementIsReadOnceWhateverOwnsItAgain) {
+  // What the reader leaves out, the owner's assembly then finds missing.
+  static constexpr std::string_view MISSING =
+      "OwningMembership ({})|1|Invalid namespace body relationship - missing owned related element";
   struct Case {
     std::string name;
     std::string text;
@@ -590,19 +597,22 @@ TEST(SerdeReader, AnElementIsReadOnceWhateverOwnsItAgain) {
       {"twice by one owner",
        fmt::format("[{},{}]", rec("Package", 0, fmt::format(R"("ownedRelationship":[{},{}])", ref(1), ref(1))),
                    rec("OwningMembership", 1)),
-       {fmt::format("Package ({})|2|Applying ownership to OwningMembership ({}) multiple times", id(0), id(1))},
+       {fmt::format("Package ({})|2|Applying ownership to OwningMembership ({}) multiple times", id(0), id(1)),
+        fmt::format(MISSING, id(1)), fmt::format(MISSING, id(1))},
        2},
       {"by two owners",
        fmt::format("[{},{},{},{}]", rec("Package", 0, fmt::format(R"("ownedRelationship":[{},{}])", ref(1), ref(2))),
                    rec("OwningMembership", 1, fmt::format(R"("ownedRelatedElement":[{}])", ref(3))),
                    rec("OwningMembership", 2, fmt::format(R"("ownedRelatedElement":[{}])", ref(3))),
                    rec("PartDefinition", 3)),
-       {"/2/ownedRelatedElement/0|2|Element /3 (PartDefinition) is already read: it is not read again"},
+       {"/2/ownedRelatedElement/0|2|Element /3 (PartDefinition) is already read: it is not read again",
+        fmt::format(MISSING, id(2))},
        4},
       {"through a cycle",
        fmt::format("[{},{}]", rec("Package", 0, fmt::format(R"("ownedRelationship":[{}])", ref(1))),
                    rec("OwningMembership", 1, fmt::format(R"("ownedRelatedElement":[{}])", ref(0)))),
-       {"/1/ownedRelatedElement/0|2|Element /0 (Package) is already open (an ownership cycle): it is not read again"},
+       {"/1/ownedRelatedElement/0|2|Element /0 (Package) is already open (an ownership cycle): it is not read again",
+        fmt::format(MISSING, id(1))},
        2},
   };
   for (const Case& c : cases) {
@@ -632,7 +642,10 @@ TEST(SerdeReader, A100000DeepOwnershipChainReadsWithoutRecursion) {
   Reading run;
   run.read(text);
   ASSERT_TRUE(run.result.has_value()) << run.result.error();
-  EXPECT_EQ(run.lines(), std::vector<std::string>{});
+  // The innermost membership owns nothing.
+  EXPECT_EQ(run.lines(), std::vector<std::string>{fmt::format(
+                             "OwningMembership ({})|1|Invalid namespace body relationship - missing owned related element",
+                             id(depth - 1))});
   EXPECT_EQ(run.closed.size(), static_cast<std::size_t>(depth));
   EXPECT_EQ(run.result->root().index, 0u);
 }
