@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/tree_sitter.hpp"
-#include "grammars/languages.hpp"
-#include "sysml.parser/build_model.hpp"
+#include "support/text_build_bench.hpp"
 
 namespace {
 
@@ -28,30 +25,12 @@ std::string nested_parentheses(std::size_t depth) {
 
 void BM_BuildNestedParentheses(benchmark::State& state) {
   const auto depth = static_cast<std::size_t>(state.range(0));
-  const std::string text = nested_parentheses(depth);
-  for (auto _ : state) {
-    std::vector<Diagnostic> diagnostics;
-    SourceFileBuildOptions options;
-    options.reporter = collecting_reporter(diagnostics);
-    const SharedModelDocument handle = build_model_from_text(text, false, options);
-    benchmark::DoNotOptimize(handle.unsafe_get().get());
-    if (!diagnostics.empty()) state.SkipWithError("the text should build without diagnostics");
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.counters["levels/s"] =
-      benchmark::Counter(static_cast<double>(depth), benchmark::Counter::kIsIterationInvariantRate);
+  vorlan::bench::run_text_build(state, nested_parentheses(depth), depth, "levels/s");
 }
 BENCHMARK(BM_BuildNestedParentheses)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseNestedParentheses(benchmark::State& state) {
-  const std::string text = nested_parentheses(static_cast<std::size_t>(state.range(0)));
-  tree_sitter::Parser parser;
-  static_cast<void>(parser.set_language(tree_sitter::LanguageRef(tree_sitter_sysml())));
-  for (auto _ : state) {
-    auto tree = parser.parse_string(text);
-    benchmark::DoNotOptimize(tree);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  vorlan::bench::run_text_parse(state, nested_parentheses(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_ParseNestedParentheses)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -5,15 +5,11 @@
 // build must stay linear in n: 16 times the definitions, at most about 17
 // times the time. Parsing is included; BM_ParseWideNamespace times it alone.
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "basic_parser/diagnostic_reporter.hpp"
-#include "basic_parser/tree_sitter.hpp"
-#include "grammars/languages.hpp"
-#include "sysml.parser/build_model.hpp"
+#include "support/text_build_bench.hpp"
 
 namespace {
 
@@ -33,30 +29,12 @@ std::string wide_namespace(std::size_t count) {
 
 void BM_BuildWideNamespace(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  const std::string text = wide_namespace(count);
-  for (auto _ : state) {
-    std::vector<Diagnostic> diagnostics;
-    SourceFileBuildOptions options;
-    options.reporter = collecting_reporter(diagnostics);
-    const SharedModelDocument handle = build_model_from_text(text, false, options);
-    benchmark::DoNotOptimize(handle.unsafe_get().get());
-    if (!diagnostics.empty()) state.SkipWithError("the text should build without diagnostics");
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.counters["defs/s"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+  vorlan::bench::run_text_build(state, wide_namespace(count), count, "defs/s");
 }
 BENCHMARK(BM_BuildWideNamespace)->Arg(1'000)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseWideNamespace(benchmark::State& state) {
-  const std::string text = wide_namespace(static_cast<std::size_t>(state.range(0)));
-  tree_sitter::Parser parser;
-  static_cast<void>(parser.set_language(tree_sitter::LanguageRef(tree_sitter_sysml())));
-  for (auto _ : state) {
-    auto tree = parser.parse_string(text);
-    benchmark::DoNotOptimize(tree);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  vorlan::bench::run_text_parse(state, wide_namespace(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_ParseWideNamespace)->Arg(1'000)->Arg(4'000)->Arg(16'000)->Unit(benchmark::kMillisecond);
 

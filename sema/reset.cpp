@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sema/linker.hpp"
+#include "sema/owned_children.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/redefinition_map.hpp"
@@ -10,38 +11,6 @@
 #include "sysml.model/types/type.hpp"
 
 namespace vorlan::sysml {
-
-namespace {
-
-// Collects the elements an element owns.
-class OwnedCollector final : public AstNodeVisitor<Element> {
- public:
-  OwnedCollector(const Element& owner, std::vector<Element*>& out) : owner_(owner), out_(out) {}
-
- protected:
-  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
-    for (Element* node : nodes) add(node);
-    return VisitAction::Continue;
-  }
-  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<Element* const> nodes) override {
-    return do_visit_nodes(nodes);
-  }
-  VisitAction do_visit_rows(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
-                            std::span<Element* const> relationships, std::span<Element* const> elements) override {
-    for (Element* node : relationships) add(node);
-    for (Element* node : elements) add(node);
-    return VisitAction::Continue;
-  }
-
- private:
-  void add(Element* node) {
-    if (node != nullptr && node->parent_element() == &owner_ && !node->is_released()) out_.push_back(node);
-  }
-  const Element& owner_;
-  std::vector<Element*>& out_;
-};
-
-}  // namespace
 
 void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
                                const std::function<void(const UnexpectedDifferentReference&)>& handler) {
@@ -71,7 +40,7 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
     if (class_kinds::Type.contains(element->type_id())) {
       if (RedefinitionMap* map = static_cast<Type*>(element)->derived_cache_mut()) map->clear();
     }
-    OwnedCollector collector(*element, pending);
+    OwnedChildren collector(*element, pending);
     (void)element->visit_children(collector);
   }
 }

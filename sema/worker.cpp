@@ -14,6 +14,7 @@
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
 #include "sema/linker.hpp"
+#include "sema/owned_children.hpp"
 #include "sema/scope_query.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
@@ -308,43 +309,12 @@ void SemaWorker::Impl::visit_element(const WorkItem& item) {
   prepare_element(prepare);
 }
 
-namespace {
-// Collects the elements an element owns, as its visit reports them.
-class Appender final : public AstNodeVisitor<Element> {
- public:
-  Appender(const Element& owner, std::vector<Element*>& out) : owner_(owner), out_(out) {}
-
- protected:
-  VisitAction do_visit_nodes(std::span<Element* const> nodes) override {
-    for (Element* node : nodes) add(node);
-    return VisitAction::Continue;
-  }
-  VisitAction do_visit_kinds(std::span<const std::uint8_t>, std::span<Element* const> nodes) override {
-    return do_visit_nodes(nodes);
-  }
-  VisitAction do_visit_rows(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
-                            std::span<Element* const> relationships, std::span<Element* const> elements) override {
-    for (std::size_t i = 0; i < relationships.size(); ++i) {
-      add(relationships[i]);
-      if (i < elements.size()) add(elements[i]);
-    }
-    return VisitAction::Continue;
-  }
-
- private:
-  void add(Element* node) {
-    if (node != nullptr && node->parent_element() == &owner_ && !node->is_released()) out_.push_back(node);
-  }
-  const Element& owner_;
-  std::vector<Element*>& out_;
-};
-}  // namespace
 
 void SemaWorker::Impl::visit_children(const WorkItem& item) {
   Element& element = *item.element;
   thread_local std::vector<Element*> children;
   children.clear();
-  Appender appender(element, children);
+  OwnedChildren appender(element, children);
   (void)element.visit_children(appender);
   // A node reported twice (as a row's relationship and as an owned element
   // elsewhere) is visited once.
