@@ -86,18 +86,7 @@ coro::result<void> WorkspaceManagerInternal::initialize(std::stop_token stop) {
     std::stop_source previous = std::exchange(data.stop, std::stop_source());
     const std::stop_token build_token = stop;
     try {
-      const WorkspaceBuildOptions build = build_options.load();
-      ScheduleOptions options;
-      options.validation_timing = build.validation_timing;
-      options.cutoff = BuildState::Validated;
-      options.force_revalidation = build.force_revalidation;
-      options.attach_comments = build.attach_comments;
-      options.validation_tier = build.validation_tier;
-      options.logger = data.logger;
-      std::weak_ptr<WorkspaceManagerInternal> weak = weak_from_this();
-      options.on_complete = [weak](ExecutionResult& result, bool cancelled) {
-        if (auto manager = weak.lock()) manager->on_build_finished(result, cancelled);
-      };
+      ScheduleOptions options = build_schedule_options(data);
       ScheduleDocuments documents;
       documents.documents = data.to_build;
       documents.graph = features.document_graph;

@@ -563,6 +563,22 @@ void WorkspaceManagerInternal::start_build(WriteData& data) {
   data.closed.clear();
 }
 
+ScheduleOptions WorkspaceManagerInternal::build_schedule_options(const WriteData& data) {
+  const WorkspaceBuildOptions build = build_options.load();
+  ScheduleOptions options;
+  options.validation_timing = build.validation_timing;
+  options.cutoff = BuildState::Validated;
+  options.force_revalidation = build.force_revalidation;
+  options.attach_comments = build.attach_comments;
+  options.validation_tier = build.validation_tier;
+  options.logger = data.logger;
+  std::weak_ptr<WorkspaceManagerInternal> weak = weak_from_this();
+  options.on_complete = [weak](ExecutionResult& result, bool cancelled) {
+    if (auto self = weak.lock()) self->on_build_finished(result, cancelled);
+  };
+  return options;
+}
+
 void WorkspaceManagerInternal::schedule_build(WriteData& data) {
   WorkspaceCtx& context = data.context;
   if (!context.queue.empty()) {
@@ -576,18 +592,7 @@ void WorkspaceManagerInternal::schedule_build(WriteData& data) {
   const auto& logger = data.logger;
   if (logger) logger->trace("Scheduling build");
   try {
-    const WorkspaceBuildOptions build = build_options.load();
-    ScheduleOptions options;
-    options.validation_timing = build.validation_timing;
-    options.cutoff = BuildState::Validated;
-    options.force_revalidation = build.force_revalidation;
-    options.attach_comments = build.attach_comments;
-    options.validation_tier = build.validation_tier;
-    options.logger = data.logger;
-    std::weak_ptr<WorkspaceManagerInternal> weak = weak_from_this();
-    options.on_complete = [weak](ExecutionResult& result, bool cancelled) {
-      if (auto self = weak.lock()) self->on_build_finished(result, cancelled);
-    };
+    ScheduleOptions options = build_schedule_options(data);
     ScheduleDocuments documents;
     documents.documents = data.to_build;
     documents.invalidated = data.invalidated;

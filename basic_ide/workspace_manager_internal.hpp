@@ -215,6 +215,9 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   void arm_debounce(WriteData& data);
   void start_build(WriteData& data);
   void schedule_build(WriteData& data);
+  /// The schedule options of every workspace build: the current build
+  /// options, validated as the cutoff, completion back to this manager.
+  [[nodiscard]] ScheduleOptions build_schedule_options(const WriteData& data);
   void on_build_finished(ExecutionResult& result, bool cancelled);
   [[nodiscard]] std::string build_label(const WriteData& data) const;
 
