@@ -640,12 +640,18 @@ void WorkspaceManagerInternal::fail_build(WriteData& data, const std::string& wh
     }
   });
   post_released(released);
-  while (!data.version_waiters.empty() && data.version_waiters.front().version <= v) {
+  release_version_waiters(data, v);
+}
+
+void WorkspaceManagerInternal::release_version_waiters(WriteData& data, std::uint32_t version) {
+  while (!data.version_waiters.empty() && data.version_waiters.front().version <= version) {
     VersionWaiter waiter = std::move(data.version_waiters.front());
     data.version_waiters.pop_front();
     try {
       features.coro_executor->post([promise = std::move(waiter.promise)]() mutable { promise.set_result(); });
     } catch (...) {
+      // An executor that no longer takes work is shutting down: its waiters
+      // end with it.
     }
   }
 }
@@ -668,14 +674,7 @@ void WorkspaceManagerInternal::release_all(WriteData& data, bool cancelled) {
     return !keep;
   });
   post_released(released);
-  while (!data.version_waiters.empty() && data.version_waiters.front().version <= v) {
-    VersionWaiter waiter = std::move(data.version_waiters.front());
-    data.version_waiters.pop_front();
-    try {
-      features.coro_executor->post([promise = std::move(waiter.promise)]() mutable { promise.set_result(); });
-    } catch (...) {
-    }
-  }
+  release_version_waiters(data, v);
 }
 
 void WorkspaceManagerInternal::on_build_finished(ExecutionResult& result, bool cancelled) {

@@ -248,6 +248,8 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
  private:
   void fail_build(WriteData& data, const std::string& what);
   void release_all(WriteData& data, bool cancelled);
+  /// Resumes, through the executor, every version wait up to `version`.
+  void release_version_waiters(WriteData& data, std::uint32_t version);
   void post_released(std::vector<ReleasedWaiter>& released) const;
   void resume_document(const BasicDocument& document, RequestLevel level);
   void apply_writes(WriteData& data);
