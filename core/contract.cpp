@@ -12,6 +12,7 @@
 #include <fmt/color.h>
 
 #include "core/crash_hooks.hpp"
+#include "core/fd_write.hpp"
 
 #ifndef VORLAN_BUILD_TREE_PREFIX
 #define VORLAN_BUILD_TREE_PREFIX ""
@@ -22,18 +23,6 @@ namespace {
 
 std::atomic<ContractHandler> installed_handler{&default_contract_handler};
 
-// Writes all of `text` to a descriptor, retrying short writes. Used on the
-// failure path only, so it avoids stdio buffering that _Exit would discard.
-void write_all(int fd, std::string_view text) noexcept {
-  while (!text.empty()) {
-    const auto n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 std::string describe_exception_in_flight() {
   const auto eptr = std::current_exception();
@@ -104,13 +93,13 @@ void default_contract_handler(std::string_view condition, const ContractLocation
     fmt::format_to(it, "{}", describe_exception_in_flight());
     fmt::format_to(it, "\n\nStack trace:\n{}\n", boost::stacktrace::to_string(boost::stacktrace::stacktrace()));
     const std::string_view text(report.data(), report.size());
-    write_all(STDERR_FILENO, text);
+    write_all_to_fd(STDERR_FILENO, text);
     crash_hooks::log_critical(text);
   } catch (...) {
     // Even formatting failed (out of memory): say at least what failed.
-    write_all(STDERR_FILENO, "\n");
-    write_all(STDERR_FILENO, condition);
-    write_all(STDERR_FILENO, "\n");
+    write_all_to_fd(STDERR_FILENO, "\n");
+    write_all_to_fd(STDERR_FILENO, condition);
+    write_all_to_fd(STDERR_FILENO, "\n");
   }
   std::_Exit(1);
 }

@@ -16,6 +16,7 @@
 #include <spdlog/sinks/sink.h>
 
 #include "core/crash_hooks.hpp"
+#include "core/fd_write.hpp"
 #include "core/process.hpp"
 #include "crash_reports/detail.hpp"
 
@@ -40,16 +41,7 @@ std::atomic<std::shared_ptr<spdlog::logger>>& logger_slot() {
 std::mutex endpoint_mutex;
 std::optional<std::string> endpoint_override;
 
-void write_fd(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const auto n = ::write(STDERR_FILENO, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void write_fd(std::string_view text) noexcept { write_all_to_fd(STDERR_FILENO, text); }
 
 /// The core layer's sink of critical text: the crash logger.
 void log_to_crash_logger(std::string_view text) {

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "core/crash_hooks.hpp"
+#include "core/fd_write.hpp"
 #include "core/process.hpp"
 #include "crash_reports/detail.hpp"
 #include "crash_reports/throw_site.hpp"
@@ -59,16 +60,6 @@ CrashState& state() noexcept {
 
 thread_local bool thread_crashing = false;
 
-void write_fd(int fd, std::string_view text) noexcept {
-  while (!text.empty()) {
-    const auto n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 [[noreturn]] void sleep_then_exit() noexcept {
   // Bounds the report, its copy and its upload: the handler thread ends
@@ -160,7 +151,7 @@ void start_handler_thread() {
     s.started.store(start_failed);
     s.started.notify_all();
     const auto message = fmt::format("Crash-handler warmup failed: {}", e.what());
-    write_fd(STDERR_FILENO, message);
+    write_all_to_fd(STDERR_FILENO, message);
     std::_Exit(1);
   }
 }
@@ -227,7 +218,7 @@ ContextQueue& context_queue() noexcept {
 
 void enter_crash() noexcept {
   if (thread_crashing) {
-    write_fd(STDERR_FILENO, nested_crash_message);
+    write_all_to_fd(STDERR_FILENO, nested_crash_message);
     std::_Exit(1);
   }
   thread_crashing = true;

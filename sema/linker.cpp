@@ -5,6 +5,7 @@
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
 #include "sema/scope_query.hpp"
+#include "sema/required.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/placeholders.hpp"
@@ -22,12 +23,7 @@ namespace vorlan::sysml {
 
 namespace {
 
-template <typename T>
-const std::shared_ptr<T>& required(const std::shared_ptr<T>& pointer) {
-  if (pointer == nullptr) [[unlikely]]
-    vorlan::detail::terminate_on_null();
-  return pointer;
-}
+using detail::required;
 
 std::string_view kind_text(std::uint8_t kind) noexcept {
   return kind < kind_count ? type_name(static_cast<Types>(kind)) : std::string_view("unknown");

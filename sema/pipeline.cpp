@@ -5,6 +5,8 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "sema/required.hpp"
+
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/namespace.hpp"
@@ -13,12 +15,7 @@ namespace vorlan::sysml {
 
 namespace {
 
-template <typename T>
-const std::shared_ptr<T>& required(const std::shared_ptr<T>& pointer) {
-  if (pointer == nullptr) [[unlikely]]
-    vorlan::detail::terminate_on_null();
-  return pointer;
-}
+using detail::required;
 
 }  // namespace
 
