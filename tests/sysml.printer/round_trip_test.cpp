@@ -174,12 +174,23 @@ TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
     format.decl.multiplicity_placement = placement;
     variants.emplace_back("placement " + std::to_string(static_cast<int>(placement)), format);
   }
+  // Under the sanitizers (ten times slower) each file takes one variant in
+  // turn: every file and every variant is still checked, not every pair.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  constexpr bool every_pair = false;
+#else
+  constexpr bool every_pair = true;
+#endif
   const std::set<std::string> listed = expected_failures();
+  std::size_t turn = 0;
   for (const std::string& file : round_trip_files()) {
     if (listed.contains(file)) continue;
     const bool kerml = file.ends_with(".kerml");
     const BuiltText before = build_text_for_printing(read_file(shared_dir() / file), kerml);
-    for (const auto& [name, format] : variants) {
+    const std::size_t own = turn++ % variants.size();
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+      if (!every_pair && v != own) continue;
+      const auto& [name, format] = variants[v];
       std::string printed;
       try {
         printed = print_built(before, kerml, format);
