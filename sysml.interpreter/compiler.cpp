@@ -979,20 +979,29 @@ std::uint64_t Compiler::max_steps() const noexcept { return state_->max_steps; }
 void Compiler::set_max_steps(std::uint64_t max_steps) noexcept { state_->max_steps = max_steps; }
 std::uint64_t Compiler::last_step_count() const noexcept { return state_->step_count; }
 
-std::optional<Value> Compiler::evaluate(const Element& entry, const EvaluationOptions& options, Reporter reporter) {
-  NullCodegen codegen;
-  detail::Internal internal(*state_);
-  std::optional<CompilerValue> result =
-      internal.run(codegen, entry, options, reporter, true, nullptr, EvaluationMode::Ordinary);
+namespace {
+
+// The value an evaluation ended on. Only a run that compiled code can end on
+// a run-time operand; an evaluation that does is a fault, reported rather
+// than thrown.
+std::optional<Value> evaluated_value(detail::Internal& internal, const std::optional<CompilerValue>& result) {
   if (!result) return std::nullopt;
   if (!is_value(*result)) {
-    // Only a run that compiled code can end on a run-time operand; an
-    // evaluation that does is a fault, reported rather than thrown.
     internal.report(DiagnosticSeverity::Error, "internal", internal.top_element(), "Internal error: {}",
                     "the evaluation ended on a run-time operand");
     return std::nullopt;
   }
   return constant_of(*result);
+}
+
+}  // namespace
+
+std::optional<Value> Compiler::evaluate(const Element& entry, const EvaluationOptions& options, Reporter reporter) {
+  NullCodegen codegen;
+  detail::Internal internal(*state_);
+  std::optional<CompilerValue> result =
+      internal.run(codegen, entry, options, reporter, true, nullptr, EvaluationMode::Ordinary);
+  return evaluated_value(internal, result);
 }
 
 std::optional<Value> Compiler::evaluate_filter(const Element& target, const FilterOptions& options,
@@ -1014,13 +1023,7 @@ std::optional<Value> Compiler::evaluate_filter(const Element& target, const Filt
   // Keep the scratch storage for the next run.
   s.metadata_scratch = take_array(self);
   s.metadata_scratch.clear();
-  if (!result) return std::nullopt;
-  if (!is_value(*result)) {
-    internal.report(DiagnosticSeverity::Error, "internal", internal.top_element(), "Internal error: {}",
-                    "the evaluation ended on a run-time operand");
-    return std::nullopt;
-  }
-  return constant_of(*result);
+  return evaluated_value(internal, result);
 }
 
 bool Compiler::passes_filters(const Element& target, std::span<const Element* const> filters,
