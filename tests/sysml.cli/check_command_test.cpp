@@ -86,6 +86,7 @@ TEST_F(CliCheck, ExitCodesAndMessages) {
   write("syntax.sysml", "package P { part def A }\n");
   write("unresolved.sysml", "package Q { part b : Missing; }\n");
   write("broken.toml", "exclude = [\n");
+  write("binary.sysml", std::string_view("package P {\0\x01\x02 }\n", 17));
 
   struct Case {
     std::vector<std::string> arguments;
@@ -101,6 +102,7 @@ TEST_F(CliCheck, ExitCodesAndMessages) {
       {{"check", "--quiet", "unresolved.sysml"}, 1, "", ""},
       {{"check", "--config", "broken.toml", "clean.sysml"}, 3, "", "broken.toml"},
       {{"check", "missing.sysml"}, 1, "", "Loading sources failed, aborting."},
+      {{"check", "binary.sysml"}, 1, "", "failed with: not a text file (NUL byte at offset 11)"},
       {{"check", "nowhere/*.sysml"}, 0, "", "Warning: No files found under the given path(s)"},
       {{"check", "--bogus"}, 2, "", "--bogus"},
       {{"check", "--diagnose", "sometimes", "clean.sysml"}, 2, "", "invalid value `sometimes`"},
