@@ -1,0 +1,158 @@
+// The self round trip: every file of the OMG library and corpus written (A),
+// read into a fresh document, linked, written again (B); B equals A byte for
+// byte and the read model has the written one's counts per kind. Also the
+// first-difference rule the round-trip tool prints.
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "../sysml.parser/build_support.hpp"
+#include "basic_parser/diagnostic_reporter.hpp"
+#include "sysml.model/kind_format.hpp"
+#include "sysml.parser/build_model.hpp"
+#include "sysml.serde/round_trip.hpp"
+
+namespace vorlan::sysml::serde {
+namespace {
+
+TEST(SerdeRoundTripTool, FirstDifference) {
+  struct Case {
+    std::string_view a, b;
+    std::size_t line;  // 0: none
+    std::string_view first, second;
+  };
+  const Case cases[] = {
+      {"", "", 0, "", ""},
+      {"[\n  1\n]\n", "[\n  1\n]\n", 0, "", ""},
+      {"[\n  1\n]\n", "[\n  2\n]\n", 2, "  1", "  2"},
+      {"a\nb", "a\nbc", 2, "b", "bc"},        // one text a prefix of the other
+      {"a\n", "a\nb\n", 2, "", "b"},          // past the shorter text's end
+      {"x", "y", 1, "x", "y"},
+      {"a\nb\nc\n", "a\nb\nd\n", 3, "c", "d"},
+  };
+  for (const Case& c : cases) {
+    const auto difference = first_difference(c.a, c.b);
+    if (c.line == 0) {
+      EXPECT_FALSE(difference) << c.a;
+      continue;
+    }
+    ASSERT_TRUE(difference) << c.a;
+    EXPECT_EQ(difference->line, c.line) << c.a;
+    EXPECT_EQ(difference->first, c.first) << c.a;
+    EXPECT_EQ(difference->second, c.second) << c.a;
+  }
+  RoundTripFile file;
+  file.written = "[\n  1\n]\n";
+  file.rewritten = file.written;
+  EXPECT_EQ(round_trip_verdict(file), "identical");
+  file.rewritten = "[\n  2\n]\n";
+  EXPECT_EQ(round_trip_verdict(file), "line 2: -  1 +  2");
+  file.read_error = "Invalid JSON - the top level is not an array";
+  EXPECT_EQ(round_trip_verdict(file), "read failed: Invalid JSON - the top level is not an array");
+}
+
+// -- The library and corpus, one case per file ---------------------------------
+
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::vector<std::string> shared_model_files() {
+  std::vector<std::string> out;
+  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR);
+  for (const char* folder : {"sysml.library", "corpus"}) {
+    for (const auto& path : parser_test::shared_files(folder)) {
+      out.push_back(std::filesystem::relative(path, root).string());
+    }
+  }
+  return out;
+}
+
+std::string test_name(const std::string& file) {
+  std::string name;
+  for (const char c : file) name.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
+  return name;
+}
+
+struct OptionSet {
+  std::string_view name;
+  RoundTripOptions options;
+};
+
+std::vector<OptionSet> option_sets() {
+  std::vector<OptionSet> sets(3);
+  sets[0].name = "all off";
+  for (std::size_t i = 1; i < 3; ++i) {
+    auto& s = sets[i].options.serialization;
+    s.include_derived = s.include_redefined = s.include_default = s.include_optional = s.include_implied = true;
+    sets[i].options.text.include_cross_ref_uris = true;
+  }
+  sets[1].name = "all on";
+  sets[2].name = "all on, internal keys";
+  sets[2].options.serialization.use_standard_names = false;
+  return sets;
+}
+
+// Under the sanitizers (ten to thirty times slower) each file takes one
+// option set in turn: every file and every set is still checked, not every
+// pair.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool every_pair = false;
+#else
+constexpr bool every_pair = true;
+#endif
+
+class SerdeRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SerdeRoundTrip, BEqualsAAndTheCountsPerKindAgree) {
+  static const std::vector<std::string> files = shared_model_files();
+  const std::size_t position = static_cast<std::size_t>(std::ranges::find(files, GetParam()) - files.begin());
+  const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
+  std::vector<Diagnostic> diagnostics;
+  SourceFileBuildOptions build_options;
+  build_options.reporter = collecting_reporter(diagnostics);
+  const SharedModelDocument handle =
+      build_model_from_text(read_text(path), path.extension() == ".kerml", build_options);
+  const Ref<SysMLDocument> document(static_cast<SysMLDocument&>(*handle.unsafe_get()));
+
+  const std::vector<OptionSet> sets = option_sets();
+  for (std::size_t s = 0; s < sets.size(); ++s) {
+    if (!every_pair && s != position % sets.size()) continue;
+    const OptionSet& set = sets[s];
+    SCOPED_TRACE(set.name);
+    const std::vector<Ref<SysMLDocument>> documents{document};
+    const std::vector<RoundTripFile> out = round_trip(documents, set.options);
+    ASSERT_EQ(out.size(), 1U);
+    const RoundTripFile& file = out.front();
+    EXPECT_EQ(round_trip_verdict(file), "identical");
+    EXPECT_TRUE(file.write_messages.empty()) << file.write_messages.front();
+    for (const ReadMessage& message : file.read_messages) ADD_FAILURE() << message.place << ": " << message.text;
+    EXPECT_EQ(file.pending_left, 0U);
+    if (!file.read_error.empty()) continue;
+    EXPECT_EQ(file.read->url().buffer(), document->url().buffer());
+    EXPECT_EQ(file.read->language(), document->language());
+    EXPECT_EQ(file.read->document_tier(), document->document_tier());
+    const KindCounts written = count_kinds(*document, set.options.serialization.include_implied);
+    const KindCounts read = count_kinds(*file.read, true);
+    for (std::size_t k = 0; k < kind_count; ++k) {
+      EXPECT_EQ(read[k], written[k]) << type_name(static_cast<Types>(k));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SerdeRoundTrip, ::testing::ValuesIn(shared_model_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
+
+}  // namespace
+}  // namespace vorlan::sysml::serde
