@@ -1,6 +1,7 @@
 #include "sysml.serde/json_reader.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include <boost/json/object.hpp>
 #include <boost/json/parser.hpp>
@@ -252,16 +253,30 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   return value;
 }
 
+void* JsonArena::Overflow::do_allocate(std::size_t bytes, std::size_t align) {
+  taken += bytes;
+  return ::operator new(bytes, std::align_val_t(align));
+}
+
+void JsonArena::Overflow::do_deallocate(void* p, std::size_t bytes, std::size_t align) {
+  ::operator delete(p, bytes, std::align_val_t(align));
+}
+
 boost::json::storage_ptr JsonArena::prepare(std::size_t text_bytes) {
   resource_.reset();
-  // The DOM of a model text takes a little more than the text; keep room
-  // for that and some slack, at least 64 KiB.
-  const std::size_t wanted = std::max<std::size_t>(std::size_t{64} << 10, text_bytes + text_bytes / 2);
+  // The DOM of a model text takes two to five times the text; start at
+  // twice, at least 64 KiB. The heap blocks beyond the block grow
+  // geometrically, so what they took overstates the need by up to half:
+  // growing by half of it converges on the largest parse within a few
+  // parses without keeping much more.
+  std::size_t wanted = std::max<std::size_t>(std::size_t{64} << 10, text_bytes * 2);
+  if (overflow_.taken != 0) wanted = std::max(wanted, capacity_ + overflow_.taken / 2);
+  overflow_.taken = 0;
   if (wanted > capacity_) {
     block_.reset(new unsigned char[wanted]);
     capacity_ = wanted;
   }
-  resource_.emplace(block_.get(), capacity_);
+  resource_.emplace(block_.get(), capacity_, boost::json::storage_ptr(&overflow_));
   return boost::json::storage_ptr(&*resource_);
 }
 
