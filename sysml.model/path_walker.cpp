@@ -64,6 +64,8 @@ UUID ElementIdContext::derive(std::string_view path_text) {
 
 UUID PathVisit::element_id() const { return walker_->current_id(); }
 
+bool PathVisit::names_only() const noexcept { return walker_->positions_ == 0; }
+
 // -- PathWalker ---------------------------------------------------------------------------
 
 PathWalker::PathWalker(std::pmr::memory_resource* resource)
@@ -109,6 +111,9 @@ void PathWalker::pop_mark() noexcept {
 
 void PathWalker::cut(std::size_t text_length, std::size_t segments) {
   state_->text.resize(text_length);
+  for (std::size_t i = segments; i < path_.segments.size(); ++i) {
+    if (!std::holds_alternative<NameSegment>(path_.segments[i])) --positions_;
+  }
   path_.segments.erase(path_.segments.begin() + static_cast<std::ptrdiff_t>(segments), path_.segments.end());
 }
 
@@ -124,6 +129,7 @@ void PathWalker::append_index(std::uint32_t index) {
   if (text.size() != 0) text.push_back('/');
   fmt::format_to(std::back_inserter(text), "{}", index);
   path_.segments.emplace_back(index);
+  ++positions_;
 }
 
 // A base continues its naming owner's: with its own name when every step is
@@ -249,6 +255,7 @@ void PathWalker::walk(const Element& start, Visitor visitor, bool include_implic
   marks_.clear();
   written_.clear();
   path_.segments.clear();
+  positions_ = 0;
   path_.to_owning_membership = false;
 
   // Marks for the ancestors of the start, top first.

@@ -65,6 +65,10 @@ class PathVisit {
 
   /// The element's id as `ElementIdContext::derive` gives it for `text`.
   [[nodiscard]] UUID element_id() const;
+  /// No step of `path` is a position (the root's empty path included); the
+  /// walker counts position steps as it changes the path, so this is one
+  /// comparison whatever the depth.
+  [[nodiscard]] bool names_only() const noexcept;
 
  private:
   friend class PathWalker;
@@ -116,6 +120,8 @@ class PathWalker {
   std::pmr::vector<std::int32_t> written_;
   std::pmr::vector<std::int32_t> scratch_;
   Path path_;
+  // The position steps among `path_.segments`.
+  std::size_t positions_ = 0;
   // The state of the walk in progress (null between walks).
   WalkState* state_ = nullptr;
 };
