@@ -227,11 +227,19 @@ TEST(SerdeSerializer, TwoRunsGiveOneTextAndTheSecondAllocatesNothing) {
   EXPECT_TRUE(serializer.state().stack.empty());
 }
 
+// Under the sanitizers (ten to thirty times slower, and with larger frames,
+// so a recursion would overflow sooner) a fifth of the depth suffices.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t deep_nesting = 20000;
+#else
+constexpr std::size_t deep_nesting = 100000;
+#endif
+
 TEST(SerdeSerializer, DeeplyNestedPackagesUseNoCallStack) {
   Builder model;
   Namespace& root = model.document->root_namespace();
   Namespace* owner = &root;
-  constexpr std::size_t depth = 100000;
+  constexpr std::size_t depth = deep_nesting;
   for (std::size_t i = 0; i < depth; ++i) owner = &model.member<Package>(*owner, "p");
   Serializer serializer;
   JsonStringWriter writer(JsonStringOptions{0, true, true, false});
