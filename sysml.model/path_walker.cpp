@@ -39,6 +39,8 @@ struct PathWalker::WalkState {
   ElementIdContext context;
   const Element* root = nullptr;
   bool include_implicit = true;
+  /// The current path has names only (set by `enter`).
+  bool names_only = true;
 };
 
 // -- ElementIdContext and PathVisit -----------------------------------------------------
@@ -63,8 +65,6 @@ UUID ElementIdContext::derive(std::string_view path_text) {
 }
 
 UUID PathVisit::element_id() const { return walker_->current_id(); }
-
-bool PathVisit::names_only() const noexcept { return walker_->positions_ == 0; }
 
 // -- PathWalker ---------------------------------------------------------------------------
 
@@ -111,9 +111,6 @@ void PathWalker::pop_mark() noexcept {
 
 void PathWalker::cut(std::size_t text_length, std::size_t segments) {
   state_->text.resize(text_length);
-  for (std::size_t i = segments; i < path_.segments.size(); ++i) {
-    if (!std::holds_alternative<NameSegment>(path_.segments[i])) --positions_;
-  }
   path_.segments.erase(path_.segments.begin() + static_cast<std::ptrdiff_t>(segments), path_.segments.end());
 }
 
@@ -129,7 +126,6 @@ void PathWalker::append_index(std::uint32_t index) {
   if (text.size() != 0) text.push_back('/');
   fmt::format_to(std::back_inserter(text), "{}", index);
   path_.segments.emplace_back(index);
-  ++positions_;
 }
 
 // A base continues its naming owner's: with its own name when every step is
@@ -196,12 +192,17 @@ bool PathWalker::enter(const Element& node, bool is_start) {
   bool flag = false;
   if (&described == &node) {
     materialize(index);
+    // A named mark's base is its names; any other base ends in positions.
+    state_->names_only = marks_.back().named;
     flag = marks_.back().named && kind_sets::owning_membership.contains(node.type_id());
   } else {
     const std::int32_t owner = owner_mark(naming_owner(described));
     const bool owner_named = owner < 0 || marks_[static_cast<std::size_t>(owner)].named;
     auto step = owner_named ? path_name_segment(described) : std::nullopt;
     materialize(owner);
+    // The owner's base is names (a step is taken only below a named owner)
+    // and the step is a name; otherwise positions follow.
+    state_->names_only = step.has_value();
     if (step) {
       append_name(*step);
       flag = true;
@@ -255,7 +256,6 @@ void PathWalker::walk(const Element& start, Visitor visitor, bool include_implic
   marks_.clear();
   written_.clear();
   path_.segments.clear();
-  positions_ = 0;
   path_.to_owning_membership = false;
 
   // Marks for the ancestors of the start, top first.
@@ -271,7 +271,8 @@ void PathWalker::walk(const Element& start, Visitor visitor, bool include_implic
       DfsWalker<Const>::Ref(NodeRef<const Element>(start)),
       [&](DfsWalker<Const>::Ref element, std::size_t depth) {
         if (!enter(*element, depth == 0)) return false;
-        const PathVisit visit(path_, std::string_view(state.text.data(), state.text.size()), &state.context, this);
+        const PathVisit visit(path_, std::string_view(state.text.data(), state.text.size()), &state.context,
+                              state.names_only, this);
         if (visitor(*element, visit)) return true;
         pop_mark();
         return false;

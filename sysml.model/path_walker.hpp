@@ -62,18 +62,18 @@ class PathVisit {
   /// The path's text form.
   std::string_view text;
   ElementIdContext* context;
+  /// Every segment of `path` is a name (no position): known from the walk's
+  /// marks, so asking costs nothing however deep the element lies.
+  bool names_only;
 
   /// The element's id as `ElementIdContext::derive` gives it for `text`.
   [[nodiscard]] UUID element_id() const;
-  /// No step of `path` is a position (the root's empty path included); the
-  /// walker counts position steps as it changes the path, so this is one
-  /// comparison whatever the depth.
-  [[nodiscard]] bool names_only() const noexcept;
 
  private:
   friend class PathWalker;
-  PathVisit(const Path& path, std::string_view text, ElementIdContext* context, PathWalker* walker) noexcept
-      : path(path), text(text), context(context), walker_(walker) {}
+  PathVisit(const Path& path, std::string_view text, ElementIdContext* context, bool names_only,
+            PathWalker* walker) noexcept
+      : path(path), text(text), context(context), names_only(names_only), walker_(walker) {}
   PathWalker* walker_;
 };
 
@@ -120,8 +120,6 @@ class PathWalker {
   std::pmr::vector<std::int32_t> written_;
   std::pmr::vector<std::int32_t> scratch_;
   Path path_;
-  // The position steps among `path_.segments`.
-  std::size_t positions_ = 0;
   // The state of the walk in progress (null between walks).
   WalkState* state_ = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include "../sysml.parser/build_support.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
 #include "sysml.model/kind_format.hpp"
 #include "sysml.parser/build_model.hpp"
 #include "fs/file_url.hpp"
@@ -167,7 +168,18 @@ TEST_P(SerdeRoundTrip, BEqualsAAndTheCountsPerKindAgree) {
     const OptionSet& set = sets[s];
     SCOPED_TRACE(set.name);
     const std::vector<Ref<SysMLDocument>> documents{document};
-    const std::vector<RoundTripFile> out = round_trip(documents, set.options);
+    std::vector<RoundTripFile> out = round_trip(documents, set.options);
+    // The fresh documents go through the collector at the end, as any set
+    // of read documents that may link to each other.
+    struct Release {
+      std::vector<RoundTripFile>& files;
+      ~Release() {
+        std::vector<basic_shared_document_t> owned;
+        for (RoundTripFile& file : files) owned.push_back(make_shared_document(*file.read));
+        files.clear();
+        (void)collect_documents(std::move(owned));
+      }
+    } release{out};
     ASSERT_EQ(out.size(), 1U);
     const RoundTripFile& file = out.front();
     ASSERT_EQ(file.read_error, "");
