@@ -226,9 +226,14 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   options.allow_comments = false;
   options.allow_trailing_commas = false;
   options.allow_invalid_utf8 = false;
-  // A first block for the parser's own stacks, so small texts need no heap.
+  // A first block for the parser's own stacks, so small texts need no heap;
+  // beyond it they grow in `resource` too. The value stack holds every item
+  // of the top-level array until the array closes (16 bytes an item), and
+  // on the heap each parse would fault its pages afresh; in an arena kept
+  // from parse to parse they stay warm, and the monotonic arena's growth
+  // costs a few items' worth beside the DOM.
   unsigned char scratch[4096];
-  boost::json::parser parser({}, options, scratch);
+  boost::json::parser parser(resource, options, scratch);
   // The value's storage is the one given to reset(), not the parser's own.
   parser.reset(std::move(resource));
   boost::system::error_code ec;
