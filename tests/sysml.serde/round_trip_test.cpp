@@ -62,6 +62,53 @@ TEST(SerdeRoundTripTool, FirstDifference) {
   EXPECT_EQ(round_trip_verdict(file), "read failed: Invalid JSON - the top level is not an array");
 }
 
+// A document built from text under a URL of its own.
+SharedModelDocument built(std::string_view text, std::string_view url) {
+  std::vector<Diagnostic> diagnostics;
+  SourceFileBuildOptions build_options;
+  build_options.reporter = collecting_reporter(diagnostics);
+  SharedModelDocument handle = build_model_from_text(text, false, build_options);
+  handle.unsafe_get()->set_url(boost::urls::url(url));
+  return handle;
+}
+
+Ref<SysMLDocument> model_of(const SharedModelDocument& handle) {
+  return Ref<SysMLDocument>(static_cast<SysMLDocument&>(*handle.unsafe_get()));
+}
+
+TEST(SerdeRoundTripTool, DocumentsTakenTogetherKeepTheirIdentity) {
+  const SharedModelDocument a = built("package P { part def A; part def B; }", "memory://models/a.sysml");
+  const SharedModelDocument b = built("package Q { package R; }", "memory://models/b.sysml");
+  const std::vector<Ref<SysMLDocument>> documents{model_of(a), model_of(b)};
+  std::vector<std::size_t> prepared;
+  RoundTripOptions options;
+  options.prepare = [&](std::span<const Ref<SysMLDocument>> fresh) {
+    for (const auto& document : fresh) prepared.push_back(count_kinds(*document, true)[0] + 1);
+  };
+  std::vector<RoundTripFile> out = round_trip(documents, options);
+  ASSERT_EQ(out.size(), 2U);
+  EXPECT_EQ(prepared.size(), 2U) << "the preparation sees every fresh document once";
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(round_trip_verdict(out[i]), "identical");
+    EXPECT_TRUE(out[i].read_messages.empty()) << out[i].read_messages.front().text;
+    EXPECT_NE(out[i].read.get(), documents[i].get());
+    EXPECT_EQ(out[i].read->url().buffer(), documents[i]->url().buffer());
+    EXPECT_EQ(count_kinds(*out[i].read, true), count_kinds(*documents[i], true));
+  }
+  EXPECT_NE(out[0].written, out[1].written);
+}
+
+TEST(SerdeRoundTripTool, ATextThatDoesNotReadIsAVerdictNotACrash) {
+  RoundTripFile file;
+  file.written = "[]";
+  file.write_error = "There were serialization errors!";
+  EXPECT_EQ(round_trip_verdict(file), "write failed: There were serialization errors!");
+  file.write_error.clear();
+  file.rewrite_error = "There were serialization errors!";
+  EXPECT_EQ(round_trip_verdict(file), "rewrite failed: There were serialization errors!");
+}
+
 // -- The library and corpus, one case per file ---------------------------------
 
 std::string read_text(const std::filesystem::path& path) {
