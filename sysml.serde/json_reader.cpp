@@ -263,8 +263,10 @@ void* JsonArena::Overflow::do_allocate(std::size_t bytes, std::size_t align) {
   return ::operator new(bytes, std::align_val_t(align));
 }
 
-void JsonArena::Overflow::do_deallocate(void* p, std::size_t bytes, std::size_t align) {
-  ::operator delete(p, bytes, std::align_val_t(align));
+void JsonArena::Overflow::do_deallocate(void* p, std::size_t, std::size_t align) {
+  // Unsized: Boost.JSON's monotonic resource hands back its blocks with a
+  // size smaller than the one it asked for (its block header left out).
+  ::operator delete(p, std::align_val_t(align));
 }
 
 boost::json::storage_ptr JsonArena::prepare(std::size_t text_bytes) {
