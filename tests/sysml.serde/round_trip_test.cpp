@@ -7,10 +7,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <boost/json/parse.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,22 @@ bool expected_without_ends(const ReadMessage& message) {
          message.text.find("Invalid crossing_feature entry") != std::string::npos;
 }
 
+// "@id" to "@type" of every record of a written text.
+std::map<std::string, std::string> record_types(std::string_view text) {
+  std::map<std::string, std::string> out;
+  boost::system::error_code ec;
+  const boost::json::value value = boost::json::parse(text, ec);
+  if (ec || !value.is_array()) {
+    ADD_FAILURE() << "not a JSON array: " << ec.message();
+    return out;
+  }
+  for (const boost::json::value& record : value.get_array()) {
+    const auto& object = record.as_object();
+    out.emplace(std::string(object.at("@id").as_string()), std::string(object.at("@type").as_string()));
+  }
+  return out;
+}
+
 class SerdeRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeRoundTrip, BEqualsAAndTheCountsPerKindAgree) {
@@ -246,9 +264,16 @@ TEST_P(SerdeRoundTrip, BEqualsAAndTheCountsPerKindAgree) {
     if (whole) {
       EXPECT_EQ(round_trip_verdict(file), "identical");
     } else {
-      // What the spine writes of every element comes back: the records of
-      // B are A's (their order and lists may differ where an end is missing).
-      EXPECT_EQ(std::ranges::count(file.rewritten, '\n') <= std::ranges::count(file.written, '\n'), true);
+      // Every record of B is one of A's with the same type (relationships
+      // left unplaced for want of their ends drop out of B with what they
+      // own, and lists may differ where they were).
+      const std::map<std::string, std::string> a = record_types(file.written);
+      const std::map<std::string, std::string> b = record_types(file.rewritten);
+      EXPECT_FALSE(b.empty());
+      for (const auto& [id, type] : b) {
+        const auto it = a.find(id);
+        EXPECT_TRUE(it != a.end() && it->second == type) << type << " " << id << " is not A's";
+      }
     }
     const KindCounts written = count_kinds(*document, set.options.serialization.include_implied);
     const KindCounts read = count_kinds(*file.read, true);
