@@ -2,6 +2,7 @@
 // composite lists, the options and the fail actions, over hand-built models
 // and every file of the OMG library.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -452,6 +453,13 @@ std::string test_name(const std::string& file) {
 class SerdeSerializerLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // Under the sanitizers (ten to thirty times slower) every third file: the
+  // round-trip tests write every file there too, with each option set in
+  // turn.
+  static const std::vector<std::string> files = library_files();
+  if ((std::ranges::find(files, GetParam()) - files.begin()) % 3 != 0) GTEST_SKIP() << "sanitizer build";
+#endif
   const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
