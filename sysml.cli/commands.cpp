@@ -12,6 +12,7 @@
 #include "clap/clap.hpp"
 #include "core/process.hpp"
 #include "sysml.cli/check.hpp"
+#include "sysml.cli/rule.hpp"
 
 namespace vorlan::clap {
 
@@ -28,6 +29,13 @@ struct enum_table<vorlan::sysml::cli::Diagnose> {
   static constexpr std::array<std::string_view, 4> names{"all", "external", "project", "none"};
   static constexpr std::array<Diagnose, 4> values{Diagnose::All, Diagnose::External, Diagnose::Project,
                                                   Diagnose::None};
+};
+
+template <>
+struct enum_table<vorlan::sysml::cli::OutputFormat> {
+  using Format = vorlan::sysml::cli::OutputFormat;
+  static constexpr std::array<std::string_view, 2> names{"text", "json"};
+  static constexpr std::array<Format, 2> values{Format::text, Format::json};
 };
 
 template <>
@@ -52,6 +60,34 @@ struct CheckCommand {
   std::string_view program;
   Check options;
 };
+
+struct RuleCommand {
+  Env* env;
+  Rule options;
+  RuleList list;
+};
+
+struct RuleListCommand {
+  RuleList* options;
+};
+
+using Selection = decltype(Rule::selection);
+
+clap::ParseResult add_rule_name(Selection& selection, const clap::ParseInput& input) {
+  if (std::holds_alternative<All>(selection)) return clap::parse_failure("cannot be used with '--all'");
+  if (!std::holds_alternative<std::vector<std::string>>(selection)) selection = std::vector<std::string>{};
+  std::get<std::vector<std::string>>(selection).emplace_back(input.value);
+  return {};
+}
+
+clap::ParseResult select_all(Selection& selection, const clap::ParseInput&) {
+  if (!std::holds_alternative<std::monostate>(selection)) return clap::parse_failure("cannot be used with 'RULES'");
+  selection = All{};
+  return {};
+}
+
+constexpr clap::ArgumentOptions rule_names{clap::detail::unlimited_values, false, "RULE"};
+constexpr clap::ArgumentOptions no_value{0, false, ""};
 
 clap::ParseResult append_pattern(std::vector<fs::PathOrGlob>& list, const clap::ParseInput& input) {
   auto parsed = parse_path_or_pattern(input.value);
@@ -153,6 +189,10 @@ struct subcommand<vorlan::sysml::cli::Root> {
         .name("check")
         .alias("c")
         .about("Check SysML and KerML files for syntax and semantic errors");
+    context.add_command(vorlan::sysml::cli::RuleCommand{root.env, {}, {}})
+        .name("rule")
+        .alias("r")
+        .about("Explain a rule or rules");
   }
   static int run(vorlan::sysml::cli::Root& root, RunContext& context) {
     return vorlan::sysml::cli::print_root_help(context, *root.env);
@@ -201,6 +241,44 @@ struct subcommand<vorlan::sysml::cli::CheckCommand> {
   static int run(vorlan::sysml::cli::CheckCommand& command, RunContext&) {
     command.options.env = command.env;
     return vorlan::sysml::cli::check(std::move(command.options), command.program);
+  }
+};
+
+template <>
+struct subcommand<vorlan::sysml::cli::RuleCommand> {
+  static void parse(vorlan::sysml::cli::RuleCommand& command, CommandContext& context) {
+    using namespace vorlan::sysml::cli;
+    context.add_argument(command.options.selection, &add_rule_name, rule_names)
+        .long_name("rule")
+        .value_name("RULE")
+        .help("Rule to explain");
+    context.add_argument(command.options.selection, &select_all, no_value)
+        .short_name("-a")
+        .long_name("--all")
+        .help("Explain all rules (incompatible with RULES)");
+    context.add_argument(command.options.format).short_name("-f").long_name("--format").help("Output format");
+    command.list.env = command.env;
+    context.add_command(RuleListCommand{&command.list}).name("list").alias("l").about("List rules available in Vorlan");
+  }
+  static int run(vorlan::sysml::cli::RuleCommand& command, RunContext& context) {
+    using namespace vorlan::sysml::cli;
+    command.options.env = command.env;
+    if (std::holds_alternative<std::monostate>(command.options.selection)) {
+      vorlan::detail::print_to(command.env->out, "{}\n", context.full_help());
+      return 0;
+    }
+    return explain_rules(command.options);
+  }
+};
+
+template <>
+struct subcommand<vorlan::sysml::cli::RuleListCommand> {
+  static void parse(vorlan::sysml::cli::RuleListCommand& command, CommandContext& context) {
+    context.add_argument(command.options->kerml).short_name("-k").long_name("--kerml").help("List KerML rules");
+    context.add_argument(command.options->sysml).short_name("-s").long_name("--sysml").help("List SysML rules");
+  }
+  static int run(vorlan::sysml::cli::RuleListCommand& command, RunContext&) {
+    return vorlan::sysml::cli::rule_list(*command.options);
   }
 };
 

@@ -1,8 +1,12 @@
 #include "sysml.cli/workspace.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <mutex>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "basic_parser/documents/documents_gc.hpp"
 #include "basic_parser/documents/text_document.hpp"
@@ -60,6 +64,14 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
         DocumentOptions document_options;
         {
           auto locked = text->lock_shared();
+          // A NUL byte never occurs in model text: such a file is binary,
+          // and parsing it would only bury the user in syntax errors. The
+          // exception makes it a failed load.
+          const std::string_view contents = locked->text();
+          if (const void* nul = std::memchr(contents.data(), 0, contents.size())) {
+            throw std::runtime_error(fmt::format("not a text file (NUL byte at offset {})",
+                                                 static_cast<const char*>(nul) - contents.data()));
+          }
           document_options = DocumentOptions::for_url(locked->url());
           document_options.language = locked->language_id();
         }

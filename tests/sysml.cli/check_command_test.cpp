@@ -4,6 +4,7 @@
 // library build with statistics; the shuffled order's closing line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "sysml.cli/commands.hpp"
+#include "sysml.cli/rule.hpp"
 
 namespace vorlan::sysml::cli {
 namespace {
@@ -84,6 +86,7 @@ TEST_F(CliCheck, ExitCodesAndMessages) {
   write("syntax.sysml", "package P { part def A }\n");
   write("unresolved.sysml", "package Q { part b : Missing; }\n");
   write("broken.toml", "exclude = [\n");
+  write("binary.sysml", std::string_view("package P {\0\x01\x02 }\n", 17));
 
   struct Case {
     std::vector<std::string> arguments;
@@ -99,6 +102,7 @@ TEST_F(CliCheck, ExitCodesAndMessages) {
       {{"check", "--quiet", "unresolved.sysml"}, 1, "", ""},
       {{"check", "--config", "broken.toml", "clean.sysml"}, 3, "", "broken.toml"},
       {{"check", "missing.sysml"}, 1, "", "Loading sources failed, aborting."},
+      {{"check", "binary.sysml"}, 1, "", "failed with: not a text file (NUL byte at offset 11)"},
       {{"check", "nowhere/*.sysml"}, 0, "", "Warning: No files found under the given path(s)"},
       {{"check", "--bogus"}, 2, "", "--bogus"},
       {{"check", "--diagnose", "sometimes", "clean.sysml"}, 2, "", "invalid value `sometimes`"},
@@ -190,6 +194,48 @@ TEST_F(CliCheck, TheStandardLibraryLoadsOnceWhateverItsSpelling) {
   ASSERT_NE(start, std::string::npos) << r.out.substr(0, 2000);
   const auto json = boost::json::parse(std::string_view(r.out).substr(start));
   EXPECT_EQ(json.at("documents").as_array().size(), 94U);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::cli
+
+namespace vorlan::sysml::cli {
+namespace {
+
+TEST_F(CliCheck, RuleCommands) {
+  const std::vector<RuleEntry> all = list_rules(false, false);
+  ASSERT_FALSE(all.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(all, {}, &RuleEntry::code));
+  const std::string first(all.front().code);
+  const std::string last(all.back().code);
+
+  const Outcome listed = run({"rule", "list"});
+  EXPECT_EQ(listed.code, 0);
+  EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(listed.out, '\n')) >= all.size(), true) << listed.out;
+  EXPECT_EQ(run({"rule", "list", "--kerml", "--sysml"}).out, listed.out);
+
+  // Names in descending order, one twice: explained once each, by code.
+  const Outcome explained = run({"rule", last, first, last});
+  EXPECT_EQ(explained.code, 0);
+  EXPECT_EQ(explained.out.rfind("# " + first + "\n\nAvailable in: ", 0), 0U) << explained.out;
+  EXPECT_EQ(explained.out.find("# " + last), explained.out.rfind("# " + last));
+
+  const Outcome json = run({"rule", "--all", "--format", "json"});
+  EXPECT_EQ(json.code, 0);
+  const auto array = boost::json::parse(json.out).as_array();
+  ASSERT_EQ(array.size(), all.size());
+  EXPECT_EQ(array.front().at("code").as_string(), first);
+
+  const Outcome unknown = run({"rule", first, "nope"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "error: unrecognized rule 'nope', try `vorlan rule list` for available rules\n");
+
+  EXPECT_EQ(run({"rule", "--all", first}).code, 2);
+  EXPECT_EQ(run({"rule", first, "--all"}).code, 2);
+  const Outcome help = run({"rule"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--all"), std::string::npos) << help.out;
 }
 
 }  // namespace
