@@ -79,6 +79,9 @@ struct Outcome {
   /// Reference records left unresolved or failed after analysis.
   std::size_t unresolved = 0;
   std::size_t references = 0;
+  /// Diagnostics of the implicit-supertype lookup and internal errors.
+  std::size_t implicit_supertype = 0;
+  std::size_t internal_error = 0;
 };
 
 Outcome build(std::size_t workers, const std::vector<Source>& files) {
@@ -123,7 +126,16 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
   const ExecutionResult built = run(ScheduleOptions{});
   outcome.built = count(BuildState::Built);
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
-    for (const Diagnostic& d : built.diagnostics[i].sema) outcome.sema.push_back(d.message);
+    for (const Diagnostic& d : built.diagnostics[i].sema) {
+      const std::string_view code = code_text(d.code);
+      if (code == "implicit-supertype") {
+        ++outcome.implicit_supertype;
+      } else if (code == "internal-error") {
+        ++outcome.internal_error;
+      } else {
+        outcome.sema.push_back(d.message);
+      }
+    }
   }
   std::ranges::sort(outcome.sema);
   for (const basic_shared_document_t& d : documents) {
@@ -162,6 +174,9 @@ void expect_library_build(std::size_t workers) {
   EXPECT_EQ(outcome.completed, 94U);
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  // The library provides every implicit supertype it needs itself.
+  EXPECT_EQ(outcome.implicit_supertype, 0U);
+  EXPECT_EQ(outcome.internal_error, 0U);
   // Every record is resolved or reported: a failed one carries exactly one
   // diagnostic, so there are at least as many diagnostics as failures of
   // records that have segments.
@@ -191,6 +206,9 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.validated, files.size());
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  EXPECT_EQ(outcome.internal_error, 0U);
+  std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
+              outcome.unresolved, outcome.references, outcome.implicit_supertype);
 }
 
 }  // namespace
