@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sema/implicit_supertypes.hpp"
+#include "sema/naming.hpp"
 #include "sema/rule_kinds.hpp"
 #include "sema_test_support.hpp"
 #include "sysml.model/paths.hpp"
@@ -383,6 +384,128 @@ TEST(ImplicitSupertypes, ResetRemovesWhatAnalysisImplied) {
   EXPECT_TRUE(again.ok);
   EXPECT_EQ(implied_of(find(*result.document, "P::x")),
             std::vector<std::string>{"Subsetting Items::Item::subparts"});
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Implied redefinitions and implicit names
+
+/// The targets of a feature's Redefinitions as "path" or "path (implied)".
+std::vector<std::string> redefined_of(const Element* element) {
+  std::vector<std::string> out;
+  if (element == nullptr || !class_kinds::Type.contains(element->type_id())) return out;
+  const GenericRelatedElements& heritage = static_cast<const Type*>(element)->heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    if (heritage.relationship_kinds()[i] != Types::Redefinition) continue;
+    out.push_back(fmt::format("{}{}", heritage.elements()[i]->path(),
+                              heritage.relationships()[i]->is_implied() ? " (implied)" : ""));
+  }
+  return out;
+}
+
+struct RedefinitionCase {
+  const char* name;
+  const char* text;
+  const char* element;
+  std::vector<std::string> expected;
+};
+
+TEST(ImpliedRedefinitions, OwnFeaturesRedefineThoseOfTheGeneralTypes) {
+  const auto build = testing::library_build();
+  const RedefinitionCase cases[] = {
+      {"first parameter", "calc def G { in a; in b; in c; } calc def S :> G { in x; in y; }", "S::x",
+       {"G::a (implied)"}},
+      {"second parameter", "calc def G { in a; in b; in c; } calc def S :> G { in x; in y; }", "S::y",
+       {"G::b (implied)"}},
+      {"explicit redefinition kept", "calc def G { in a; in b; } calc def S :> G { in x :>> b; in y; }", "S::x",
+       {"G::b"}},
+      {"parameters of a class are none", "class G { in a; } class S :> G { in x; }", "S::x", {}},
+      {"do action of a state", "state def G { do action d; } state def S :> G { do action e; }", "S::e",
+       {"G::d (implied)"}},
+      {"ends of an association", "", "", {}},
+  };
+  for (const RedefinitionCase& c : cases) {
+    if (c.element[0] == '\0') continue;
+    SCOPED_TRACE(c.name);
+    const bool kerml = std::string_view(c.text).starts_with("class");
+    const TextBuildResult result = build_document_from_text(c.text, build.options(kerml));
+    EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+    EXPECT_EQ(redefined_of(find(*result.document, c.element)), c.expected);
+  }
+}
+
+TEST(ImpliedRedefinitions, AssociationEndsArePaired) {
+  const auto build = testing::library_build();
+  const TextBuildResult result = build_document_from_text(
+      "assoc G { end feature a; end feature b; } assoc S specializes G { end feature x; end feature y; }",
+      build.options(true));
+  EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+  EXPECT_EQ(redefined_of(find(*result.document, "S::x")), std::vector<std::string>{"G::a (implied)"});
+  EXPECT_EQ(redefined_of(find(*result.document, "S::y")), std::vector<std::string>{"G::b (implied)"});
+}
+
+struct NamingCase {
+  const char* name;
+  const char* text;
+  const char* owner;
+  const char* expected_name;
+  const char* expected_short_name;
+};
+
+TEST(NamingFeatures, UnnamedFeaturesTakeTheNamesOfTheirNamingFeatures) {
+  const auto build = testing::library_build();
+  const NamingCase cases[] = {
+      {"redefined attribute", "part def A { attribute mass; } part def B :> A { attribute :>> mass = 1; }", "B",
+       "mass", ""},
+      {"redefined attribute with a short name",
+       "part def A { attribute <m> mass; } part def B :> A { attribute :>> mass; }", "B", "mass", "m"},
+      {"declared short name only", "part def A { attribute mass; } part def B :> A { attribute <x> :>> mass; }",
+       "B", "", "x"},
+      {"declared name kept", "part def A { attribute mass; } part def B :> A { attribute weight :>> mass; }", "B",
+       "weight", ""},
+      {"performed action", "action a; part def P { perform a; }", "P", "a", ""},
+  };
+  for (const NamingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextBuildResult result = build_document_from_text(c.text, build.options(false));
+    EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+    const auto* owner = static_cast<const Namespace*>(find(*result.document, c.owner));
+    ASSERT_NE(owner, nullptr);
+    const GenericRelatedElements& body = owner->children_list();
+    const Element* feature = nullptr;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      if (body.elements()[i] != nullptr && class_kinds::Feature.contains(body.elements()[i]->type_id())) {
+        feature = body.elements()[i];
+      }
+    }
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->name() ? std::string(feature->name()->view()) : "", c.expected_name);
+    EXPECT_EQ(feature->short_name() ? std::string(feature->short_name()->view()) : "", c.expected_short_name);
+  }
+}
+
+TEST(NamingFeatures, InheritedNamesAreFoundAndResetClearsThem) {
+  const auto build = testing::library_build();
+  const TextBuildResult result = build_document_from_text(
+      "part def A { attribute mass; } part def B :> A { attribute :>> mass; } part def C :> B { attribute m :>> mass; }",
+      build.options(false));
+  EXPECT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics.front().message);
+  // `mass` in C is B's unnamed redefinition, found by its inherited name.
+  const Element* m = find(*result.document, "C::m");
+  ASSERT_NE(m, nullptr);
+  const Element* redefined = static_cast<const Type*>(m)->heritage_list().elements()[0];
+  EXPECT_EQ(redefined->owner(), find(*result.document, "B"));
+  const auto* unnamed = static_cast<const Feature*>(redefined);
+  EXPECT_EQ(sema::named_naming_feature(*unnamed), unnamed);
+  EXPECT_FALSE(unnamed->declared_name().has_value());
+  Linker linker(build.index);
+  reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
+  EXPECT_FALSE(unnamed->name().has_value());
 }
 
 }  // namespace
