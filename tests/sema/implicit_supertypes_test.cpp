@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/naming.hpp"
 #include "sema/rule_kinds.hpp"
@@ -506,6 +507,42 @@ TEST(NamingFeatures, InheritedNamesAreFoundAndResetClearsThem) {
   Linker linker(build.index);
   reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
   EXPECT_FALSE(unnamed->name().has_value());
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+struct VariabilityCase {
+  const char* name;
+  const char* text;
+  const char* element;
+  bool variable;
+};
+
+TEST(FeatureSemanticsOps, ImpliedVariability) {
+  const auto build = testing::library_build();
+  const VariabilityCase cases[] = {
+      {"reference part in a part def", "part def P { ref part q; }", "P::q", true},
+      {"composite part in a part def", "part def P { part q; }", "P::q", true},
+      {"composite action in a part def", "part def P { action a; }", "P::a", false},
+      {"portion", "part def P { timeslice t; }", "P::t", false},
+      {"attribute in an attribute def", "attribute def D { attribute x; }", "D::x", false},
+      {"top-level usage", "part q;", "q", false},
+      // The library declares the association `Links::SelfLink`; a usage
+      // typed by it is a self link and never varies.
+      {"self link in a part def", "part def P { ref l : Links::SelfLink; }", "P::l", false},
+  };
+  for (const VariabilityCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextBuildResult result = build_document_from_text(c.text, build.options(false));
+    EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+    const Element* element = find(*result.document, c.element);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(sema::implied_variability(static_cast<const Feature&>(*element)), c.variable);
+  }
 }
 
 }  // namespace
