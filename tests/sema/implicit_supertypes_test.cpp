@@ -112,6 +112,13 @@ TEST(ImplicitKinds, EachKindGetsItsListInItsContext) {
        "state def S { state a; state b; transition t first a then b; }", "S::t", "state_transition, subaction, subperformance"},
       {"exhibit state in part def", false, "part def P { exhibit state s; }", "P::s",
        "base, performed_action"},
+      {"required constraint", false, "requirement def R { require constraint c; }", "R::c",
+       "requirement, base, suboccurrence, subperformance"},
+      {"requirement in a requirement def", false, "requirement def R { requirement r; }", "R::r",
+       "base, suboccurrence, subperformance"},
+      {"calculation in a calculation def", false, "calc def C { calc c; }", "C::c", "base, subaction, subperformance"},
+      {"step in a behavior", true, "behavior B { step s; }", "B::s", "enclosed_performance"},
+      {"composite step in a behavior", true, "behavior B { composite step s; }", "B::s", "subperformance"},
       {"assumption of a requirement", false,
        "requirement def R { assume constraint c; }", "R::c", "assumption, base, suboccurrence, subperformance"},
   };
