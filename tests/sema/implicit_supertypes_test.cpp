@@ -554,3 +554,39 @@ TEST(FeatureSemanticsOps, ImpliedVariability) {
 
 }  // namespace
 }  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// The redundancy step keeps the most specific supertype whatever the order
+// of the roles: `Links::BinaryLink` specialises `Links::Link`.
+TEST(ApplySemantics, TheRedundancyStepKeepsTheSpecificSupertypeInEitherOrder) {
+  const auto build = testing::library_build();
+  const TextBuildResult result =
+      build_document_from_text("assoc A { end feature a; end feature b; }", build.options(true));
+  ASSERT_TRUE(result.ok);
+  auto& a = static_cast<Type&>(*find(*result.document, "A"));
+  Linker linker(build.index);
+  std::vector<std::string> reported;
+  const SemaContext context{linker, *build.cache,
+                            SemaReporter{&reported, [](void* to, std::uint32_t, DiagnosticArgs&& args,
+                                                       fmt::string_view format, fmt::format_args format_args) {
+                                           static_cast<std::vector<std::string>*>(to)->push_back(
+                                               Diagnostic::with_message(std::move(args), format, format_args).message);
+                                         }}};
+  using K = stdlib::ImplicitSpecializationKind;
+  for (const auto& list : {std::vector<sema::GeneralType>{{K::Base, {}}, {K::Binary, {}}},
+                           std::vector<sema::GeneralType>{{K::Binary, {}}, {K::Base, {}}}}) {
+    sema::remove_implied_relationships(a);
+    sema::add_implicit_supertypes(a, list, sema::RuleContext{context, 0});
+    EXPECT_EQ(implied_of(&a), std::vector<std::string>{"Subclassification Links::BinaryLink"});
+  }
+  // A role the table has no cell for is an internal error, and skipped.
+  sema::remove_implied_relationships(a);
+  sema::add_implicit_supertypes(a, std::vector<sema::GeneralType>{{K::Do, {}}}, sema::RuleContext{context, 0});
+  EXPECT_EQ(reported, std::vector<std::string>{"Association.do has no implicit supertype assigned."});
+  EXPECT_EQ(implied_of(&a), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
