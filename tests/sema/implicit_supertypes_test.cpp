@@ -590,3 +590,29 @@ TEST(ApplySemantics, TheRedundancyStepKeepsTheSpecificSupertypeInEitherOrder) {
 
 }  // namespace
 }  // namespace vorlan::sysml
+
+namespace vorlan::sysml {
+namespace {
+
+// A document whose only tie to the library is an implied supertype still
+// reports the library document as referenced: the document graph then makes
+// it a dependent, so it is reset before the library model goes.
+TEST(ImplicitSupertypes, TheLibraryDocumentOfAnImpliedSupertypeIsReferenced) {
+  const auto build = testing::library_build();
+  const TextBuildResult result = build_document_from_text("part def A;", build.options(false));
+  ASSERT_TRUE(result.ok);
+  const auto* a = static_cast<const Type*>(find(*result.document, "A"));
+  const GenericRelatedElements& heritage = a->heritage_list();
+  ASSERT_EQ(heritage.size(), 1U);
+  const BasicDocument* library = heritage.elements()[0]->document_ptr();
+  ASSERT_NE(library, result.document.get());
+  bool reported = false;
+  (void)result.document->visit_references([&](const BasicDocument& document) {
+    reported = reported || &document == library;
+    return true;
+  });
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml
