@@ -14,6 +14,11 @@ namespace vorlan::sysml::sema {
 
 namespace {
 
+// The rules cover every Feature kind; 78 of the 83 have elements.
+static_assert(kind_sets::implicit_features.count() == 83);
+static_assert((kind_sets::implicit_features & kind_sets::concrete).count() == 78);
+static_assert(kind_sets::implicit_features == class_kinds::Feature);
+
 constexpr KindSet constraint_kinds{Types::ConstraintUsage,    Types::RequirementUsage,
                                    Types::ConcernUsage,       Types::ViewpointUsage,
                                    Types::AssertConstraintUsage, Types::SatisfyRequirementUsage};
