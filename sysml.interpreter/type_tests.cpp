@@ -30,7 +30,7 @@ LibraryScalar library_scalar(const stdlib::Cached* cache, ValueKind kind) {
     if (cache != nullptr && cached) out.cached = cached.get_ptr();
     return out;
   };
-  const stdlib::Cached empty;
+  static const stdlib::Cached empty;
   const stdlib::Cached& c = cache != nullptr ? *cache : empty;
   switch (kind) {
     case ValueKind::Integer: return pick(c.integer(), "Integer");
