@@ -1008,7 +1008,9 @@ std::optional<Value> Compiler::evaluate_filter(const Element& target, const Filt
   if (options.filter == nullptr) return std::nullopt;
   detail::CompilerState& s = *state_;
   s.metadata_scratch.clear();
-  collect_owned_metadata_to(s.metadata_scratch, target);
+  // The owned metadata, then the target bound to its metaclass: `@T`
+  // against a metaclass (`filter @SysML::PartUsage`) reads the latter.
+  collect_metadata_to(s.metadata_scratch, target, options.stdlib);
   Value self(std::move(s.metadata_scratch));
   EvaluationOptions run_options;
   run_options.stdlib = options.stdlib;

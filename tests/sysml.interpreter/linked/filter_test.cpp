@@ -17,7 +17,10 @@ constexpr std::string_view model_text = R"(package F {
   part bumper { @Safety { isMandatory = true; } }
   part seat { @Safety { isMandatory = false; } }
   part wheel;
+  attribute attr;
+  item it;
   package None;
+  package Parts { filter @SysML::PartUsage; }
   package Tagged { filter @Safety; }
   package Mandatory { filter @Safety and (as Safety).isMandatory; }
   package Untagged { filter not (@Safety); }
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Tagged", "wheel", false}, Case{"Mandatory", "bumper", true},
                       Case{"Mandatory", "seat", false}, Case{"Mandatory", "wheel", false},
                       Case{"Untagged", "wheel", true}, Case{"Untagged", "bumper", false},
-                      Case{"Stops", "bumper", false}));
+                      Case{"Stops", "bumper", false}, Case{"Parts", "wheel", true}, Case{"Parts", "bumper", true},
+                      Case{"Parts", "attr", false}, Case{"Parts", "it", false}));
 
 TEST(FilterConditions, IntegerIsReportedAndCountsAsTrue) {
   const FilterRun result = run("One", "bumper");

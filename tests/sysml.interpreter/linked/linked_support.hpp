@@ -13,7 +13,9 @@
 
 #include "sysml.interpreter/compiler.hpp"
 #include "sysml.interpreter/value_format.hpp"
+#include "sysml.model/placeholders.hpp"
 #include "sysml.model/references.hpp"
+#include "sysml.stdlib/cached.hpp"
 #include "tests/sema/sema_test_support.hpp"
 
 namespace vorlan::sysml::vm::testing {
@@ -67,6 +69,28 @@ inline void link_membership(const Element* membership, const Element& referent) 
   const auto applied = apply_reference_to(relationship, const_cast<Element&>(referent),
                                           ReferenceContext{std::nullopt, ReferenceInfo{RelationshipEnd::Target}}, true);
   ASSERT_TRUE(applied.has_value());
+}
+
+// `prefix.conversionFactor` of ConversionByPrefix is a chain the library's
+// linker leaves unresolved for now; it is linked by hand, as the linker
+// will, before the first prefixed unit evaluates.
+inline void link_prefix_chain() {
+  static const bool linked = [] {
+    for (const basic_shared_document_t& shared : sysml::testing::library().documents) {
+      const auto& document = static_cast<const SysMLDocument&>(*shared.unsafe_get());
+      const Element* factor = find(document, "MeasurementReferences::ConversionByPrefix::conversionFactor");
+      if (factor == nullptr) continue;
+      const Expression* value = static_cast<const Feature*>(factor)->feature_value_expression();
+      if (value == nullptr || value->type_id() != Types::FeatureChainExpression) return false;
+      const auto& chain = static_cast<const FeatureChainExpression&>(*value);
+      if (chain.target_feature() == nullptr || is_placeholder(*chain.target_feature())) {
+        link_membership(chain.target_feature_member().membership(), *library_build().cache->unit_prefix_factor());
+      }
+      return true;
+    }
+    return false;
+  }();
+  ASSERT_TRUE(linked);
 }
 
 /// The element at a qualified name of plain names; a failure when missing.

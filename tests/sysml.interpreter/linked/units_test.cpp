@@ -3,7 +3,6 @@
 // is the product the library's own factors give.
 #include <gtest/gtest.h>
 
-#include "sysml.model/placeholders.hpp"
 #include "sysml.stdlib/cached.hpp"
 #include "tests/sysml.interpreter/linked/linked_support.hpp"
 
@@ -17,28 +16,6 @@ struct Case {
   std::string_view expression;
   double value;
 };
-
-// `prefix.conversionFactor` of ConversionByPrefix is a chain the library's
-// linker leaves unresolved for now; it is linked by hand, as the linker
-// will, before the first prefixed unit evaluates.
-void link_prefix_chain() {
-  static const bool linked = [] {
-    for (const basic_shared_document_t& shared : sysml::testing::library().documents) {
-      const auto& document = static_cast<const SysMLDocument&>(*shared.unsafe_get());
-      const Element* factor = find(document, "MeasurementReferences::ConversionByPrefix::conversionFactor");
-      if (factor == nullptr) continue;
-      const Expression* value = static_cast<const Feature*>(factor)->feature_value_expression();
-      if (value == nullptr || value->type_id() != Types::FeatureChainExpression) return false;
-      const auto& chain = static_cast<const FeatureChainExpression&>(*value);
-      if (chain.target_feature() == nullptr || is_placeholder(*chain.target_feature())) {
-        link_membership(chain.target_feature_member().membership(), *library_build().cache->unit_prefix_factor());
-      }
-      return true;
-    }
-    return false;
-  }();
-  ASSERT_TRUE(linked);
-}
 
 class Units : public ::testing::TestWithParam<Case> {
  protected:
