@@ -83,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "[type-error:Expected integer value as a sequence index but got 1]"},
                       Case{"(5..9)#(2)", "6", ""}, Case{"(a, b)#(2)", "T::b", ""}));
 
+// Without an operand the test applies to the self value: the feature
+// whose value the expression is, or the type that owns it.
+TEST(Classify, OmittedOperandIsSelf) {
+  const TextBuildResult model = link_text(
+      "package T { part def A; part def C { attribute w = istype A; } part c : A { attribute w = istype A;"
+      " attribute h = hastype A; attribute k = as A; } }");
+  Compiler compiler;
+  EXPECT_EQ(evaluate(compiler, at(model, "T::C::w"), library_options()).text(), "false");
+  EXPECT_EQ(evaluate(compiler, at(model, "T::c::w"), library_options()).text(), "true");
+  EXPECT_EQ(evaluate(compiler, at(model, "T::c::h"), library_options()).text(), "true");
+  EXPECT_EQ(evaluate(compiler, at(model, "T::c::k"), library_options()).text(), "T::c");
+}
+
 // An unresolved type leaves the expression without a type argument: one
 // diagnostic and nothing compiled (the operand would divide by zero).
 TEST(Classify, UnresolvedTypeReportsOnce) {

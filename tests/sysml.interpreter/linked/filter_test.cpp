@@ -4,6 +4,7 @@
 // truth.
 #include <gtest/gtest.h>
 
+#include "sysml.interpreter/compiler_evaluator.hpp"
 #include "sysml.interpreter/filters.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "tests/sysml.interpreter/linked/linked_support.hpp"
@@ -139,6 +140,28 @@ TEST(FilterConditions, FailureIsForwardedWithContextAndPasses) {
   ASSERT_EQ(r.related.size(), 2u);
   EXPECT_EQ(r.related[0], "While evaluating filter expression");
   EXPECT_EQ(r.related[1], "On F::wheel");
+}
+
+// The evaluator semantic analysis receives: an expression on a target, and
+// the conditions of a package on a candidate.
+TEST(CompilerEvaluator, EvaluatesExpressionsAndFilters) {
+  CompilerEvaluator evaluator;
+  EXPECT_TRUE(CompilerEvaluator::available());
+  const auto conditions = conditions_of(at(model(), "F::Mandatory"));
+  ASSERT_EQ(conditions.size(), 1u);
+  const EvaluationTarget target{&at(model(), "F::bumper"), library_build().cache};
+  std::size_t reported = 0;
+  const auto count = [&](std::span<const Element* const>, DiagnosticArgs&&, fmt::string_view, fmt::format_args) {
+    ++reported;
+  };
+  const std::optional<Value> value = evaluator.evaluate_expression(*conditions.front(), target, Compiler::Reporter(count));
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(*value, Value(false));  // self is the bumper, not its metadata
+  EXPECT_EQ(reported, 0u);
+  EXPECT_TRUE(evaluator.evaluate_filter_conditions(at(model(), "F::bumper"), conditions, library_build().cache,
+                                                   FilterReporter()));
+  EXPECT_FALSE(evaluator.evaluate_filter_conditions(at(model(), "F::seat"), conditions, library_build().cache,
+                                                    FilterReporter()));
 }
 
 }  // namespace

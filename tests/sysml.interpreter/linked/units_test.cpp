@@ -34,12 +34,15 @@ TEST_P(Units, EvaluateToSI) {
 }
 
 // kilogram and gram are the base rules; mm goes through its prefix, 'in'
-// through a conversion by convention; a unit without conversion is 1.
+// through a conversion by convention, h through two of them (h to min to
+// s); N through its value expression kg*m/s^2; a unit without conversion
+// is 1.
 INSTANTIATE_TEST_SUITE_P(Table, Units,
                          ::testing::Values(Case{"1200 [kg]", 1200.0}, Case{"3 [g]", 3 * 0.001},
                                            Case{"4.82 [m]", 4.82}, Case{"245 [mm]", 245 * 1E-3},
                                            Case{"18 ['in']", 18 * 2.54E-02}, Case{"2 [km]", 2 * 1E3},
-                                           Case{"1 [m/s]", 1.0}));
+                                           Case{"1 [m/s]", 1.0}, Case{"2 [N]", 2.0},
+                                           Case{"3 [h]", 3 * (60 * (60 * 1.0))}));
 
 TEST(Units, NotEvaluableWithoutTheOption) {
   const TextBuildResult model = link_text(fmt::format(fmt::runtime(fixture), "1200 [kg]"));
