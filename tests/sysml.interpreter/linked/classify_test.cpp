@@ -96,6 +96,21 @@ TEST(Classify, OmittedOperandIsSelf) {
   EXPECT_EQ(evaluate(compiler, at(model, "T::c::k"), library_options()).text(), "T::c");
 }
 
+// An array indexes its elements through its dimensions (row-major, from
+// 1; a position beyond the dimensions is the array lookup's own "index"
+// error); an ordered collection indexes its elements.
+TEST(Classify, IndexingCollections) {
+  const TextBuildResult model = link_text(
+      "package T { private import Collections::*;"
+      " attribute arr : Array { :>> dimensions = (2, 3); :>> elements = (1, 2, 3, 4, 5, 6); }"
+      " attribute oc : OrderedCollection { :>> elements = (5, 6, 7); }"
+      " attribute a = arr#(2, 1); attribute o = oc#(2); attribute beyond = arr#(3, 1); }");
+  Compiler compiler;
+  EXPECT_EQ(evaluate(compiler, at(model, "T::a"), library_options()).text(), "4");
+  EXPECT_EQ(evaluate(compiler, at(model, "T::o"), library_options()).text(), "6");
+  EXPECT_EQ(evaluate(compiler, at(model, "T::beyond"), library_options()).messages().substr(0, 7), "[index:");
+}
+
 // An unresolved type leaves the expression without a type argument: one
 // diagnostic and nothing compiled (the operand would divide by zero).
 TEST(Classify, UnresolvedTypeReportsOnce) {
