@@ -30,7 +30,9 @@ TextBuildResult build_fixture(std::string_view expression) {
                     at(model, "T::b"));
     by_hand = true;
   });
-  if (!by_hand) EXPECT_TRUE(model.ok) << text;
+  if (!by_hand) {
+    EXPECT_TRUE(model.ok) << text;
+  }
   return model;
 }
 
