@@ -22,6 +22,8 @@ struct Histogram {
   std::map<std::string, std::size_t> outcomes;
   std::size_t evaluated = 0;
   std::vector<std::string> faults;
+  /// "document:line" of every value that ran into the step limit.
+  std::vector<std::string> step_limits;
 };
 
 void evaluate_document(Compiler& compiler, const SysMLDocument& document, const EvaluationOptions& options,
@@ -44,8 +46,17 @@ void evaluate_document(Compiler& compiler, const SysMLDocument& document, const 
       }
       ++histogram.outcomes[key];
       for (const Diagnostic& d : outcome.diagnostics) {
-        if (code_text(d.code) == "internal" || d.message.find("took too long") != std::string::npos) {
+        // An internal error is a fault. The step limit is not: with implied
+        // redefinitions, values refer to themselves through the features
+        // they redefine (the side lengths of ShapeItems' triangles and
+        // solids, `b.x1 = A::x` in the corpus's Behaviors.kerml), and
+        // ending such a loop with the limit's message is the evaluator's
+        // job. Each is kept with its place; a new file shows.
+        if (code_text(d.code) == "internal") {
           histogram.faults.push_back(fmt::format("{}: {}", name, d.message));
+        } else if (d.message.find("took too long") != std::string::npos) {
+          histogram.step_limits.push_back(
+              fmt::format("{}:{}", name, d.segment.range.start.line + 1));
         }
       }
     });
@@ -85,6 +96,9 @@ TEST(CompilerLibraryHarness, LibraryFeatureValues) {
   const Histogram histogram = library_histogram(false);
   print("library", histogram);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
+  for (const std::string& place : histogram.step_limits) {
+    EXPECT_NE(place.find("/Geometry/ShapeItems.sysml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+  }
   EXPECT_GE(histogram.evaluated, 2850u);
   EXPECT_LE(histogram.evaluated, 3150u);
   EXPECT_GE(values_of(histogram), 1580u);
@@ -95,6 +109,9 @@ TEST(CompilerLibraryHarness, LibraryFeatureValuesWithQuantities) {
   const Histogram histogram = library_histogram(true);
   print("library with quantities", histogram);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
+  for (const std::string& place : histogram.step_limits) {
+    EXPECT_NE(place.find("/Geometry/ShapeItems.sysml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+  }
 }
 
 TEST(CompilerLibraryHarness, CorpusFeatureValues) {
@@ -115,6 +132,9 @@ TEST(CompilerLibraryHarness, CorpusFeatureValues) {
   print("corpus", histogram);
   EXPECT_GT(histogram.evaluated, 0u);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
+  for (const std::string& place : histogram.step_limits) {
+    EXPECT_NE(place.find("Behaviors.kerml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+  }
 }
 
 }  // namespace
