@@ -14,6 +14,8 @@
 #include <tuple>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include "basic_ide/workspace_manager.hpp"
 #include "basic_parser/pipeline/schedule_data.hpp"
 #include "core/sharded_map.hpp"
@@ -209,6 +211,23 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
                                                                                   DocumentTier tier);
   basic_shared_document_t move_on_open(basic_shared_document_t document, const TextDocumentData& data);
 
+  // -- Watched files and moves ------------------------------------------------
+  /// Whether a created file may become a document.
+  using AcceptFn = bool (*)(WorkspaceManagerInternal& manager, const boost::urls::url_view_base& url);
+  coro::result<std::optional<basic_shared_document_t>> create_if(const boost::urls::url_view_base& url,
+                                                                 StringID language, DocumentTier tier,
+                                                                 AcceptFn accept);
+  coro::result<std::optional<basic_shared_document_t>> update_contents(const boost::urls::url_view_base& url);
+  std::optional<basic_shared_document_t> remove(const boost::urls::url_view_base& url);
+  std::optional<basic_shared_document_t> move(const boost::urls::url_view_base& from,
+                                              const boost::urls::url_view_base& to);
+  [[nodiscard]] bool was_moved(const BasicDocument& document) const;
+  /// A deletion of the file at `url` was reported and it has not been
+  /// opened or moved to since.
+  [[nodiscard]] bool deletion_arrived(const boost::urls::url_view_base& url) const;
+  void forget_deletion(const boost::urls::url_view_base& url);
+  [[nodiscard]] std::shared_ptr<spdlog::logger> logger() const;
+
   // -- Builds (write mutex held) -----------------------------------------------
   void debounce_write(WriteData& data);
   /// (Re-)arms the debounce timer without counting a write.
@@ -239,6 +258,10 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::shared_ptr<WorkspaceManager::MoveSignal> on_moved = std::make_shared<WorkspaceManager::MoveSignal>();
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_closed = std::make_shared<WorkspaceManager::ChangeSignal>();
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_removed = std::make_shared<WorkspaceManager::ChangeSignal>();
+  /// URL texts whose file deletion was reported (the move check's evidence
+  /// that a closed file is gone); an open or a move to the URL forgets it.
+  mutable std::mutex deleted_mutex;
+  boost::unordered_flat_set<std::string> deleted_urls;
   /// The pipeline slots, disconnected when the manager goes.
   std::vector<Connection> connections;
 
