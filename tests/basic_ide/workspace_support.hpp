@@ -116,6 +116,9 @@ struct WorkspaceSetup {
   bool plaintext = false;
   std::unique_ptr<WorkspaceDocuments> workspace_documents;
   std::optional<std::chrono::milliseconds> open_close_delay;
+  /// The conservative lifecycle over the workspace's graph (instead of
+  /// `lifecycle`).
+  bool conservative = false;
 };
 
 /// Workspace folders that hold every URL, or none.
@@ -174,7 +177,13 @@ class TestWorkspace {
     features.documents = registry;
     features.executor = executor;
     features.pipeline = pipeline;
-    features.lifecycle = setup.lifecycle ? std::move(setup.lifecycle) : make_independent_lifecycle();
+    graph = std::make_shared<DocumentGraph>();
+    features.document_graph = graph;
+    if (setup.conservative) {
+      features.lifecycle = make_conservative_lifecycle(*graph);
+    } else {
+      features.lifecycle = setup.lifecycle ? std::move(setup.lifecycle) : make_independent_lifecycle();
+    }
     features.coro_executor = coro;
     features.logger = logger;
     features.reporter = reporter;
@@ -188,6 +197,8 @@ class TestWorkspace {
   ~TestWorkspace() {
     manager.reset();
     if (manual) manual->clear();
+    // The graph's sets hold counts on the documents.
+    graph->internal().clear();
   }
 
   basic_shared_document_t add(std::string_view url, std::string_view text, DocumentTier tier = DocumentTier::Project,
@@ -232,6 +243,7 @@ class TestWorkspace {
   std::shared_ptr<Executor> executor;
   std::shared_ptr<Pipeline> pipeline;
   std::shared_ptr<RecordingReporter> reporter;
+  std::shared_ptr<DocumentGraph> graph;
   std::shared_ptr<LineSink> sink;
   std::shared_ptr<spdlog::logger> logger;
   std::optional<WorkspaceManager> manager;
