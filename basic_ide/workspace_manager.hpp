@@ -191,8 +191,9 @@ class WorkspaceManager {
   /// write and publishes the open after `open_close_delay`. While a close
   /// waits for its delay, an open of another URL with the same language and
   /// text moves the closed document instead, when the closed URL names no
-  /// file, its file no longer exists or its deletion was reported
-  /// (`remove`); one closed document is taken, other closes go on. An unregistered language throws
+  /// file or its file no longer exists (a deletion reported through
+  /// `remove` has finished that close already); one closed document is
+  /// taken, other closes go on. An unregistered language throws
   /// std::invalid_argument and nothing is registered.
   basic_shared_document_t open(TextDocumentData data, DocumentTier tier = DocumentTier::Project);
   /// The editor closed the document at `url`: it is removed when the

@@ -14,8 +14,6 @@
 #include <tuple>
 #include <vector>
 
-#include <boost/unordered/unordered_flat_set.hpp>
-
 #include "basic_ide/workspace_manager.hpp"
 #include "basic_parser/pipeline/schedule_data.hpp"
 #include "core/sharded_map.hpp"
@@ -222,10 +220,6 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::optional<basic_shared_document_t> move(const boost::urls::url_view_base& from,
                                               const boost::urls::url_view_base& to);
   [[nodiscard]] bool was_moved(const BasicDocument& document) const;
-  /// A deletion of the file at `url` was reported and it has not been
-  /// opened or moved to since.
-  [[nodiscard]] bool deletion_arrived(const boost::urls::url_view_base& url) const;
-  void forget_deletion(const boost::urls::url_view_base& url);
   [[nodiscard]] std::shared_ptr<spdlog::logger> logger() const;
 
   // -- Builds (write mutex held) -----------------------------------------------
@@ -258,10 +252,6 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::shared_ptr<WorkspaceManager::MoveSignal> on_moved = std::make_shared<WorkspaceManager::MoveSignal>();
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_closed = std::make_shared<WorkspaceManager::ChangeSignal>();
   std::shared_ptr<WorkspaceManager::ChangeSignal> on_removed = std::make_shared<WorkspaceManager::ChangeSignal>();
-  /// URL texts whose file deletion was reported (the move check's evidence
-  /// that a closed file is gone); an open or a move to the URL forgets it.
-  mutable std::mutex deleted_mutex;
-  boost::unordered_flat_set<std::string> deleted_urls;
   /// The pipeline slots, disconnected when the manager goes.
   std::vector<Connection> connections;
 

@@ -149,7 +149,7 @@ std::tuple<basic_shared_document_t, shared_text_document_t, bool> WorkspaceManag
 
 basic_shared_document_t WorkspaceManagerInternal::open(TextDocumentData data, DocumentTier tier) {
   // Move check: a closing document of the same language and text whose file
-  // is gone (or reported deleted) is taken as moved to the new URL. A file
+  // is gone is taken as moved to the new URL. A file
   // that still exists is another workspace file and stays where it is.
   struct Candidate {
     WeakDocumentHandle key;
@@ -174,7 +174,7 @@ basic_shared_document_t WorkspaceManagerInternal::open(TextDocumentData data, Do
       auto guard = candidate.document.lock_shared();
       old_url = guard->url();
     }
-    if (old_url == data.url || !(may_have_moved(old_url) || deletion_arrived(old_url))) continue;
+    if (old_url == data.url || !may_have_moved(old_url)) continue;
     const auto erased = pending_opens.erase_if(candidate.key, [&](auto& entry) {
       return entry.second.closing && entry.second.text_document == candidate.text;
     });
@@ -185,7 +185,6 @@ basic_shared_document_t WorkspaceManagerInternal::open(TextDocumentData data, Do
       break;
     }
   }
-  forget_deletion(data.url);
   if (taken) return move_on_open(std::move(*taken), data);
 
   auto [document, text, build] = open_or_reuse(data, tier);

@@ -185,22 +185,10 @@ coro::result<OptionalDocument> WorkspaceManagerInternal::update_contents(const b
 // Deleted files.
 
 OptionalDocument WorkspaceManagerInternal::remove(const boost::urls::url_view_base& url) {
-  {
-    std::lock_guard lock(deleted_mutex);
-    deleted_urls.insert(std::string(url.buffer()));
-  }
+  // The close is finished before this returns, so a later open of the same
+  // text never finds it waiting: a deleted file's document is not moved.
   return close_if(
       url, [](const basic_shared_document_t&) { return true; }, std::chrono::milliseconds(0));
-}
-
-bool WorkspaceManagerInternal::deletion_arrived(const boost::urls::url_view_base& url) const {
-  std::lock_guard lock(deleted_mutex);
-  return deleted_urls.contains(std::string(url.buffer()));
-}
-
-void WorkspaceManagerInternal::forget_deletion(const boost::urls::url_view_base& url) {
-  std::lock_guard lock(deleted_mutex);
-  if (!deleted_urls.empty()) deleted_urls.erase(std::string(url.buffer()));
 }
 
 // ---------------------------------------------------------------------------
@@ -213,7 +201,6 @@ OptionalDocument WorkspaceManagerInternal::move(const boost::urls::url_view_base
   if (!document) return std::nullopt;
   const boost::urls::url old_url(from);
   const boost::urls::url new_url(to);
-  forget_deletion(new_url);
   std::optional<shared_text_document_t> text = features.text_documents->move(old_url, new_url);
   features.lifecycle->on_move(old_url, new_url);
   apply_or_defer_update(DocumentUpdate{*document, text.value_or(nullptr), new_url, std::nullopt});
