@@ -76,6 +76,10 @@ struct PendingWrite {
   bool requested = false;
   /// `Built` below the validation tier, else `Validated`.
   BuildState target = BuildState::Validated;
+  /// A build of pending writes took the document over. An entry recorded
+  /// while a build ends was not part of it: its end judges such an entry by
+  /// the document's own state instead of taking it as built.
+  bool taken = false;
 };
 
 /// An open waiting to be published, or a close waiting to be finished.

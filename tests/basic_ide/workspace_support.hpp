@@ -6,6 +6,7 @@
 #include <chrono>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,7 @@ struct Report {
 class RecordingReporter final : public ExecutionReporter {
  public:
   void report(ExecutionResult& result) override {
+    if (on_report) std::exchange(on_report, nullptr)();
     Report entry;
     entry.times = result.total_times;
     entry.failed = static_cast<bool>(result.exception);
@@ -56,6 +58,9 @@ class RecordingReporter final : public ExecutionReporter {
     changed_.notify_all();
   }
   void initialize(WorkspaceManager& manager) override { manager_ = &manager; }
+
+  /// Runs once, inside the next report (the manager's write mutex held).
+  std::function<void()> on_report;
 
   /// Waits until `n` reports arrived; false after `timeout`.
   bool wait_for(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
