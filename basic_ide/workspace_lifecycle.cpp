@@ -111,7 +111,11 @@ class ConservativeSemaLifecycle final : public LifecycleManager {
                 bool resolved = false;
                 {
                   auto guard = document.lock_shared();
-                  resolved = all_references_resolved(*guard);
+                  // Library and external documents are not tracked: no
+                  // edit of the editor's documents supplies what they miss,
+                  // and analysing them again with every keystroke would
+                  // cost the whole library's analysis each time.
+                  resolved = guard->tier_mirror() < DocumentTier::Project || all_references_resolved(*guard);
                 }
                 DocumentHandle handle(document.unsafe_get());
                 if (resolved) {

@@ -20,8 +20,9 @@
 //   referrers in a follow-up build of the chain, documents whose validation
 //   consulted one are validated again, and documents with references that
 //   did not resolve are analysed again with every build of pending writes
-//   until a check after analysis finds them all resolved. Closed documents
-//   stay (others may still reference them).
+//   until a check after analysis finds them all resolved (project documents
+//   only: library and external documents cannot gain what they miss from an
+//   edit). Closed documents stay (others may still reference them).
 #pragma once
 
 #include <memory>

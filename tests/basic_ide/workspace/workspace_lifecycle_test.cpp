@@ -22,7 +22,13 @@ using testing::WorkspaceSetup;
 /// A document whose reference list the test writes.
 class ListDocument final : public BasicDocument {
  public:
-  explicit ListDocument(std::string_view url) : BasicDocument(DocumentOptions::for_url(boost::urls::url(url))) {}
+  explicit ListDocument(std::string_view url, DocumentTier tier = DocumentTier::Project)
+      : BasicDocument(options(url, tier)) {}
+  static DocumentOptions options(std::string_view url, DocumentTier tier) {
+    DocumentOptions o = DocumentOptions::for_url(boost::urls::url(url));
+    o.tier = tier;
+    return o;
+  }
   ~ListDocument() override { tear_down_links(); }
   [[nodiscard]] const std::type_info& model_type() const noexcept override { return typeid(ListDocument); }
   /// One record per state, in order (no targets: nothing is counted).
@@ -49,6 +55,7 @@ TEST(WorkspaceLifecycle, TheCheckAfterAnalysisKeepsUnresolvedDocuments) {
     const char* name;
     std::optional<std::vector<ReferenceState>> references;  // none: no parse result
     bool unresolved;
+    DocumentTier tier = DocumentTier::Project;
   };
   const std::vector<Case> cases = {
       {"no reference list", std::nullopt, false},
@@ -56,6 +63,8 @@ TEST(WorkspaceLifecycle, TheCheckAfterAnalysisKeepsUnresolvedDocuments) {
       {"all resolved", std::vector{resolved, resolved}, false},
       {"one failed", std::vector{resolved, failed, resolved}, true},
       {"one not resolved yet", std::vector{unresolved}, true},
+      {"a library document is not tracked", std::vector{failed}, false, DocumentTier::StandardLibrary},
+      {"nor an external one", std::vector{failed}, false, DocumentTier::External},
   };
   Executor executor(2);
   DocumentGraph graph;
@@ -64,7 +73,7 @@ TEST(WorkspaceLifecycle, TheCheckAfterAnalysisKeepsUnresolvedDocuments) {
   std::vector<basic_shared_document_t> handles;
   std::vector<const BasicDocument*> expected;
   for (const Case& c : cases) {
-    documents.push_back(Ref<ListDocument>::adopt(new ListDocument("file:///p/" + std::to_string(documents.size()))));
+    documents.push_back(Ref<ListDocument>::adopt(new ListDocument("file:///p/" + std::to_string(documents.size()), c.tier)));
     if (c.references) documents.back()->set_references(*c.references);
     handles.push_back(make_shared_document(*documents.back()));
     if (c.unresolved) expected.push_back(documents.back().get());
