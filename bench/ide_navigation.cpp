@@ -183,17 +183,16 @@ void BM_ReferencesToReal(benchmark::State& state) {
   std::atomic<std::size_t> hits{0};
   for (auto _ : state) {
     hits = 0;
-    vorlan::ide::references::Params params{
-        [&](const BasicDocument& document, std::uint32_t first, std::uint32_t count, std::int64_t,
-            vorlan::ide::references::Report) {
+    const auto scanner = [&](const BasicDocument& document, std::uint32_t first, std::uint32_t count, std::int64_t,
+                             vorlan::ide::references::Report) {
           std::size_t n = 0;
           for (std::uint32_t i = first; i < count; ++i) {
             const BasicAstNode* target = document.reference_at(i)->target;
             n += static_cast<std::size_t>(target == targets[0] || target == targets.back());
           }
           hits += n;
-        },
-        {}};
+        };
+    vorlan::ide::references::Params params{scanner, {}};
     vorlan::ide::references::find_resolved(
         executor, std::cref(static_cast<const Documents<BasicDocument>&>(library().registry)), targets, params);
   }

@@ -39,7 +39,10 @@ std::vector<OutlineEntry> document_outline(const BasicDocument& document) {
   std::vector<OutlineEntry> entries;
   if (!vorlan::ide::syntax_root(document)) return entries;
   tree_sitter::TreeCursor cursor(*vorlan::ide::syntax_root(document));
-  vorlan::ide::DocumentSymbolIterator iterator(cursor, document, document_symbol, document_symbol_filter());
+  const auto callback = [](const BasicAstNode& node, const vorlan::ide::DocumentSymbolAccepter& accepter) {
+    document_symbol(node, accepter);
+  };
+  vorlan::ide::DocumentSymbolIterator iterator(cursor, document, callback, document_symbol_filter());
   // The last entry at each depth: a symbol of depth d nests under the last
   // symbol of depth d - 1.
   std::vector<std::int64_t> last_at_depth;

@@ -56,7 +56,10 @@ std::optional<vorlan::ide::NameLocation> declaration_location(tree_sitter::TreeC
 
 std::optional<vorlan::ide::Definition> sysml_definition(const BasicDocument& document,
                                                         tree_sitter::TreeCursor& cursor) {
-  return vorlan::ide::find_definition(document, cursor, declaration_location);
+  const auto locator = [](tree_sitter::TreeCursor& scratch, const BasicAstNode& element, const StringID& name) {
+    return declaration_location(scratch, element, name);
+  };
+  return vorlan::ide::find_definition(document, cursor, locator);
 }
 
 void target_nodes(const BasicAstNode& node, FunctionRef<void(std::span<const BasicAstNode* const>)> sink) {

@@ -56,15 +56,15 @@ TEST(IdeReferences, RegistryScansEachReferringDocumentOnce) {
   ASSERT_EQ(targets.size(), 2u);  // the data type and its owning membership
   Scans scans;
   const Executor executor(2);
-  Params params{[&](const BasicDocument& document, std::uint32_t first, std::uint32_t count, std::int64_t worker,
+  const auto scanner = [&](const BasicDocument& document, std::uint32_t first, std::uint32_t count, std::int64_t worker,
                     Report) {
                   const std::lock_guard lock(scans.mutex);
                   ++scans.calls;
                   scans.first[&document] = first;
                   EXPECT_EQ(count, document.reference_count());
                   EXPECT_GE(worker, 0);
-                },
-                {}};
+                };
+  Params params{scanner, {}};
   find_resolved(executor, std::cref(static_cast<const Documents<BasicDocument>&>(registry)), targets, params);
   EXPECT_EQ(scans.calls, 1u);
   ASSERT_TRUE(scans.first.contains(b1.document.get()));
@@ -86,11 +86,11 @@ TEST(IdeReferences, GraphScansOnlyDependents) {
   collect_targets(real(), targets);
   Scans scans;
   const Executor executor(2);
-  Params params{[&](const BasicDocument& document, std::uint32_t first, std::uint32_t, std::int64_t, Report) {
+  const auto scanner = [&](const BasicDocument& document, std::uint32_t first, std::uint32_t, std::int64_t, Report) {
                   const std::lock_guard lock(scans.mutex);
                   scans.first[&document] = first;
-                },
-                {}};
+                };
+  Params params{scanner, {}};
   find_resolved(executor, std::cref(graph), targets, params);
   EXPECT_TRUE(scans.first.contains(b1.document.get()));
   EXPECT_FALSE(scans.first.contains(outside.document.get()));
@@ -100,7 +100,8 @@ TEST(IdeReferences, EmptyTargetsDoNothing) {
   GenericDocuments registry;
   const Executor executor(1);
   bool called = false;
-  Params params{[&](const BasicDocument&, std::uint32_t, std::uint32_t, std::int64_t, Report) { called = true; }, {}};
+  const auto scanner = [&](const BasicDocument&, std::uint32_t, std::uint32_t, std::int64_t, Report) { called = true; };
+  Params params{scanner, {}};
   find_resolved(executor, std::cref(static_cast<const Documents<BasicDocument>&>(registry)), {}, params);
   EXPECT_FALSE(called);
 }
@@ -148,13 +149,13 @@ TEST_P(IdeReferencesLibrary, RealIsReferencedExactlyWhereTheRecordsSay) {
   std::atomic<std::size_t> found{0};
   std::atomic<std::size_t> reports{0};
   const Executor executor(GetParam());
-  Params params{[&](const BasicDocument& document, std::uint32_t first, std::uint32_t, std::int64_t, Report report) {
+  const auto scanner = [&](const BasicDocument& document, std::uint32_t first, std::uint32_t, std::int64_t, Report report) {
                   found += count_hits(document, targets, first);
                   // Reporting the same nodes again starts nothing.
                   report(NodeSpan(targets));
                   ++reports;
-                },
-                {}};
+                };
+  Params params{scanner, {}};
   find_resolved(executor, std::cref(static_cast<const Documents<BasicDocument>&>(registry)), targets, params);
   EXPECT_EQ(found.load(), expected);
   EXPECT_GT(reports.load(), 1u);

@@ -84,9 +84,8 @@ TEST(IdeRename, UnnamedRedefiningFeatureFollowsItsTarget) {
   EXPECT_EQ(&rename_target(*unnamed), x);
   EXPECT_EQ(naming_feature(static_cast<const Feature&>(*unnamed)), x);
   std::vector<const BasicAstNode*> nodes;
-  EXPECT_TRUE(collect(*unnamed, StringID("w"), [&](std::span<const BasicAstNode* const> s) {
-    nodes.assign(s.begin(), s.end());
-  }));
+  const auto sink = [&](std::span<const BasicAstNode* const> s) { nodes.assign(s.begin(), s.end()); };
+  EXPECT_TRUE(collect(*unnamed, StringID("w"), sink));
   ASSERT_FALSE(nodes.empty());
   EXPECT_EQ(nodes.front(), x);
 }
@@ -106,8 +105,8 @@ TEST(IdeRename, FilterPullsInTheUnnamedRedefinitionAndChecksItsNamespace) {
   }
   ASSERT_TRUE(id);
   std::vector<const BasicAstNode*> added;
-  RenameContext context{result.document.get(), StringID("w"), *id, 0,
-                        [&](std::span<const BasicAstNode* const> s) { added.insert(added.end(), s.begin(), s.end()); }};
+  const auto add = [&](std::span<const BasicAstNode* const> s) { added.insert(added.end(), s.begin(), s.end()); };
+  RenameContext context{result.document.get(), StringID("w"), *id, 0, add};
   const auto passed = filter_occurrence(*result.document, true, context);
   ASSERT_TRUE(passed);
   EXPECT_TRUE(*passed);
