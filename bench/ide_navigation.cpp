@@ -133,14 +133,13 @@ void at_every_reference(benchmark::State& state, const BasicDocument& document) 
     times.clear();
     for (const PositionUtf8& p : positions) {
       const auto start = std::chrono::steady_clock::now();
-      const auto node = vorlan::ide::node_at(document, p);
-      if (node) {
-        tree_sitter::TreeCursor cursor(*node);
+      auto cursor = vorlan::ide::cursor_at(document, p);
+      if (cursor) {
         if constexpr (Hover) {
-          auto hover = ide::hover_at(document, cursor, {});
+          auto hover = ide::hover_at(document, *cursor, {});
           benchmark::DoNotOptimize(hover);
         } else {
-          auto definition = ide::sysml_definition(document, cursor);
+          auto definition = ide::sysml_definition(document, *cursor);
           benchmark::DoNotOptimize(definition);
         }
       }

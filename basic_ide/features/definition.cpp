@@ -1,8 +1,10 @@
 #include "basic_ide/features/definition.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "basic_ide/features/syntax.hpp"
+#include "basic_parser/tree_sitter_navigation.hpp"
 
 namespace vorlan::ide {
 
@@ -51,6 +53,14 @@ std::optional<tree_sitter::Node> node_at(const BasicDocument& document, Position
   const tree_sitter::Point point{static_cast<std::uint32_t>(std::min<std::uint64_t>(position.line, limit)),
                                  static_cast<std::uint32_t>(std::min<std::uint64_t>(position.character, limit))};
   return root->descendant_for_point_range(point, point);
+}
+
+std::optional<tree_sitter::TreeCursor> cursor_at(const BasicDocument& document, PositionUtf8 position) {
+  const std::optional<tree_sitter::Node> node = node_at(document, position);
+  if (!node) return std::nullopt;
+  tree_sitter::TreeCursor cursor(*syntax_root(document));
+  if (!tree_sitter::goto_node(cursor, *node)) return std::nullopt;
+  return cursor;
 }
 
 }  // namespace vorlan::ide

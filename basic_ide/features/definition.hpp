@@ -72,4 +72,9 @@ using DeclarationLocator =
 /// document's tree, clamped to the tree; empty without a syntax tree.
 [[nodiscard]] std::optional<tree_sitter::Node> node_at(const BasicDocument& document, PositionUtf8 position);
 
+/// A cursor on `node_at(position)`, walked down from the tree's root (the
+/// engines climb from it to parents, which a cursor created at the node
+/// itself cannot).
+[[nodiscard]] std::optional<tree_sitter::TreeCursor> cursor_at(const BasicDocument& document, PositionUtf8 position);
+
 }  // namespace vorlan::ide

@@ -74,7 +74,8 @@ TEST(IdeAstSymbols, FindOfEveryLiveLibraryElementComesBack) {
   std::size_t count = 0;
   for (const basic_shared_document_t& shared : testing::library().documents) {
     const auto& document = static_cast<const SysMLDocument&>(*shared.unsafe_get());
-    for (const Element& element : document.all_nodes(Types::Element)) {
+    for (const auto node : document.all_nodes(Types::Element)) {
+      const Element& element = *node;
       const auto position = symbols.position(element);
       ASSERT_TRUE(position);
       ASSERT_EQ(symbols.find(document, *position), &element);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionCase{"ShortNameReference", "package P { part def <s> Long; part x : s; }", "s;", 0, "s", 0},
         DefinitionCase{"RegularNameReference", "package P { part def <s> Long; part x : Long; }", "Long;", 1,
                        "Long", 0},
-        DefinitionCase{"FeatureInFeatureMembership", "part def D { attribute a; attribute b :> a; }", "a;", 1, "a",
+        DefinitionCase{"FeatureInFeatureMembership", "part def D { attribute x; attribute y :> x; }", "x;", 1, "x",
                        0},
         DefinitionCase{"Keyword", "package P { part def A; }", "part", 0, "", 0},
         DefinitionCase{"Punctuation", "package P { part def A; }", "{", 0, "", 0}),
@@ -70,7 +70,9 @@ TEST(IdeDefinition, PositionsPastTheEndAreSafe) {
   const TextBuildResult result = build_text(text);
   for (const PositionUtf8 p : {PositionUtf8{0, 500}, PositionUtf8{40, 0}, PositionUtf8{~0ull, ~0ull}}) {
     auto cursor = cursor_at(*result.document, p);
-    if (cursor) EXPECT_FALSE(sysml_definition(*result.document, *cursor));
+    if (cursor) {
+      EXPECT_FALSE(sysml_definition(*result.document, *cursor));
+    }
   }
 }
 
@@ -91,7 +93,8 @@ TEST(IdeDefinition, IntoTheLibrary) {
 TEST(IdeDefinition, TargetNodesAreOfOneDocumentForEveryDeclaration) {
   // The references search fails its contract on targets of two documents.
   const auto check = [](const SysMLDocument& document) {
-    for (const Element& element : document.all_nodes(Types::Element)) {
+    for (const auto node : document.all_nodes(Types::Element)) {
+      const Element& element = *node;
       target_nodes(element, [&](std::span<const BasicAstNode* const> nodes) {
         ASSERT_FALSE(nodes.empty());
         EXPECT_EQ(nodes.front(), &element);

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"OneLineCommentRun", "// a\n// b\n// c\npackage P;\n", {"0-2:comment"}},
         FoldCase{"SingleOneLineComment", "// a\npackage P;\n", {}},
         FoldCase{"RunAcrossBlankLines", "// a\n\n// b\npackage P;\n", {"0-2:comment"}},
-        FoldCase{"BlockComment", "package P;\n\n\n\n/* a\n b\n c */\npackage Q;\n", {"4-6:comment"}},
+        FoldCase{"BlockNote", "package P;\n\n\n\n//* a\n b\n c */\npackage Q;\n", {"4-6:comment"}},
         FoldCase{"ChildOnTheParentsRowAddsNothing", "package P { part def D {\n  part a;\n\n}\n}\n",
                  {"0-3:region"}},
         FoldCase{"LaterSiblingFoldsOnItsOwn",

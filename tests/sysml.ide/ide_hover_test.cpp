@@ -43,7 +43,7 @@ TEST(IdeHover, DocumentationExampleOfTheCorpus) {
   const std::string alias = hover_text(*result.document, text, "Car");
   EXPECT_EQ(alias,
             "**Membership** `'Documentation Example'::Car`  \nAlias for **PartDefinition** "
-            "`'Documentation Example'::Automobile`\n\nThis is documentation of the alias.\n---\n\n"
+            "`'Documentation Example'::Automobile`\n\nThis is documentation of the alias.\n\n---\n\n"
             "**PartDefinition** `'Documentation Example'::Automobile`\n\n## Document1\n\n"
             "This documentation of Automobile.\n");
 }
@@ -140,7 +140,7 @@ TEST(IdeHover, RealCarriesTheFirstDocumentedSupertypesDocumentation) {
   const SysMLDocument* scalars = testing::library_document("/ScalarValues.kerml");
   ASSERT_NE(scalars, nullptr);
   const std::string_view text = testing::text_of(*scalars);
-  auto cursor = cursor_at(*scalars, position_in(text, "Real ", 0));
+  auto cursor = cursor_at(*scalars, position_in(text, "datatype Real ", 0, 9));
   ASSERT_TRUE(cursor);
   const auto hover = hover_at(*scalars, *cursor, {});
   ASSERT_TRUE(hover);

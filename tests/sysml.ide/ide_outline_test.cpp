@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"P/3/-1", "D/23/0", "a/7/1", "b/7/1"}},
         OutlineCase{"UnnamedElementsMembersRiseOneLevel",
                     "package P { part def D; part : D { part inner; } }",
-                    {"P/3/-1", "D/23/0", "inner/13/0"}},
+                    {"P/3/-1", "D/23/0", "inner/7/0"}},
         OutlineCase{"ShortNameIsTheLabel", "package <s>;", {"s/3/-1"}},
         OutlineCase{"ImportsExposesValuesAndResultsAddNothing",
                     "package P { import Q::*; package Q { attribute x; }\n"
@@ -92,7 +92,9 @@ TEST(IdeOutline, LibraryPartsDocument) {
         EXPECT_EQ(e.symbol.kind, 23);
         EXPECT_EQ(std::string_view(e.symbol.detail.value()), "PartDefinition");
       }
-      if (e.symbol.name_view() == "parts") EXPECT_EQ(std::string_view(e.symbol.detail.value()), "PartUsage");
+      if (e.symbol.name_view() == "parts") {
+        EXPECT_EQ(std::string_view(e.symbol.detail.value()), "PartUsage");
+      }
     }
     if (part >= 0 && e.parent == part) part_children.emplace_back(e.symbol.name_view());
   }

@@ -49,12 +49,6 @@ TEST(IdeRename, UnquoteName) {
   EXPECT_EQ(unquote_name("'"), "");
 }
 
-std::vector<const BasicAstNode*> nodes_of(const std::expected<void, std::string>& result,
-                                          std::vector<const BasicAstNode*> nodes) {
-  EXPECT_TRUE(result) << (result ? "" : result.error());
-  return nodes;
-}
-
 TEST(IdeRename, ClashInTheOwnersNamespace) {
   const TextBuildResult result = build_text("package P { part def x; part def y; }");
   const Element* x = find(*result.document, "P::x");
@@ -65,8 +59,8 @@ TEST(IdeRename, ClashInTheOwnersNamespace) {
   ASSERT_FALSE(clash);
   EXPECT_EQ(clash.error(), "Name 'y' already exists in P");
   EXPECT_TRUE(nodes.empty());
-  EXPECT_EQ(nodes_of(collect(*x, StringID("x"), sink), nodes),
-            (std::vector<const BasicAstNode*>{x, x->owning_membership()}));
+  EXPECT_TRUE(collect(*x, StringID("x"), sink));
+  EXPECT_EQ(nodes, (std::vector<const BasicAstNode*>{x, x->owning_membership()}));
   EXPECT_TRUE(collect(*x, StringID("fresh"), sink));
   EXPECT_TRUE(collect(*x, std::nullopt, sink));
 }

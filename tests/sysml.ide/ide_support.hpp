@@ -11,6 +11,7 @@
 
 #include "basic_ide/features/definition.hpp"
 #include "basic_ide/features/syntax.hpp"
+#include "protocol.lsp/generated/records.hpp"
 #include "tests/sema/sema_test_support.hpp"
 
 namespace vorlan::sysml::ide::testing {
@@ -51,9 +52,7 @@ inline PositionUtf8 position_in(std::string_view text, std::string_view needle, 
 
 /// A cursor on the smallest syntax node at `position`.
 inline std::optional<tree_sitter::TreeCursor> cursor_at(const BasicDocument& document, PositionUtf8 position) {
-  const std::optional<tree_sitter::Node> node = vorlan::ide::node_at(document, position);
-  if (!node) return std::nullopt;
-  return tree_sitter::TreeCursor(*node);
+  return vorlan::ide::cursor_at(document, position);
 }
 
 /// The library document whose path ends with `relative`, or null.
