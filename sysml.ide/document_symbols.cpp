@@ -4,6 +4,7 @@
 
 #include "basic_ide/features/syntax.hpp"
 #include "sysml.ide/symbol_kinds.hpp"
+#include "sysml.model/generated/ide_kind_sets.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/types/element.hpp"

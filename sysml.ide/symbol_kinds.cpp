@@ -1,5 +1,6 @@
 #include "sysml.ide/symbol_kinds.hpp"
 
+#include "sysml.model/generated/ide_kind_sets.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/types/feature.hpp"

@@ -248,15 +248,6 @@ static_assert(kind_sets::child_slot_condition.count() == 2);
 static_assert(kind_sets::child_slot_body.count() == 2);
 static_assert(kind_sets::child_slot_children.count() == 170);
 static_assert(kind_sets::child_slot_result.count() == 44);
-static_assert(kind_sets::ide_namespace.count() == 3);
-static_assert(kind_sets::ide_class.count() == 7);
-static_assert(kind_sets::ide_struct.count() == 12);
-static_assert(kind_sets::ide_function.count() == 11);
-static_assert(kind_sets::ide_decorator.count() == 6);
-static_assert(kind_sets::ide_feature.count() == 47);
-static_assert(kind_sets::ide_expression.count() == 33);
-static_assert(kind_sets::outline_skip_node.count() == 17);
-static_assert(kind_sets::outline_skip_subtree.count() == 8);
 
 }  // namespace
 }  // namespace vorlan::sysml

@@ -4,6 +4,7 @@
 
 #include "ide_support.hpp"
 #include "sysml.ide/symbol_kinds.hpp"
+#include "sysml.model/generated/ide_kind_sets.hpp"
 
 namespace vorlan::sysml::ide {
 namespace {
