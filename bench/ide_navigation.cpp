@@ -90,7 +90,7 @@ void BM_OutlineISQAtomicNuclear(benchmark::State& state) {
   }
   std::size_t symbols = 0;
   for (auto _ : state) {
-    const auto outline = ide::document_outline(*document);
+    const auto outline = vorlan::sysml::ide::document_outline(*document);
     symbols = outline.size();
     benchmark::DoNotOptimize(outline.data());
   }
@@ -136,10 +136,10 @@ void at_every_reference(benchmark::State& state, const BasicDocument& document) 
       auto cursor = vorlan::ide::cursor_at(document, p);
       if (cursor) {
         if constexpr (Hover) {
-          auto hover = ide::hover_at(document, *cursor, {});
+          auto hover = vorlan::sysml::ide::hover_at(document, *cursor, {});
           benchmark::DoNotOptimize(hover);
         } else {
-          auto definition = ide::sysml_definition(document, *cursor);
+          auto definition = vorlan::sysml::ide::sysml_definition(document, *cursor);
           benchmark::DoNotOptimize(definition);
         }
       }
@@ -177,7 +177,7 @@ void BM_ReferencesToReal(benchmark::State& state) {
   real = static_cast<Membership*>(real)->member_element_mut();
   real = static_cast<Membership*>(static_cast<Namespace*>(real)->find_member(StringID("Real")))->member_element_mut();
   std::vector<const BasicAstNode*> targets;
-  ide::target_nodes(*real, [&](std::span<const BasicAstNode* const> nodes) { targets.assign(nodes.begin(), nodes.end()); });
+  vorlan::sysml::ide::target_nodes(*real, [&](std::span<const BasicAstNode* const> nodes) { targets.assign(nodes.begin(), nodes.end()); });
   const Executor executor(static_cast<std::size_t>(state.range(0)));
   std::atomic<std::size_t> hits{0};
   for (auto _ : state) {
