@@ -35,14 +35,22 @@ void append_comment(fmt::memory_buffer& out, const Element& documentation) {
   append(out, static_cast<const Comment&>(documentation).body());
 }
 
+/// Child lists reused across one text: the inherited-documentation walk
+/// visits every supertype, and a list per visit would allocate per step.
+struct Scratch {
+  std::pmr::vector<const BasicAstNode*> children;
+  std::pmr::vector<const BasicAstNode*> inner;
+};
+
 /// The documentation comments `element` owns, directly or through an
 /// owning membership or an annotation, in order; answers whether it wrote
 /// any.
-bool append_own_documentation(fmt::memory_buffer& out, const Element& element) {
-  std::pmr::vector<const BasicAstNode*> children;
+bool append_own_documentation(fmt::memory_buffer& out, const Element& element, Scratch& scratch) {
+  std::pmr::vector<const BasicAstNode*>& children = scratch.children;
+  std::pmr::vector<const BasicAstNode*>& inner = scratch.inner;
+  children.clear();
   vorlan::ide::collect_children(element, children);
   bool written = false;
-  std::pmr::vector<const BasicAstNode*> inner;
   for (const BasicAstNode* child : children) {
     const auto kind = static_cast<Types>(child->kind());
     if (kind == Types::Documentation) {
@@ -89,13 +97,14 @@ void append_documentation_of(fmt::memory_buffer& out, const Element& element, Fo
     append(out, "`");
   }
 
-  bool written = append_own_documentation(out, element);
+  Scratch scratch;
+  bool written = append_own_documentation(out, element, scratch);
   if (!written && class_kinds::Type.contains(element.type_id())) {
     Type::HeritageStream stream(static_cast<const Type&>(element), Type::HeritageStream::all_options);
     while (!written) {
       const Type::HeritageStream::Entry* entry = stream.next();
       if (entry == nullptr) break;
-      if (entry->target != nullptr) written = append_own_documentation(out, *entry->target);
+      if (entry->target != nullptr) written = append_own_documentation(out, *entry->target, scratch);
     }
   }
   if (out.size() == 0 || out.data()[out.size() - 1] != '\n') append(out, "\n");
