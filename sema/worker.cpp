@@ -13,6 +13,7 @@
 
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
+#include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/owned_children.hpp"
 #include "sema/scope_query.hpp"
@@ -282,6 +283,21 @@ void SemaWorker::Impl::enqueue_with_owners(Element* element, std::uint32_t docum
   for (; element != nullptr && element->sema_state() == state_of(SemaState::none); element = element->parent_element()) {
     push(element_task(Task::PrepareElement, *element, document, mode, cross));
   }
+  // An owner already started may still have imports waiting lower on the
+  // stack (a lookup in one of its imports led here); the element's names
+  // are searched through those imports, so they go first.
+  for (; element != nullptr; element = element->parent_element()) {
+    if (element->sema_state() != state_of(SemaState::active) || !in_kinds(class_kinds::Namespace, *element)) continue;
+    const GenericRelatedElements& body = static_cast<const Namespace&>(*element).children_list();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      Element* relationship = body.relationships()[i];
+      if (relationship == nullptr || !class_kinds::Import.contains(body.relationship_kinds()[i]) ||
+          relationship->sema_state() != state_of(SemaState::none)) {
+        continue;
+      }
+      push(element_task(Task::VisitElement, *relationship, document, 0, false));
+    }
+  }
 }
 
 void SemaWorker::Impl::schedule(Element& element, std::uint32_t hint) {
@@ -419,7 +435,7 @@ void SemaWorker::Impl::resolve_element(const WorkItem& item) {
   Element& element = *item.element;
   current_document_ = item.document;
   if (hook) hook(element);
-  // The per-kind semantic rules run here.
+  sema::apply_semantics(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::resolved));
   if (!in_kinds(class_kinds::Type, element)) return;
   const GenericRelatedElements& body = static_cast<Type&>(element).children_list();

@@ -190,7 +190,7 @@ TEST(TextBuild, DeepChainsNeedNoDeepStack) {
   const TextBuildResult chain = build_document_from_text(specialisations, options);
   EXPECT_EQ(messages(chain), std::vector<std::string>{"No Type named 'Unknown' found."});
   const TextBuildResult imported = build_document_from_text(imports, options);
-  EXPECT_TRUE(imported.ok) << (imported.diagnostics.empty() ? "" : imported.diagnostics[0].message);
+  EXPECT_TRUE(testing::linked_ok(imported)) << (imported.diagnostics.empty() ? "" : imported.diagnostics[0].message);
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ namespace {
 // The parser's warnings come back before the analysis diagnostics and do
 // not decide `ok`.
 TEST(TextBuild, ParserWarningsAreKeptBeforeTheAnalysisDiagnostics) {
-  TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
+  const TextBuildOptions options = testing::library_build().options(false);
   const TextBuildResult clean = build_document_from_text("part def 'A\\q';", options);
   ASSERT_EQ(clean.diagnostics.size(), 1U);
   EXPECT_EQ(clean.diagnostics[0].severity, DiagnosticSeverity::Warning);

@@ -23,6 +23,8 @@ struct Collected {
   std::vector<std::string> messages;
   static void report(void* context, std::uint32_t /*position*/, DiagnosticArgs&& args, fmt::string_view format,
                      fmt::format_args format_args) {
+    // These slices run without a library: its absence is not under test.
+    if (code_text(args.code) == "implicit-supertype") return;
     static_cast<Collected*>(context)->messages.push_back(
         Diagnostic::with_message(std::move(args), format, format_args).message);
   }

@@ -2,6 +2,7 @@
 // composite lists, the options and the fail actions, over hand-built models
 // and every file of the OMG library.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -227,11 +228,19 @@ TEST(SerdeSerializer, TwoRunsGiveOneTextAndTheSecondAllocatesNothing) {
   EXPECT_TRUE(serializer.state().stack.empty());
 }
 
+// Under the sanitizers (ten to thirty times slower, and with larger frames,
+// so a recursion would overflow sooner) a fifth of the depth suffices.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t deep_nesting = 20000;
+#else
+constexpr std::size_t deep_nesting = 100000;
+#endif
+
 TEST(SerdeSerializer, DeeplyNestedPackagesUseNoCallStack) {
   Builder model;
   Namespace& root = model.document->root_namespace();
   Namespace* owner = &root;
-  constexpr std::size_t depth = 100000;
+  constexpr std::size_t depth = deep_nesting;
   for (std::size_t i = 0; i < depth; ++i) owner = &model.member<Package>(*owner, "p");
   Serializer serializer;
   JsonStringWriter writer(JsonStringOptions{0, true, true, false});
@@ -444,6 +453,13 @@ std::string test_name(const std::string& file) {
 class SerdeSerializerLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // Under the sanitizers (ten to thirty times slower) every third file: the
+  // round-trip tests write every file there too, with each option set in
+  // turn.
+  static const std::vector<std::string> files = library_files();
+  if ((std::ranges::find(files, GetParam()) - files.begin()) % 3 != 0) GTEST_SKIP() << "sanitizer build";
+#endif
   const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
