@@ -19,11 +19,12 @@ using vorlan::ide::BlockPosition;
 using vorlan::ide::NodePosition;
 
 TEST(IdeAstSymbols, NoChildrenGivesNoCursor) {
-  const TextBuildResult result = build_text("package P { part def D; }");
+  // A package gains no implicit specialisation: it has no children at all.
+  const TextBuildResult result = build_text("package P { package Q; }");
   const SysmlAstSymbols symbols;
-  const Element* definition = find(*result.document, "P::D");
-  ASSERT_NE(definition, nullptr);
-  EXPECT_FALSE(symbols.children(*definition));
+  const Element* inner = find(*result.document, "P::Q");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_FALSE(symbols.children(*inner));
   auto cursor = symbols.children(*result.document);
   ASSERT_TRUE(cursor);
   EXPECT_EQ(&cursor->current(), find(*result.document, "P")->owning_membership());
