@@ -43,7 +43,11 @@ const Element& owned_member_of(const Element& membership, std::string_view what)
 pprinter::CommandRef<> print_condition(std::string_view keyword, const Element& membership, conf::OptionalToken mode,
                                        ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
-  const Element& condition = owned_member_of(membership, "condition");
+  const Element* member = class_kinds::Membership.contains(membership.type_id())
+                              ? static_cast<const Membership&>(membership).member_element()
+                              : &membership;
+  if (member == nullptr) throw_print_error(membership, "Invalid condition - owning membership missing feature target");
+  const Element& condition = *member;
   if (!class_kinds::Feature.contains(condition.type_id())) {
     throw_print_error(membership, "Invalid condition target - not a feature");
   }
@@ -63,10 +67,10 @@ pprinter::CommandRef<> print_condition(std::string_view keyword, const Element& 
 
 /// "then" (or "else") and the target end of the transition's succession.
 pprinter::CommandRef<> print_transition_target(const TransitionUsage& transition, std::string_view keyword,
-                                               ModelPrinterContext& ctx) {
+                                               ModelPrinterContext& ctx, std::string_view missing) {
   pprinter::Doc& doc = ctx.doc();
   const Element* membership = transition.succession_member().membership();
-  if (membership == nullptr) throw_print_error(transition, "Invalid transition usage - missing transition succession");
+  if (membership == nullptr) throw_print_error(transition, "{}", missing);
   const Element& succession = owned_member_of(*membership, "transition succession");
   const GenericRelatedElements& ends = ConnectorMixin::ends(succession);
   if (!is_ends_form(ends) || ends.empty() || ends.relationships().back() == nullptr) {
@@ -376,10 +380,13 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
     if (guard == nullptr) {
       // "else b;"
       BodyResult body = transition_body(element, true, ctx);
-      return join_declaration_and_body(print_transition_target(element, "else", ctx), std::move(body), ctx);
+      return join_declaration_and_body(print_transition_target(element, "else", ctx, "Default target succession is missing a succession"), std::move(body), ctx);
     }
+    const std::string_view missing_then = source == nullptr || source->is_implied()
+                                              ? "Guarded target succession is missing succession"
+                                              : "Guarded succession is missing succession";
     const pprinter::CommandRef<> head =
-        group(doc, doc.concat({guard_part(), doc.indent(doc.concat({doc.line(), print_transition_target(element, "then", ctx)}))}));
+        group(doc, doc.concat({guard_part(), doc.indent(doc.concat({doc.line(), print_transition_target(element, "then", ctx, missing_then)}))}));
     if (source == nullptr || source->is_implied()) {
       // "if g then b;"
       BodyResult body = transition_body(element, true, ctx);
@@ -403,7 +410,7 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
         static_cast<const StateSubactionMembership&>(*previous).kind() == StateSubactionKind::Entry) {
       // "if g then b;" right after an entry action.
       return doc.concat({group(doc, doc.concat({guard_part(), doc.indent(doc.concat(
-                                                                  {doc.line(), print_transition_target(element, "then", ctx)}))})),
+                                                                  {doc.line(), print_transition_target(element, "then", ctx, "Guarded target succession is missing succession")}))})),
                          doc.semicolon()});
     }
   }
@@ -429,7 +436,9 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
     effect_piece = group(doc, print_with_notes(piece, *effect, ctx));
   }
   std::optional<pprinter::CommandRef<>> then_piece;
-  if (element.succession_member().membership() != nullptr) then_piece = print_transition_target(element, "then", ctx);
+  if (element.succession_member().membership() != nullptr) {
+    then_piece = print_transition_target(element, "then", ctx, "Invalid transition usage - missing transition succession");
+  }
   if (guard != nullptr) {
     std::optional<pprinter::CommandRef<>> companion = effect_piece ? effect_piece : then_piece;
     if (!companion) throw_print_error(element, "Invalid default transition usage - missing succession");
