@@ -2,6 +2,8 @@
 // texts kept in tests/sysml.printer/goldens/: the exact layout of comments,
 // classifications, chains, connectors, dependencies, decisions, messaging,
 // transitions, expressions, analysis cases and filters.
+// The kept texts end in ".golden", so nothing that scans for models finds
+// them.
 // VORLAN_UPDATE_GOLDENS=1 rewrites the kept texts instead of comparing
 // (review the diff before committing).
 #include <cstdlib>
@@ -61,7 +63,7 @@ TEST_P(PrinterGolden, ThePrintIsTheKeptOne) {
     FAIL() << golden.path << ": " << e.what();
   }
   const std::filesystem::path kept = std::filesystem::path(VORLAN_SOURCE_DIR) / "tests/sysml.printer/goldens" /
-                                     (std::string(golden.name) + (kerml ? ".kerml" : ".sysml"));
+                                     (std::string(golden.name) + (kerml ? ".kerml" : ".sysml") + ".golden");
   if (const char* update = std::getenv("VORLAN_UPDATE_GOLDENS"); update != nullptr && std::string_view(update) == "1") {
     std::ofstream(kept, std::ios::binary) << printed;
     return;
