@@ -73,7 +73,9 @@ pprinter::CommandRef<> print_connector_ends(const Element& element, const Connec
     needs_separator = true;
   }
   if (!nary) {
-    bool keyword = has_explicit_declaration(element);
+    // After a leading part ("of Fuel") the keyword is what tells the
+    // first end from the payload's declaration.
+    bool keyword = has_explicit_declaration(element) || format.leading_part.has_value();
     if (!keyword) {
       keyword = format.keyword_option.preserve && element.has_cst_node()
                     ? has_syntax_child(element, format.keyword, ctx)
