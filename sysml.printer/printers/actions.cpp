@@ -186,9 +186,19 @@ namespace {
 /// A parameter written as its value expression ("send x", "to r"); none
 /// when the slot holds no written argument.
 template <typename Accessor>
-std::optional<pprinter::CommandRef<>> print_node_parameter(const Accessor& accessor, ModelPrinterContext& ctx) {
+std::optional<pprinter::CommandRef<>> print_node_parameter(const Accessor& accessor, std::string_view chain,
+                                                           ModelPrinterContext& ctx) {
   const Element* membership = accessor.membership();
   if (membership == nullptr || membership->is_implied()) return std::nullopt;
+  // The argument is read through the parameter, which must be there and be
+  // a reference usage (a damaged model may have lost or replaced it).
+  if (!class_kinds::Membership.contains(membership->type_id())) {
+    throw_print_error(*membership, "Descendant {} chain interrupted at 0 link", chain);
+  }
+  const Element* held = static_cast<const Membership&>(*membership).member_element();
+  if (held == nullptr || held->type_id() != Types::ReferenceUsage) {
+    throw_print_error(*membership, "Descendant {} chain interrupted at 1 link", chain);
+  }
   const Element* expression = accessor.argument();
   if (expression == nullptr) return std::nullopt;
   pprinter::CommandRef<> printed = print_member(*expression, ctx);
@@ -223,13 +233,13 @@ pprinter::CommandRef<> print_send_action_usage(const SendActionUsage& element, M
                                                bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("send")};
-  if (const auto payload = print_node_parameter(element.payload_member(), ctx)) {
+  if (const auto payload = print_node_parameter(element.payload_member(), "payload parameter", ctx)) {
     parts.insert(parts.end(), {doc.space(), doc.indent(*payload)});
   }
-  if (const auto sender = print_node_parameter(element.sender_member(), ctx)) {
+  if (const auto sender = print_node_parameter(element.sender_member(), "sender parameter", ctx)) {
     parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("via "), *sender})));
   }
-  if (const auto receiver = print_node_parameter(element.receiver_member(), ctx)) {
+  if (const auto receiver = print_node_parameter(element.receiver_member(), "node parameter", ctx)) {
     parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("to "), *receiver})));
   }
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -239,7 +249,7 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
                                                      bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("assign"), doc.space()};
-  if (const auto target = print_node_parameter(element.target_member(), ctx)) parts.insert(parts.end(), {*target, doc.dot()});
+  if (const auto target = print_node_parameter(element.target_member(), "assignment action target", ctx)) parts.insert(parts.end(), {*target, doc.dot()});
   const Element* referent = element.referent_member().membership();
   if (referent == nullptr) throw_print_error(element, "Invalid assignment action - missing referent");
   const auto& membership = static_cast<const Membership&>(*referent);
@@ -251,7 +261,7 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
           ? print_feature_chain(static_cast<const Feature&>(*feature), ctx)
           : print_relationship_target(membership, feature, ctx, nullptr);
   parts.push_back(print_with_notes(printed, membership, ctx));
-  const auto value = print_node_parameter(element.value_member(), ctx);
+  const auto value = print_node_parameter(element.value_member(), "assignment action value", ctx);
   if (!value) throw_print_error(element, "Invalid assignment action - missing value");
   parts.insert(parts.end(), {doc.space(), doc.static_text(":="), doc.indent(doc.concat({doc.line(), *value}))});
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -261,7 +271,7 @@ pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& 
                                                     bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("terminate")};
-  if (const auto occurrence = print_node_parameter(element.terminated_occurrence_member(), ctx)) {
+  if (const auto occurrence = print_node_parameter(element.terminated_occurrence_member(), "terminated occurrence parameter", ctx)) {
     parts.insert(parts.end(), {doc.space(), doc.indent(*occurrence)});
   }
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -329,7 +339,7 @@ pprinter::CommandRef<> print_for_loop(const ForLoopActionUsage& element, ModelPr
   const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(variable, ctx, DeclarationRecord{});
   pprinter::CommandRef<> declared = parts.empty() ? doc.empty_text() : concat_vector(doc, parts);
   declared = print_with_notes(print_with_notes(declared, variable, ctx), *variable_membership, ctx);
-  const auto sequence = print_node_parameter(element.seq_member(), ctx);
+  const auto sequence = print_node_parameter(element.seq_member(), "for loop sequence", ctx);
   if (!sequence) throw_print_error(element, "Descendant for loop sequence chain interrupted at 0 link");
   const pprinter::CommandRef<> header = doc.concat(
       {doc.static_text("for "),

@@ -8,6 +8,7 @@
 
 #include "print_support.hpp"
 #include "sysml.model/types/action_usages.hpp"
+#include "sysml.model/types/transition_usage.hpp"
 #include "sysml.printer/action_body.hpp"
 
 namespace vorlan::sysml::printer_test {
@@ -124,17 +125,48 @@ TEST(PrinterActions, TheJoinerKeepsSixteenOpenNodesInline) {
   EXPECT_EQ(joiner.open_nodes(), 0u);
 }
 
-TEST(PrinterActions, DamagedConditionsAreLocatedErrors) {
-  const BuiltText built = build_text_for_printing("action a {\n    if x { action b; }\n}\n", false);
-  ASSERT_TRUE(built.diagnostics.empty());
-  const Element* found = find_first(built.root(), Types::IfActionUsage);
-  ASSERT_NE(found, nullptr);
-  const Element* membership = static_cast<const IfActionUsage&>(*found).if_argument_member().membership();
-  ASSERT_NE(membership, nullptr);
-  const_cast<Relationship&>(static_cast<const Relationship&>(*membership)).reset_related_element(false);
-  ModelPrinter printer = ModelPrinter::sysml();
-  EXPECT_EQ(print_with(built.root(), printer),
-            "error: Invalid condition - owning membership missing feature target, on line: 2, character: 8");
+// A membership whose owned member is dropped (as a damaged model has it)
+// is a located print error, never a contract failure.
+TEST(PrinterActions, DamagedMembersAreLocatedErrors) {
+  struct Damage {
+    const char* source;
+    Types kind;
+    const Element* (*membership)(const Element&);
+    const char* expected;
+  };
+  const Damage cases[] = {
+      {"action a {\n    if x { action b; }\n}\n", Types::IfActionUsage,
+       [](const Element& e) -> const Element* {
+         return static_cast<const IfActionUsage&>(e).if_argument_member().membership();
+       },
+       "error: Invalid condition - owning membership missing feature target, on line: 2, character: 8"},
+      {"action a {\n    while x { action b; }\n}\n", Types::WhileLoopActionUsage,
+       [](const Element& e) -> const Element* {
+         return static_cast<const WhileLoopActionUsage&>(e).while_argument_member().membership();
+       },
+       "error: Invalid condition - owning membership missing feature target, on line: 2, character: 11"},
+      {"action a {\n    for i in (1, 2) { action b; }\n}\n", Types::ForLoopActionUsage,
+       [](const Element& e) -> const Element* {
+         return static_cast<const ForLoopActionUsage&>(e).seq_member().membership();
+       },
+       "error: Descendant for loop sequence chain interrupted at 1 link, on line: 2, character: 14"},
+      {"state s {\n    state a;\n    accept sig then b;\n    state b;\n}\n", Types::TransitionUsage,
+       [](const Element& e) -> const Element* {
+         return static_cast<const TransitionUsage&>(e).succession_member().membership();
+       },
+       "error: Invalid transition succession - missing member, on line: 3, character: 21"},
+  };
+  for (const Damage& c : cases) {
+    const BuiltText built = build_text_for_printing(c.source, false);
+    ASSERT_TRUE(built.diagnostics.empty()) << c.source;
+    const Element* found = find_first(built.root(), c.kind);
+    ASSERT_NE(found, nullptr) << c.source;
+    const Element* membership = c.membership(*found);
+    ASSERT_NE(membership, nullptr) << c.source;
+    const_cast<Relationship&>(static_cast<const Relationship&>(*membership)).reset_related_element(false);
+    ModelPrinter printer = ModelPrinter::sysml();
+    EXPECT_EQ(print_with(built.root(), printer), c.expected) << c.source;
+  }
 }
 
 TEST(PrinterActions, ConditionLayouts) {
