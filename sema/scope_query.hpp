@@ -81,6 +81,13 @@ class ScopeQuery {
   /// The filter test of a found membership.
   [[nodiscard]] bool accepts(const Membership& membership) const;
 
+  /// Forgets which namespaces have imports. The answers are kept from one
+  /// lookup to the next (most scopes a lookup passes through, types above
+  /// all, import nothing, and finding that out means a walk over the whole
+  /// body), so they hold only while no namespace body changes: the worker
+  /// forgets them at the start and the end of every run.
+  void forget_namespaces() noexcept { import_rows_.clear(); }
+
   /// Elements reached since the last seeding (tests).
   [[nodiscard]] std::size_t states_size() const noexcept { return states_.size(); }
 
@@ -95,6 +102,10 @@ class ScopeQuery {
   };
   enum class StepKind : std::uint8_t { Scope, Heritage, Imports, OpenImports, OpenHeritage };
   struct Step {
+    // Made in place on the stack: a step holds two streams, which a
+    // temporary would move and destroy once more per push.
+    Step(StepKind step_kind, const Element* step_element, StepOptions step_options) noexcept
+        : kind(step_kind), element(step_element), options(step_options) {}
     StepKind kind = StepKind::Scope;
     const Element* element = nullptr;
     StepOptions options;
@@ -128,6 +139,8 @@ class ScopeQuery {
   std::vector<Step> steps_;
   boost::unordered_flat_map<const Element*, SearchState> states_;
   std::vector<const RedefinitionMap*> redefinition_maps_;
+  /// Per namespace met: whether its body holds an import or expose row.
+  boost::unordered_flat_map<const Element*, bool> import_rows_;
   Filter filter_;
   bool skip_own_members_ = false;
 };

@@ -200,10 +200,12 @@ void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysML
   stop_ = std::move(token);
   slice_ = documents;
   context.linker.scope_query().set_filter({});  // the element filter accepts everything so far
+  context.linker.scope_query().forget_namespaces();  // bodies may have changed since the last run
   context.linker.library = &context.cache;
   struct CleanUp {
     Impl& impl;
     ~CleanUp() {
+      impl.context_->linker.scope_query().forget_namespaces();
       impl.context_->linker.library = nullptr;
       impl.context_ = nullptr;
       impl.slice_ = {};
