@@ -394,21 +394,25 @@ void SemaWorker::Impl::prepare_element(const WorkItem& item) {
       visit_rows(type.heritage_list(), false, !item.cross);
       visit_rows(type.type_relationships_list(), false, false);
     }
+    // The kind columns decide before any row's element is touched: a body
+    // is long, and its elements lie all over the model.
     const GenericRelatedElements& body = ns.children_list();
-    for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::span<const Types> row_kinds = body.relationship_kinds();
+    for (std::size_t i = 0; i < row_kinds.size(); ++i) {
+      if (!class_kinds::Import.contains(row_kinds[i])) continue;
       Element* relationship = body.relationships()[i];
-      if (relationship == nullptr || !class_kinds::Import.contains(body.relationship_kinds()[i])) continue;
+      if (relationship == nullptr) continue;
       push(element_task(Task::VisitElement, *relationship, item.document, related_mode(item.mode, *relationship),
                         false));
     }
     if (is_type) {
-      for (std::size_t i = 0; i < body.size(); ++i) {
+      const std::span<const Types> member_kinds = body.element_kinds();
+      for (std::size_t i = 0; i < row_kinds.size(); ++i) {
+        if (!is_metadata_kind(member_kinds[i]) || !class_kinds::OwningMembership.contains(row_kinds[i])) continue;
         Element* relationship = body.relationships()[i];
         Element* member = body.elements()[i];
-        if (relationship == nullptr || member == nullptr) continue;
-        if (class_kinds::OwningMembership.contains(body.relationship_kinds()[i]) && is_metadata_kind(member->type_id())) {
-          push(element_task(Task::VisitElement, *relationship, item.document, 2, false));
-        }
+        if (relationship == nullptr || member == nullptr || !is_metadata_kind(member->type_id())) continue;
+        push(element_task(Task::VisitElement, *relationship, item.document, 2, false));
       }
       if (in_kinds(class_kinds::Feature, element)) {
         auto& feature = static_cast<Feature&>(element);
