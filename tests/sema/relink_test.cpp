@@ -18,6 +18,7 @@
 #include <spdlog/sinks/base_sink.h>
 
 #include "basic_parser/documents/document_graph.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
 #include "basic_parser/pipeline/executor.hpp"
@@ -82,7 +83,11 @@ SysMLDocument& model(const basic_shared_document_t& document) {
   return static_cast<SysMLDocument&>(*document.unsafe_get());
 }
 
+/// The pipeline, its index and cache, the graph and the documents of one
+/// test. Linked documents hold counts on each other: `release` drops every
+/// other holder and hands them to the collector, which must free them all.
 struct Workspace {
+  std::vector<basic_shared_document_t> documents;
   PipelineOptions options;
   std::shared_ptr<Pipeline> pipeline = make_pipeline(options);
   std::shared_ptr<DocumentGraph> graph = std::make_shared<DocumentGraph>();
@@ -109,6 +114,17 @@ struct Workspace {
   ExecutionResult build(const Executor& executor, std::span<const basic_shared_document_t> documents,
                         std::span<const basic_shared_document_t> invalidated = {}) {
     return start(executor, documents, invalidated).get();
+  }
+  const basic_shared_document_t& add(std::string_view name, std::string_view text) {
+    return documents.emplace_back(make_document(name, text));
+  }
+  void release(const Executor& executor) {
+    pipeline.reset();
+    options = PipelineOptions{};
+    graph.reset();
+    const std::size_t count = documents.size();
+    const GCStats collected = collect_documents(std::move(documents), executor);
+    EXPECT_EQ(collected.collected, count) << "linked documents outlived their owner";
   }
 };
 
@@ -151,10 +167,11 @@ void expect_current_targets(const basic_shared_document_t& document, const basic
 TEST(LinkGate, AnInvalidationWaitsForTheSliceThatReadsItsDocument) {
   Executor executor(4);
   Workspace w;
-  const basic_shared_document_t l = make_document("l", "package L { part def X; }");
-  const basic_shared_document_t b = make_document("b", "package B { part def BX :> L::X; }");
-  const std::vector<basic_shared_document_t> only_l{l};
-  const std::vector<basic_shared_document_t> only_b{b};
+  w.documents.reserve(2);
+  const basic_shared_document_t& l = w.add("l", "package L { part def X; }");
+  const basic_shared_document_t& b = w.add("b", "package B { part def BX :> L::X; }");
+  const std::span<const basic_shared_document_t> only_l(&l, 1);
+  const std::span<const basic_shared_document_t> only_b(&b, 1);
   ASSERT_EQ(sema_messages(w.build(executor, only_l)), std::vector<std::string>{});
 
   // B's slice stops while it holds its documents, once B is resolved.
@@ -182,10 +199,8 @@ TEST(LinkGate, AnInvalidationWaitsForTheSliceThatReadsItsDocument) {
   EXPECT_EQ(l.unsafe_get()->build_state(), BuildState::Changed);
 
   go_on.set_value();
-  const ExecutionResult linked = linking.get();
-  EXPECT_FALSE(linked.exception);
-  const ExecutionResult invalidated = invalidating.get();
-  EXPECT_FALSE(invalidated.exception);
+  EXPECT_FALSE(linking.get().exception);
+  EXPECT_FALSE(invalidating.get().exception);
   const std::vector<std::string> lines = w.sink->lines();
   EXPECT_EQ(std::ranges::count(lines, "Done collecting 2 documents downstream via graph"), 1)
       << "B was not found downstream of L";
@@ -194,6 +209,8 @@ TEST(LinkGate, AnInvalidationWaitsForTheSliceThatReadsItsDocument) {
   EXPECT_FALSE(w.build(executor, {}, only_b).exception);
   EXPECT_EQ(first_general(find(model(b), "B::BX")), find(model(l), "L::X"));
   expect_current_targets(b, l);
+  pause->disconnect();
+  w.release(executor);
 }
 
 // A <- B <- C: A edited, B and C passed as invalidated; both are linked
@@ -201,19 +218,16 @@ TEST(LinkGate, AnInvalidationWaitsForTheSliceThatReadsItsDocument) {
 TEST(Relink, AnEditedDocumentRelinksItsInvalidatedDependants) {
   Executor executor(4);
   Workspace w;
-  const basic_shared_document_t a = make_document("a", "package A { part def X; part def Y; }");
-  const basic_shared_document_t b =
-      make_document("b", "package B { public import A::*; part def BX :> X; part def BY :> Y; }");
-  const basic_shared_document_t c = make_document("c", "package C { part c : B::BX; part d : B::X; }");
-  const std::vector<basic_shared_document_t> all{a, b, c};
-  ASSERT_EQ(sema_messages(w.build(executor, all)), std::vector<std::string>{});
+  w.documents.reserve(3);
+  const basic_shared_document_t& a = w.add("a", "package A { part def X; part def Y; }");
+  const basic_shared_document_t& b = w.add("b", "package B { public import A::*; part def BX :> X; part def BY :> Y; }");
+  const basic_shared_document_t& c = w.add("c", "package C { part c : B::BX; part d : B::X; }");
+  ASSERT_EQ(sema_messages(w.build(executor, w.documents)), std::vector<std::string>{});
   EXPECT_EQ(first_general(find(model(c), "C::d")), find(model(a), "A::X"));
   const Element* bx = find(model(b), "B::BX");
 
   edit(a, "package A { part def Z; part def X; }");
-  const std::vector<basic_shared_document_t> edited{a};
-  const std::vector<basic_shared_document_t> dependants{b, c};
-  const ExecutionResult result = w.build(executor, edited, dependants);
+  ExecutionResult result = w.build(executor, std::span(&a, 1), std::span(&b, 2));
   EXPECT_FALSE(result.exception);
   for (const auto* document : {&a, &b, &c}) EXPECT_EQ(document->unsafe_get()->build_state(), BuildState::Built);
 
@@ -229,6 +243,8 @@ TEST(Relink, AnEditedDocumentRelinksItsInvalidatedDependants) {
   expect_current_targets(b, a);
   expect_current_targets(c, a);
   expect_current_targets(c, b);
+  result = ExecutionResult{};
+  w.release(executor);
 }
 
 }  // namespace
