@@ -158,15 +158,22 @@ const Membership* ScopeQuery::visit_scope(const Element& element, StepOptions op
 
 const Membership* ScopeQuery::open_imports(const Element& element, StepOptions options) {
   if (!is_namespace(element)) return nullptr;
-  const auto [known, inserted] = import_rows_.try_emplace(&element, false);
+  const auto [known, inserted] = import_rows_.try_emplace(&element);
   if (inserted) {
     const auto kinds = static_cast<const Namespace&>(element).children_list().relationship_kinds();
-    known->second = std::ranges::any_of(kinds, [](Types kind) { return kind_sets::import_or_expose.contains(kind); });
+    const auto first = static_cast<std::uint32_t>(import_row_pool_.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kind_sets::import_or_expose.contains(kinds[i])) import_row_pool_.push_back(static_cast<std::uint32_t>(i));
+    }
+    known->second = RowRange{first, static_cast<std::uint32_t>(import_row_pool_.size()) - first};
   }
-  if (!known->second) return nullptr;  // an empty stream
+  const RowRange rows = known->second;
+  if (rows.count == 0) return nullptr;  // an empty stream
   const std::uint32_t stream_options = filter_ ? Namespace::ImportStream::collect_filters : 0;
   Step& step = steps_.emplace_back(StepKind::Imports, &element, options);
-  step.imports.emplace(static_cast<const Namespace&>(element), stream_options);
+  step.imports.emplace(static_cast<const Namespace&>(element),
+                       std::span<const std::uint32_t>(import_row_pool_.data() + rows.first, rows.count),
+                       stream_options);
   return step_imports();
 }
 

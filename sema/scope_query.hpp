@@ -81,12 +81,15 @@ class ScopeQuery {
   /// The filter test of a found membership.
   [[nodiscard]] bool accepts(const Membership& membership) const;
 
-  /// Forgets which namespaces have imports. The answers are kept from one
-  /// lookup to the next (most scopes a lookup passes through, types above
-  /// all, import nothing, and finding that out means a walk over the whole
-  /// body), so they hold only while no namespace body changes: the worker
-  /// forgets them at the start and the end of every run.
-  void forget_namespaces() noexcept { import_rows_.clear(); }
+  /// Forgets where namespaces keep their imports. The positions are kept
+  /// from one lookup to the next (finding them walks the whole body, and a
+  /// package's body is long; most scopes, types above all, import nothing),
+  /// so they hold only while no namespace body changes: the worker forgets
+  /// them at the start and the end of every run.
+  void forget_namespaces() noexcept {
+    import_rows_.clear();
+    import_row_pool_.clear();
+  }
 
   /// Elements reached since the last seeding (tests).
   [[nodiscard]] std::size_t states_size() const noexcept { return states_.size(); }
@@ -139,8 +142,14 @@ class ScopeQuery {
   std::vector<Step> steps_;
   boost::unordered_flat_map<const Element*, SearchState> states_;
   std::vector<const RedefinitionMap*> redefinition_maps_;
-  /// Per namespace met: whether its body holds an import or expose row.
-  boost::unordered_flat_map<const Element*, bool> import_rows_;
+  /// Per namespace met: where its import and expose rows are, as a range
+  /// of `import_row_pool_` (empty: it imports nothing).
+  struct RowRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  boost::unordered_flat_map<const Element*, RowRange> import_rows_;
+  std::vector<std::uint32_t> import_row_pool_;
   Filter filter_;
   bool skip_own_members_ = false;
 };

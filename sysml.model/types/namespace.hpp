@@ -132,6 +132,10 @@ class Namespace : public Element {
     };
 
     ImportStream(const Namespace& ns, std::uint32_t options = 0);
+    /// The same stream when the caller knows where `ns`'s import and expose
+    /// rows are (their positions in its body, ascending; `import_rows`):
+    /// the body is not walked again. Other namespaces it reaches are.
+    ImportStream(const Namespace& ns, std::span<const std::uint32_t> rows, std::uint32_t options = 0);
     /// The next node, or none when no frame is left.
     [[nodiscard]] std::optional<Entry> next();
     /// The filter stack after the last `next()`.
