@@ -156,11 +156,10 @@ const Membership* ScopeQuery::visit_scope(const Element& element, StepOptions op
   return accepts(*found) ? found : nullptr;
 }
 
-const Membership* ScopeQuery::open_imports(const Element& element, StepOptions options) {
-  if (!is_namespace(element)) return nullptr;
-  const auto [known, inserted] = import_rows_.try_emplace(&element);
+std::span<const std::uint32_t> ScopeQuery::import_rows_of(const Namespace& ns) {
+  const auto [known, inserted] = import_rows_.try_emplace(&ns);
   if (inserted) {
-    const auto kinds = static_cast<const Namespace&>(element).children_list().relationship_kinds();
+    const auto kinds = ns.children_list().relationship_kinds();
     const auto first = static_cast<std::uint32_t>(import_row_pool_.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       if (kind_sets::import_or_expose.contains(kinds[i])) import_row_pool_.push_back(static_cast<std::uint32_t>(i));
@@ -168,12 +167,19 @@ const Membership* ScopeQuery::open_imports(const Element& element, StepOptions o
     known->second = RowRange{first, static_cast<std::uint32_t>(import_row_pool_.size()) - first};
   }
   const RowRange rows = known->second;
-  if (rows.count == 0) return nullptr;  // an empty stream
+  return {import_row_pool_.data() + rows.first, rows.count};
+}
+
+const Membership* ScopeQuery::open_imports(const Element& element, StepOptions options) {
+  if (!is_namespace(element)) return nullptr;
+  const auto& ns = static_cast<const Namespace&>(element);
+  if (import_rows_of(ns).empty()) return nullptr;  // an empty stream
   const std::uint32_t stream_options = filter_ ? Namespace::ImportStream::collect_filters : 0;
   Step& step = steps_.emplace_back(StepKind::Imports, &element, options);
-  step.imports.emplace(static_cast<const Namespace&>(element),
-                       std::span<const std::uint32_t>(import_row_pool_.data() + rows.first, rows.count),
-                       stream_options);
+  const Namespace::ImportStream::RowSource source{this, [](void* self, const Namespace& reached) {
+                                                    return static_cast<ScopeQuery*>(self)->import_rows_of(reached);
+                                                  }};
+  step.imports.emplace(ns, source, stream_options);
   return step_imports();
 }
 

@@ -149,6 +149,8 @@ class ScopeQuery {
     std::uint32_t count = 0;
   };
   boost::unordered_flat_map<const Element*, RowRange> import_rows_;
+  /// The positions of `ns`'s import rows, found on first use.
+  std::span<const std::uint32_t> import_rows_of(const Namespace& ns);
   std::vector<std::uint32_t> import_row_pool_;
   Filter filter_;
   bool skip_own_members_ = false;

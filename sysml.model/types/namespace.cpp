@@ -258,17 +258,13 @@ void collect_from(ImportImpl& s, const Namespace& ns, bool include_private) {
   ImportFrame frame = take_frame(s);
   const auto depth = static_cast<std::uint32_t>(s.filters.size());
   const GenericRelatedElements& body = ns.children_list();
-  for (std::size_t i = 0; i < body.size(); ++i) collect_row(s, frame, body, i, include_private, depth);
-  push_frame(s, std::move(frame), ns);
-}
-
-void collect_rows(ImportImpl& s, const Namespace& ns, std::span<const std::uint32_t> rows) {
-  ImportFrame frame = take_frame(s);
-  const auto depth = static_cast<std::uint32_t>(s.filters.size());
-  const GenericRelatedElements& body = ns.children_list();
-  for (const std::uint32_t i : rows) {
-    VORLAN_PRECONDITION_MSG(i < body.size(), "An import row past the namespace's body");
-    collect_row(s, frame, body, i, true, depth);
+  if (s.source.rows != nullptr) {
+    for (const std::uint32_t i : s.source.rows(s.source.context, ns)) {
+      VORLAN_PRECONDITION_MSG(i < body.size(), "An import row past the namespace's body");
+      collect_row(s, frame, body, i, include_private, depth);
+    }
+  } else {
+    for (std::size_t i = 0; i < body.size(); ++i) collect_row(s, frame, body, i, include_private, depth);
   }
   push_frame(s, std::move(frame), ns);
 }
@@ -309,6 +305,7 @@ void Namespace::ImportStream::Impl::clear() noexcept {
   exposes_only = false;
   collect_filters = false;
   filters.clear();
+  source = {};
 }
 
 Namespace::ImportStream::ImportStream(const Namespace& ns, std::uint32_t options)
@@ -320,13 +317,14 @@ Namespace::ImportStream::ImportStream(const Namespace& ns, std::uint32_t options
   collect_from(s, ns, true);
 }
 
-Namespace::ImportStream::ImportStream(const Namespace& ns, std::span<const std::uint32_t> rows, std::uint32_t options)
+Namespace::ImportStream::ImportStream(const Namespace& ns, RowSource source, std::uint32_t options)
     : impl_(TLCache<Impl>::borrow()) {
   Impl& s = *impl_;
   s.exposes_only = (options & exposes_only) != 0;
   s.collect_filters = (options & collect_filters) != 0;
+  s.source = source;
   s.visited.insert(&ns);
-  collect_rows(s, ns, rows);
+  collect_from(s, ns, true);
 }
 
 std::span<Element* const> Namespace::ImportStream::filters() const noexcept { return impl_->filters; }
