@@ -128,10 +128,14 @@ struct Workspace {
   }
 };
 
+/// The analysis messages, past the implicit supertypes these library-less
+/// builds cannot find.
 std::vector<std::string> sema_messages(const ExecutionResult& result) {
   std::vector<std::string> out;
   for (const DiagnosticResults& diagnostics : result.diagnostics) {
-    for (const Diagnostic& d : diagnostics.sema) out.push_back(d.message);
+    for (const Diagnostic& d : diagnostics.sema) {
+      if (!testing::is_missing_library(d)) out.push_back(d.message);
+    }
   }
   return out;
 }
