@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "../sysml.parser/build_support.hpp"
+#include "shared_model_files.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "basic_parser/documents/documents_gc.hpp"
 #include "sysml.model/kind_format.hpp"
@@ -27,6 +27,10 @@
 
 namespace vorlan::sysml::serde {
 namespace {
+
+using serde_test::file_test_name;
+using serde_test::read_text;
+using serde_test::shared_model_files;
 
 TEST(SerdeRoundTripTool, FirstDifference) {
   struct Case {
@@ -112,30 +116,6 @@ TEST(SerdeRoundTripTool, ATextThatDoesNotReadIsAVerdictNotACrash) {
 }
 
 // -- The library and corpus, one case per file ---------------------------------
-
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-std::vector<std::string> shared_model_files() {
-  std::vector<std::string> out;
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR);
-  for (const char* folder : {"sysml.library", "corpus"}) {
-    for (const auto& path : parser_test::shared_files(folder)) {
-      out.push_back(std::filesystem::relative(path, root).string());
-    }
-  }
-  return out;
-}
-
-std::string test_name(const std::string& file) {
-  std::string name;
-  for (const char c : file) name.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
-  return name;
-}
 
 struct OptionSet {
   std::string_view name;
@@ -287,7 +267,7 @@ TEST_P(SerdeRoundTrip, BEqualsAAndTheCountsPerKindAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SerdeRoundTrip, ::testing::ValuesIn(shared_model_files()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return file_test_name(info.param); });
 
 }  // namespace
 }  // namespace vorlan::sysml::serde

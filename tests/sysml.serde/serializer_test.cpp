@@ -19,6 +19,7 @@
 #include "../sysml.parser/build_support.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "serde_support.hpp"
+#include "shared_model_files.hpp"
 #include "sysml.model/paths.hpp"
 #include "sysml.parser/build_model.hpp"
 
@@ -425,31 +426,6 @@ TEST(SerdeSerializer, IllFormedNamesAreWarnedAndWrittenAsReplacement) {
 
 // -- The OMG library, a case per file -----------------------------------------
 
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-// The OMG library and the example corpus, relative to the shared folder.
-std::vector<std::string> library_files() {
-  std::vector<std::string> out;
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR);
-  for (const char* folder : {"sysml.library", "corpus"}) {
-    for (const auto& path : parser_test::shared_files(folder)) {
-      out.push_back(std::filesystem::relative(path, root).string());
-    }
-  }
-  return out;
-}
-
-std::string test_name(const std::string& file) {
-  std::string name;
-  for (const char c : file) name.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
-  return name;
-}
-
 class SerdeSerializerLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
@@ -457,14 +433,14 @@ TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
   // Under the sanitizers (ten to thirty times slower) every third file: the
   // round-trip tests write every file there too, with each option set in
   // turn.
-  static const std::vector<std::string> files = library_files();
+  static const std::vector<std::string> files = shared_model_files();
   if ((std::ranges::find(files, GetParam()) - files.begin()) % 3 != 0) GTEST_SKIP() << "sanitizer build";
 #endif
   const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(diagnostics);
-  const SharedModelDocument handle = build_model_from_text(read(path), path.extension() == ".kerml", build_options);
+  const SharedModelDocument handle = build_model_from_text(read_text(path), path.extension() == ".kerml", build_options);
   auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
   const Element& root = document.root_namespace();
 
@@ -507,8 +483,8 @@ TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
   EXPECT_EQ(live, records);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SerdeSerializerLibrary, ::testing::ValuesIn(library_files()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Files, SerdeSerializerLibrary, ::testing::ValuesIn(shared_model_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return file_test_name(info.param); });
 
 TEST(SerdeSerializer, PythonReadsTheText) {
   const auto files = parser_test::shared_files("sysml.library");
@@ -517,7 +493,7 @@ TEST(SerdeSerializer, PythonReadsTheText) {
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(diagnostics);
-  const SharedModelDocument handle = build_model_from_text(read(path), path.extension() == ".kerml", build_options);
+  const SharedModelDocument handle = build_model_from_text(read_text(path), path.extension() == ".kerml", build_options);
   auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
   SerializationOptions all;
   all.include_derived = all.include_optional = true;
