@@ -33,6 +33,8 @@
 
 #include <fmt/format.h>
 
+#include "core/xorshift.hpp"
+
 #include "sysml.serde/fuzz/json_read_fuzz.hpp"
 
 namespace {
@@ -64,20 +66,7 @@ std::vector<sfs::path> files_under(const std::vector<sfs::path>& roots, bool jso
   return files;
 }
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed == 0 ? 0x9E3779B97F4A7C15ULL : seed) {}
-  std::uint64_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(next() % n); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = vorlan::XorShift64;
 
 // The dictionary's entries as plain texts (the quoted JSON strings).
 std::vector<std::string> dictionary_entries() {
