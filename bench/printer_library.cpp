@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "library_texts.hpp"
-#include "sysml.model/dfs_walker.hpp"
+#include "support/element_count.hpp"
 #include "sysml.printer/format_text.hpp"
 
 namespace {
@@ -38,18 +38,7 @@ const std::vector<BuiltFile>& library_models() {
   return models;
 }
 
-std::size_t element_count(const Element& root) {
-  std::size_t count = 0;
-  DfsWalker<Const> walker;
-  walker.walk(
-      DfsWalker<Const>::Ref(NodeRef<const Element>(root)),
-      [&](const DfsWalker<Const>::Ref&, std::size_t) {
-        ++count;
-        return true;
-      },
-      [](const DfsWalker<Const>::Ref&) {});
-  return count;
-}
+using bench::element_count;
 
 pprinter::PrinterConfig layout() {
   pprinter::PrinterConfig config;
