@@ -4,6 +4,7 @@
 // nothing implicitly), the implied redefinitions of its ends, parameters,
 // result, objective, state actions, transition features and payload, then
 // the implicit names of unnamed features.
+#include "sema/evaluator_rules.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/implied_redefinitions.hpp"
 #include "sema/naming.hpp"
@@ -15,6 +16,7 @@ namespace vorlan::sysml::sema {
 void apply_semantics(Element& element, const RuleContext& context) {
   if (!class_kinds::Type.contains(element.type_id())) return;
   auto& type = static_cast<Type&>(element);
+  add_supertypes_from_semantic_metadata(type, context);
   if (!type.is_conjugated()) {
     const GeneralTypes list = general_types_of(type);
     add_implicit_supertypes(type, list, context);
