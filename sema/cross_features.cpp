@@ -9,6 +9,7 @@
 // document; the reset removes it (heritage and type relationships through
 // `remove_implied_relationships`, the implied body rows of the end through
 // `remove_implied_body_rows`).
+#include <algorithm>
 #include <vector>
 
 #include "sema/evaluator_rules.hpp"
@@ -22,6 +23,7 @@
 #include "sysml.model/types/multiplicity_range.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/type.hpp"
+#include "sysml.model/visit.hpp"
 
 namespace vorlan::sysml::sema {
 
@@ -75,6 +77,16 @@ bool owned_through_feature_membership(const Feature& feature) {
   return membership != nullptr && class_kinds::FeatureMembership.contains(membership->type_id());
 }
 
+// The end features of the type other than `e`, in member order: those of
+// the body and those kept in slots (connector and succession ends).
+std::vector<Feature*> other_ends(Type& owner, const Feature& e) {
+  std::vector<Feature*> out;
+  for_each_element(owner.owned_end_features_mut(), [&](Feature& end) {
+    if (&end != &e && std::ranges::find(out, &end) == out.end()) out.push_back(&end);
+  });
+  return out;
+}
+
 struct Crossing {
   Feature* opposite = nullptr;
   Feature* product = nullptr;
@@ -86,15 +98,8 @@ Crossing resolve_cross_cartesian_feature(Feature& e, bool featured, bool cross_s
   Crossing out;
   Membership* holder = nullptr;
   std::size_t others = 0;
-  const GenericRelatedElements& body = owner.children_list();
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    Element* member = body.elements()[i];
-    if (!class_kinds::FeatureMembership.contains(body.relationship_kinds()[i]) ||
-        member == nullptr || !class_kinds::Feature.contains(member->type_id()) || member == &e) {
-      continue;
-    }
-    auto& end = static_cast<Feature&>(*member);
-    if (!end.is_end()) continue;
+  for (Feature* other : other_ends(owner, e)) {
+    Feature& end = *other;
     ++others;
     if (out.opposite == nullptr) {
       out.opposite = &end;
@@ -214,20 +219,12 @@ void transform_cross_feature(Feature& e, const RuleContext& context) {
 
 void ends_to_analyse_first(const Element& element, std::vector<Element*>& out) {
   if (!class_kinds::Feature.contains(element.type_id()) || class_kinds::Expression.contains(element.type_id())) return;
-  const auto& e = static_cast<const Feature&>(element);
+  auto& e = const_cast<Feature&>(static_cast<const Feature&>(element));
   if (!e.is_end() || !owned_through_feature_membership(e) || e.find_owned_cross_feature() == nullptr) return;
-  const Type* owner = e.owning_type();
+  Type* owner = e.owning_type();
   if (owner == nullptr) return;
-  const GenericRelatedElements& body = owner->children_list();
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    Element* member = body.elements()[i];
-    if (!class_kinds::FeatureMembership.contains(body.relationship_kinds()[i]) || member == nullptr ||
-        member == &element || !class_kinds::Feature.contains(member->type_id())) {
-      continue;
-    }
-    if (static_cast<const Feature*>(member)->is_end() && member->sema_state() == std::to_underlying(SemaState::none)) {
-      out.push_back(member);
-    }
+  for (Feature* end : other_ends(*owner, e)) {
+    if (end->sema_state() == std::to_underlying(SemaState::none)) out.push_back(end);
   }
 }
 
