@@ -29,6 +29,7 @@ constexpr std::string_view text = R"(package P {
   connection def Three { end [1] part a : A; end part b : B; end part c : C; }
   connection def Four { end [1] part a : A; end part b : B; end part c : C; end part d : D; }
   connection def Sub :> Two { end [1] part a2 :>> a : A; end part b2 :>> b : B; }
+  connection def Crossed { end [1] part a : A crosses b; end part b : B; }
 })";
 
 const Feature& feature(const SysMLDocument& document, std::string_view path) {
@@ -187,6 +188,23 @@ TEST(CrossFeatures, AnExistingCrossSubsettingIsNotAddedAgain) {
   sema::transform_cross_feature(const_cast<Feature&>(a), sema::RuleContext{context, 0});
   EXPECT_EQ(a.children_list().size(), memberships);
   EXPECT_EQ(crossed_chain(a).size(), 2u);
+}
+
+TEST(CrossFeatures, AWrittenCrossSubsettingIsKeptAndTheCrossFeatureIsStillFeatured) {
+  const TextBuildResult built = build_document_from_text(text, no_library());
+  const SysMLDocument& document = *built.document;
+  const Feature& a = feature(document, "P::Crossed::a");
+  std::size_t cross_subsettings = 0;
+  for (const Types kind : a.heritage_list().relationship_kinds()) cross_subsettings += kind == Types::CrossSubsetting ? 1 : 0;
+  EXPECT_EQ(cross_subsettings, 1u);
+  EXPECT_TRUE(heritage_of(a).empty() || std::ranges::none_of(heritage_of(a), [](const std::string& row) {
+    return row.starts_with("CrossSubsetting");
+  }));
+  const Feature& x = cross_of(a);
+  // The end's types include those reached through its cross subsetting.
+  ASSERT_FALSE(heritage_of(x).empty());
+  EXPECT_EQ(heritage_of(x).front(), "FeatureTyping P::A");
+  EXPECT_EQ(featurings_of(x), (std::vector<std::string>{"TypeFeaturing P::B"}));
 }
 
 TEST(CrossFeatures, TheResetRemovesEverythingAndAnotherAnalysisRebuildsTheSame) {
