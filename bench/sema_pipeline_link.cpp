@@ -156,7 +156,7 @@ void BM_LibraryRelinkAfterReset(benchmark::State& state) {
   PipelineOptions options;
   auto pipeline = make_pipeline(options);
   (void)run_to_built(executor, *pipeline, documents);
-  Linker linker(options.static_index);
+  sysml::Linker linker(options.static_index);
   Totals totals;
   for (auto _ : state) {
     state.PauseTiming();

@@ -29,6 +29,70 @@ namespace vorlan::sysml::sema {
 
 namespace {
 
+// The feature kinds whose post transformation is the cross-feature one:
+// every concrete feature kind without a post transformation of its own
+// (the KerML expressions and the multiplicity range have theirs).
+constexpr KindSet crossing_kinds{
+    Types::Feature,
+    Types::Multiplicity,
+    Types::Step,
+    Types::MetadataFeature,
+    Types::Connector,
+    Types::Flow,
+    Types::FlowEnd,
+    Types::PayloadFeature,
+    Types::Succession,
+    Types::SuccessionFlow,
+    Types::BindingConnector,
+    Types::Usage,
+    Types::OccurrenceUsage,
+    Types::ItemUsage,
+    Types::PartUsage,
+    Types::ConnectionUsage,
+    Types::InterfaceUsage,
+    Types::ReferenceUsage,
+    Types::AttributeUsage,
+    Types::EnumerationUsage,
+    Types::PortUsage,
+    Types::ActionUsage,
+    Types::FlowUsage,
+    Types::AllocationUsage,
+    Types::StateUsage,
+    Types::TransitionUsage,
+    Types::AcceptActionUsage,
+    Types::CalculationUsage,
+    Types::ConstraintUsage,
+    Types::RequirementUsage,
+    Types::ConcernUsage,
+    Types::CaseUsage,
+    Types::AnalysisCaseUsage,
+    Types::VerificationCaseUsage,
+    Types::UseCaseUsage,
+    Types::ViewUsage,
+    Types::ViewpointUsage,
+    Types::RenderingUsage,
+    Types::MetadataUsage,
+    Types::EventOccurrenceUsage,
+    Types::BindingConnectorAsUsage,
+    Types::SuccessionFlowUsage,
+    Types::SuccessionAsUsage,
+    Types::AssertConstraintUsage,
+    Types::SatisfyRequirementUsage,
+    Types::JoinNode,
+    Types::ForkNode,
+    Types::MergeNode,
+    Types::DecisionNode,
+    Types::ForLoopActionUsage,
+    Types::WhileLoopActionUsage,
+    Types::AssignmentActionUsage,
+    Types::IfActionUsage,
+    Types::SendActionUsage,
+    Types::PerformActionUsage,
+    Types::ExhibitStateUsage,
+    Types::IncludeUseCaseUsage,
+    Types::TerminateActionUsage};
+static_assert(crossing_kinds.count() == 58);
+
 constexpr std::uint8_t resolved_state = std::to_underlying(SemaState::resolved);
 constexpr std::uint8_t cached_state = std::to_underlying(SemaState::cached);
 
@@ -218,7 +282,7 @@ void transform_cross_feature(Feature& e, const RuleContext& context) {
 }
 
 void ends_to_analyse_first(const Element& element, std::vector<Element*>& out) {
-  if (!class_kinds::Feature.contains(element.type_id()) || class_kinds::Expression.contains(element.type_id())) return;
+  if (!crossing_kinds.contains(element.type_id())) return;
   auto& e = const_cast<Feature&>(static_cast<const Feature&>(element));
   if (!e.is_end() || !owned_through_feature_membership(e) || e.find_owned_cross_feature() == nullptr) return;
   Type* owner = e.owning_type();
@@ -234,9 +298,7 @@ void post_transform_evaluated(Element& element, const RuleContext& context) {
     evaluate_multiplicity_bounds(static_cast<MultiplicityRange&>(element), context);
     return;
   }
-  // Expressions have post transformations of their own.
-  if (!class_kinds::Feature.contains(kind) || class_kinds::Expression.contains(kind)) return;
-  transform_cross_feature(static_cast<Feature&>(element), context);
+  if (crossing_kinds.contains(kind)) transform_cross_feature(static_cast<Feature&>(element), context);
 }
 
 void remove_implied_body_rows(Type& type) {
