@@ -114,4 +114,15 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
   return workspace;
 }
 
+std::optional<Schedule> schedule_workspace(const CliWorkspace& workspace, ScheduleOptions options, Env& env) {
+  ScheduleDocuments request;
+  request.documents = workspace.documents;
+  auto schedule = workspace.pipeline->schedule(request, std::move(options));
+  if (!schedule) {
+    vorlan::detail::println_to(env.err, "Could not schedule build: {}", schedule.error().message);
+    return std::nullopt;
+  }
+  return std::move(*schedule);
+}
+
 }  // namespace vorlan::sysml::cli
