@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
+#include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -68,6 +69,12 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
           // and parsing it would only bury the user in syntax errors. The
           // exception makes it a failed load.
           const std::string_view contents = locked->text();
+          // Positions in a parsed text are 32-bit: a larger file is refused
+          // here, by name, rather than failing inside the parser.
+          if (contents.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw std::runtime_error(
+                fmt::format("too large to parse ({} bytes; the limit is 4 GiB less one byte)", contents.size()));
+          }
           if (const void* nul = std::memchr(contents.data(), 0, contents.size())) {
             throw std::runtime_error(fmt::format("not a text file (NUL byte at offset {})",
                                                  static_cast<const char*>(nul) - contents.data()));

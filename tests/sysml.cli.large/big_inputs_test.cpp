@@ -130,3 +130,19 @@ TEST(FormatLibrary, TheLibraryAndCorpusFormatStablyOnAnyNumberOfWorkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of 4 GiB (sparse: it costs no disk, only the memory of the read)
+// is refused at load by name, not passed to the parser.
+TEST_F(CliBigInputs, FourGibibytesAreRefusedAtLoad) {
+  {
+    std::ofstream(root_ / "huge.sysml", std::ios::binary) << "package P;\n";
+  }
+  sfs::resize_file(root_ / "huge.sysml", std::uint64_t{1} << 32U);
+  const auto r = check({"huge.sysml"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
