@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sema/implicit_supertypes.hpp"
 #include "snippet_harness.hpp"
 #include "sysml.model/member_accessor.hpp"
 #include "validation/registration.hpp"
@@ -534,6 +535,27 @@ TEST(SysmlRulesII, NoFeatureWhereAFeatureBelongs) {
   });
 }
 
+
+TEST(SysmlRulesII, NoInputAnywhere) {
+  // Text gives every requirement its library supertype, a requirement that
+  // ends the search; without it nothing is an input.
+  const auto without_supertypes = [](Types kind) {
+    return [kind](SysMLDocument& model) {
+      Element* element = find(model, kind);
+      ASSERT_NE(element, nullptr);
+      sema::remove_implied_relationships(static_cast<Type&>(*element));
+    };
+  };
+  const std::string missing = "Subject must be the first input parameter but is missing";
+  run_edit_rows({
+      {"a requirement definition", "requirement def R;", without_supertypes(Types::RequirementDefinition),
+       "requirement-definition-subject-parameter-position", missing},
+      {"a part definition above", "part def S;\ncase def C :> S;", without_supertypes(Types::CaseDefinition),
+       "case-definition-subject-parameter-position", missing},
+      {"with the library supertype", "requirement def R;", empty_slots(Types::RequirementDefinition, {}),
+       "requirement-definition-subject-parameter-position", ""},
+  });
+}
 
 // -- Registration and texts ---------------------------------------------------------------------
 
