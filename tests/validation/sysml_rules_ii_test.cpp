@@ -536,6 +536,26 @@ TEST(SysmlRulesII, NoFeatureWhereAFeatureBelongs) {
 }
 
 
+TEST(SysmlRulesII, OnlyTheFirstReferenceCounts) {
+  const std::string text = "action x;\nattribute y;\npart p {\n    perform x;\n}";
+  const auto add_reference = [](std::size_t position) {
+    return [position](SysMLDocument& model) {
+      auto* perform = static_cast<Type*>(find(model, Types::PerformActionUsage));
+      Element* y = find(model, Types::AttributeUsage, "y");
+      ASSERT_NE(perform, nullptr);
+      ASSERT_NE(y, nullptr);
+      const std::size_t at = std::min(position, perform->heritage_list().size());
+      static_cast<void>(perform->heritage().emplace_relationship_at(
+          at, detail::RelatedElements::EmplaceArgs{*y, Types::ReferenceSubsetting}));
+    };
+  };
+  run_edit_rows({
+      {"a second one to an attribute", text, add_reference(100), "perform-action-usage-reference", ""},
+      {"a first one to an attribute", text, add_reference(0), "perform-action-usage-reference",
+       "A perform action must reference an action usage"},
+  });
+}
+
 TEST(SysmlRulesII, NoInputAnywhere) {
   // Text gives every requirement its library supertype, a requirement that
   // ends the search; without it nothing is an input.
