@@ -479,6 +479,15 @@ TEST(SysmlRulesII, MembershipsWhereTextCannotPutThem) {
        add_member(T::CaseUsage, T::RequirementUsage, T::RequirementVerificationMembership),
        "requirement-constraint-membership-owning-type",
        "Requirement constraint membership must be owned by a requirement"},
+      // A membership made by a program and never placed: only the
+      // verification rule asks for a parent.
+      {"requirement verification without parent", text,
+       [](SysMLDocument& model) { static_cast<void>(model.create_element(T::RequirementVerificationMembership)); },
+       "requirement-verification-membership-owning-type",
+       "A requirement verification must be owned by an objective requirement usage"},
+      {"requirement verification without parent: no owner to judge", text,
+       [](SysMLDocument& model) { static_cast<void>(model.create_element(T::RequirementVerificationMembership)); },
+       "requirement-constraint-membership-owning-type", ""},
       {"expose", text,
        [](SysMLDocument& model) {
          Element* p = find(model, T::PartUsage, "p");
@@ -505,6 +514,13 @@ TEST(SysmlRulesII, CompositeMembers) {
        "requirement-constraint-membership-is-composite", "A requirement constraint must be composite"},
       {"text-built objective", "case def C {\n    objective o;\n}", empty_slots(T::CaseDefinition, {}),
        "objective-membership-is-composite", ""},
+      {"an objective membership without member", "case def C {\n    objective o;\n}",
+       [](SysMLDocument& model) {
+         Element* membership = find(model, Types::ObjectiveMembership);
+         ASSERT_NE(membership, nullptr);
+         static_cast<Membership&>(*membership).reset_related_element(true);
+       },
+       "objective-membership-is-composite", "An objective must be composite"},
       {"a referential objective", "case def C;",
        add_member(T::CaseDefinition, T::ReferenceUsage, T::ObjectiveMembership), "objective-membership-is-composite",
        "An objective must be composite"},
