@@ -1,5 +1,5 @@
 // SysML rules II: the slots an action or transition must fill, the owners
-// memberships, control nodes and exposes must sit in, the memberships a
+// that memberships, control nodes and exposes must sit in, the memberships a
 // requirement, case or view may own only once, the place of a subject
 // among the inputs, what a referencing usage (event, perform, exhibit,
 // assert, satisfy, include) points at, and which members must or must not
