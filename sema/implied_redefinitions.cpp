@@ -298,16 +298,24 @@ bool is_classification(const Type& expression) noexcept {
   }
 }
 
-/// The member of the first body row owned through exactly a FeatureMembership.
+/// The type operand of a classification expression: the member of the
+/// first body row owned through exactly a FeatureMembership; the parser
+/// owns the operand (a plain Feature typed by the tested type) through a
+/// ParameterMembership, so failing the first, the first plain Feature
+/// owned through a ParameterMembership.
 const Feature* type_operand(const Type& expression) noexcept {
   const GenericRelatedElements& body = expression.children_list();
+  const Feature* parameter = nullptr;
   for (std::size_t i = 0; i < body.size(); ++i) {
-    if (body.relationship_kinds()[i] != Types::FeatureMembership) continue;
     const Element* member = body.elements()[i];
-    return member != nullptr && class_kinds::Feature.contains(member->type_id()) ? static_cast<const Feature*>(member)
-                                                                                  : nullptr;
+    if (member == nullptr || !class_kinds::Feature.contains(member->type_id())) continue;
+    const Types kind = body.relationship_kinds()[i];
+    if (kind == Types::FeatureMembership) return static_cast<const Feature*>(member);
+    if (parameter == nullptr && kind == Types::ParameterMembership && member->type_id() == Types::Feature) {
+      parameter = static_cast<const Feature*>(member);
+    }
   }
-  return nullptr;
+  return parameter;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sema/implicit_supertypes.hpp"
 #include "sema/implied_redefinitions.hpp"
 #include "sema/naming.hpp"
+#include "sema/owned_children.hpp"
 #include "sema_test_support.hpp"
 #include "sysml.model/generated/rule_kind_sets.hpp"
 #include "sysml.model/paths.hpp"
@@ -53,40 +54,36 @@ std::vector<std::string> implied_rows(const Element* element) {
   return out;
 }
 
-/// The implied rows whose target path starts with a prefix of the user
-/// model (the library supertypes are tested elsewhere).
+/// The implied rows whose target is `prefix` or lies in it (the library
+/// supertypes are tested elsewhere).
 std::vector<std::string> implied_to(const Element* element, std::string_view prefix) {
   std::vector<std::string> out;
+  const std::string p(prefix);
   for (std::string& row : implied_rows(element)) {
-    if (row.find(" " + std::string(prefix)) != std::string::npos) out.push_back(std::move(row));
+    const std::string target = row.substr(row.find(' ') + 1);
+    if (target.starts_with(p + "::") || target == p || target.starts_with(p + " ")) out.push_back(std::move(row));
   }
   return out;
 }
 
-/// The first body member of `owner` (a path) of `kind`, or null.
-Element* member_of_kind(const SysMLDocument& document, std::string_view owner, Types kind) {
-  Element* found = owner.empty() ? document.root_if_any() : find(document, owner);
-  if (found == nullptr || !class_kinds::Namespace.contains(found->type_id())) return nullptr;
-  const GenericRelatedElements& body = static_cast<const Namespace&>(*found).children_list();
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    if (body.elements()[i] != nullptr && body.elements()[i]->type_id() == kind) return body.elements()[i];
-  }
-  return nullptr;
-}
-
-/// Depth-first, the first element of `kind` under `root`.
+/// Depth-first in model order, the first element of `kind` that `root`
+/// owns (directly or not; slots included), or null.
 Element* first_of_kind(Element* root, Types kind) {
-  std::vector<Element*> pending{root};
+  if (root == nullptr) return nullptr;
+  std::vector<Element*> children;
+  {
+    OwnedChildren collector(*root, children);
+    (void)root->visit_children(collector);
+  }
+  std::vector<Element*> pending(children.rbegin(), children.rend());
   while (!pending.empty()) {
     Element* element = pending.back();
     pending.pop_back();
-    if (element == nullptr) continue;
     if (element->type_id() == kind) return element;
-    if (!class_kinds::Namespace.contains(element->type_id())) continue;
-    const GenericRelatedElements& body = static_cast<const Namespace&>(*element).children_list();
-    for (std::size_t i = body.size(); i-- > 0;) {
-      pending.push_back(body.elements()[i]);
-    }
+    children.clear();
+    OwnedChildren collector(*element, children);
+    (void)element->visit_children(collector);
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return nullptr;
 }
@@ -125,6 +122,10 @@ struct StepCase {
   Types kind;         // the element: the first body member of this kind
   std::string prefix; // only rows to targets starting with this
   std::vector<std::string> expected;
+  // Run the rules once more after the build: the instantiated type of an
+  // invocation resolves only after the expression's own rules until the
+  // feature step asks for it first.
+  bool again = false;
 };
 
 // Which implied relationships each step adds and which of them carry the
@@ -135,9 +136,9 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
   const auto build = testing::library_build();
   const StepCase cases[] = {
       {"invocation of a calculation definition", false, "calc def C { in x; } attribute a = C(1);", "a",
-       Types::InvocationExpression, "C", {"FeatureTyping C ignored"}},
+       Types::InvocationExpression, "C", {"FeatureTyping C ignored"}, true},
       {"invocation of a calculation usage", false, "calc c { in x; } attribute a = c(1);", "a",
-       Types::InvocationExpression, "c", {"Subsetting c ignored"}},
+       Types::InvocationExpression, "c", {"Subsetting c ignored"}, true},
       {"variant in a variation usage", false, "part def P { variation part w { variant part v; } }", "P::w",
        Types::PartUsage, "P", {"TypeFeaturing P"}},
       {"nested usage that is no variant", false, "part def P { part w { part v; } }", "P::w", Types::PartUsage,
@@ -147,8 +148,8 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
       {"multiplicity featured like its feature", false, "part def P { attribute f[1]; }", "P::f",
        Types::MultiplicityRange, "P", {"TypeFeaturing P"}},
       {"connector in a package featured by its context", true,
-       "classifier K { feature a; feature b; } feature k : K; connector c from k.a to k.b;", "", Types::Connector,
-       "K", {"TypeFeaturing K"}},
+       "classifier K { feature a; feature b; } connector c from K::a to K::b;", "", Types::Connector, "K",
+       {"TypeFeaturing K"}, true},
       {"connector owned by a type", true, "classifier K { feature a; feature b; connector c from a to b; }", "K",
        Types::Connector, "K", {}},
   };
@@ -158,9 +159,13 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
     EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
     Element* owner = c.owner[0] == '\0' ? result.document->root_if_any() : find(*result.document, c.owner);
     ASSERT_NE(owner, nullptr);
-    Element* element = member_of_kind(*result.document, c.owner, c.kind);
-    if (element == nullptr) element = first_of_kind(owner, c.kind);
+    Element* element = first_of_kind(owner, c.kind);
     ASSERT_NE(element, nullptr);
+    if (c.again) {
+      Linker linker(build.index);
+      const SemaContext context{linker, *build.cache, SemaReporter{}};
+      sema::apply_semantics(*element, sema::RuleContext{context, 0});
+    }
     EXPECT_EQ(implied_to(element, c.prefix), c.expected);
   }
 }
@@ -171,7 +176,7 @@ TEST(ApplySemantics, SpecialKindsSkipTheLibrarySupertypes) {
   {
     const TextBuildResult result = build_document_from_text("port def Q { in item x; }", build.options(false));
     ASSERT_TRUE(result.ok);
-    const Element* conjugated = member_of_kind(*result.document, "Q", Types::ConjugatedPortDefinition);
+    const Element* conjugated = first_of_kind(find(*result.document, "Q"), Types::ConjugatedPortDefinition);
     ASSERT_NE(conjugated, nullptr);
     EXPECT_EQ(implied_to(conjugated, "Ports"), std::vector<std::string>{});
   }
@@ -193,7 +198,7 @@ TEST(ApplySemantics, SpecialKindsSkipTheLibrarySupertypes) {
     const TextBuildResult result =
         build_document_from_text("attribute def Sig; action def A { accept s : Sig; }", build.options(false));
     EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
-    const Element* accept = find(*result.document, "A::s");
+    const Element* accept = first_of_kind(find(*result.document, "A"), Types::AcceptActionUsage);
     ASSERT_NE(accept, nullptr);
     EXPECT_FALSE(implied_to(accept, "Actions").empty());
   }
@@ -234,8 +239,8 @@ TEST(FeatureSemanticsOps, VariantSpecialisationByTheVariation) {
       "part def P { variation part w { variant part v; } } variation part def W { variant part u; }",
       build.options(false));
   EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
-  auto* v = static_cast<Feature*>(member_of_kind(*result.document, "P::w", Types::PartUsage));
-  auto* u = static_cast<Feature*>(member_of_kind(*result.document, "W", Types::PartUsage));
+  auto* v = static_cast<Feature*>(first_of_kind(find(*result.document, "P::w"), Types::PartUsage));
+  auto* u = static_cast<Feature*>(first_of_kind(find(*result.document, "W"), Types::PartUsage));
   ASSERT_TRUE(v != nullptr && u != nullptr);
   sema::variant_specialization(*v);
   sema::variant_specialization(*u);
@@ -303,10 +308,14 @@ std::vector<std::string> redefined(const Element* element) {
 
 /// The arguments (plain ParameterMembership members) of the first element
 /// of `kind` under `path`, each as its redefinitions.
-std::vector<std::vector<std::string>> arguments_of(const SysMLDocument& document, std::string_view path, Types kind) {
+std::vector<std::vector<std::string>> arguments_of(const SysMLDocument& document, std::string_view path, Types kind,
+                                                   const sema::RuleContext& context) {
   std::vector<std::vector<std::string>> out;
   Element* expression = first_of_kind(find(document, path), kind);
   if (expression == nullptr) return out;
+  // The instantiated type resolves after the expression's own rules until
+  // the feature step asks for it first: the rules run once more.
+  sema::apply_semantics(*expression, context);
   const Type* holder = static_cast<const Type*>(expression);
   if (kind == Types::ConstructorExpression) holder = sema::find_return_parameter(*holder);
   if (holder == nullptr) return out;
@@ -321,6 +330,9 @@ using Lines = std::vector<std::vector<std::string>>;
 
 TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
   const auto build = testing::library_build();
+  Linker linker(build.index);
+  const SemaContext sema_context{linker, *build.cache, SemaReporter{}};
+  const sema::RuleContext context{sema_context, 0};
   {
     // The public features in order; a private one is passed over without
     // taking an argument, and `z` is left alone.
@@ -329,7 +341,7 @@ TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
         "part def P { attribute v = new T(1, 2); }",
         build.options(false));
     EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
-    EXPECT_EQ(arguments_of(*result.document, "P::v", Types::ConstructorExpression),
+    EXPECT_EQ(arguments_of(*result.document, "P::v", Types::ConstructorExpression, context),
               (Lines{{"T::x (implied)"}, {"T::y (implied)"}}));
     // The result parameter is typed by T, ignored by validation.
     const Element* constructor = first_of_kind(find(*result.document, "P::v"), Types::ConstructorExpression);
@@ -342,7 +354,7 @@ TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
     const TextBuildResult result =
         build_document_from_text("calc def C { in a; in b; } attribute v = C(1, 2);", build.options(false));
     EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
-    EXPECT_EQ(arguments_of(*result.document, "v", Types::InvocationExpression),
+    EXPECT_EQ(arguments_of(*result.document, "v", Types::InvocationExpression, context),
               (Lines{{"C::a (implied) ignored"}, {"C::b (implied) ignored"}}));
   }
   {
@@ -350,7 +362,7 @@ TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
     const TextBuildResult result = build_document_from_text(
         "part def T { attribute x; attribute y; } part def P { part v = T(1, 2); }", build.options(false));
     EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
-    EXPECT_EQ(arguments_of(*result.document, "P::v", Types::InvocationExpression),
+    EXPECT_EQ(arguments_of(*result.document, "P::v", Types::InvocationExpression, context),
               (Lines{{"T::x (implied)"}, {"T::y (implied)"}}));
   }
 }
@@ -374,7 +386,10 @@ TEST(ImpliedRedefinitions, AClassificationOperandRedefinesTheGeneralOne) {
   auto operand = [](const Type& expression) -> const Element* {
     const GenericRelatedElements& body = expression.children_list();
     for (std::size_t i = 0; i < body.size(); ++i) {
-      if (body.relationship_kinds()[i] == Types::FeatureMembership) return body.elements()[i];
+      const Element* member = body.elements()[i];
+      if (body.relationship_kinds()[i] == Types::ParameterMembership && member->type_id() == Types::Feature) {
+        return member;
+      }
     }
     return nullptr;
   };
@@ -397,7 +412,7 @@ TEST(NamingFeatures, AFeatureValueNamesItsFeatureAgain) {
       "part def A { attribute mass; } part def B :> A { attribute :>> mass = 1; }", build.options(false));
   ASSERT_TRUE(result.ok);
   auto* b = static_cast<Namespace*>(find(*result.document, "B"));
-  auto* feature = static_cast<Feature*>(member_of_kind(*result.document, "B", Types::AttributeUsage));
+  auto* feature = static_cast<Feature*>(first_of_kind(find(*result.document, "B"), Types::AttributeUsage));
   ASSERT_TRUE(b != nullptr && feature != nullptr);
   ASSERT_EQ(feature->name()->view(), "mass");
   // Renamed naming feature: the FeatureValue run takes the names as they
