@@ -644,6 +644,15 @@ void SemaWorker::Impl::apply_reference(const WorkItem& item) {
   auto& holder = static_cast<Element&>(*record.scope);
   if (applied != nullptr && holder.type_id() == Types::Redefinition) {
     register_redefinition(static_cast<Relationship&>(holder));
+  } else if (applied != nullptr && holder.type_id() == Types::FeatureChaining) {
+    // A chain written in a redefinition (`:>> b.c`): the redefinition is
+    // registered once the chain's last feature is known (earlier calls find
+    // it unresolved and add nothing; repeated ones add nothing twice).
+    const Element* chain = holder.parent_element();
+    Element* redefinition = chain != nullptr ? chain->parent_element() : nullptr;
+    if (redefinition != nullptr && redefinition->type_id() == Types::Redefinition) {
+      register_redefinition(static_cast<Relationship&>(*redefinition));
+    }
   }
 }
 

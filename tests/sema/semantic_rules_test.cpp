@@ -230,6 +230,40 @@ TEST(ApplySemantics, ARedefinitionMadeOutsideTheParserIsRegistered) {
   EXPECT_EQ(static_cast<const Namespace&>(*root).children_list().size(), before);
 }
 
+struct MapCase {
+  const char* name;
+  const char* text;
+  const char* type;     // whose map
+  const char* general;  // the type the entries name
+  std::vector<std::string> names;
+};
+
+// What a redefinition records for name lookup in its owning type's map.
+TEST(FeatureSemanticsOps, RedefinitionsFillTheRedefinitionMap) {
+  const auto build = testing::library_build();
+  const MapCase cases[] = {
+      {"name", "part def A { attribute a; } part def B :> A { attribute x :>> a; }", "B", "A", {"a"}},
+      {"name and short name", "part def A { attribute <s> a; } part def B :> A { attribute x :>> a; }", "B", "A",
+       {"a", "s"}},
+      {"feature chain: its last feature", "part def A { part b { part c; } } part def B :> A { part x :>> b.c; }", "B",
+       "A::b", {"c"}},
+      {"unresolved target: nothing", "part def A; part def B :> A { attribute x :>> nothing; }", "B", "A", {}},
+  };
+  for (const MapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextBuildResult result = build_document_from_text(c.text, build.options(false));
+    const auto* type = static_cast<const Type*>(find(*result.document, c.type));
+    const Element* general = find(*result.document, c.general);
+    ASSERT_TRUE(type != nullptr && general != nullptr);
+    std::vector<std::string> names;
+    for (const char* candidate : {"a", "s", "b", "c", "nothing"}) {
+      const RedefinitionMap* map = type->derived_cache();
+      if (map != nullptr && map->contains(StringID(candidate), general)) names.emplace_back(candidate);
+    }
+    EXPECT_EQ(names, c.names);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Operations of the steps, called directly
 
