@@ -437,6 +437,25 @@ TEST(ImpliedRedefinitions, AClassificationOperandRedefinesTheGeneralOne) {
   if (const Element* mine = operand(*equals)) EXPECT_EQ(redefined(mine), std::vector<std::string>{});
 }
 
+// Models that loop back on themselves run every step to the end.
+TEST(ApplySemantics, SelfReferringModelsAreAnalysedToTheEnd) {
+  const auto build = testing::library_build();
+  const char* texts[] = {
+      "part def A :> B; part def B :> A; part a : A = new A(a, a);",
+      "calc def C { in x; } calc c : C { in y; } attribute z = c(c(1));",
+      "part def P { variation part w { variant part v = new P(v); } }",
+      "attribute a = a istype a; attribute b = b hastype b;",
+      "state def S :> S { entry action e; do action d; } state s : S :> s;",
+      "item def T { attribute x; } attribute v = new T(1, 2, 3, 4);",
+      "part def P { part x :>> x; part y :>> y.y; }",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const TextBuildResult result = build_document_from_text(text, build.options(false));
+    EXPECT_EQ(result.document->build_state(), BuildState::Built);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Naming through a FeatureValue
 
