@@ -53,7 +53,7 @@
                   (ParameterMembership
                     (OperatorExpression
                       (ReturnParameterMembership
-                        (Feature result
+                        (Feature
                           (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
                   (Membership)))
               (ParameterMembership
@@ -63,7 +63,7 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
                       (Membership)))
                   (ParameterMembership
@@ -89,7 +89,7 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
                       (Membership)))
                   (ParameterMembership
@@ -99,7 +99,7 @@
                           (ParameterMembership
                             (OperatorExpression
                               (ReturnParameterMembership
-                                (Feature result
+                                (Feature
                                   (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
                           (Membership)))
                       (ParameterMembership
@@ -173,19 +173,22 @@
                       (Redefinition to Filtering::Annotations::ApprovalAnnotation::approved)
                       (FeatureValue
                         (LiteralBoolean
-                          (Subsetting to Performances::literalBooleanEvaluations)))))
+                          (Subsetting to Performances::literalBooleanEvaluations)
+                          (TypeFeaturing to Filtering::DesignModel::System::(anonymous MetadataFeature))))))
                   (FeatureMembership
                     (Feature approver
                       (Redefinition to Filtering::Annotations::ApprovalAnnotation::approver)
                       (FeatureValue
                         (LiteralString
-                          (Subsetting to Performances::literalStringEvaluations)))))
+                          (Subsetting to Performances::literalStringEvaluations)
+                          (TypeFeaturing to Filtering::DesignModel::System::(anonymous MetadataFeature))))))
                   (FeatureMembership
                     (Feature level
                       (Redefinition to Filtering::Annotations::ApprovalAnnotation::level)
                       (FeatureValue
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to Filtering::DesignModel::System::(anonymous MetadataFeature))))))))))
           (OwningMembership
             (Feature system
               (FeatureTyping to Filtering::DesignModel::System)
@@ -205,9 +208,8 @@
                       (Subsetting to Performances::evaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (ReturnParameterMembership
-                        (Feature result
+                        (Feature
                           (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
-                          (Redefinition to Performances::Evaluation::result)
                           (Subsetting to Objects::objects)))))
                   (Membership)))
               (ParameterMembership
@@ -223,9 +225,8 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
-                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
                       (Membership)))
                   (ParameterMembership
@@ -260,9 +261,8 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
-                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
                       (Membership)))
                   (ParameterMembership
@@ -278,9 +278,8 @@
                               (Subsetting to Performances::evaluations)
                               (Subsetting to Performances::Performance::enclosedPerformances)
                               (ReturnParameterMembership
-                                (Feature result
+                                (Feature
                                   (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
-                                  (Redefinition to Performances::Evaluation::result)
                                   (Subsetting to Objects::objects)))))
                           (Membership)))
                       (ParameterMembership

@@ -21,10 +21,10 @@
           (Subclassification to Redefinition::B)
           (FeatureMembership
             (Feature
-              (Subsetting to Redefinition::A::f)
+              (Subsetting to Redefinition::B::f)
               (FeatureMembership
-                (Feature
-                  (Redefinition)))))))
+                (Feature g
+                  (Redefinition to Redefinition::B::f::g)))))))
       (OwningMembership
         (Class X
           (FeatureMembership
@@ -58,11 +58,10 @@
           (Subclassification to Redefinition::B)
           (FeatureMembership
             (Feature
-              (Subsetting to Redefinition::A::f)
+              (Subsetting to Redefinition::B::f)
               (FeatureMembership
-                (Feature
-                  (Redefinition)
-                  (Subsetting to Base::things)))))))
+                (Feature g
+                  (Redefinition to Redefinition::B::f::g)))))))
       (OwningMembership
         (Class X
           (Subclassification to Occurrences::Occurrence)
@@ -73,4 +72,3 @@
             (Feature endShot
               (Redefinition to Occurrences::Occurrence::endShot))))))))
 ;; diagnostics
-15:28: error reference-error: No Feature named 'g' found.

@@ -317,9 +317,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to VehicleUsages::narrowRimWheel)
                   (OwningMembership
                     (OperatorExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::narrowRimWheel)
                       (ParameterMembership
                         (LiteralInteger
                           (Subsetting to Performances::literalIntegerEvaluations)
@@ -341,9 +343,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to VehicleUsages::wideRimWheel)
                   (OwningMembership
                     (OperatorExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::wideRimWheel)
                       (ParameterMembership
                         (LiteralInteger
                           (Subsetting to Performances::literalIntegerEvaluations)
@@ -369,18 +373,22 @@
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to VehicleUsages::vehicle_C1::frontAxleAssembly)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to VehicleUsages::vehicle_C1::frontAxleAssembly)))))
                   (Redefinition to VehicleUsages::narrowRimWheel)
                   (FeatureMembership
                     (Feature lugbolt
                       (OwningMembership
                         (MultiplicityRange
                           (Subsetting to Base::naturals)
+                          (TypeFeaturing to VehicleUsages::vehicle_C1::frontAxleAssembly::frontWheel)
                           (OwningMembership
                             (LiteralInteger
-                              (Subsetting to Performances::literalIntegerEvaluations)))))
+                              (Subsetting to Performances::literalIntegerEvaluations)
+                              (TypeFeaturing to VehicleUsages::vehicle_C1::frontAxleAssembly::frontWheel)))))
                       (Redefinition to VehicleUsages::narrowRimWheel::lugbolt)
                       (FeatureMembership
                         (Feature tighteningTorque
@@ -388,6 +396,7 @@
                           (FeatureValue
                             (FeatureReferenceExpression
                               (Subsetting to Performances::evaluations)
+                              (TypeFeaturing to VehicleUsages::vehicle_C1::frontAxleAssembly::frontWheel::lugbolt)
                               (Membership to VehicleUsages::T1)))))))))
               (FeatureMembership
                 (Feature frontAxle
@@ -402,18 +411,22 @@
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to VehicleUsages::vehicle_C1::rearAxleAssembly)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to VehicleUsages::vehicle_C1::rearAxleAssembly)))))
                   (Redefinition to VehicleUsages::wideRimWheel)
                   (FeatureMembership
                     (Feature lugbolt
                       (OwningMembership
                         (MultiplicityRange
                           (Subsetting to Base::naturals)
+                          (TypeFeaturing to VehicleUsages::vehicle_C1::rearAxleAssembly::rearWheel)
                           (OwningMembership
                             (LiteralInteger
-                              (Subsetting to Performances::literalIntegerEvaluations)))))
+                              (Subsetting to Performances::literalIntegerEvaluations)
+                              (TypeFeaturing to VehicleUsages::vehicle_C1::rearAxleAssembly::rearWheel)))))
                       (Redefinition to VehicleUsages::wideRimWheel::lugbolt)
                       (FeatureMembership
                         (Feature tighteningTorque
@@ -421,6 +434,7 @@
                           (FeatureValue
                             (FeatureReferenceExpression
                               (Subsetting to Performances::evaluations)
+                              (TypeFeaturing to VehicleUsages::vehicle_C1::rearAxleAssembly::rearWheel::lugbolt)
                               (Membership to VehicleUsages::T2)))))))))
               (FeatureMembership
                 (Feature rearAxle
@@ -440,6 +454,7 @@
                   (FeatureValue
                     (IndexExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::vehicle_C2::frontAxleAssembly)
                       (ParameterMembership
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
@@ -459,6 +474,7 @@
                   (FeatureValue
                     (IndexExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::vehicle_C2::frontAxleAssembly)
                       (ParameterMembership
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
@@ -532,6 +548,7 @@
                   (FeatureValue
                     (IndexExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::vehicle_C2::rearAxleAssembly)
                       (ParameterMembership
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
@@ -551,6 +568,7 @@
                   (FeatureValue
                     (IndexExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to VehicleUsages::vehicle_C2::rearAxleAssembly)
                       (ParameterMembership
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)

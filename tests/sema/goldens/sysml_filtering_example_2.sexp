@@ -114,7 +114,7 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to 'Filtering Example-2'::Safety)))))
                       (Membership))))))))))))
 ;; analysis
@@ -143,9 +143,11 @@
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to 'Filtering Example-2'::vehicle::interior)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to 'Filtering Example-2'::vehicle::interior)))))
                   (Subsetting to Items::Item::subparts)
                   (OwningMembership
                     (MetadataUsage
@@ -156,15 +158,18 @@
                           (Redefinition to 'Filtering Example-2'::Safety::isMandatory)
                           (FeatureValue
                             (LiteralBoolean
-                              (Subsetting to Performances::literalBooleanEvaluations)))))))))
+                              (Subsetting to Performances::literalBooleanEvaluations)
+                              (TypeFeaturing to 'Filtering Example-2'::vehicle::interior::seatBelt::(anonymous MetadataUsage))))))))))
               (FeatureMembership
                 (PartUsage frontSeat
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to 'Filtering Example-2'::vehicle::interior)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to 'Filtering Example-2'::vehicle::interior)))))
                   (Subsetting to Items::Item::subparts)))
               (FeatureMembership
                 (PartUsage driverAirBag
@@ -178,7 +183,8 @@
                           (Redefinition to 'Filtering Example-2'::Safety::isMandatory)
                           (FeatureValue
                             (LiteralBoolean
-                              (Subsetting to Performances::literalBooleanEvaluations)))))))))))
+                              (Subsetting to Performances::literalBooleanEvaluations)
+                              (TypeFeaturing to 'Filtering Example-2'::vehicle::interior::driverAirBag::(anonymous MetadataUsage))))))))))))
           (FeatureMembership
             (PartUsage bodyAssy
               (Subsetting to Items::Item::subparts)
@@ -197,7 +203,8 @@
                           (Redefinition to 'Filtering Example-2'::Safety::isMandatory)
                           (FeatureValue
                             (LiteralBoolean
-                              (Subsetting to Performances::literalBooleanEvaluations)))))))))
+                              (Subsetting to Performances::literalBooleanEvaluations)
+                              (TypeFeaturing to 'Filtering Example-2'::vehicle::bodyAssy::bumper::(anonymous MetadataUsage))))))))))
               (FeatureMembership
                 (PartUsage keylessEntry
                   (Subsetting to Items::Item::subparts)))))
@@ -209,18 +216,22 @@
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to 'Filtering Example-2'::vehicle::wheelAssy)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to 'Filtering Example-2'::vehicle::wheelAssy)))))
                   (Subsetting to Items::Item::subparts)))
               (FeatureMembership
                 (PartUsage antilockBrakes
                   (OwningMembership
                     (MultiplicityRange
                       (Subsetting to Base::naturals)
+                      (TypeFeaturing to 'Filtering Example-2'::vehicle::wheelAssy)
                       (OwningMembership
                         (LiteralInteger
-                          (Subsetting to Performances::literalIntegerEvaluations)))))
+                          (Subsetting to Performances::literalIntegerEvaluations)
+                          (TypeFeaturing to 'Filtering Example-2'::vehicle::wheelAssy)))))
                   (Subsetting to Items::Item::subparts)
                   (OwningMembership
                     (MetadataUsage
@@ -231,7 +242,8 @@
                           (Redefinition to 'Filtering Example-2'::Safety::isMandatory)
                           (FeatureValue
                             (LiteralBoolean
-                              (Subsetting to Performances::literalBooleanEvaluations)))))))))))))
+                              (Subsetting to Performances::literalBooleanEvaluations)
+                              (TypeFeaturing to 'Filtering Example-2'::vehicle::wheelAssy::antilockBrakes::(anonymous MetadataUsage))))))))))))))
       (OwningMembership
         (Package Safety Features
           (OwningMembership
@@ -273,9 +285,8 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature result
+                            (Feature
                               (FeatureTyping to 'Filtering Example-2'::Safety)
-                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
                       (Membership))))))))))))
 ;; diagnostics

@@ -90,9 +90,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to 'Redefinition Example'::Engine)
                   (OwningMembership
                     (OperatorExpression
                       (Subsetting to Performances::evaluations)
+                      (TypeFeaturing to 'Redefinition Example'::Engine)
                       (ParameterMembership
                         (LiteralInteger
                           (Subsetting to Performances::literalIntegerEvaluations)
@@ -111,9 +113,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to 'Redefinition Example'::SmallEngine)
                   (OwningMembership
                     (LiteralInteger
-                      (Subsetting to Performances::literalIntegerEvaluations)))))
+                      (Subsetting to Performances::literalIntegerEvaluations)
+                      (TypeFeaturing to 'Redefinition Example'::SmallEngine)))))
               (Redefinition to 'Redefinition Example'::Engine::cyl)))))
       (OwningMembership
         (PartDefinition BigEngine
@@ -123,9 +127,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to 'Redefinition Example'::BigEngine)
                   (OwningMembership
                     (LiteralInteger
-                      (Subsetting to Performances::literalIntegerEvaluations)))))
+                      (Subsetting to Performances::literalIntegerEvaluations)
+                      (TypeFeaturing to 'Redefinition Example'::BigEngine)))))
               (Redefinition to 'Redefinition Example'::Engine::cyl)))))
       (OwningMembership
         (PartDefinition Cylinder

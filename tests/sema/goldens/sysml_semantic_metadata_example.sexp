@@ -17,7 +17,7 @@
                     (MetadataAccessExpression
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition cause
@@ -31,7 +31,7 @@
                     (MetadataAccessExpression
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition failure
@@ -45,7 +45,7 @@
                     (MetadataAccessExpression
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition causation
@@ -59,7 +59,7 @@
                     (MetadataAccessExpression
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition scenario
@@ -73,7 +73,7 @@
                     (MetadataAccessExpression
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage))))))))))))
 ;; analysis
 (Namespace
@@ -91,15 +91,15 @@
               (FeatureValue
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
+                  (TypeFeaturing to 'Semantic Metadata Example'::situation)
                   (ParameterMembership
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)
-                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition cause
@@ -111,15 +111,15 @@
               (FeatureValue
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
+                  (TypeFeaturing to 'Semantic Metadata Example'::cause)
                   (ParameterMembership
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)
-                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition failure
@@ -131,15 +131,15 @@
               (FeatureValue
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
+                  (TypeFeaturing to 'Semantic Metadata Example'::failure)
                   (ParameterMembership
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)
-                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition causation
@@ -151,15 +151,15 @@
               (FeatureValue
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
+                  (TypeFeaturing to 'Semantic Metadata Example'::causation)
                   (ParameterMembership
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)
-                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition scenario
@@ -171,15 +171,15 @@
               (FeatureValue
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
+                  (TypeFeaturing to 'Semantic Metadata Example'::scenario)
                   (ParameterMembership
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership)))
                   (ReturnParameterMembership
-                    (Feature result
+                    (Feature
                       (FeatureTyping to SysML::Systems::Usage)
-                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects))))))))))))
 ;; diagnostics
 10:18: error reference-error: No Element named 'causes' found.

@@ -83,7 +83,7 @@
                         (ConstructorExpression
                           (Membership to 'Transition Actions'::ControllerStartSignal)
                           (ReturnParameterMembership
-                            (Feature result))))))
+                            (Feature))))))
                   (ParameterMembership
                     (ReferenceUsage))
                   (ParameterMembership
@@ -205,6 +205,7 @@
               (OwningMembership
                 (SuccessionAsUsage
                   (Subsetting to Occurrences::happensBeforeLinks)
+                  (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::starting)
@@ -243,10 +244,11 @@
                       (FeatureValue
                         (ConstructorExpression
                           (Subsetting to Performances::constructorEvaluations)
+                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::(anonymous SendActionUsage))
                           (Membership to 'Transition Actions'::ControllerStartSignal)
                           (ReturnParameterMembership
-                            (Feature result
-                              (Redefinition to Performances::constructorEvaluations::result)))))))
+                            (Feature
+                              (Subsetting to Base::things)))))))
                   (ParameterMembership
                     (ReferenceUsage
                       (Subsetting to Base::things)))
@@ -256,10 +258,12 @@
                       (FeatureValue
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
+                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::(anonymous SendActionUsage))
                           (Membership to 'Transition Actions'::vehicleStates::controller)))))))
               (OwningMembership
                 (SuccessionAsUsage
                   (Subsetting to Occurrences::happensBeforeLinks)
+                  (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::on)
@@ -278,6 +282,7 @@
                       (FeatureValue
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
+                          (TypeFeaturing to 'Transition Actions'::vehicleStates::on::performSelfTest)
                           (Membership to 'Transition Actions'::vehicleStates::operatingVehicle)))))))
               (StateSubactionMembership
                 (PerformActionUsage providePower
@@ -305,6 +310,7 @@
               (OwningMembership
                 (SuccessionAsUsage
                   (Subsetting to Occurrences::happensBeforeLinks)
+                  (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)

@@ -101,9 +101,11 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to 'Variation Usages'::vehicleFamily)
                   (OwningMembership
                     (LiteralInteger
-                      (Subsetting to Performances::literalIntegerEvaluations)))))
+                      (Subsetting to Performances::literalIntegerEvaluations)
+                      (TypeFeaturing to 'Variation Usages'::vehicleFamily)))))
               (FeatureTyping to 'Variation Definitions'::EngineChoices)
               (Subsetting to Items::Item::subparts)))
           (FeatureMembership
@@ -111,17 +113,21 @@
               (OwningMembership
                 (MultiplicityRange
                   (Subsetting to Base::naturals)
+                  (TypeFeaturing to 'Variation Usages'::vehicleFamily)
                   (OwningMembership
                     (LiteralInteger
-                      (Subsetting to Performances::literalIntegerEvaluations)))))
+                      (Subsetting to Performances::literalIntegerEvaluations)
+                      (TypeFeaturing to 'Variation Usages'::vehicleFamily)))))
               (FeatureTyping to 'Variation Usages'::Transmission)
               (Subsetting to Items::Item::subparts)
               (VariantMembership
                 (ReferenceUsage manualTransmission
-                  (ReferenceSubsetting to 'Variation Usages'::manualTransmission)))
+                  (ReferenceSubsetting to 'Variation Usages'::manualTransmission)
+                  (TypeFeaturing to 'Variation Usages'::vehicleFamily)))
               (VariantMembership
                 (ReferenceUsage automaticTransmission
-                  (ReferenceSubsetting to 'Variation Usages'::automaticTransmission)))))
+                  (ReferenceSubsetting to 'Variation Usages'::automaticTransmission)
+                  (TypeFeaturing to 'Variation Usages'::vehicleFamily)))))
           (FeatureMembership
             (AssertConstraintUsage
               (Subsetting to Constraints::assertedConstraintChecks)
