@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "snippet_harness.hpp"
+#include "validation/rule_object.hpp"
+#include "validation_support.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/expression.hpp"
 #include "sysml.model/types/feature.hpp"
@@ -480,6 +482,51 @@ TEST(KermlCoreRules, TheLibraryFindingsPendingAnalysis) {
     EXPECT_FALSE(finding.message.empty());
     EXPECT_FALSE(finding.related.empty()) << finding.message;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Deep models
+
+TEST(KermlNameRules, DeepModelsValidateWithoutRecursion) {
+  // Nested packages and a specialization chain built by hand (no parser
+  // in the way); the walks are iterative, so depth costs no stack. The
+  // chain is sized for the sanitizer runs: the rule compares every type
+  // with every general, quadratic by nature (the benchmark measures it).
+  using Args = detail::RelatedElements::EmplaceArgs;
+  using NamespaceRule = StaticModelValidationRuleFn<NodeRef<const Namespace>, void, NamespaceDistinguishability>;
+  const NamespaceRule rule(NamespaceDistinguishability::info(), {});
+
+  RuleBench nested;
+  Namespace* outer = &nested.document->root_namespace();
+  for (int i = 0; i < 20'000; ++i) {
+    auto& package = nested.make<Package>();
+    package.set_declared_name(StringID("P"));
+    static_cast<void>(outer->children().emplace_relationship(Args{package, Types::OwningMembership}));
+    outer = &package;
+  }
+  EXPECT_TRUE(nested.run(rule).empty());
+
+  RuleBench chain;
+  Type* previous = nullptr;
+  for (int i = 0; i < 1'500; ++i) {
+    auto& type = chain.make<Class>();
+    auto& feature = chain.make<Feature>();
+    feature.set_declared_name(StringID(fmt::format("f{}", i)));
+    static_cast<void>(type.children().emplace_relationship(Args{feature, Types::FeatureMembership}));
+    if (previous != nullptr) {
+      static_cast<void>(type.heritage().emplace_relationship(Args{*previous, Types::Subclassification}));
+    }
+    previous = &type;
+  }
+  EXPECT_TRUE(chain.run(rule).empty());
+  // One clash at the bottom: reported once, with the whole path.
+  auto& clash = chain.make<Feature>();
+  clash.set_declared_name(StringID("f0"));
+  static_cast<void>(previous->children().emplace_relationship(Args{clash, Types::FeatureMembership}));
+  const std::vector<Diagnostic> diagnostics = chain.run(rule);
+  ASSERT_EQ(diagnostics.size(), 1U);
+  EXPECT_EQ(diagnostics[0].message, "Member name 'f0' shadows another member");
+  EXPECT_EQ(diagnostics[0].related_information.size(), 1U + 1'499U);
 }
 
 }  // namespace
