@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sema/linker.hpp"
 #include "snippet_harness.hpp"
 #include "validation/rule_object.hpp"
 #include "validation_support.hpp"
@@ -158,6 +159,36 @@ TEST(KermlNameRules, TopLevelNamesAcrossDocuments) {
                                 options),
               c.expected);
   }
+}
+
+TEST(KermlNameRules, AGlobalClashLinksTheOtherDocument) {
+  // The entry names the other document with dependency kind 1: the
+  // pipeline records a validation link from it, so editing the other
+  // document revalidates this one.
+  using Args = detail::RelatedElements::EmplaceArgs;
+  RuleBench first("file:///one.sysml");
+  RuleBench second("file:///two.sysml");
+  auto index = std::make_shared<SysMLStaticIndex>();
+  for (RuleBench* bench : {&first, &second}) {
+    auto& package = bench->make<Package>();
+    package.set_declared_name(StringID("A"));
+    Element& membership =
+        *bench->document->root_namespace().children().emplace_relationship(Args{package, Types::OwningMembership})
+             .relationship;
+    static_cast<void>(index->insert(StringID("A"), NodeRef<BasicAstNode>(membership)));
+  }
+  first.data.index = index;
+  const DocumentValidationRuleFn<GlobalNamespaceDistinguishability> rule(GlobalNamespaceDistinguishability::info(),
+                                                                         {});
+  const std::vector<Diagnostic> diagnostics = first.run(rule);
+  ASSERT_EQ(diagnostics.size(), 1U);
+  EXPECT_EQ(diagnostics[0].severity, DiagnosticSeverity::Warning);
+  ASSERT_EQ(diagnostics[0].related_information.size(), 1U);
+  const DiagnosticRelatedInformation& entry = diagnostics[0].related_information[0];
+  EXPECT_EQ(entry.location.buffer(), "file:///two.sysml");
+  EXPECT_EQ(entry.dependency_kind, 1);
+  EXPECT_EQ(entry.document.get_ptr(), second.document.get_ptr());
+  index->clear();
 }
 
 // ---------------------------------------------------------------------------
