@@ -390,6 +390,37 @@ TEST(KermlRedefinitionRules, OnText) {
   });
 }
 
+TEST(KermlRedefinitionRules, AFlowEndReferencingANonFeature) {
+  // A flow end's feature is seen from the feature the end references; a
+  // model read from another format may reference a classifier there: no
+  // direction check then, and no crash.
+  using Args = detail::RelatedElements::EmplaceArgs;
+  using Rule = StaticModelValidationRuleFn<NodeRef<const Redefinition>, void, RedefinitionConformance>;
+  const Rule rule(RedefinitionConformance::info(), {});
+  RuleBench bench;
+  auto& end = bench.make<FlowEnd>();
+  auto& owned = bench.make<Feature>();
+  static_cast<void>(end.children().emplace_relationship(Args{owned, Types::FeatureMembership}));
+  auto& redefined = bench.make<Feature>();
+  redefined.set_direction(FeatureDirectionKind::In);
+  owned.set_direction(FeatureDirectionKind::Out);
+  static_cast<void>(owned.heritage().emplace_relationship(Args{redefined, Types::Redefinition}));
+  auto& referenced = bench.make<Feature>();
+  const RelatedPair reference = end.heritage().emplace_relationship(Args{referenced, Types::ReferenceSubsetting});
+  // Referencing a feature: checked from it, which sees `in` where `out` is
+  // written.
+  const std::vector<Diagnostic> checked = bench.run(rule);
+  ASSERT_EQ(checked.size(), 1U);
+  EXPECT_EQ(checked[0].message, "Redefining feature must have a compatible direction");
+  auto& classifier = bench.make<Class>();
+  GenericRelatedElements& heritage = end.heritage_list_mut();
+  const std::optional<std::size_t> row = heritage.find_relationship(*reference.relationship);
+  ASSERT_TRUE(row.has_value());
+  static_cast<void>(heritage.replace_at_unchecked(*row, *reference.relationship, classifier));
+  EXPECT_TRUE(bench.run(rule).empty());
+  static_cast<void>(heritage.replace_at_unchecked(*row, *reference.relationship, referenced));
+}
+
 TEST(KermlSubsettingRules, OnText) {
   check_rows({
       {"part def A { part b { part c; } } part def B :> A { part d :> b::c; }",
