@@ -307,6 +307,13 @@ TEST(KermlFeatureRules, ChainingsOnText) {
          {in_kerml("A", "Previous chained feature here"), in_kerml("A", "Previous chained feature declared here", 1),
           in_kerml("D", "Because previous chained feature does not conform to featuring type D")}}}},
       {"feature A { feature B; } feature a chains A.B;", Lang::KerML, {}},
+      // Only the third segment misses its featuring type: one finding, on it.
+      {"class D; feature A { feature B { feature C featured by D; } } feature a chains A.B.C;",
+       Lang::KerML,
+       {{"feature-chaining-feature-conformance", 1, "Chained feature must be featured by the previous chained feature",
+         "C",
+         {in_kerml("B", "Previous chained feature here"), in_kerml("B", "Previous chained feature declared here", 1),
+          in_kerml("D", "Because previous chained feature does not conform to featuring type D")}}}},
       {"feature a; feature b chains a;",
        Lang::KerML,
        {{"feature-chaining-feature-not-one", 1, "Feature cannot have only one feature chaining", "a", {}}}},
