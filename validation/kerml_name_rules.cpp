@@ -118,24 +118,28 @@ class Duplicates {
     report(Shadowing{static_cast<const Element*>(it->second.get()), name, &membership, "First declared here"}, {});
   }
 
-  /// Calls `f(name, membership)` for each key of the index of `ns`, in the
-  /// order of its body (the index's own order is its hash order).
-  template <typename F>
-  static void for_each_key(const Namespace& ns, const MemberNameMap& index, F&& f) {
-    const GenericRelatedElements& children = ns.children_list();
-    const std::span<const Types> kinds = children.relationship_kinds();
-    const std::span<Element* const> relationships = children.relationships();
-    for (std::size_t i = 0; i < relationships.size(); ++i) {
-      if (!class_kinds::Membership.contains(kinds[i]) || relationships[i] == nullptr) continue;
-      const Element& membership = *relationships[i];
-      for (const bool short_name : {false, true}) {
-        const std::optional<StringID> key = detail::member_name_of(membership, short_name);
-        if (!key) continue;
-        const auto it = index.find(*key);
-        if (it == index.end() || it->second.get() != &membership) continue;
-        f(*key);
-      }
-    }
+  /// A name both indices hold, not yet handled: the membership bearing it
+  /// in each.
+  struct Candidate {
+    StringID key;
+    const Element* own = nullptr;
+    const Element* inherited = nullptr;
+    /// The bearer in the walked index, which fixes the order.
+    const Element* walked = nullptr;
+  };
+
+  /// Puts candidates in the order of the walked namespace's body (name
+  /// before short name), so reports do not follow the index's hash order.
+  /// Clashes are rare: positions are looked up only when there are two.
+  static void order_by_body(const Namespace& walked, std::span<Candidate> candidates) {
+    if (candidates.size() < 2) return;
+    const GenericRelatedElements& children = walked.children_list();
+    auto rank = [&children](const Candidate& c) {
+      const std::optional<std::size_t> row = children.find_relationship(*c.walked);
+      const std::optional<StringID> name = detail::member_name_of(*c.walked, false);
+      return std::pair{row.value_or(children.size()), name && *name == c.key ? 0 : 1};
+    };
+    std::ranges::sort(candidates, {}, rank);
   }
 
   void compare_with(const Type& general, const MemberNameMap& general_index, std::span<const HeritageStep> path,
@@ -143,24 +147,30 @@ class Duplicates {
     const bool own_smaller = index_.size() < general_index.size();
     const Namespace& walked = own_smaller ? ns_ : static_cast<const Namespace&>(general);
     const MemberNameMap& walked_index = own_smaller ? index_ : general_index;
-    // Names handled at this general are added to its frame after the walk:
-    // within one index every key is distinct, so none is met twice.
-    const std::size_t frame_start = handled.size();
-    for_each_key(walked, walked_index, [&](const StringID& key) {
-      const auto handled_end = handled.begin() + static_cast<std::ptrdiff_t>(frame_start);
-      if (std::find(handled.begin(), handled_end, key) != handled_end) return;
-      const auto own = index_.find(key);
-      const auto inherited = general_index.find(key);
-      if (own == index_.end() || inherited == general_index.end()) return;
-      const auto* o = static_cast<const Element*>(own->second.get());
-      const auto* i = static_cast<const Element*>(inherited->second.get());
-      if (o == i || !i->is<Relationship>()) return;
-      if (static_cast<const Relationship&>(*i).visibility() == VisibilityKind::Private) return;
-      if (!redefined(key, *o, *i, path)) {
-        report(Shadowing{i, key, o, "Inherited from here"}, path);
+    const MemberNameMap& other_index = own_smaller ? general_index : index_;
+    // Names handled further down this branch are skipped; the names met
+    // here go into this general's frame after the walk (the keys of one
+    // index are distinct, so none is met twice).
+    boost::container::small_vector<Candidate, 8> candidates;
+    for (const auto& [key, bearer] : walked_index) {
+      const auto match = other_index.find(key);
+      if (match == other_index.end()) continue;
+      const auto* walked_bearer = static_cast<const Element*>(bearer.get());
+      const auto* other_bearer = static_cast<const Element*>(match->second.get());
+      if (walked_bearer == other_bearer) continue;
+      if (std::find(handled.begin(), handled.end(), key) != handled.end()) continue;
+      candidates.push_back(own_smaller ? Candidate{key, walked_bearer, other_bearer, walked_bearer}
+                                       : Candidate{key, other_bearer, walked_bearer, walked_bearer});
+    }
+    order_by_body(walked, candidates);
+    for (const Candidate& c : candidates) {
+      if (!c.inherited->is<Relationship>()) continue;
+      if (static_cast<const Relationship&>(*c.inherited).visibility() == VisibilityKind::Private) continue;
+      if (!redefined(c.key, *c.own, *c.inherited, path)) {
+        report(Shadowing{c.inherited, c.key, c.own, "Inherited from here"}, path);
       }
-      handled.push_back(key);
-    });
+      handled.push_back(c.key);
+    }
   }
 
   /// Whether the inherited member is a feature that the checked type or a
