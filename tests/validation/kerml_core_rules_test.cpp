@@ -19,6 +19,7 @@
 #include "sysml.model/types/expression.hpp"
 #include "sysml.model/types/feature.hpp"
 #include "sysml.model/types/membership.hpp"
+#include "sysml.model/types/specialization.hpp"
 #include "sysml.model/types/type.hpp"
 #include "validation/kerml_core_rules.hpp"
 #include "validation/registration.hpp"
@@ -498,19 +499,39 @@ TEST(KermlSubsettingRules, CyclesOfFeaturingFeaturesEnd) {
   }
 }
 
+/// The findings of `d :> b::c` after an edit marks that subsetting as one
+/// analysis implied and asked validation to ignore.
+std::vector<Finding> ignored_subsetting_findings() {
+  SnippetOptions options;
+  options.codes = {"subsetting-featuring-types"};
+  options.edit = [](std::span<SysMLDocument* const> models) {
+    for (Element& element : models[0]->pool_range(Types::Subsetting)) {
+      auto& subsetting = static_cast<Subsetting&>(element);
+      const OptionalNodeRef<Feature> subsetter = subsetting.subsetting_feature();
+      if (!subsetter.has_value() || !subsetter->name() || subsetter->name()->view() != "d") continue;
+      subsetting.set_implied(true);
+      subsetting.set_ignored(true);
+    }
+  };
+  return validate_snippets(
+      {Snippet{"ignored.sysml", "part def A { part b { part c; } } part def B :> A { part d :> b::c; }", Lang::SysML}},
+      options);
+}
+
+TEST(KermlSubsettingRules, IgnoredImpliedSubsettingsAreSkipped) {
+  if (validate_ignored()) GTEST_SKIP() << "runs without VORLAN_VALIDATE_IGNORED";
+  EXPECT_EQ(ignored_subsetting_findings(), std::vector<Finding>{});
+}
+
 TEST(KermlValidateIgnored, ImpliedSubsettingsOnlyWithTheSwitch) {
   // Runs in a process of its own with VORLAN_VALIDATE_IGNORED set (see
   // CMakeLists.txt); the switch is read once per process.
   if (std::getenv("VORLAN_VALIDATE_IGNORED") == nullptr) GTEST_SKIP() << "needs VORLAN_VALIDATE_IGNORED";
-  EXPECT_TRUE(validate_ignored());
-  // Must not crash or flood: every finding is a warning of the rule.
-  SnippetOptions options;
-  options.codes = {"subsetting-featuring-types"};
-  const std::vector<Finding> findings =
-      validate_snippets({Snippet{"ignored.sysml", "part def A { part b { part c; } } part def B :> A { part d :> b.c; }",
-                                 Lang::SysML}},
-                        options);
-  for (const Finding& finding : findings) EXPECT_EQ(finding.code, "subsetting-featuring-types");
+  ASSERT_TRUE(validate_ignored());
+  const std::vector<Finding> findings = ignored_subsetting_findings();
+  ASSERT_EQ(findings.size(), 1U);
+  EXPECT_EQ(findings[0].severity, 2);
+  EXPECT_EQ(findings[0].text, "b::c");
 }
 
 // ---------------------------------------------------------------------------
