@@ -379,6 +379,16 @@ TEST(KermlRedefinitionRules, OnText) {
           in_sysml("inout", "Redefined feature direction here")}}}},
       {"port def P { inout attribute x; } part def Q { port p : P { out attribute :>> x; } }", Lang::SysML, {}},
       {"port def P { attribute x; } part def Q { port p : P { out attribute :>> x; } }", Lang::SysML, {}},
+      // Two featuring types that both see `in`: one finding each.
+      {"class P { in feature x; } class Q specializes P; class R specializes P; "
+       "out feature y featured by Q, R redefines P::x;",
+       Lang::KerML,
+       {{"redefinition-direction-conformance", 1, "Redefining feature must have a compatible direction", "P::x",
+         {in_kerml("out", "Redefining feature has a direction of out, expected in"),
+          in_kerml("in", "Redefined feature direction here")}},
+        {"redefinition-direction-conformance", 1, "Redefining feature must have a compatible direction", "P::x",
+         {in_kerml("out", "Redefining feature has a direction of out, expected in"),
+          in_kerml("in", "Redefined feature direction here")}}}},
       {"assoc A { end feature a; end feature b; } assoc B specializes A { feature redefines a; }",
        Lang::KerML,
        {{"redefinition-end-conformance", 1,
