@@ -204,7 +204,10 @@ void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element
                                                            ModelValidationContext context) const {
   const auto& expression = static_cast<const InstantiationExpression&>(*element);
   const Type* type = expression.instantiated_type();
-  if (type != nullptr && !kernel_kinds::behavior.contains(type->type_id()) && !typed_by_single_behavior(*type)) {
+  // An unresolved name is the linker's to report, whatever kind stands in
+  // for it; its arguments cannot be checked either.
+  if (type != nullptr && !is_placeholder(*type) && !kernel_kinds::behavior.contains(type->type_id()) &&
+      !typed_by_single_behavior(*type)) {
     const Element* membership = expression.instantiated_type_membership();
     report_whole(context, membership != nullptr ? *membership : expression,
                  "Invocation expression must invoke a `Behavior` or a feature typed by a single `Behavior`",
