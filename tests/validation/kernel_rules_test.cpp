@@ -542,13 +542,48 @@ TEST(KernelRules, ALongRedefinitionChain) {
 }
 
 TEST(KernelRules, ADeepExpressionNesting) {
-  // 20,000 invocations, each the argument of the one before: every KerML
-  // rule walks it without recursion.
+  // 20,000 calls of F, each the argument of the one before and bound to
+  // F's parameter: every KerML rule walks it without recursion, and finds
+  // nothing to say.
   RuleBench bench;
+  auto& function = bench.make<Function>();
+  auto& parameter = static_cast<Feature&>(add_owned(function, Types::Feature, Types::ParameterMembership));
+  parameter.set_direction(FeatureDirectionKind::In);
+  auto call_f = [&](Element& call) {
+    static_cast<Namespace&>(call).children().emplace_relationship(Args{function, Types::Membership});
+  };
   Element* outer = &bench.make<InvocationExpression>();
-  for (int i = 0; i < 20'000; ++i) outer = &add_owned(*outer, Types::InvocationExpression, Types::ParameterMembership);
-  const std::vector<std::string> codes = run_kerml_registry(bench);
-  EXPECT_EQ(std::ranges::count(codes, "instantiation-expression-instantiated-type"), 20'001);
+  call_f(*outer);
+  for (int i = 0; i < 20'000; ++i) {
+    outer = &add_owned(*outer, Types::InvocationExpression, Types::ParameterMembership);
+    call_f(*outer);
+    static_cast<Feature&>(*outer).heritage().emplace_relationship(Args{parameter, Types::Redefinition});
+  }
+  EXPECT_EQ(run_kerml_registry(bench), std::vector<std::string>{});
+}
+
+TEST(KernelRules, TheLibraryGivesNone) {
+  SnippetOptions options;
+  options.codes = {"data-type-specialization", "class-specialization", "structure-specialization",
+                   "association-binary-specialization", "association-end-types", "association-related-types",
+                   "binding-connector-is-binary", "connector-binary-specialization", "connector-related-features",
+                   "behavior-specialization", "parameter-membership-owning-type",
+                   "expression-result-expression-membership", "expression-return-parameter-membership",
+                   "function-result-expression-membership", "function-return-parameter-membership",
+                   "result-expression-membership-owning-type", "return-parameter-membership-owning-type",
+                   "invocation-expression-parameter-redefinition", "invocation-expression-instantiated-type",
+                   "invocation-expression-no-duplicate-parameter-redefinition", "invocation-expression-owned-features",
+                   "instantiation-expression-instantiated-type", "constructor-expression-result-feature-redefinition",
+                   "constructor-expression-no-duplicate-feature-redefinition", "constructor-expression-owned-features",
+                   "flow-payload-feature", "flow-end-nested-feature", "flow-end-owning-type", "feature-value-overriding",
+                   "feature-value-is-initial"};
+  // Not yet: the argument codes wait for analysis to give positional
+  // arguments their implied redefinitions and named ones their direction.
+  std::erase_if(options.codes, [](const std::string& code) {
+    return code == "invocation-expression-parameter-redefinition" || code == "invocation-expression-owned-features" ||
+           code == "constructor-expression-result-feature-redefinition";
+  });
+  EXPECT_EQ(validate_library(options), std::vector<Finding>{});
 }
 
 }  // namespace
