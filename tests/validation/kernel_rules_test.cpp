@@ -562,6 +562,64 @@ TEST(KernelRules, ADeepExpressionNesting) {
   EXPECT_EQ(run_kerml_registry(bench), std::vector<std::string>{});
 }
 
+TEST(KernelRules, ImpliedForbiddenGenerals) {
+  // An implied forbidden general before any explicit one is analysis's
+  // doing and silences the type; after an explicit one it is listed too.
+  const std::string text = "part def P; part def Q; attribute def A :> Q;";
+  auto implied_at = [](std::size_t position) {
+    return [position](std::span<SysMLDocument* const> models) {
+      Type* a = nullptr;
+      for (Element& element : models[0]->pool_range(Types::AttributeDefinition)) a = &static_cast<Type&>(element);
+      Element* p = nullptr;
+      for (Element& element : models[0]->pool_range(Types::PartDefinition)) {
+        if (element.declared_name() == std::optional<StringID>(StringID("P"))) p = &element;
+      }
+      ASSERT_NE(a, nullptr);
+      ASSERT_NE(p, nullptr);
+      const std::size_t at = std::min(position, a->heritage_list().size());
+      a->heritage().emplace_relationship_at(at, Args{*p, Types::Subclassification}).relationship->set_implied(true);
+    };
+  };
+  const std::vector<std::string> codes{"data-type-specialization"};
+  const std::vector<EditRow> rows{
+      {"implied first", text, S, implied_at(0), codes, {}},
+      {"implied after the explicit one", text, S, implied_at(1), codes,
+       {{"data-type-specialization", "A data type must not specialize a class or an association"}}},
+  };
+  check_edits(rows);
+
+  SnippetOptions options;
+  options.codes = codes;
+  options.edit = implied_at(1);
+  const std::vector<Finding> findings = validate_snippets({Snippet{"implied.sysml", text, S}}, options);
+  ASSERT_EQ(findings.size(), 1U);
+  ASSERT_EQ(findings[0].related.size(), 2U);
+  EXPECT_EQ(findings[0].related[0].text, "Q");
+  EXPECT_EQ(findings[0].related[1].message, "PartDefinition specialized here");
+}
+
+TEST(KernelRules, TheBinaryLinkByNameWithoutALibrary) {
+  // No standard-library cache: a general whose qualified name is
+  // Links::BinaryLink stands for the library's.
+  RuleBench bench;
+  auto& root = bench.make<Namespace>();
+  auto& links = bench.make<Package>();
+  links.set_declared_name(StringID("Links"));
+  root.children().emplace_relationship(Args{links, Types::OwningMembership});
+  auto& binary = bench.make<Association>();
+  binary.set_declared_name(StringID("BinaryLink"));
+  static_cast<Namespace&>(links).children().emplace_relationship(Args{binary, Types::OwningMembership});
+  auto& ternary = bench.make<Association>();
+  ternary.heritage().emplace_relationship(Args{binary, Types::Subclassification});
+  for (int i = 0; i < 3; ++i) add_owned(ternary, Types::Feature, Types::EndFeatureMembership);
+  const std::vector<Diagnostic> found = bench.run(StaticModelValidationRuleFn<NodeRef<const Type>, void, AssociationBinarySpecialization>(
+      AssociationBinarySpecialization::info(), {}));
+  ASSERT_EQ(found.size(), 1U);
+  EXPECT_EQ(found[0].message, "Binary association cannot have more than two ends");
+  ASSERT_EQ(found[0].related_information.size(), 1U);
+  EXPECT_EQ(found[0].related_information[0].message, "Extraneous end declared here");
+}
+
 TEST(KernelRules, TheLibraryGivesNone) {
   SnippetOptions options;
   options.codes = {"data-type-specialization", "class-specialization", "structure-specialization",
