@@ -37,8 +37,8 @@ void report_whole(ModelValidationContext context, const Element& element, std::s
   context.vreport(std::move(args), fmt::string_view(message.data(), message.size()), fmt::format_args{});
 }
 
-ValidationRuleInfo make_info(std::string_view code, std::string_view documentation) {
-  return {.code = StringID(code), .source = rule_source(), .documentation = documentation};
+ValidationRuleInfo make_info(const StringID& code, std::string_view documentation) {
+  return {.code = code, .source = rule_source(), .documentation = documentation};
 }
 
 // -- Specializations ---------------------------------------------------------------
@@ -186,7 +186,8 @@ void check_return_parameters(const Type& type, ModelValidationContext context, s
 // -- Specialization rules ----------------------------------------------------------------
 
 ValidationRuleInfo DataTypeSpecialization::info() {
-  return make_info("data-type-specialization", rule_docs::data_type_specialization());
+  static const StringID code("data-type-specialization");
+  return make_info(code, rule_docs::data_type_specialization());
 }
 void DataTypeSpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_forbidden_specializations(*type, kernel_kinds::class_or_association, context,
@@ -194,7 +195,8 @@ void DataTypeSpecialization::operator()(NodeRef<const Type> type, ModelValidatio
 }
 
 ValidationRuleInfo ClassSpecialization::info() {
-  return make_info("class-specialization", rule_docs::class_specialization());
+  static const StringID code("class-specialization");
+  return make_info(code, rule_docs::class_specialization());
 }
 void ClassSpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   if (kernel_kinds::association.contains(type->type_id())) {
@@ -207,14 +209,16 @@ void ClassSpecialization::operator()(NodeRef<const Type> type, ModelValidationCo
 }
 
 ValidationRuleInfo StructureSpecialization::info() {
-  return make_info("structure-specialization", rule_docs::structure_specialization());
+  static const StringID code("structure-specialization");
+  return make_info(code, rule_docs::structure_specialization());
 }
 void StructureSpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_forbidden_specializations(*type, kernel_kinds::behavior, context, "A structure must not specialize a behavior");
 }
 
 ValidationRuleInfo BehaviorSpecialization::info() {
-  return make_info("behavior-specialization", rule_docs::behavior_specialization());
+  static const StringID code("behavior-specialization");
+  return make_info(code, rule_docs::behavior_specialization());
 }
 void BehaviorSpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_forbidden_specializations(*type, kernel_kinds::structure, context, "A behavior must not specialize a structure");
@@ -223,18 +227,20 @@ void BehaviorSpecialization::operator()(NodeRef<const Type> type, ModelValidatio
 // -- Association and connector rules ------------------------------------------------------
 
 ValidationRuleInfo AssociationBinarySpecialization::info() {
-  return make_info("association-binary-specialization", rule_docs::association_binary_specialization());
+  static const StringID code("association-binary-specialization");
+  return make_info(code, rule_docs::association_binary_specialization());
 }
 void AssociationBinarySpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_binary_specialization(*type, context, "Binary association cannot have more than two ends");
 }
 
 ValidationRuleInfo AssociationEndTypes::info() {
-  return make_info("association-end-types", rule_docs::association_end_types());
+  static const StringID code("association-end-types");
+  return make_info(code, rule_docs::association_end_types());
 }
 void AssociationEndTypes::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   static constexpr std::string_view message = "An owned Association end feature must have exactly one type";
-  // One list for every end, from the run's scratch memory.
+  // One list for every end, 16 types inline.
   boost::container::small_vector<const Type*, 16> types;
   for_each(type->owned_end_features(), [&](const FeatureMembership& /*membership*/, const Feature& end) {
     types.clear();
@@ -259,14 +265,16 @@ void AssociationEndTypes::operator()(NodeRef<const Type> type, ModelValidationCo
 }
 
 ValidationRuleInfo AssociationRelatedTypes::info() {
-  return make_info("association-related-types", rule_docs::association_related_types());
+  static const StringID code("association-related-types");
+  return make_info(code, rule_docs::association_related_types());
 }
 void AssociationRelatedTypes::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_concrete_related_elements(*type, context, "A concrete association must have at least two related elements");
 }
 
 ValidationRuleInfo BindingConnectorIsBinary::info() {
-  return make_info("binding-connector-is-binary", rule_docs::binding_connector_is_binary());
+  static const StringID code("binding-connector-is-binary");
+  return make_info(code, rule_docs::binding_connector_is_binary());
 }
 void BindingConnectorIsBinary::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   if (is_binary(*type)) return;
@@ -274,14 +282,16 @@ void BindingConnectorIsBinary::operator()(NodeRef<const Type> type, ModelValidat
 }
 
 ValidationRuleInfo ConnectorBinarySpecialization::info() {
-  return make_info("connector-binary-specialization", rule_docs::connector_binary_specialization());
+  static const StringID code("connector-binary-specialization");
+  return make_info(code, rule_docs::connector_binary_specialization());
 }
 void ConnectorBinarySpecialization::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_binary_specialization(*type, context, "Binary connector cannot have more than two ends");
 }
 
 ValidationRuleInfo ConnectorRelatedFeatures::info() {
-  return make_info("connector-related-features", rule_docs::connector_related_features());
+  static const StringID code("connector-related-features");
+  return make_info(code, rule_docs::connector_related_features());
 }
 void ConnectorRelatedFeatures::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_concrete_related_elements(*type, context, "A concrete connector must have at least two related elements");
@@ -290,7 +300,8 @@ void ConnectorRelatedFeatures::operator()(NodeRef<const Type> type, ModelValidat
 // -- Membership rules ---------------------------------------------------------------------
 
 ValidationRuleInfo ParameterMembershipOwningType::info() {
-  return make_info("parameter-membership-owning-type", rule_docs::parameter_membership_owning_type());
+  static const StringID code("parameter-membership-owning-type");
+  return make_info(code, rule_docs::parameter_membership_owning_type());
 }
 void ParameterMembershipOwningType::operator()(NodeRef<const Element> membership,
                                                ModelValidationContext context) const {
@@ -314,35 +325,40 @@ void ParameterMembershipOwningType::operator()(NodeRef<const Element> membership
 }
 
 ValidationRuleInfo ExpressionResultExpressionMembership::info() {
-  return make_info("expression-result-expression-membership", rule_docs::expression_result_expression_membership());
+  static const StringID code("expression-result-expression-membership");
+  return make_info(code, rule_docs::expression_result_expression_membership());
 }
 void ExpressionResultExpressionMembership::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_result_expression_memberships(*type, context, "An expression may own or inherit at most one result expression");
 }
 
 ValidationRuleInfo ExpressionReturnParameterMembership::info() {
-  return make_info("expression-return-parameter-membership", rule_docs::expression_return_parameter_membership());
+  static const StringID code("expression-return-parameter-membership");
+  return make_info(code, rule_docs::expression_return_parameter_membership());
 }
 void ExpressionReturnParameterMembership::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_return_parameters(*type, context, "An expression may own at most one return parameter");
 }
 
 ValidationRuleInfo FunctionResultExpressionMembership::info() {
-  return make_info("function-result-expression-membership", rule_docs::function_result_expression_membership());
+  static const StringID code("function-result-expression-membership");
+  return make_info(code, rule_docs::function_result_expression_membership());
 }
 void FunctionResultExpressionMembership::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_result_expression_memberships(*type, context, "A function may own or inherit at most one result expression");
 }
 
 ValidationRuleInfo FunctionReturnParameterMembership::info() {
-  return make_info("function-return-parameter-membership", rule_docs::function_return_parameter_membership());
+  static const StringID code("function-return-parameter-membership");
+  return make_info(code, rule_docs::function_return_parameter_membership());
 }
 void FunctionReturnParameterMembership::operator()(NodeRef<const Type> type, ModelValidationContext context) const {
   check_return_parameters(*type, context, "A function may own at most one return parameter");
 }
 
 ValidationRuleInfo ResultExpressionMembershipOwningType::info() {
-  return make_info("result-expression-membership-owning-type", rule_docs::result_expression_membership_owning_type());
+  static const StringID code("result-expression-membership-owning-type");
+  return make_info(code, rule_docs::result_expression_membership_owning_type());
 }
 void ResultExpressionMembershipOwningType::operator()(NodeRef<const Element> membership,
                                                       ModelValidationContext context) const {
@@ -351,7 +367,8 @@ void ResultExpressionMembershipOwningType::operator()(NodeRef<const Element> mem
 }
 
 ValidationRuleInfo ReturnParameterMembershipOwningType::info() {
-  return make_info("return-parameter-membership-owning-type", rule_docs::return_parameter_membership_owning_type());
+  static const StringID code("return-parameter-membership-owning-type");
+  return make_info(code, rule_docs::return_parameter_membership_owning_type());
 }
 void ReturnParameterMembershipOwningType::operator()(NodeRef<const Element> membership,
                                                      ModelValidationContext context) const {

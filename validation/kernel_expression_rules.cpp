@@ -39,9 +39,9 @@ void report_whole(ModelValidationContext context, const Element& element, std::s
   context.vreport(std::move(args), fmt::string_view(message.data(), message.size()), fmt::format_args{});
 }
 
-ValidationRuleInfo make_info(std::string_view code, std::string_view documentation,
+ValidationRuleInfo make_info(const StringID& code, std::string_view documentation,
                              std::span<const ValidationRuleCode> codes = {}) {
-  return {.code = StringID(code), .source = rule_source(), .codes = codes, .documentation = documentation};
+  return {.code = code, .source = rule_source(), .codes = codes, .documentation = documentation};
 }
 
 // -- Arguments ----------------------------------------------------------------------
@@ -196,8 +196,8 @@ ValidationRuleInfo InvocationExpressionParameterRedefinition::info() {
       ValidationRuleCode{.code = StringID("invocation-expression-owned-features"),
                          .documentation = rule_docs::invocation_expression_owned_features()},
   };
-  return make_info("invocation-expression-parameter-redefinition",
-                   rule_docs::invocation_expression_parameter_redefinition(), codes);
+  static const StringID code("invocation-expression-parameter-redefinition");
+  return make_info(code, rule_docs::invocation_expression_parameter_redefinition(), codes);
 }
 
 void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element> element,
@@ -236,8 +236,8 @@ void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element
 }
 
 ValidationRuleInfo InstantiationExpressionInstantiatedType::info() {
-  return make_info("instantiation-expression-instantiated-type",
-                   rule_docs::instantiation_expression_instantiated_type());
+  static const StringID code("instantiation-expression-instantiated-type");
+  return make_info(code, rule_docs::instantiation_expression_instantiated_type());
 }
 
 void InstantiationExpressionInstantiatedType::operator()(NodeRef<const Element> element,
@@ -254,8 +254,8 @@ ValidationRuleInfo ConstructorExpressionParameterRedefinition::info() {
       ValidationRuleCode{.code = StringID("constructor-expression-owned-features"),
                          .documentation = rule_docs::constructor_expression_owned_features()},
   };
-  return make_info("constructor-expression-result-feature-redefinition",
-                   rule_docs::constructor_expression_result_feature_redefinition(), codes);
+  static const StringID code("constructor-expression-result-feature-redefinition");
+  return make_info(code, rule_docs::constructor_expression_result_feature_redefinition(), codes);
 }
 
 void ConstructorExpressionParameterRedefinition::operator()(NodeRef<const Element> element,
@@ -287,7 +287,8 @@ void ConstructorExpressionParameterRedefinition::operator()(NodeRef<const Elemen
 // -- Flows ----------------------------------------------------------------------------------
 
 ValidationRuleInfo FlowPayloadFeature::info() {
-  return make_info("flow-payload-feature", rule_docs::flow_payload_feature());
+  static const StringID code("flow-payload-feature");
+  return make_info(code, rule_docs::flow_payload_feature());
 }
 
 void FlowPayloadFeature::operator()(NodeRef<const Element> flow, ModelValidationContext context) const {
@@ -298,7 +299,8 @@ void FlowPayloadFeature::operator()(NodeRef<const Element> flow, ModelValidation
 }
 
 ValidationRuleInfo FlowEndNestedFeature::info() {
-  return make_info("flow-end-nested-feature", rule_docs::flow_end_nested_feature());
+  static const StringID code("flow-end-nested-feature");
+  return make_info(code, rule_docs::flow_end_nested_feature());
 }
 
 void FlowEndNestedFeature::operator()(NodeRef<const Element> end, ModelValidationContext context) const {
@@ -310,7 +312,8 @@ void FlowEndNestedFeature::operator()(NodeRef<const Element> end, ModelValidatio
 }
 
 ValidationRuleInfo FlowEndOwningType::info() {
-  return make_info("flow-end-owning-type", rule_docs::flow_end_owning_type());
+  static const StringID code("flow-end-owning-type");
+  return make_info(code, rule_docs::flow_end_owning_type());
 }
 
 void FlowEndOwningType::operator()(NodeRef<const Element> end, ModelValidationContext context) const {
@@ -324,7 +327,8 @@ ValidationRuleInfo FeatureValueOverriding::info() {
       ValidationRuleCode{.code = StringID("feature-value-is-initial"),
                          .documentation = rule_docs::feature_value_is_initial()},
   };
-  return make_info("feature-value-overriding", rule_docs::feature_value_overriding(), codes);
+  static const StringID code("feature-value-overriding");
+  return make_info(code, rule_docs::feature_value_overriding(), codes);
 }
 
 void FeatureValueOverriding::operator()(NodeRef<const Element> element, ModelValidationContext context) const {

@@ -312,6 +312,15 @@ TEST(KernelRules, MembershipsMovedByAProgram) {
       {"parameter under a state definition", "state def S;", S,
        [](auto models) { add_owned(first_of(models, Types::StateDefinition), Types::ReferenceUsage, Types::ParameterMembership); },
        codes, {}},
+      {"arguments of a constructor's result", "part def P { attribute a; } attribute v = new P(1);", S,
+       [](auto) {}, codes, {}},
+      {"a parameter under an invocation's result", "function F { in feature a; } feature x = F(0);", K,
+       [](auto models) {
+         Element& result = add_owned(first_of(models, Types::InvocationExpression), Types::Feature,
+                                     Types::ReturnParameterMembership);
+         add_owned(result, Types::Feature, Types::ParameterMembership);
+       },
+       codes, {{"parameter-membership-owning-type", parameter}}},
       {"result expression under a part definition", "part def P;", S,
        [](auto models) { add_owned(first_of(models, Types::PartDefinition), Types::LiteralInteger, Types::ResultExpressionMembership); },
        codes, {{"result-expression-membership-owning-type", "A result expression may only be owned by a function or an expression"}}},
@@ -518,6 +527,27 @@ TEST(KernelRules, MembersOfUnexpectedClassesArePassedOver) {
   // strays.
   EXPECT_NE(std::ranges::find(codes, "invocation-expression-parameter-redefinition"), codes.end());
   EXPECT_EQ(std::ranges::count(codes, "feature-value-overriding"), 0);
+}
+
+TEST(KernelRules, MembershipsWithoutOwner) {
+  // A parameter belongs to somebody; the owning-type check of results and
+  // return parameters has nothing to compare without an owner.
+  RuleBench bench;
+  static_cast<void>(bench.make<ParameterMembership>());
+  static_cast<void>(bench.make<ResultExpressionMembership>());
+  static_cast<void>(bench.make<ReturnParameterMembership>());
+  const std::vector<Diagnostic> parameters = bench.run(
+      StaticModelValidationRuleFn<NodeRef<const Element>, void, ParameterMembershipOwningType>(
+          ParameterMembershipOwningType::info(), {}));
+  ASSERT_EQ(parameters.size(), 1U);
+  EXPECT_EQ(parameters[0].message,
+            "A parameter may only be owned by a behavior, step, or constructor expression return parameter");
+  EXPECT_TRUE(bench.run(StaticModelValidationRuleFn<NodeRef<const Element>, void, ResultExpressionMembershipOwningType>(
+                            ResultExpressionMembershipOwningType::info(), {}))
+                  .empty());
+  EXPECT_TRUE(bench.run(StaticModelValidationRuleFn<NodeRef<const Element>, void, ReturnParameterMembershipOwningType>(
+                            ReturnParameterMembershipOwningType::info(), {}))
+                  .empty());
 }
 
 TEST(KernelRules, ALongRedefinitionChain) {
