@@ -30,6 +30,18 @@ namespace vorlan::sysml {
 
 namespace {
 
+/// The codes these rules report under, each spelled once.
+namespace code {
+constexpr std::string_view invocation_instantiated_type = "invocation-expression-instantiated-type";
+constexpr std::string_view invocation_duplicate = "invocation-expression-no-duplicate-parameter-redefinition";
+constexpr std::string_view invocation_owned_features = "invocation-expression-owned-features";
+constexpr std::string_view invocation_parameter_redefinition = "invocation-expression-parameter-redefinition";
+constexpr std::string_view constructor_duplicate = "constructor-expression-no-duplicate-feature-redefinition";
+constexpr std::string_view constructor_owned_features = "constructor-expression-owned-features";
+constexpr std::string_view constructor_result_feature_redefinition = "constructor-expression-result-feature-redefinition";
+constexpr std::string_view feature_value_is_initial = "feature-value-is-initial";
+}  // namespace code
+
 /// Reports a constant message on the whole of `element` under `code`
 /// (empty: the rule's main code).
 void report_whole(ModelValidationContext context, const Element& element, std::string_view message,
@@ -54,10 +66,10 @@ struct ParamRedefConfig {
 };
 
 constexpr ParamRedefConfig invocation_config{
-    "invocation-expression-no-duplicate-parameter-redefinition", "invocation-expression-parameter-redefinition",
+    code::invocation_duplicate, code::invocation_parameter_redefinition,
     "Unexpected argument: invocation expression argument must redefine an input feature"};
 constexpr ParamRedefConfig constructor_config{
-    "constructor-expression-no-duplicate-feature-redefinition", "constructor-expression-result-feature-redefinition",
+    code::constructor_duplicate, code::constructor_result_feature_redefinition,
     "Unexpected argument: constructor expression argument must redefine a public feature"};
 
 /// The parameters an invocation or constructor binds, held as types.
@@ -189,15 +201,15 @@ class RedefinedFeatures {
 
 ValidationRuleInfo InvocationExpressionParameterRedefinition::info() {
   static const std::array<ValidationRuleCode, 3> codes{
-      ValidationRuleCode{.code = StringID("invocation-expression-instantiated-type"),
+      ValidationRuleCode{.code = StringID(code::invocation_instantiated_type),
                          .documentation = rule_docs::invocation_expression_instantiated_type()},
-      ValidationRuleCode{.code = StringID("invocation-expression-no-duplicate-parameter-redefinition"),
+      ValidationRuleCode{.code = StringID(code::invocation_duplicate),
                          .documentation = rule_docs::invocation_expression_no_duplicate_parameter_redefinition()},
-      ValidationRuleCode{.code = StringID("invocation-expression-owned-features"),
+      ValidationRuleCode{.code = StringID(code::invocation_owned_features),
                          .documentation = rule_docs::invocation_expression_owned_features()},
   };
-  static const StringID code("invocation-expression-parameter-redefinition");
-  return make_info(code, rule_docs::invocation_expression_parameter_redefinition(), codes);
+  static const StringID main_code(code::invocation_parameter_redefinition);
+  return make_info(main_code, rule_docs::invocation_expression_parameter_redefinition(), codes);
 }
 
 void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element> element,
@@ -211,7 +223,7 @@ void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element
     const Element* membership = expression.instantiated_type_membership();
     report_whole(context, membership != nullptr ? *membership : expression,
                  "Invocation expression must invoke a `Behavior` or a feature typed by a single `Behavior`",
-                 std::string_view("invocation-expression-instantiated-type"));
+                 code::invocation_instantiated_type);
   } else if (const std::optional<ParamList> params = collect_function_params(expression, &is_input_parameter)) {
     check_parameter_redefinitions(expression, *params, invocation_config, context);
   }
@@ -231,13 +243,13 @@ void InvocationExpressionParameterRedefinition::operator()(NodeRef<const Element
       continue;
     }
     report_whole(context, *feature, "Invocation expression must not have owned non-input features other than its result",
-                 std::string_view("invocation-expression-owned-features"));
+                 code::invocation_owned_features);
   }
 }
 
 ValidationRuleInfo InstantiationExpressionInstantiatedType::info() {
-  static const StringID code("instantiation-expression-instantiated-type");
-  return make_info(code, rule_docs::instantiation_expression_instantiated_type());
+  static const StringID main_code("instantiation-expression-instantiated-type");
+  return make_info(main_code, rule_docs::instantiation_expression_instantiated_type());
 }
 
 void InstantiationExpressionInstantiatedType::operator()(NodeRef<const Element> element,
@@ -249,13 +261,13 @@ void InstantiationExpressionInstantiatedType::operator()(NodeRef<const Element> 
 
 ValidationRuleInfo ConstructorExpressionParameterRedefinition::info() {
   static const std::array<ValidationRuleCode, 2> codes{
-      ValidationRuleCode{.code = StringID("constructor-expression-no-duplicate-feature-redefinition"),
+      ValidationRuleCode{.code = StringID(code::constructor_duplicate),
                          .documentation = rule_docs::constructor_expression_no_duplicate_feature_redefinition()},
-      ValidationRuleCode{.code = StringID("constructor-expression-owned-features"),
+      ValidationRuleCode{.code = StringID(code::constructor_owned_features),
                          .documentation = rule_docs::constructor_expression_owned_features()},
   };
-  static const StringID code("constructor-expression-result-feature-redefinition");
-  return make_info(code, rule_docs::constructor_expression_result_feature_redefinition(), codes);
+  static const StringID main_code(code::constructor_result_feature_redefinition);
+  return make_info(main_code, rule_docs::constructor_expression_result_feature_redefinition(), codes);
 }
 
 void ConstructorExpressionParameterRedefinition::operator()(NodeRef<const Element> element,
@@ -280,15 +292,15 @@ void ConstructorExpressionParameterRedefinition::operator()(NodeRef<const Elemen
   for (std::size_t i = 0; i < relationships.size(); ++i) {
     if (!kernel_kinds::feature_membership.contains(kinds[i]) || members[i] == nullptr || members[i] == result) continue;
     report_whole(context, *members[i], "Constructor expression must not have owned features other than its result",
-                 std::string_view("constructor-expression-owned-features"));
+                 code::constructor_owned_features);
   }
 }
 
 // -- Flows ----------------------------------------------------------------------------------
 
 ValidationRuleInfo FlowPayloadFeature::info() {
-  static const StringID code("flow-payload-feature");
-  return make_info(code, rule_docs::flow_payload_feature());
+  static const StringID main_code("flow-payload-feature");
+  return make_info(main_code, rule_docs::flow_payload_feature());
 }
 
 void FlowPayloadFeature::operator()(NodeRef<const Element> flow, ModelValidationContext context) const {
@@ -299,8 +311,8 @@ void FlowPayloadFeature::operator()(NodeRef<const Element> flow, ModelValidation
 }
 
 ValidationRuleInfo FlowEndNestedFeature::info() {
-  static const StringID code("flow-end-nested-feature");
-  return make_info(code, rule_docs::flow_end_nested_feature());
+  static const StringID main_code("flow-end-nested-feature");
+  return make_info(main_code, rule_docs::flow_end_nested_feature());
 }
 
 void FlowEndNestedFeature::operator()(NodeRef<const Element> end, ModelValidationContext context) const {
@@ -312,8 +324,8 @@ void FlowEndNestedFeature::operator()(NodeRef<const Element> end, ModelValidatio
 }
 
 ValidationRuleInfo FlowEndOwningType::info() {
-  static const StringID code("flow-end-owning-type");
-  return make_info(code, rule_docs::flow_end_owning_type());
+  static const StringID main_code("flow-end-owning-type");
+  return make_info(main_code, rule_docs::flow_end_owning_type());
 }
 
 void FlowEndOwningType::operator()(NodeRef<const Element> end, ModelValidationContext context) const {
@@ -324,11 +336,11 @@ void FlowEndOwningType::operator()(NodeRef<const Element> end, ModelValidationCo
 
 ValidationRuleInfo FeatureValueOverriding::info() {
   static const std::array<ValidationRuleCode, 1> codes{
-      ValidationRuleCode{.code = StringID("feature-value-is-initial"),
+      ValidationRuleCode{.code = StringID(code::feature_value_is_initial),
                          .documentation = rule_docs::feature_value_is_initial()},
   };
-  static const StringID code("feature-value-overriding");
-  return make_info(code, rule_docs::feature_value_overriding(), codes);
+  static const StringID main_code("feature-value-overriding");
+  return make_info(main_code, rule_docs::feature_value_overriding(), codes);
 }
 
 void FeatureValueOverriding::operator()(NodeRef<const Element> element, ModelValidationContext context) const {
@@ -350,7 +362,7 @@ void FeatureValueOverriding::operator()(NodeRef<const Element> element, ModelVal
 
   if (value.is_initial() && !feature.is_variable()) {
     context.vreport(DiagnosticArgs{.segment = NodeFieldSegment{&value, "is_initial", 0, {}},
-                                   .code = std::string_view("feature-value-is-initial")},
+                                   .code = code::feature_value_is_initial},
                     "Non-`variable` features cannot be initialized", fmt::format_args{});
   }
 }
