@@ -118,6 +118,9 @@ TEST(KernelRules, AssociationEnds) {
        {{"association-end-types", 1, "An owned Association end feature must have exactly one type",
          "end part a : A, B;", {here("A", "Is typed by A"), here("B", "Is typed by B")}}}},
       {"part def A; part def B :> A; abstract connection def C { end part a : A, B; end part b : A; }", S, types, {}},
+      // Features that are no ends are not asked.
+      {"part def A; part def B; abstract connection def C { end part a : A; end part b : A; part c : A, B; }", S, types,
+       {}},
       {"assoc A;",
        K,
        {"association-related-types"},
@@ -158,6 +161,12 @@ TEST(KernelRules, ConnectorEnds) {
          "connector c;", {}}}},
       {"feature a; feature b; connector c from a to b;", K, {"connector-related-features"}, {}},
       {"abstract connector c;", K, {"connector-related-features"}, {}},
+      // A concrete association among the generals settles it.
+      {"assoc L { end feature a; end feature b; } connector c : L;", K, {"connector-related-features"}, {}},
+      {"binding b;",
+       K,
+       {"binding-connector-is-binary"},
+       {{"binding-connector-is-binary", 1, "Binding connector must be binary", "binding b;", {}}}},
   };
   check_rows(rows);
 }
@@ -248,6 +257,13 @@ TEST(KernelRules, FeatureValues) {
        codes,
        {{"feature-value-is-initial", 1, "Non-`variable` features cannot be initialized", ":=", {}}}},
       {"class C { var feature f := 1; }", K, codes, {}},
+      // Both at once (findings come sorted by code).
+      {"class A { feature f = 1; } class B :> A { feature :>> f := 2; }",
+       K,
+       codes,
+       {{"feature-value-is-initial", 1, "Non-`variable` features cannot be initialized", ":=", {}},
+        {"feature-value-overriding", 1, "Cannot override a binding feature value", ":= 2",
+         {here("= 1", "Redefined binding feature value here", K)}}}},
   };
   check_rows(rows);
 }
@@ -361,6 +377,10 @@ TEST(KernelRules, FlowsEditedByAProgram) {
   const std::vector<std::string> codes{"flow-payload-feature", "flow-end-nested-feature", "flow-end-owning-type"};
   const std::vector<EditRow> rows{
       {"as built", flow, K, [](auto) {}, codes, {}},
+      {"a declared payload and one more", "feature a { out feature x; } feature b { in feature y; } classifier P; "
+       "flow f of P from a::x to b::y;", K,
+       [](auto models) { add_owned(first_of(models, Types::Flow), Types::PayloadFeature, Types::FeatureMembership); },
+       codes, {{"flow-payload-feature", "Flow may own at most one payload"}}},
       {"two payloads", flow, K,
        [](auto models) {
          Element& f = first_of(models, Types::Flow);
