@@ -25,6 +25,23 @@ namespace {
 
 using Args = detail::RelatedElements::EmplaceArgs;
 
+// The static walks visit the concrete kinds of each set.
+template <typename Rule>
+using Walk = StaticModelValidationRuleFn<NodeRef<const Element>, void, Rule>;
+static_assert(Walk<DataTypeSpecialization>::concrete_count == 3);
+static_assert(Walk<ClassSpecialization>::concrete_count == 30);
+static_assert(Walk<StructureSpecialization>::concrete_count == 13);
+static_assert(Walk<BehaviorSpecialization>::concrete_count == 10);
+static_assert(Walk<AssociationEndTypes>::concrete_count == 7);
+static_assert(Walk<ConnectorBinarySpecialization>::concrete_count == 12);
+static_assert(Walk<BindingConnectorIsBinary>::concrete_count == 2);
+static_assert(Walk<ParameterMembershipOwningType>::concrete_count == 4);
+static_assert(Walk<ExpressionResultExpressionMembership>::concrete_count == 31);
+static_assert(Walk<FunctionReturnParameterMembership>::concrete_count == 11);
+static_assert(Walk<InvocationExpressionParameterRedefinition>::concrete_count == 1);
+static_assert(Walk<InstantiationExpressionInstantiatedType>::concrete_count == 2);
+static_assert(Walk<FlowPayloadFeature>::concrete_count == 2);
+
 struct Row {
   std::string text;
   Lang lang;
