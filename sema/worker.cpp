@@ -13,9 +13,11 @@
 
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
+#include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/owned_children.hpp"
+#include "sema/post_transform.hpp"
 #include "sema/scope_query.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
@@ -465,7 +467,7 @@ void SemaWorker::Impl::complete_element(const WorkItem& item) {
   push(element_task(Task::ResolveElement, *item.element, item.document, item.mode, item.cross));
   const std::size_t height = stack_.size();
   current_document_ = item.document;
-  // The per-kind feature step runs here; it schedules nothing yet.
+  sema::feature_semantics(*item.element, sema::RuleContext{*context_, item.document});
   reverse_from(height);
   if (stack_.size() == height) {
     const WorkItem resolve = stack_.back();
@@ -517,7 +519,7 @@ void SemaWorker::Impl::post_transform(const WorkItem& item) {
   Element& element = *item.element;
   if (element.sema_state() != state_of(SemaState::resolved)) return;
   current_document_ = item.document;
-  // The post transformation of the element's kind runs here.
+  sema::post_transform(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::cached));
 }
 

@@ -186,6 +186,9 @@ ReferenceScope explicit_reference_scope(const Element* owner) noexcept {
   }
   if (is_exactly(owner, Types::FeatureChainExpression)) {
     const Feature* const argument = first(static_cast<const FeatureChainExpression*>(owner)->arguments());
+    // The parser owns an argument expression as the parameter itself; a
+    // model read from elsewhere may hang it on a parameter's value.
+    if (argument != nullptr && argument->is<Expression>()) return typing_scope(static_cast<const Expression*>(argument));
     return typing_scope(argument != nullptr ? argument->feature_value_expression() : nullptr);
   }
   return {};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -176,6 +177,11 @@ Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_
     }
   }
   std::ranges::sort(outcome.sema);
+  if (std::getenv("VORLAN_DUMP_SEMA") != nullptr) {
+    for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
+      for (const Diagnostic& d : built.diagnostics[i].sema) std::fprintf(stderr, "SEMA %zu %s\n", i, d.message.c_str());
+    }
+  }
   for (const basic_shared_document_t& d : documents) {
     const ParseResult* parsed = d.unsafe_get()->parse_result();
     if (parsed == nullptr) continue;
