@@ -15,10 +15,13 @@ bool is_exactly(const Element* element, Types kind) noexcept {
   return element != nullptr && element->type_id() == kind;
 }
 
-// Scopes inside expressions climb out of these.
+// Scopes inside expressions climb out of these. A metadata access
+// expression names its element like a feature reference does (`x meta T`
+// builds one for `x`), so its name is looked up outside it too.
 bool is_climbing(const Element* element) noexcept {
   return has_kind(element, class_kinds::InstantiationExpression) ||
-         is_exactly(element, Types::FeatureReferenceExpression);
+         is_exactly(element, Types::FeatureReferenceExpression) ||
+         is_exactly(element, Types::MetadataAccessExpression);
 }
 
 ReferenceScope typing_scope(const Expression* expression) noexcept {
