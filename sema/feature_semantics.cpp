@@ -7,6 +7,8 @@
 #include "sema/linker.hpp"
 #include "sema/rule_kinds.hpp"
 #include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/membership.hpp"
+#include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/mixins.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
@@ -76,9 +78,24 @@ void type_from_value(Feature& feature, const RuleContext& context) {
   finish_typing(static_cast<Relationship&>(*added.relationship));
 }
 
+void resolve_instantiated_type(Expression& expression, const RuleContext& context) {
+  if (context.sema.worker == nullptr) return;
+  const Element* membership = static_cast<const InstantiationExpression&>(expression).instantiated_type_membership();
+  if (membership == nullptr) return;
+  Element* target = const_cast<Element*>(membership);
+  if (class_kinds::OwningMembership.contains(membership->type_id())) {
+    target = static_cast<Membership&>(*target).member_element_mut();
+    if (target == nullptr) return;  // a membership without member: nothing to resolve
+  }
+  context.sema.worker->schedule(*target, context.document);
+}
+
 void expression_feature_step(Expression& expression, const RuleContext& context) {
   type_from_value(expression, context);
   switch (expression.type_id()) {
+    case Types::InvocationExpression: case Types::ConstructorExpression:
+      resolve_instantiated_type(expression, context);
+      break;
     case Types::OperatorExpression: case Types::SelectExpression: case Types::CollectExpression:
     case Types::FeatureChainExpression: {
       const auto op = static_cast<const OperatorExpression&>(expression).operator_kind();
@@ -88,6 +105,43 @@ void expression_feature_step(Expression& expression, const RuleContext& context)
     }
     default:
       break;
+  }
+}
+
+namespace {
+
+// An implied typing of `typed` by `type`: a Subsetting of a feature, else a
+// FeatureTyping; none when `type` is already a direct general.
+void type_implicitly(Type& typed, const Type& type) {
+  if (&typed == &type || is_placeholder(type)) return;
+  for (const Element* target : typed.heritage_list().elements()) {
+    if (target == &type) return;
+  }
+  const Types relationship = class_kinds::Feature.contains(type.type_id()) ? Types::Subsetting : Types::FeatureTyping;
+  const RelatedPair added = typed.heritage_mut().emplace_relationship({*const_cast<Type*>(&type), relationship});
+  mark_implied_relationship(static_cast<Relationship&>(*added.relationship));
+}
+
+}  // namespace
+
+void instantiation_typing(Element& element) {
+  const Types kind = element.type_id();
+  if (kind != Types::InvocationExpression && kind != Types::ConstructorExpression) return;
+  auto& expression = static_cast<InstantiationExpression&>(element);
+  const Type* type = expression.instantiated_type();
+  if (type == nullptr) return;
+  if (kind == Types::InvocationExpression) {
+    type_implicitly(expression, *type);
+    return;
+  }
+  const GenericRelatedElements& body = expression.children_list();
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body.relationship_kinds()[i] != Types::ReturnParameterMembership) continue;
+    Element* result = body.elements()[i];
+    if (result != nullptr && class_kinds::Type.contains(result->type_id())) {
+      type_implicitly(static_cast<Type&>(*result), *type);
+    }
+    return;
   }
 }
 

@@ -135,10 +135,10 @@ using AssociatedReferences = boost::container::small_vector<std::uint32_t, 4>;
 
 }  // namespace
 
-class SemaWorker::Impl {
+class SemaWorker::Impl final : public sema::Worker {
  public:
   void run(const SemaContext& context, std::span<const Ref<SysMLDocument>> documents, std::stop_token token);
-  void schedule(Element& element, std::uint32_t hint);
+  void schedule(Element& element, std::uint32_t hint) override;
 
   ResolveHook hook;
 
@@ -199,7 +199,9 @@ class SemaWorker::Impl {
 
 void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysMLDocument>> documents,
                            std::stop_token token) {
-  context_ = &context;
+  // The steps reach the worker through their context.
+  SemaContext own_context{context.linker, context.cache, context.reporter, this};
+  context_ = &own_context;
   stop_ = std::move(token);
   slice_ = documents;
   context.linker.scope_query().set_filter({});  // the element filter accepts everything so far
@@ -480,6 +482,7 @@ void SemaWorker::Impl::resolve_element(const WorkItem& item) {
   Element& element = *item.element;
   current_document_ = item.document;
   if (hook) hook(element);
+  sema::instantiation_typing(element);
   sema::apply_semantics(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::resolved));
   if (!in_kinds(class_kinds::Type, element)) return;
