@@ -114,6 +114,8 @@ struct Outcome {
   /// Implied relationships that are not `resolved`.
   std::size_t unfinished_implied = 0;
   std::string first_reset_difference;
+  /// The first reported reference as "file:line:column: message".
+  std::string first_unresolved;
 };
 
 Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_reset = false) {
@@ -173,6 +175,11 @@ Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_
         ++outcome.internal_error;
       } else {
         outcome.sema.push_back(d.message);
+        if (outcome.first_unresolved.empty() && i < documents.size()) {
+          const auto& start = d.segment.range.start;
+          outcome.first_unresolved = fmt::format("{}:{}:{}: {}", documents[i].unsafe_get()->url().buffer(),
+                                                 start.line + 1, start.character + 1, d.message);
+        }
       }
     }
   }
@@ -275,6 +282,9 @@ void expect_library_build(std::size_t workers) {
   std::printf("library on %zu workers: %zu of %zu references left unresolved, %zu analysis diagnostics\n", workers,
               outcome.unresolved, outcome.references, outcome.sema.size());
   EXPECT_EQ(outcome.unresolved, outcome.sema.size()) << "a failed reference is reported exactly once";
+  // Two left, both `redefines source`/`target` of `Occurrences::InsideOf`
+  // (a name its general `SpaceLink` redefines away).
+  EXPECT_LE(outcome.unresolved, 2U) << "the first: " << outcome.first_unresolved;
   static std::vector<std::string> first_run;
   if (first_run.empty()) {
     first_run = outcome.sema;
@@ -308,6 +318,10 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.internal_error, 0U);
   std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
               outcome.unresolved, outcome.references, outcome.implicit_supertype);
+  // Left: the two of the library, members of user-keyword metadata bodies
+  // (supertypes from semantic metadata) and a redefinition inside an
+  // unnamed redefining feature.
+  EXPECT_LE(outcome.unresolved, 9U) << "the first: " << outcome.first_unresolved;
 }
 
 }  // namespace
