@@ -100,6 +100,7 @@ TEST(ResultTyping, ExpressionsAreTypedByTheirResult) {
       {"string", "attribute x = \"s\";", "ScalarValues::String"},
       {"boolean", "attribute x = true;", "ScalarValues::Boolean"},
       {"rational", "attribute x = 1.5;", "ScalarValues::Rational"},
+      {"null", "attribute x = null;", ""},
       {"1 + 2", "attribute x = 1 + 2;", "ScalarValues::Positive"},
       {"0 + 0", "attribute x = 0 + 0;", "ScalarValues::Natural"},
       {"1 - 2", "attribute x = 1 - 2;", "ScalarValues::Integer"},
@@ -129,6 +130,16 @@ TEST(ResultTyping, ExpressionsAreTypedByTheirResult) {
     EXPECT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics.front().message);
     EXPECT_EQ(value_typing(result, "x"), c.expected);
   }
+}
+
+TEST(ResultTyping, SpecialisationCyclesInArithmeticAndRangesEnd) {
+  const auto build = testing::library_build();
+  const char* text =
+      "attribute def A :> B; attribute def B :> A; attribute a : A;"
+      "attribute x = a + 1; attribute y = a..3; attribute z = NumericalFunctions::abs(a);";
+  const TextBuildResult result = build_document_from_text(text, build.options(false));
+  EXPECT_EQ(value_typing(result, "x"), "");
+  EXPECT_EQ(value_typing(result, "y"), "ScalarValues::Integer");
 }
 
 TEST(ResultTyping, DeepOperatorNestingIsTypedWithoutStackGrowth) {
