@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/string_id.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/rule_kinds.hpp"
 #include "sysml.model/types/expression.hpp"
 #include "sysml.model/types/membership.hpp"
-#include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/mixins.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
@@ -24,11 +24,47 @@ constexpr KindSet action_kinds = rule_kinds::actions;
 constexpr KindSet occurrence_definitions = rule_kinds::classes;
 
 // The library association is `Links::SelfLink`; a rule written against
-// "SelfLinks" (no such element) would never hold.
-constexpr std::array<std::string_view, 2> self_link{"Links", "SelfLink"};
-constexpr std::array<std::string_view, 2> happens_link{"Occurrences", "HappensLink"};
-constexpr std::array<std::string_view, 2> occurrence{"Occurrences", "Occurrence"};
-constexpr std::array<std::string_view, 2> action{"Actions", "Action"};
+// "SelfLinks" (no such element) would never hold. Interned once.
+const std::array<StringID, 2>& self_link() {
+  static const std::array<StringID, 2> name{StringID("Links"), StringID("SelfLink")};
+  return name;
+}
+const std::array<StringID, 2>& happens_link() {
+  static const std::array<StringID, 2> name{StringID("Occurrences"), StringID("HappensLink")};
+  return name;
+}
+const std::array<StringID, 2>& occurrence() {
+  static const std::array<StringID, 2> name{StringID("Occurrences"), StringID("Occurrence")};
+  return name;
+}
+const std::array<StringID, 2>& action() {
+  static const std::array<StringID, 2> name{StringID("Actions"), StringID("Action")};
+  return name;
+}
+
+/// What the usage is or specialises, in one walk over its supertypes.
+struct Reached {
+  bool link = false;    // a self link or a happens link
+  bool action = false;  // an action
+};
+
+Reached reached(const Feature& usage, bool composite) {
+  Reached out;
+  auto look = [&](const Type& type) {
+    if (type.matches_qualified_name(std::span(self_link())) || type.matches_qualified_name(std::span(happens_link()))) {
+      out.link = true;
+    }
+    if (composite && type.matches_qualified_name(std::span(action()))) out.action = true;
+  };
+  look(usage);
+  Type::HeritageStream stream(usage, Type::HeritageStream::include_implied | Type::HeritageStream::skip_visited);
+  while (!out.link) {
+    const Type::HeritageStream::Entry* entry = stream.next();
+    if (entry == nullptr) break;
+    if (entry->target != nullptr) look(*entry->target);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -41,14 +77,16 @@ bool implied_variability(const Feature& usage) {
   if (usage.is_composite() && action_usage_kinds.contains(kind)) return false;
   const Type* owner = usage.owning_type();
   if (owner == nullptr) return false;
-  if (!occurrence_definitions.contains(owner->type_id()) && !owner->specializes(std::span(occurrence))) return false;
-  if (usage.specializes(std::span(self_link)) || usage.specializes(std::span(happens_link))) return false;
-  if (!usage.is_composite()) return true;
+  if (!occurrence_definitions.contains(owner->type_id()) && !owner->specializes(std::span(occurrence()))) return false;
+  const bool composite = usage.is_composite();
+  const Reached found = reached(usage, composite);
+  if (found.link) return false;
+  if (!composite) return true;
   const GenericRelatedElements& heritage = usage.heritage_list();
   for (const Types target : heritage.element_kinds()) {
     if (action_kinds.contains(target)) return false;
   }
-  return !usage.specializes(std::span(action));
+  return !found.action;
 }
 
 
@@ -105,43 +143,6 @@ void expression_feature_step(Expression& expression, const RuleContext& context)
     }
     default:
       break;
-  }
-}
-
-namespace {
-
-// An implied typing of `typed` by `type`: a Subsetting of a feature, else a
-// FeatureTyping; none when `type` is already a direct general.
-void type_implicitly(Type& typed, const Type& type) {
-  if (&typed == &type || is_placeholder(type)) return;
-  for (const Element* target : typed.heritage_list().elements()) {
-    if (target == &type) return;
-  }
-  const Types relationship = class_kinds::Feature.contains(type.type_id()) ? Types::Subsetting : Types::FeatureTyping;
-  const RelatedPair added = typed.heritage_mut().emplace_relationship({*const_cast<Type*>(&type), relationship});
-  mark_implied_relationship(static_cast<Relationship&>(*added.relationship));
-}
-
-}  // namespace
-
-void instantiation_typing(Element& element) {
-  const Types kind = element.type_id();
-  if (kind != Types::InvocationExpression && kind != Types::ConstructorExpression) return;
-  auto& expression = static_cast<InstantiationExpression&>(element);
-  const Type* type = expression.instantiated_type();
-  if (type == nullptr) return;
-  if (kind == Types::InvocationExpression) {
-    type_implicitly(expression, *type);
-    return;
-  }
-  const GenericRelatedElements& body = expression.children_list();
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    if (body.relationship_kinds()[i] != Types::ReturnParameterMembership) continue;
-    Element* result = body.elements()[i];
-    if (result != nullptr && class_kinds::Type.contains(result->type_id())) {
-      type_implicitly(static_cast<Type&>(*result), *type);
-    }
-    return;
   }
 }
 

@@ -41,11 +41,4 @@ void type_from_value(Feature& feature, const RuleContext& context);
 /// function of their operator in the function slot.
 void expression_feature_step(Expression& expression, const RuleContext& context);
 
-/// The implied typing of an invocation by what it instantiates (a
-/// Subsetting of a feature, else a FeatureTyping), and of a constructor's
-/// result parameter by its instantiated type; run before the semantic
-/// rules, once the instantiated type is resolved. Named arguments are
-/// looked up through it.
-void instantiation_typing(Element& element);
-
 }  // namespace vorlan::sysml::sema

@@ -16,6 +16,7 @@
 #include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
+#include "sema/naming.hpp"
 #include "sema/owned_children.hpp"
 #include "sema/post_transform.hpp"
 #include "sema/scope_query.hpp"
@@ -470,6 +471,11 @@ void SemaWorker::Impl::complete_element(const WorkItem& item) {
   const std::size_t height = stack_.size();
   current_document_ = item.document;
   sema::feature_semantics(*item.element, sema::RuleContext{*context_, item.document});
+  // A FeatureValue names its feature a second time: the feature's naming
+  // feature may have been named since the feature's own rules ran.
+  if (item.element->type_id() == Types::FeatureValue) {
+    sema::name_feature_with_value(static_cast<FeatureValue&>(*item.element));
+  }
   reverse_from(height);
   if (stack_.size() == height) {
     const WorkItem resolve = stack_.back();
@@ -482,7 +488,6 @@ void SemaWorker::Impl::resolve_element(const WorkItem& item) {
   Element& element = *item.element;
   current_document_ = item.document;
   if (hook) hook(element);
-  sema::instantiation_typing(element);
   sema::apply_semantics(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::resolved));
   if (!in_kinds(class_kinds::Type, element)) return;
@@ -643,6 +648,15 @@ void SemaWorker::Impl::apply_reference(const WorkItem& item) {
   auto& holder = static_cast<Element&>(*record.scope);
   if (applied != nullptr && holder.type_id() == Types::Redefinition) {
     register_redefinition(static_cast<Relationship&>(holder));
+  } else if (applied != nullptr && holder.type_id() == Types::FeatureChaining) {
+    // A chain written in a redefinition (`:>> b.c`): the redefinition is
+    // registered once the chain's last feature is known (earlier calls find
+    // it unresolved and add nothing; repeated ones add nothing twice).
+    const Element* chain = holder.parent_element();
+    Element* redefinition = chain != nullptr ? chain->parent_element() : nullptr;
+    if (redefinition != nullptr && redefinition->type_id() == Types::Redefinition) {
+      register_redefinition(static_cast<Relationship&>(*redefinition));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/contract.hpp"
 #include "core/shared_mutex.hpp"
 #include "validation/element_rules.hpp"
+#include "validation/sysml_rules_ii.hpp"
 
 namespace vorlan::sysml {
 
@@ -27,6 +28,104 @@ constexpr std::array kerml_rows{
             &add_rule_row<ImportRule<ImportExplicitVisibility>>},
     RuleRow{"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always,
             &add_rule_row<ImportRule<ImportTopLevelVisibility>>},
+};
+
+// The SysML rules in registration order. Each group of rules adds its rows
+// in one block.
+constexpr std::array sysml_rows{
+    // SysML rules II: action parameters, owning types, only-one memberships,
+    // subject position, references and composite members.
+    RuleRow{"VariantMembershipOwningNamespace", "variant-membership-owning-namespace", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<VariantMembershipOwningNamespace>>},
+    RuleRow{"EventOccurrenceUsageReference", "event-occurrence-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<EventOccurrenceUsageReference>>},
+    RuleRow{"PortDefinitionOwnedUsagesNotComposite",
+            "port-definition-owned-usages-not-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PortDefinitionOwnedUsagesNotComposite>>},
+    RuleRow{"PortUsageNestedUsagesNotComposite", "port-usage-nested-usages-not-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PortUsageNestedUsagesNotComposite>>},
+    RuleRow{"AcceptActionUsageParameters", "accept-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AcceptActionUsageParameters>>},
+    RuleRow{"AssignmentActionUsageReferent", "assignment-action-usage-referent", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AssignmentActionUsageReferent>>},
+    RuleRow{"ControlNodeOwningType", "control-node-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ControlNodeOwningType>>},
+    RuleRow{"ForLoopActionUsageLoopVariable", "for-loop-action-usage-loop-variable", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ForLoopActionUsageLoopVariable>>},
+    RuleRow{"ForLoopActionUsageParameters", "for-loop-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ForLoopActionUsageParameters>>},
+    RuleRow{"IfActionUsageParameters", "if-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<IfActionUsageParameters>>},
+    RuleRow{"PerformActionUsageReference", "perform-action-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PerformActionUsageReference>>},
+    RuleRow{"SendActionParameters", "send-action-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SendActionParameters>>},
+    RuleRow{"WhileLoopActionUsageParameters", "while-loop-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<WhileLoopActionUsageParameters>>},
+    RuleRow{"ExhibitStateUsageReference", "exhibit-state-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ExhibitStateUsageReference>>},
+    RuleRow{"StateSubactionMembershipOwningType", "state-subaction-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<StateSubactionMembershipOwningType>>},
+    RuleRow{"TransitionFeatureMembershipOwningType", "transition-feature-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<TransitionFeatureMembershipOwningType>>},
+    RuleRow{"TransitionUsageParameters", "transition-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<TransitionUsageParameters>>},
+    RuleRow{"AssertConstraintUsageReference", "assert-constraint-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AssertConstraintUsageReference>>},
+    RuleRow{"ActorMembershipOwningType", "actor-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ActorMembershipOwningType>>},
+    RuleRow{"RequirementConstraintMembershipIsComposite",
+            "requirement-constraint-membership-is-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementConstraintMembershipIsComposite>>},
+    RuleRow{"RequirementConstraintMembershipOwningType",
+            "requirement-constraint-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementConstraintMembershipOwningType>>},
+    RuleRow{"RequirementDefinitionOnlyOneSubject", "requirement-definition-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementDefinitionOnlyOneSubject>>},
+    RuleRow{"RequirementDefinitionSubjectParameterPosition",
+            "requirement-definition-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementDefinitionSubjectParameterPosition>>},
+    RuleRow{"RequirementUsageOnlyOneSubject", "requirement-usage-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementUsageOnlyOneSubject>>},
+    RuleRow{"RequirementUsageSubjectParameterPosition",
+            "requirement-usage-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementUsageSubjectParameterPosition>>},
+    RuleRow{"SatisfyRequirementUsageReference", "satisfy-requirement-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SatisfyRequirementUsageReference>>},
+    RuleRow{"SubjectMembershipOwningType", "subject-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SubjectMembershipOwningType>>},
+    RuleRow{"StakeholderMembershipOwningType", "stakeholder-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<StakeholderMembershipOwningType>>},
+    RuleRow{"CaseDefinitionOnlyOneObjective", "case-definition-only-one-objective", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionOnlyOneObjective>>},
+    RuleRow{"CaseDefinitionOnlyOneSubject", "case-definition-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionOnlyOneSubject>>},
+    RuleRow{"CaseDefinitionSubjectParameterPosition",
+            "case-definition-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionSubjectParameterPosition>>},
+    RuleRow{"CaseUsageOnlyOneObjective", "case-usage-only-one-objective", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageOnlyOneObjective>>},
+    RuleRow{"CaseUsageOnlyOneSubject", "case-usage-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageOnlyOneSubject>>},
+    RuleRow{"CaseUsageSubjectParameterPosition", "case-usage-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageSubjectParameterPosition>>},
+    RuleRow{"ObjectiveMembershipIsComposite", "objective-membership-is-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ObjectiveMembershipIsComposite>>},
+    RuleRow{"ObjectiveMembershipOwningType", "objective-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ObjectiveMembershipOwningType>>},
+    RuleRow{"RequirementVerificationMembershipOwningType",
+            "requirement-verification-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementVerificationMembershipOwningType>>},
+    RuleRow{"IncludeUseCaseUsageReference", "include-use-case-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<IncludeUseCaseUsageReference>>},
+    RuleRow{"ExposeOwningNamespace", "expose-owning-namespace", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ExposeOwningNamespace>>},
+    RuleRow{"ViewDefinitionOnlyOneViewRendering", "view-definition-only-one-view-rendering", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewDefinitionOnlyOneViewRendering>>},
+    RuleRow{"ViewRenderingMembershipOwningType", "view-rendering-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewRenderingMembershipOwningType>>},
+    RuleRow{"ViewUsageOnlyOneViewRendering", "view-usage-only-one-view-rendering", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewUsageOnlyOneViewRendering>>},
 };
 
 /// A registry with its own lock and the documentation links.
@@ -85,7 +184,7 @@ RuleOptions rule_options(const conf::Lint* lint) noexcept {
 
 std::span<const RuleRow> kerml_rule_rows() noexcept { return kerml_rows; }
 
-std::span<const RuleRow> sysml_rule_rows() noexcept { return {}; }
+std::span<const RuleRow> sysml_rule_rows() noexcept { return sysml_rows; }
 
 void register_rules(ValidationRegistry& registry, std::span<const RuleRow> rows, const RuleOptions& options,
                     bool sysml_follows) {

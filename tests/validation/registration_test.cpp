@@ -134,7 +134,6 @@ TEST(RuleRegistration, TheTablesInOrder) {
     EXPECT_EQ(rows[i].code, kerml[i].code);
     EXPECT_EQ(rows[i].condition, kerml[i].condition);
   }
-  EXPECT_TRUE(sysml_rule_rows().empty());
 
   // Each row registers the rule of its code, in row order.
   const auto registry = make_kerml_registry_st(nullptr);
