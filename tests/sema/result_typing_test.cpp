@@ -10,6 +10,8 @@
 
 #include "sema/feature_semantics.hpp"
 #include "sema/owned_children.hpp"
+#include "sema/implicit_supertypes.hpp"
+#include "sema/post_transform.hpp"
 #include "sema/result_typing.hpp"
 #include "sema_test_support.hpp"
 #include "sysml.model/paths.hpp"
@@ -261,6 +263,47 @@ TEST(PostTransform, EveryFeatureEndsCachedAndEveryOtherElementResolved) {
     }
   }
   EXPECT_GT(features, 5u);
+}
+
+struct Captured {
+  std::vector<std::string> messages;
+  std::vector<std::string> codes;
+};
+
+void capture(void* context, std::uint32_t /*position*/, DiagnosticArgs&& args, fmt::string_view format,
+             fmt::format_args format_args) {
+  auto* captured = static_cast<Captured*>(context);
+  captured->messages.push_back(fmt::vformat(format, format_args));
+  captured->codes.emplace_back(code_text(args.code));
+}
+
+TEST(PostTransform, ADirectCallOnANamespaceReportsAndChangesNothing) {
+  const auto build = testing::library_build();
+  const TextBuildResult result =
+      build_document_from_text("package P { attribute x = null; }", build.options(false));
+  ASSERT_TRUE(result.ok);
+  Captured captured;
+  Linker linker(build.index);
+  const SemaContext context{linker, *build.cache, SemaReporter{&captured, &capture}};
+  Element* package = find(*result.document, "P");
+  ASSERT_NE(package, nullptr);
+  const auto state = package->sema_state();
+  sema::post_transform(*package, sema::RuleContext{context, 0});
+  EXPECT_EQ(captured.messages, std::vector<std::string>{"Element Package has no post transformation defined."});
+  EXPECT_EQ(captured.codes, std::vector<std::string>{"internal-error"});
+  EXPECT_EQ(package->sema_state(), state);
+
+  // A null expression keeps what it had, and a second transformation of a
+  // typed expression stores the same typing.
+  auto* x = static_cast<Feature*>(find(*result.document, "P::x"));
+  ASSERT_NE(x, nullptr);
+  Expression* value = x->feature_value_expression();
+  ASSERT_NE(value, nullptr);
+  const auto before = value->result_typing().raw();
+  sema::post_transform(*value, sema::RuleContext{context, 0});
+  EXPECT_EQ(value->result_typing().raw(), before);
+  EXPECT_EQ(value->sema_state(), std::to_underlying(SemaState::cached));
+  EXPECT_TRUE(captured.messages.size() == 1);
 }
 
 }  // namespace
