@@ -318,10 +318,10 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.internal_error, 0U);
   std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
               outcome.unresolved, outcome.references, outcome.implicit_supertype);
-  // Left: the two of the library, members of user-keyword metadata bodies
-  // (supertypes from semantic metadata) and a redefinition inside an
-  // unnamed redefining feature.
-  EXPECT_LE(outcome.unresolved, 9U) << "the first: " << outcome.first_unresolved;
+  // Left: the two of the library, and members redefined in the bodies of
+  // user-keyword metadata usages (their supertypes come from semantic
+  // metadata) and of a metadata feature.
+  EXPECT_LE(outcome.unresolved, 8U) << "the first: " << outcome.first_unresolved;
 }
 
 }  // namespace
