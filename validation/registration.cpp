@@ -8,6 +8,8 @@
 #include "core/contract.hpp"
 #include "core/shared_mutex.hpp"
 #include "validation/element_rules.hpp"
+#include "validation/kerml_core_rules.hpp"
+#include "validation/kernel_rules.hpp"
 #include "validation/sysml_rules_ii.hpp"
 
 namespace vorlan::sysml {
@@ -18,6 +20,25 @@ template <typename Rule>
 using ElementRule = StaticModelValidationRuleFn<NodeRef<const Element>, void, Rule>;
 template <typename Rule>
 using ImportRule = StaticModelValidationRuleFn<NodeRef<const Import>, void, Rule>;
+template <typename Rule>
+using NamespaceRule = StaticModelValidationRuleFn<NodeRef<const Namespace>, void, Rule>;
+template <typename Rule>
+using SpecializationRule = StaticModelValidationRuleFn<NodeRef<const Specialization>, void, Rule>;
+template <typename Rule>
+using TypeRule = StaticModelValidationRuleFn<NodeRef<const Type>, void, Rule>;
+template <typename Rule>
+using ClassifierRule = StaticModelValidationRuleFn<NodeRef<const Classifier>, void, Rule>;
+template <typename Rule>
+using FeatureRule = StaticModelValidationRuleFn<NodeRef<const Feature>, void, Rule>;
+template <typename Rule>
+using RedefinitionRule = StaticModelValidationRuleFn<NodeRef<const Redefinition>, void, Rule>;
+template <typename Rule>
+using SubsettingRule = StaticModelValidationRuleFn<NodeRef<const Subsetting>, void, Rule>;
+template <typename Rule>
+using FeatureChainExpressionRule = StaticModelValidationRuleFn<NodeRef<const FeatureChainExpression>, void, Rule>;
+template <typename Rule>
+using FeatureReferenceExpressionRule =
+    StaticModelValidationRuleFn<NodeRef<const FeatureReferenceExpression>, void, Rule>;
 
 // The KerML rules in registration order. Each group of rules adds its rows
 // at its place in the order.
@@ -28,6 +49,108 @@ constexpr std::array kerml_rows{
             &add_rule_row<ImportRule<ImportExplicitVisibility>>},
     RuleRow{"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always,
             &add_rule_row<ImportRule<ImportTopLevelVisibility>>},
+    // Names, types, feature chains, redefinitions and subsettings. The set
+    // operations and body multiplicities have no SysML syntax: KerML only.
+    RuleRow{"GlobalNamespaceDistinguishability", "global-namespace-distinguishability", RuleCondition::Always,
+            &add_rule_row<DocumentValidationRuleFn<GlobalNamespaceDistinguishability>>},
+    RuleRow{"NamespaceDistinguishability", "namespace-distinguishability", RuleCondition::Always,
+            &add_rule_row<NamespaceRule<NamespaceDistinguishability>>},
+    RuleRow{"SpecializationSpecificNotConjugated", "specialization-specific-not-conjugated", RuleCondition::Always,
+            &add_rule_row<SpecializationRule<SpecializationSpecificNotConjugated>>},
+    RuleRow{"TypeAtMostOneConjugator", "type-at-most-one-conjugator", RuleCondition::Always,
+            &add_rule_row<TypeRule<TypeAtMostOneConjugator>>},
+    RuleRow{"TypeDifferencingTypesNotSelf", "type-differencing-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeDifferencingTypesNotSelf>>},
+    RuleRow{"TypeIntersectingTypesNotSelf", "type-intersecting-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeIntersectingTypesNotSelf>>},
+    RuleRow{"TypeOwnedDifferencingNotOne", "type-owned-differencing-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedDifferencingNotOne>>},
+    RuleRow{"TypeOwnedIntersectingNotOne", "type-owned-intersecting-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedIntersectingNotOne>>},
+    RuleRow{"TypeOwnedMultiplicity", "type-owned-multiplicity", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedMultiplicity>>},
+    RuleRow{"TypeOwnedUnioningNotOne", "type-owned-unioning-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedUnioningNotOne>>},
+    RuleRow{"TypeUnioningTypesNotSelf", "type-unioning-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeUnioningTypesNotSelf>>},
+    RuleRow{"ClassifierMultiplicityDomain", "classifier-multiplicity-domain", RuleCondition::Always,
+            &add_rule_row<ClassifierRule<ClassifierMultiplicityDomain>>},
+    RuleRow{"FeatureChainingFeatureConformance", "feature-chaining-feature-conformance", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeatureConformance>>},
+    RuleRow{"FeatureChainingFeatureNotOne", "feature-chaining-feature-not-one", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeatureNotOne>>},
+    RuleRow{"FeatureChainingFeaturesNotSelf", "feature-chaining-features-not-self", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeaturesNotSelf>>},
+    RuleRow{"FeatureMultiplicityDomain", "feature-multiplicity-domain", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureMultiplicityDomain>>},
+    RuleRow{"FeatureOwnedReferenceSubsetting", "feature-owned-reference-subsetting", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureOwnedReferenceSubsetting>>},
+    RuleRow{"RedefinitionConformance", "redefinition-direction-conformance", RuleCondition::Always,
+            &add_rule_row<RedefinitionRule<RedefinitionConformance>>},
+    RuleRow{"RedefinitionFeaturingTypes", "redefinition-featuring-types", RuleCondition::Always,
+            &add_rule_row<RedefinitionRule<RedefinitionFeaturingTypes>>},
+    RuleRow{"SubsettingFeaturingTypes", "subsetting-featuring-types", RuleCondition::Always,
+            &add_rule_row<SubsettingRule<SubsettingFeaturingTypes>>},
+    RuleRow{"SubsettingConformance", "subsetting-uniqueness-conformance", RuleCondition::Always,
+            &add_rule_row<SubsettingRule<SubsettingConformance>>},
+    // Kernel: classifiers, associations, connectors and behaviours; then
+    // the memberships of parameters, results and return parameters.
+    RuleRow{"DataTypeSpecialization", "data-type-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<DataTypeSpecialization>>},
+    RuleRow{"ClassSpecialization", "class-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<ClassSpecialization>>},
+    RuleRow{"StructureSpecialization", "structure-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<StructureSpecialization>>},
+    RuleRow{"AssociationBinarySpecialization", "association-binary-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationBinarySpecialization>>},
+    RuleRow{"AssociationEndTypes", "association-end-types", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationEndTypes>>},
+    RuleRow{"AssociationRelatedTypes", "association-related-types", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationRelatedTypes>>},
+    RuleRow{"BindingConnectorIsBinary", "binding-connector-is-binary", RuleCondition::Always,
+            &add_rule_row<TypeRule<BindingConnectorIsBinary>>},
+    RuleRow{"ConnectorBinarySpecialization", "connector-binary-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<ConnectorBinarySpecialization>>},
+    RuleRow{"ConnectorRelatedFeatures", "connector-related-features", RuleCondition::Always,
+            &add_rule_row<TypeRule<ConnectorRelatedFeatures>>},
+    RuleRow{"BehaviorSpecialization", "behavior-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<BehaviorSpecialization>>},
+    RuleRow{"ParameterMembershipOwningType", "parameter-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<ParameterMembershipOwningType>>},
+    RuleRow{"ExpressionResultExpressionMembership", "expression-result-expression-membership",
+            RuleCondition::Always, &add_rule_row<TypeRule<ExpressionResultExpressionMembership>>},
+    RuleRow{"ExpressionReturnParameterMembership", "expression-return-parameter-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<ExpressionReturnParameterMembership>>},
+    RuleRow{"FunctionResultExpressionMembership", "function-result-expression-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<FunctionResultExpressionMembership>>},
+    RuleRow{"FunctionReturnParameterMembership", "function-return-parameter-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<FunctionReturnParameterMembership>>},
+    RuleRow{"ResultExpressionMembershipOwningType", "result-expression-membership-owning-type",
+            RuleCondition::Always, &add_rule_row<ElementRule<ResultExpressionMembershipOwningType>>},
+    RuleRow{"ReturnParameterMembershipOwningType", "return-parameter-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<ReturnParameterMembershipOwningType>>},
+    // Expressions that navigate to features.
+    RuleRow{"FeatureChainExpressionConformance", "feature-chain-expression-conformance", RuleCondition::Always,
+            &add_rule_row<FeatureChainExpressionRule<FeatureChainExpressionConformance>>},
+    RuleRow{"FeatureReferenceExpressionReferentIsFeature", "feature-reference-expression-referent-is-feature",
+            RuleCondition::Always,
+            &add_rule_row<FeatureReferenceExpressionRule<FeatureReferenceExpressionReferentIsFeature>>},
+    // Kernel: invocations, flows and feature values.
+    RuleRow{"InvocationExpressionParameterRedefinition", "invocation-expression-parameter-redefinition",
+            RuleCondition::Always, &add_rule_row<ElementRule<InvocationExpressionParameterRedefinition>>},
+    RuleRow{"FlowPayloadFeature", "flow-payload-feature", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowPayloadFeature>>},
+    RuleRow{"FlowEndNestedFeature", "flow-end-nested-feature", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowEndNestedFeature>>},
+    RuleRow{"FlowEndOwningType", "flow-end-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowEndOwningType>>},
+    RuleRow{"FeatureValueOverriding", "feature-value-overriding", RuleCondition::Always,
+            &add_rule_row<ElementRule<FeatureValueOverriding>>},
+    // Kernel: instantiation and constructor expressions.
+    RuleRow{"InstantiationExpressionInstantiatedType", "instantiation-expression-instantiated-type",
+            RuleCondition::Always, &add_rule_row<ElementRule<InstantiationExpressionInstantiatedType>>},
+    RuleRow{"ConstructorExpressionParameterRedefinition", "constructor-expression-result-feature-redefinition",
+            RuleCondition::Always, &add_rule_row<ElementRule<ConstructorExpressionParameterRedefinition>>},
 };
 
 // The SysML rules in registration order. Each group of rules adds its rows
