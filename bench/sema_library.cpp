@@ -1,7 +1,8 @@
 // The OMG library through `make_pipeline` to `Indexed`, to `Built` (names
 // resolved; counters `references` and `ns_per_reference`) and to
 // `Validated`, fresh documents and a fresh index
-// and cache every iteration, on 1 and 8 workers.
+// and cache every iteration, on 1 and 8 workers; and the analysis slice
+// alone (`BM_LibrarySemaSlice`: elements, implied ones, ns per element).
 // Counters: wall time per build, MB/s of library text, and the summed
 // per-document parse, model-build and index times (thread CPU time).
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "fs/file_url.hpp"
 #include "library_build.hpp"
 #include "library_texts.hpp"
+#include "sema/owned_children.hpp"
 #include "sema/parser.hpp"
 #include "sema/pipeline.hpp"
 
@@ -42,7 +44,34 @@ std::vector<basic_shared_document_t> fresh_documents(const std::vector<bench::Li
   return documents;
 }
 
-void library_build(benchmark::State& state, BuildState cutoff) {
+// Elements of the documents' owned trees, and how many of them analysis
+// implied.
+struct ElementCounts {
+  std::size_t elements = 0;
+  std::size_t implied = 0;
+};
+ElementCounts count_elements(const std::vector<basic_shared_document_t>& documents) {
+  ElementCounts counts;
+  std::vector<const Element*> pending;
+  std::vector<Element*> children;
+  for (const basic_shared_document_t& document : documents) {
+    pending.push_back(static_cast<SysMLDocument&>(*document.unsafe_get()).root_if_any());
+    while (!pending.empty()) {
+      const Element* element = pending.back();
+      pending.pop_back();
+      if (element == nullptr) continue;
+      ++counts.elements;
+      if (element->is_implied()) ++counts.implied;
+      children.clear();
+      OwnedChildren appender(*element, children);
+      (void)element->visit_children(appender);
+      pending.insert(pending.end(), children.begin(), children.end());
+    }
+  }
+  return counts;
+}
+
+void library_build(benchmark::State& state, BuildState cutoff, bool sema_slice_only = false) {
   const std::vector<bench::LibraryText> texts = bench::library_texts();
   if (texts.empty()) {
     state.SkipWithError("the library is missing");
@@ -55,6 +84,7 @@ void library_build(benchmark::State& state, BuildState cutoff) {
   std::chrono::microseconds parse{0}, ast{0}, index{0}, sema{0};
   std::size_t diagnostics = 0;
   std::size_t references = 0;
+  ElementCounts elements;
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<basic_shared_document_t> documents = fresh_documents(texts);
@@ -66,8 +96,14 @@ void library_build(benchmark::State& state, BuildState cutoff) {
     schedule = std::move(*result.schedule);
     // The analysis time is the batch's, repeated per document: once per batch.
     std::set<std::uint32_t> batches;
+    std::chrono::microseconds slice{0};
     for (const DocumentTimes& times : result.times) {
-      if (times.sema_group && batches.insert(*times.sema_group).second) sema += times.sema;
+      if (times.sema_group && batches.insert(*times.sema_group).second) slice += times.sema;
+    }
+    sema += slice;
+    if (sema_slice_only) {
+      state.SetIterationTime(static_cast<double>(slice.count()) / 1e6);
+      if (elements.elements == 0) elements = count_elements(documents);
     }
     for (const basic_shared_document_t& document : documents) references += document.unsafe_get()->reference_count();
     for (std::size_t i = 0; i < result.times.size(); ++i) {
@@ -102,12 +138,22 @@ void library_build(benchmark::State& state, BuildState cutoff) {
     state.counters["ns_per_reference"] =
         per_iteration > 0 ? per_build(sema) * 1e6 / per_iteration : 0.0;
   }
+  if (sema_slice_only && elements.elements > 0) {
+    state.counters["elements"] = static_cast<double>(elements.elements);
+    state.counters["implied"] = static_cast<double>(elements.implied);
+    state.counters["ns_per_element"] = per_build(sema) * 1e6 / static_cast<double>(elements.elements);
+  }
 }
 void BM_LibraryToIndexed(benchmark::State& state) { library_build(state, BuildState::Indexed); }
 BENCHMARK(BM_LibraryToIndexed)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LibraryToBuilt(benchmark::State& state) { library_build(state, BuildState::Built); }
 BENCHMARK(BM_LibraryToBuilt)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The analysis slice alone (parse and index untimed): the summed batch
+// times of one build, one worker as the slice runs.
+void BM_LibrarySemaSlice(benchmark::State& state) { library_build(state, BuildState::Built, true); }
+BENCHMARK(BM_LibrarySemaSlice)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_LibraryToValidated(benchmark::State& state) { library_build(state, BuildState::Validated); }
 BENCHMARK(BM_LibraryToValidated)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

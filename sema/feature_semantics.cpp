@@ -4,8 +4,13 @@
 #include <string_view>
 
 #include "core/string_id.hpp"
-
+#include "sema/implicit_supertypes.hpp"
+#include "sema/linker.hpp"
 #include "sema/rule_kinds.hpp"
+#include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/membership.hpp"
+#include "sysml.model/types/mixins.hpp"
+#include "sysml.model/types/relationship.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/types/type.hpp"
 
@@ -82,6 +87,94 @@ bool implied_variability(const Feature& usage) {
     if (action_kinds.contains(target)) return false;
   }
   return !found.action;
+}
+
+
+namespace {
+
+void finish_typing(Relationship& relationship) { mark_implied_relationship(relationship); }
+
+void set_function(Element& expression, const Type* function) {
+  InstantiationMixin::set_instantiated_type(expression, const_cast<Type*>(function));
+}
+
+}  // namespace
+
+void type_from_value(Feature& feature, const RuleContext& context) {
+  if (!may_type_from_value(feature)) return;
+  const Expression* value = feature.feature_value_expression();
+  if (value == nullptr) return;  // a value slot without expression counts as none
+  const auto [type_ref, tag] = value->result_typing().split();
+  const Type* type = (tag & 1u) != 0 ? context.sema.cache.boolean().get_ptr() : type_ref.get_ptr();
+  if (type == nullptr || type == &feature) return;
+  const GenericRelatedElements& heritage = feature.heritage_list();
+  for (const Element* target : heritage.elements()) {
+    if (target == type) return;
+  }
+  const Types relationship = class_kinds::Feature.contains(type->type_id()) ? Types::Specialization : Types::FeatureTyping;
+  const RelatedPair added = feature.heritage_mut().emplace_relationship({*const_cast<Type*>(type), relationship});
+  finish_typing(static_cast<Relationship&>(*added.relationship));
+}
+
+void resolve_instantiated_type(Expression& expression, const RuleContext& context) {
+  if (context.sema.worker == nullptr) return;
+  const Element* membership = static_cast<const InstantiationExpression&>(expression).instantiated_type_membership();
+  if (membership == nullptr) return;
+  Element* target = const_cast<Element*>(membership);
+  if (class_kinds::OwningMembership.contains(membership->type_id())) {
+    target = static_cast<Membership&>(*target).member_element_mut();
+    if (target == nullptr) return;  // a membership without member: nothing to resolve
+  }
+  context.sema.worker->schedule(*target, context.document);
+}
+
+void expression_feature_step(Expression& expression, const RuleContext& context) {
+  type_from_value(expression, context);
+  switch (expression.type_id()) {
+    case Types::InvocationExpression: case Types::ConstructorExpression:
+      resolve_instantiated_type(expression, context);
+      break;
+    case Types::OperatorExpression: case Types::SelectExpression: case Types::CollectExpression:
+    case Types::FeatureChainExpression: {
+      const auto op = static_cast<const OperatorExpression&>(expression).operator_kind();
+      const auto function = context.sema.cache.operator_function_for_checked(std::to_underlying(op));
+      set_function(expression, function ? function->get_ptr() : nullptr);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void feature_semantics(Element& element, const RuleContext& context) {
+  const Types kind = element.type_id();
+  switch (kind) {
+    case Types::InvocationExpression: case Types::ConstructorExpression: case Types::OperatorExpression:
+    case Types::SelectExpression: case Types::CollectExpression: case Types::FeatureChainExpression:
+      expression_feature_step(static_cast<Expression&>(element), context);
+      return;
+    case Types::TriggerInvocationExpression: {
+      auto& trigger = static_cast<TriggerInvocationExpression&>(element);
+      type_from_value(trigger, context);
+      ImplicitSpecializationKind role = ImplicitSpecializationKind::AccessedFeature;
+      switch (trigger.kind()) {
+        case TriggerKind::When: role = ImplicitSpecializationKind::When; break;
+        case TriggerKind::At: role = ImplicitSpecializationKind::At; break;
+        case TriggerKind::After: role = ImplicitSpecializationKind::After; break;
+      }
+      set_function(trigger, context.sema.cache.implicit_supertype_for(kind, role).get_ptr());
+      return;
+    }
+    case Types::IndexExpression: {
+      auto& index = static_cast<Expression&>(element);
+      type_from_value(index, context);
+      set_function(index, context.sema.cache.operator_function_for(Operator::Index).get_ptr());
+      return;
+    }
+    default:
+      break;
+  }
+  if (class_kinds::Feature.contains(kind)) type_from_value(static_cast<Feature&>(element), context);
 }
 
 }  // namespace vorlan::sysml::sema

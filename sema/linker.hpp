@@ -108,6 +108,19 @@ class Feature;
 /// lookups in the type and its subtypes pass over the redefined member.
 void register_redefinition(Relationship& redefinition);
 
+namespace sema {
+/// What a semantic step may ask of the worker that runs it.
+class Worker {
+ public:
+  /// Analyses `element` (and its owners) before the step's element goes on;
+  /// `hint` is the slice position of the document being analysed.
+  virtual void schedule(Element& element, std::uint32_t hint) = 0;
+
+ protected:
+  ~Worker() = default;
+};
+}  // namespace sema
+
 /// What one analysis runs with.
 struct SemaContext {
   Linker& linker;
@@ -117,6 +130,8 @@ struct SemaContext {
   /// Evaluates model expressions (bounds, semantic metadata, import
   /// filters); null: the null evaluator (`sema/evaluator.hpp`).
   const sema::Evaluator* evaluator = nullptr;
+  /// Set by the worker for the steps it runs; none outside a run.
+  sema::Worker* worker = nullptr;
 };
 
 /// The analysis of one stage object (one worker slot).

@@ -16,10 +16,12 @@
 #include "sema/element_filter.hpp"
 #include "sema/evaluator.hpp"
 #include "sema/evaluator_rules.hpp"
+#include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/naming.hpp"
 #include "sema/owned_children.hpp"
+#include "sema/post_transform.hpp"
 #include "sema/scope_query.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
@@ -137,10 +139,10 @@ using AssociatedReferences = boost::container::small_vector<std::uint32_t, 4>;
 
 }  // namespace
 
-class SemaWorker::Impl {
+class SemaWorker::Impl final : public sema::Worker {
  public:
   void run(const SemaContext& context, std::span<const Ref<SysMLDocument>> documents, std::stop_token token);
-  void schedule(Element& element, std::uint32_t hint);
+  void schedule(Element& element, std::uint32_t hint) override;
 
   ResolveHook hook;
 
@@ -201,7 +203,9 @@ class SemaWorker::Impl {
 
 void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysMLDocument>> documents,
                            std::stop_token token) {
-  context_ = &context;
+  // The steps reach the worker through their context.
+  SemaContext own_context{context.linker, context.cache, context.reporter, context.evaluator, this};
+  context_ = &own_context;
   stop_ = std::move(token);
   slice_ = documents;
   // Without an evaluator every filter condition passes, so no filter is
@@ -474,8 +478,8 @@ void SemaWorker::Impl::complete_element(const WorkItem& item) {
   push(element_task(Task::ResolveElement, *item.element, item.document, item.mode, item.cross));
   const std::size_t height = stack_.size();
   current_document_ = item.document;
-  // The per-kind feature step runs here; it schedules nothing yet. A
-  // FeatureValue names its feature a second time: the feature's naming
+  sema::feature_semantics(*item.element, sema::RuleContext{*context_, item.document});
+  // A FeatureValue names its feature a second time: the feature's naming
   // feature may have been named since the feature's own rules ran.
   if (item.element->type_id() == Types::FeatureValue) {
     sema::name_feature_with_value(static_cast<FeatureValue&>(*item.element));
@@ -547,7 +551,11 @@ void SemaWorker::Impl::post_transform(const WorkItem& item) {
       return;
     }
   }
-  sema::post_transform_evaluated(element, sema::RuleContext{*context_, item.document});
+  // Typing and evaluability first, then what needs the evaluator (bounds,
+  // cross features).
+  const sema::RuleContext rule_context{*context_, item.document};
+  sema::post_transform(element, rule_context);
+  sema::post_transform_evaluated(element, rule_context);
   element.set_sema_state(state_of(SemaState::cached));
 }
 

@@ -15,10 +15,13 @@ bool is_exactly(const Element* element, Types kind) noexcept {
   return element != nullptr && element->type_id() == kind;
 }
 
-// Scopes inside expressions climb out of these.
+// Scopes inside expressions climb out of these. A metadata access
+// expression names its element like a feature reference does (`x meta T`
+// builds one for `x`), so its name is looked up outside it too.
 bool is_climbing(const Element* element) noexcept {
   return has_kind(element, class_kinds::InstantiationExpression) ||
-         is_exactly(element, Types::FeatureReferenceExpression);
+         is_exactly(element, Types::FeatureReferenceExpression) ||
+         is_exactly(element, Types::MetadataAccessExpression);
 }
 
 ReferenceScope typing_scope(const Expression* expression) noexcept {
@@ -186,6 +189,9 @@ ReferenceScope explicit_reference_scope(const Element* owner) noexcept {
   }
   if (is_exactly(owner, Types::FeatureChainExpression)) {
     const Feature* const argument = first(static_cast<const FeatureChainExpression*>(owner)->arguments());
+    // The parser owns an argument expression as the parameter itself; a
+    // model read from elsewhere may hang it on a parameter's value.
+    if (argument != nullptr && argument->is<Expression>()) return typing_scope(static_cast<const Expression*>(argument));
     return typing_scope(argument != nullptr ? argument->feature_value_expression() : nullptr);
   }
   return {};

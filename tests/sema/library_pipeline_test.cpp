@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -117,6 +118,8 @@ struct Outcome {
   /// Implied relationships that are not `resolved`.
   std::size_t unfinished_implied = 0;
   std::string first_reset_difference;
+  /// The first reported reference as "file:line:column: message".
+  std::string first_unresolved;
 };
 
 Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_reset = false) {
@@ -176,10 +179,20 @@ Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_
         ++outcome.internal_error;
       } else {
         outcome.sema.push_back(d.message);
+        if (outcome.first_unresolved.empty() && i < documents.size()) {
+          const auto& start = d.segment.range.start;
+          outcome.first_unresolved = fmt::format("{}:{}:{}: {}", documents[i].unsafe_get()->url().buffer(),
+                                                 start.line + 1, start.character + 1, d.message);
+        }
       }
     }
   }
   std::ranges::sort(outcome.sema);
+  if (std::getenv("VORLAN_DUMP_SEMA") != nullptr) {
+    for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
+      for (const Diagnostic& d : built.diagnostics[i].sema) std::fprintf(stderr, "SEMA %zu %s\n", i, d.message.c_str());
+    }
+  }
   for (const basic_shared_document_t& d : documents) {
     const ParseResult* parsed = d.unsafe_get()->parse_result();
     if (parsed == nullptr) continue;
@@ -273,6 +286,9 @@ void expect_library_build(std::size_t workers) {
   std::printf("library on %zu workers: %zu of %zu references left unresolved, %zu analysis diagnostics\n", workers,
               outcome.unresolved, outcome.references, outcome.sema.size());
   EXPECT_EQ(outcome.unresolved, outcome.sema.size()) << "a failed reference is reported exactly once";
+  // Two left, both `redefines source`/`target` of `Occurrences::InsideOf`
+  // (a name its general `SpaceLink` redefines away).
+  EXPECT_LE(outcome.unresolved, 2U) << "the first: " << outcome.first_unresolved;
   static std::vector<std::string> first_run;
   if (first_run.empty()) {
     first_run = outcome.sema;
@@ -306,6 +322,10 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.internal_error, 0U);
   std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
               outcome.unresolved, outcome.references, outcome.implicit_supertype);
+  // Left: the two of the library, and members redefined in the bodies of
+  // user-keyword metadata usages (their supertypes come from semantic
+  // metadata) and of a metadata feature.
+  EXPECT_LE(outcome.unresolved, 8U) << "the first: " << outcome.first_unresolved;
 }
 
 }  // namespace

@@ -122,9 +122,7 @@ struct StepCase {
   Types kind;         // the element: the first body member of this kind
   std::string prefix; // only rows to targets starting with this
   std::vector<std::string> expected;
-  // Run the rules once more after the build: the instantiated type of an
-  // invocation resolves only after the expression's own rules until the
-  // feature step asks for it first.
+  // Run the rules once more after the build.
   bool again = false;
 };
 
@@ -136,9 +134,9 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
   const auto build = testing::library_build();
   const StepCase cases[] = {
       {"invocation of a calculation definition", false, "calc def C { in x; } attribute a = C(1);", "a",
-       Types::InvocationExpression, "C", {"FeatureTyping C ignored"}, true},
+       Types::InvocationExpression, "C", {"FeatureTyping C ignored"}},
       {"invocation of a calculation usage", false, "calc c { in x; } attribute a = c(1);", "a",
-       Types::InvocationExpression, "c", {"Subsetting c ignored"}, true},
+       Types::InvocationExpression, "c", {"Subsetting c ignored"}},
       {"variant in a variation usage", false, "part def P { variation part w { variant part v; } }", "P::w",
        Types::PartUsage, "P", {"TypeFeaturing P"}},
       {"nested usage that is no variant", false, "part def P { part w { part v; } }", "P::w", Types::PartUsage,
@@ -347,9 +345,9 @@ std::vector<std::vector<std::string>> arguments_of(const SysMLDocument& document
   std::vector<std::vector<std::string>> out;
   Element* expression = first_of_kind(find(document, path), kind);
   if (expression == nullptr) return out;
-  // The instantiated type resolves after the expression's own rules until
-  // the feature step asks for it first: the rules run once more.
-  sema::apply_semantics(*expression, context);
+  // The feature step has the instantiated type resolved before the
+  // expression's own rules run.
+  (void)context;
   const Type* holder = static_cast<const Type*>(expression);
   if (kind == Types::ConstructorExpression) holder = sema::find_return_parameter(*holder);
   if (holder == nullptr) return out;

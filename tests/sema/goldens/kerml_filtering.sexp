@@ -53,9 +53,9 @@
                   (ParameterMembership
                     (OperatorExpression
                       (ReturnParameterMembership
-                        (Feature
+                        (Feature result
                           (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
-                  (Membership)))
+                  (Membership to Filtering::Annotations::ApprovalAnnotation::approved)))
               (ParameterMembership
                 (OperatorExpression
                   (ParameterMembership
@@ -63,9 +63,9 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
-                      (Membership)))
+                      (Membership to Filtering::Annotations::ApprovalAnnotation::level)))
                   (ParameterMembership
                     (LiteralInteger))))))
           (OwningMembership
@@ -89,9 +89,9 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
-                      (Membership)))
+                      (Membership to Filtering::Annotations::ApprovalAnnotation::approved)))
                   (ParameterMembership
                     (OperatorExpression
                       (ParameterMembership
@@ -99,9 +99,9 @@
                           (ParameterMembership
                             (OperatorExpression
                               (ReturnParameterMembership
-                                (Feature
+                                (Feature result
                                   (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)))))
-                          (Membership)))
+                          (Membership to Filtering::Annotations::ApprovalAnnotation::level)))
                       (ParameterMembership
                         (LiteralInteger))))))))
           (OwningMembership
@@ -208,10 +208,11 @@
                       (Subsetting to Performances::evaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (ReturnParameterMembership
-                        (Feature
+                        (Feature result
                           (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
+                          (Redefinition to Performances::Evaluation::result)
                           (Subsetting to Objects::objects)))))
-                  (Membership)))
+                  (Membership to Filtering::Annotations::ApprovalAnnotation::approved)))
               (ParameterMembership
                 (OperatorExpression
                   (Subsetting to Performances::evaluations)
@@ -225,10 +226,11 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
+                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
-                      (Membership)))
+                      (Membership to Filtering::Annotations::ApprovalAnnotation::level)))
                   (ParameterMembership
                     (LiteralInteger
                       (Subsetting to Performances::literalIntegerEvaluations)
@@ -261,10 +263,11 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
+                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
-                      (Membership)))
+                      (Membership to Filtering::Annotations::ApprovalAnnotation::approved)))
                   (ParameterMembership
                     (OperatorExpression
                       (Subsetting to Performances::evaluations)
@@ -278,10 +281,11 @@
                               (Subsetting to Performances::evaluations)
                               (Subsetting to Performances::Performance::enclosedPerformances)
                               (ReturnParameterMembership
-                                (Feature
+                                (Feature result
                                   (FeatureTyping to Filtering::Annotations::ApprovalAnnotation)
+                                  (Redefinition to Performances::Evaluation::result)
                                   (Subsetting to Objects::objects)))))
-                          (Membership)))
+                          (Membership to Filtering::Annotations::ApprovalAnnotation::level)))
                       (ParameterMembership
                         (LiteralInteger
                           (Subsetting to Performances::literalIntegerEvaluations)
@@ -334,7 +338,3 @@
             (Feature
               (Subsetting to Filtering::DesignModel::system))))))))
 ;; diagnostics
-26:50: error reference-error: No Feature named 'approved' found.
-27:50: error reference-error: No Feature named 'level' found.
-35:45: error reference-error: No Feature named 'approved' found.
-36:48: error reference-error: No Feature named 'level' found.

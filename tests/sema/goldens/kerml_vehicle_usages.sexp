@@ -294,13 +294,15 @@
         (Comment))
       (OwningMembership
         (Feature T1
-          (Subsetting to Base::things)
+          (FeatureTyping to ScalarValues::Rational)
+          (Subsetting to Base::dataValues)
           (FeatureValue
             (LiteralRational
               (Subsetting to Performances::literalRationalEvaluations)))))
       (OwningMembership
         (Feature T2
-          (Subsetting to Base::things)
+          (FeatureTyping to ScalarValues::Rational)
+          (Subsetting to Base::dataValues)
           (FeatureValue
             (LiteralRational
               (Subsetting to Performances::literalRationalEvaluations)))))

@@ -114,9 +114,9 @@
                       (ParameterMembership
                         (OperatorExpression
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to 'Filtering Example-2'::Safety)))))
-                      (Membership))))))))))))
+                      (Membership to 'Filtering Example-2'::Safety::isMandatory))))))))))))
 ;; analysis
 (Namespace
   (OwningMembership
@@ -285,9 +285,9 @@
                           (Subsetting to Performances::evaluations)
                           (Subsetting to Performances::Performance::enclosedPerformances)
                           (ReturnParameterMembership
-                            (Feature
+                            (Feature result
                               (FeatureTyping to 'Filtering Example-2'::Safety)
+                              (Redefinition to Performances::Evaluation::result)
                               (Subsetting to Objects::objects)))))
-                      (Membership))))))))))))
+                      (Membership to 'Filtering Example-2'::Safety::isMandatory))))))))))))
 ;; diagnostics
-33:53: error reference-error: No Feature named 'isMandatory' found.

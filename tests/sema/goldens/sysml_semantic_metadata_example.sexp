@@ -15,9 +15,9 @@
                 (OperatorExpression
                   (ParameterMembership
                     (MetadataAccessExpression
-                      (Membership)))
+                      (Membership to 'Model Library Example'::situations)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition cause
@@ -29,9 +29,9 @@
                 (OperatorExpression
                   (ParameterMembership
                     (MetadataAccessExpression
-                      (Membership)))
+                      (Membership to 'Model Library Example'::causes)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition failure
@@ -43,9 +43,9 @@
                 (OperatorExpression
                   (ParameterMembership
                     (MetadataAccessExpression
-                      (Membership)))
+                      (Membership to 'Model Library Example'::failures)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition causation
@@ -57,9 +57,9 @@
                 (OperatorExpression
                   (ParameterMembership
                     (MetadataAccessExpression
-                      (Membership)))
+                      (Membership to 'Model Library Example'::causations)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)))))))))
       (OwningMembership
         (MetadataDefinition scenario
@@ -71,9 +71,9 @@
                 (OperatorExpression
                   (ParameterMembership
                     (MetadataAccessExpression
-                      (Membership)))
+                      (Membership to 'Model Library Example'::scenarios)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage))))))))))))
 ;; analysis
 (Namespace
@@ -96,10 +96,11 @@
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
-                      (Membership)))
+                      (Membership to 'Model Library Example'::situations)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)
+                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition cause
@@ -116,10 +117,11 @@
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
-                      (Membership)))
+                      (Membership to 'Model Library Example'::causes)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)
+                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition failure
@@ -136,10 +138,11 @@
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
-                      (Membership)))
+                      (Membership to 'Model Library Example'::failures)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)
+                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition causation
@@ -156,10 +159,11 @@
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
-                      (Membership)))
+                      (Membership to 'Model Library Example'::causations)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)
+                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects)))))))))
       (OwningMembership
         (MetadataDefinition scenario
@@ -176,14 +180,10 @@
                     (MetadataAccessExpression
                       (Subsetting to Performances::metadataAccessEvaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
-                      (Membership)))
+                      (Membership to 'Model Library Example'::scenarios)))
                   (ReturnParameterMembership
-                    (Feature
+                    (Feature result
                       (FeatureTyping to SysML::Systems::Usage)
+                      (Redefinition to Performances::Evaluation::result)
                       (Subsetting to Objects::objects))))))))))))
 ;; diagnostics
-10:18: error reference-error: No Element named 'causes' found.
-14:18: error reference-error: No Element named 'failures' found.
-18:18: error reference-error: No Element named 'causations' found.
-22:18: error reference-error: No Element named 'scenarios' found.
-6:18: error reference-error: No Element named 'situations' found.

@@ -74,7 +74,7 @@
                   (ParameterMembership
                     (FeatureReferenceExpression
                       (Membership to 'Transition Actions'::vehicleStates::operatingVehicle)))
-                  (Membership)))
+                  (Membership to 'Transition Actions'::Vehicle::brakePedalDepressed)))
               (TransitionFeatureMembership
                 (SendActionUsage
                   (ParameterMembership
@@ -234,13 +234,14 @@
                       (Subsetting to Performances::evaluations)
                       (Subsetting to Performances::Performance::enclosedPerformances)
                       (Membership to 'Transition Actions'::vehicleStates::operatingVehicle)))
-                  (Membership)))
+                  (Membership to 'Transition Actions'::Vehicle::brakePedalDepressed)))
               (TransitionFeatureMembership
                 (SendActionUsage
                   (Subsetting to Actions::Action::sendSubactions)
                   (ParameterMembership
                     (ReferenceUsage
-                      (Subsetting to Base::things)
+                      (FeatureTyping to 'Transition Actions'::ControllerStartSignal)
+                      (Subsetting to Base::dataValues)
                       (FeatureValue
                         (ConstructorExpression
                           (Subsetting to Performances::constructorEvaluations)
@@ -248,13 +249,14 @@
                           (Membership to 'Transition Actions'::ControllerStartSignal)
                           (ReturnParameterMembership
                             (Feature
-                              (Subsetting to Base::things)))))))
+                              (FeatureTyping to 'Transition Actions'::ControllerStartSignal)
+                              (Subsetting to Base::dataValues)))))))
                   (ParameterMembership
                     (ReferenceUsage
                       (Subsetting to Base::things)))
                   (ParameterMembership
                     (ReferenceUsage
-                      (Subsetting to Base::things)
+                      (Specialization to 'Transition Actions'::vehicleStates::controller)
                       (FeatureValue
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
@@ -316,4 +318,3 @@
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
                       (Subsetting to Links::Link::participant))))))))))))
 ;; diagnostics
-30:24: error reference-error: No Feature named 'brakePedalDepressed' found.

@@ -87,6 +87,18 @@ std::size_t values_of(const Histogram& histogram) {
   return values;
 }
 
+// Values that refer to themselves once their names are linked (a space
+// slice's dimension read from the bounder it slices, a state's
+// run-to-completion flag read from `this`, a recursive mass roll-up): each
+// evaluation runs into the step limit, as it must.
+bool may_reach_step_limit(std::string_view place) {
+  constexpr std::string_view places[] = {"/Geometry/ShapeItems.sysml:", "/Occurrences.kerml:546",
+                                         "/Occurrences.kerml:551", "/StatePerformances.kerml:97",
+                                         "/StatePerformances.kerml:98", "Behaviors.kerml:", "MassRollup_1.kerml:",
+                                         "MassRollup_2.kerml:"};
+  return std::ranges::any_of(places, [&](std::string_view known) { return place.find(known) != std::string::npos; });
+}
+
 // Measured: 2,994 feature values, 1,662 of them evaluate. Most of the rest
 // stop at references the library's linker leaves unresolved for now
 // ("reference-error", 836) and at arithmetic over unit elements
@@ -97,7 +109,7 @@ TEST(CompilerLibraryHarness, LibraryFeatureValues) {
   print("library", histogram);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
   for (const std::string& place : histogram.step_limits) {
-    EXPECT_NE(place.find("/Geometry/ShapeItems.sysml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+    EXPECT_TRUE(may_reach_step_limit(place)) << "a new value runs into the step limit: " << place;
   }
   EXPECT_GE(histogram.evaluated, 2850u);
   EXPECT_LE(histogram.evaluated, 3150u);
@@ -110,7 +122,7 @@ TEST(CompilerLibraryHarness, LibraryFeatureValuesWithQuantities) {
   print("library with quantities", histogram);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
   for (const std::string& place : histogram.step_limits) {
-    EXPECT_NE(place.find("/Geometry/ShapeItems.sysml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+    EXPECT_TRUE(may_reach_step_limit(place)) << "a new value runs into the step limit: " << place;
   }
 }
 
@@ -133,7 +145,7 @@ TEST(CompilerLibraryHarness, CorpusFeatureValues) {
   EXPECT_GT(histogram.evaluated, 0u);
   EXPECT_TRUE(histogram.faults.empty()) << histogram.faults.front();
   for (const std::string& place : histogram.step_limits) {
-    EXPECT_NE(place.find("Behaviors.kerml:"), std::string::npos) << "a new value runs into the step limit: " << place;
+    EXPECT_TRUE(may_reach_step_limit(place)) << "a new value runs into the step limit: " << place;
   }
 }
 
