@@ -227,13 +227,10 @@ class Accepter {
   /// The header: begins the record and queues "elementId", "qualifiedName",
   /// "isImpliedIncluded" and the names.
   void write_header(TraversalEntry& entry);
-  /// The per-kind writer of the element's kind. A kind outside 2-174 or an
-  /// abstract kind is a contract failure.
+  /// The per-kind writer of the element's kind (generated from the table:
+  /// sysml.serde/generated/writers_*.cpp). An abstract kind or a value that
+  /// is no kind is a contract failure.
   void write_attributes(const Element& element);
-  void write_element_scalars(const Element& element);
-  void write_element_lists(const Element& element);
-  /// "ownedRelatedElement" of a relationship: its children but annotations.
-  void write_owned_related_elements(const Element& element);
 
   [[nodiscard]] const SerializationOptions& options() const noexcept { return options_; }
   [[nodiscard]] Writer& writer() const noexcept { return *writer_; }
