@@ -73,9 +73,10 @@ template <typename V>
       // A mixin pointer: every class puts Element at offset 0.
       return reinterpret_cast<const Element*>(value);
     }
-  } else if constexpr (IsOptional<V>::value) {
-    return value ? referenced_element(*value) : nullptr;
-  } else if constexpr (requires { value.get(); }) {
+  } else if constexpr (requires { value.has_value(); *value; }) {
+    // std::optional and the model's optional handles.
+    return value.has_value() ? referenced_element(*value) : nullptr;
+  } else if constexpr (requires { { value.get() } -> std::convertible_to<const void*>; }) {
     return referenced_element(value.get());
   } else {
     static_assert(std::is_convertible_v<const V&, const Element&>, "a reference accessor yields no element");

@@ -42,8 +42,8 @@ void write_Membership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, Membership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, Membership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, Membership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, Membership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, Membership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, Membership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, Membership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, Membership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, Membership>(e));  // Membership::visibility
   a.flush_attributes();
@@ -69,8 +69,8 @@ void write_OwningMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, OwningMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, OwningMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, OwningMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, OwningMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, OwningMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, OwningMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, OwningMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, OwningMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, OwningMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, OwningMembership>(e));  // OwningMembership::ownedMemberElement
@@ -362,8 +362,8 @@ void write_FeatureMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, FeatureMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, FeatureMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, FeatureMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, FeatureMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, FeatureMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, FeatureMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, FeatureMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, FeatureMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, FeatureMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, FeatureMembership>(e));  // OwningMembership::ownedMemberElement
@@ -883,8 +883,8 @@ void write_EndFeatureMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, EndFeatureMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, EndFeatureMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, EndFeatureMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, EndFeatureMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, EndFeatureMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, EndFeatureMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, EndFeatureMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, EndFeatureMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, EndFeatureMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, EndFeatureMembership>(e));  // OwningMembership::ownedMemberElement
@@ -1347,8 +1347,8 @@ void write_ElementFilterMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ElementFilterMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ElementFilterMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ElementFilterMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ElementFilterMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ElementFilterMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ElementFilterMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ElementFilterMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ElementFilterMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ElementFilterMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ElementFilterMembership>(e));  // OwningMembership::ownedMemberElement

@@ -1079,8 +1079,8 @@ void write_ParameterMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ParameterMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ParameterMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ParameterMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ParameterMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ParameterMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ParameterMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ParameterMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ParameterMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ParameterMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ParameterMembership>(e));  // OwningMembership::ownedMemberElement
@@ -1113,8 +1113,8 @@ void write_FeatureValue(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, FeatureValue>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, FeatureValue>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, FeatureValue>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, FeatureValue>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, FeatureValue>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, FeatureValue>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, FeatureValue>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, FeatureValue>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, FeatureValue>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, FeatureValue>(e));  // OwningMembership::ownedMemberElement
@@ -1184,7 +1184,7 @@ void write_Association(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, Association>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Association>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Association>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, Association>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, Association>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, Association>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1241,7 +1241,7 @@ void write_AssociationStructure(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, AssociationStructure>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, AssociationStructure>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[64], false)) put_list(a, e, keys[64], read_owned_subclassifications<Classifier, AssociationStructure>(e), true, metamodel_kinds::Subclassification, metamodel_kinds::Classifier);  // Classifier::ownedSubclassification
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, AssociationStructure>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, AssociationStructure>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, AssociationStructure>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1388,8 +1388,8 @@ void write_ResultExpressionMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ResultExpressionMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ResultExpressionMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ResultExpressionMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ResultExpressionMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ResultExpressionMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ResultExpressionMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ResultExpressionMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ResultExpressionMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ResultExpressionMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ResultExpressionMembership>(e));  // OwningMembership::ownedMemberElement
@@ -1500,8 +1500,8 @@ void write_ReturnParameterMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ReturnParameterMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ReturnParameterMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ReturnParameterMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ReturnParameterMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ReturnParameterMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ReturnParameterMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ReturnParameterMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ReturnParameterMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ReturnParameterMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ReturnParameterMembership>(e));  // OwningMembership::ownedMemberElement
@@ -1588,7 +1588,7 @@ void write_Connector(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, Connector>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Connector>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Connector>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1683,7 +1683,7 @@ void write_Flow(Accepter& a, const Element& e) {
   if (a.should_write(keys[92], false)) put_list(a, e, keys[92], read_owned_type_featurings<Feature, Flow>(e), true, metamodel_kinds::TypeFeaturing, metamodel_kinds::Type);  // Feature::ownedTypeFeaturing
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, Flow>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1887,7 +1887,7 @@ void write_Interaction(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Interaction>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Interaction>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[64], false)) put_list(a, e, keys[64], read_owned_subclassifications<Classifier, Interaction>(e), true, metamodel_kinds::Subclassification, metamodel_kinds::Classifier);  // Classifier::ownedSubclassification
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, Interaction>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, Interaction>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, Interaction>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1962,7 +1962,7 @@ void write_Succession(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, Succession>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Succession>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Succession>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -2048,7 +2048,7 @@ void write_SuccessionFlow(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, SuccessionFlow>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, SuccessionFlow>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, SuccessionFlow>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -2136,7 +2136,7 @@ void write_BindingConnector(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, BindingConnector>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, BindingConnector>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, BindingConnector>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -2790,7 +2790,7 @@ void write_ConnectionUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[357], false)) put_list(a, e, keys[357], read_variants<Usage, ConnectionUsage>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variant
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, ConnectionUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -2917,7 +2917,7 @@ void write_InterfaceUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[357], false)) put_list(a, e, keys[357], read_variants<Usage, InterfaceUsage>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variant
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, InterfaceUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -2941,8 +2941,8 @@ void write_VariantMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, VariantMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, VariantMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, VariantMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, VariantMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, VariantMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, VariantMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, VariantMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, VariantMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, VariantMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, VariantMembership>(e));  // OwningMembership::ownedMemberElement

@@ -1013,7 +1013,7 @@ void write_FlowUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[92], false)) put_list(a, e, keys[92], read_owned_type_featurings<Feature, FlowUsage>(e), true, metamodel_kinds::TypeFeaturing, metamodel_kinds::Type);  // Feature::ownedTypeFeaturing
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, FlowUsage>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1177,7 +1177,7 @@ void write_AllocationUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[357], false)) put_list(a, e, keys[357], read_variants<Usage, AllocationUsage>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variant
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, AllocationUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1271,7 +1271,7 @@ void write_ConnectionDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[241], false)) put_list(a, e, keys[241], read_usages<Definition, ConnectionDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::usage
   if (a.should_write(keys[239], false)) put_list(a, e, keys[239], read_variants<Definition, ConnectionDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variant
   if (a.should_write(keys[240], false)) put_list(a, e, keys[240], read_variant_memberships<Definition, ConnectionDefinition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variantMembership
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, ConnectionDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, ConnectionDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, ConnectionDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -1361,7 +1361,7 @@ void write_AllocationDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[241], false)) put_list(a, e, keys[241], read_usages<Definition, AllocationDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::usage
   if (a.should_write(keys[239], false)) put_list(a, e, keys[239], read_variants<Definition, AllocationDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variant
   if (a.should_write(keys[240], false)) put_list(a, e, keys[240], read_variant_memberships<Definition, AllocationDefinition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variantMembership
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, AllocationDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, AllocationDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, AllocationDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target

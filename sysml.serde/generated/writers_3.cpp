@@ -89,7 +89,7 @@ void write_InterfaceDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[241], false)) put_list(a, e, keys[241], read_usages<Definition, InterfaceDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::usage
   if (a.should_write(keys[239], false)) put_list(a, e, keys[239], read_variants<Definition, InterfaceDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variant
   if (a.should_write(keys[240], false)) put_list(a, e, keys[240], read_variant_memberships<Definition, InterfaceDefinition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variantMembership
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, InterfaceDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, InterfaceDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, InterfaceDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -361,7 +361,7 @@ void write_BindingConnectorAsUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, BindingConnectorAsUsage>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, BindingConnectorAsUsage>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, BindingConnectorAsUsage>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -496,7 +496,7 @@ void write_SuccessionFlowUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[92], false)) put_list(a, e, keys[92], read_owned_type_featurings<Feature, SuccessionFlowUsage>(e), true, metamodel_kinds::TypeFeaturing, metamodel_kinds::Type);  // Feature::ownedTypeFeaturing
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, SuccessionFlowUsage>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -615,7 +615,7 @@ void write_SuccessionAsUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[128], false)) put_list(a, e, keys[128], read_owned_specializations<Type, SuccessionAsUsage>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);  // Type::ownedSpecialization
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, SuccessionAsUsage>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, SuccessionAsUsage>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -746,7 +746,7 @@ void write_FlowDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[241], false)) put_list(a, e, keys[241], read_usages<Definition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::usage
   if (a.should_write(keys[239], false)) put_list(a, e, keys[239], read_variants<Definition, FlowDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variant
   if (a.should_write(keys[240], false)) put_list(a, e, keys[240], read_variant_memberships<Definition, FlowDefinition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variantMembership
-  if (a.should_write(keys[59], false)) step_owned_related_element(a, e, keys[59]);  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
   if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
   if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
@@ -769,8 +769,8 @@ void write_RequirementConstraintMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, RequirementConstraintMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, RequirementConstraintMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, RequirementConstraintMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, RequirementConstraintMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, RequirementConstraintMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, RequirementConstraintMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, RequirementConstraintMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, RequirementConstraintMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, RequirementConstraintMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, RequirementConstraintMembership>(e));  // OwningMembership::ownedMemberElement
@@ -805,8 +805,8 @@ void write_RequirementVerificationMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, RequirementVerificationMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, RequirementVerificationMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, RequirementVerificationMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, RequirementVerificationMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, RequirementVerificationMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, RequirementVerificationMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, RequirementVerificationMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, RequirementVerificationMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, RequirementVerificationMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, RequirementVerificationMembership>(e));  // OwningMembership::ownedMemberElement
@@ -843,8 +843,8 @@ void write_FramedConcernMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, FramedConcernMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, FramedConcernMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, FramedConcernMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, FramedConcernMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, FramedConcernMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, FramedConcernMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, FramedConcernMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, FramedConcernMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, FramedConcernMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, FramedConcernMembership>(e));  // OwningMembership::ownedMemberElement
@@ -881,8 +881,8 @@ void write_SubjectMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, SubjectMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, SubjectMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, SubjectMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, SubjectMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, SubjectMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, SubjectMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, SubjectMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, SubjectMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, SubjectMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, SubjectMembership>(e));  // OwningMembership::ownedMemberElement
@@ -916,8 +916,8 @@ void write_ActorMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ActorMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ActorMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ActorMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ActorMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ActorMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ActorMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ActorMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ActorMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ActorMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ActorMembership>(e));  // OwningMembership::ownedMemberElement
@@ -951,8 +951,8 @@ void write_StakeholderMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, StakeholderMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, StakeholderMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, StakeholderMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, StakeholderMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, StakeholderMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, StakeholderMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, StakeholderMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, StakeholderMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, StakeholderMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, StakeholderMembership>(e));  // OwningMembership::ownedMemberElement
@@ -2540,8 +2540,8 @@ void write_ViewRenderingMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ViewRenderingMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ViewRenderingMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ViewRenderingMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ViewRenderingMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ViewRenderingMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ViewRenderingMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ViewRenderingMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ViewRenderingMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ViewRenderingMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ViewRenderingMembership>(e));  // OwningMembership::ownedMemberElement
@@ -2604,8 +2604,8 @@ void write_ObjectiveMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, ObjectiveMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, ObjectiveMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, ObjectiveMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, ObjectiveMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, ObjectiveMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, ObjectiveMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, ObjectiveMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, ObjectiveMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, ObjectiveMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, ObjectiveMembership>(e));  // OwningMembership::ownedMemberElement
@@ -2725,8 +2725,8 @@ void write_StateSubactionMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, StateSubactionMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, StateSubactionMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, StateSubactionMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, StateSubactionMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, StateSubactionMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, StateSubactionMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, StateSubactionMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, StateSubactionMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, StateSubactionMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, StateSubactionMembership>(e));  // OwningMembership::ownedMemberElement
@@ -2883,8 +2883,8 @@ void write_TransitionFeatureMembership(Accepter& a, const Element& e) {
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<Relationship, TransitionFeatureMembership>(e));  // Relationship::owningRelatedElement
   if (a.should_write(keys[41], false)) put_scalar(a, e, keys[41], read_member_element<Membership, TransitionFeatureMembership>(e));  // Membership::memberElement
   if (a.should_write(keys[40], false)) put_scalar(a, e, keys[40], read_member_element_id<Membership, TransitionFeatureMembership>(e));  // Membership::memberElementId
-  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_member_name<Membership, TransitionFeatureMembership>(e));  // Membership::memberName
-  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_member_short_name<Membership, TransitionFeatureMembership>(e));  // Membership::memberShortName
+  if (a.should_write(keys[38], false)) put_scalar(a, e, keys[38], read_declared_member_name<Membership, TransitionFeatureMembership>(e));  // Membership::memberName
+  if (a.should_write(keys[37], false)) put_scalar(a, e, keys[37], read_declared_member_short_name<Membership, TransitionFeatureMembership>(e));  // Membership::memberShortName
   if (a.should_write(keys[42], false)) put_scalar(a, e, keys[42], read_membership_owning_namespace<Membership, TransitionFeatureMembership>(e));  // Membership::membershipOwningNamespace
   if (a.should_write(keys[39], false)) put_scalar(a, e, keys[39], read_visibility<Membership, TransitionFeatureMembership>(e));  // Membership::visibility
   if (a.should_write(keys[54], false)) put_scalar(a, e, keys[54], read_owned_member_element<OwningMembership, TransitionFeatureMembership>(e));  // OwningMembership::ownedMemberElement

@@ -63,6 +63,12 @@ inline std::size_t expect_structure(const boost::json::value& value) {
     for (const char* key : {"ownedRelationship", "ownedRelatedElement"}) {
       const auto* list = record.if_contains(key);
       if (list == nullptr) continue;
+      // Associations and connectors write the ends form of the Relationship
+      // group: their "ownedRelatedElement" is no composite list.
+      if (std::string_view(key) == "ownedRelatedElement") {
+        const auto kind = type_from_name(str(record.at("@type")));
+        if (kind && !class_kinds::Relationship.contains(*kind)) continue;
+      }
       for (const auto& item : list->as_array()) {
         const auto& reference = item.as_object();
         EXPECT_EQ(reference.if_contains("@uri"), nullptr) << "an owned reference carries @uri";

@@ -109,6 +109,11 @@ def render_serde_writers(t: Table) -> dict[str, str]:
             step = STEPS.get((p.owner, p.name))
             if (p.owner, p.name) == ("Relationship", "source") and form == "association":
                 step = "step_association_source"
+            if (p.owner, p.name) == ("Relationship", "ownedRelatedElement") and form in FORM_MIXIN:
+                # The ends form: what the mixin's selector yields (a
+                # connector none, an association its owned ends); the
+                # children stay under "ownedRelationship".
+                step = None
             acc = p.accessor or p.selector or p.key
             if step:
                 call = f"{step}(a, e, {key})"
