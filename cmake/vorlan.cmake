@@ -69,7 +69,7 @@ endfunction()
 # (`ctest -L concurrency`), so a suite joins that run by its label alone.
 # The target tests_<label> builds the programs that carry a label.
 function(vorlan_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SANITIZER_SHARDS" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_compile_options(test_${name} PRIVATE ${VORLAN_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -87,9 +87,20 @@ function(vorlan_test name)
     # Under a sanitizer every process pays for the runtime's start-up and
     # the leak check at its end, about a quarter of a second, which one
     # process per case multiplies by the 1,500 cases: the program runs
-    # whole, as one test.
-    add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 3000)
+    # whole, as one test, or for the slowest programs (SANITIZER_SHARDS n)
+    # as n tests that each run every n-th case (Google Test's sharding), so
+    # that the longest of them does not set the length of the whole run.
+    if(NOT ARG_SANITIZER_SHARDS OR ARG_SANITIZER_SHARDS LESS 2)
+      add_test(NAME ${name} COMMAND test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 3000)
+    else()
+      math(EXPR last "${ARG_SANITIZER_SHARDS} - 1")
+      foreach(shard RANGE 0 ${last})
+        add_test(NAME ${name}.shard${shard} COMMAND test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 3000
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    endif()
   else()
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()

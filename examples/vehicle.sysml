@@ -1,6 +1,6 @@
 package Vehicle {
     part def Engine {
-        attribute power : Real;
+        attribute power : ScalarValues::Real;
     }
     part def Car {
         part engine : Engine;

@@ -39,6 +39,8 @@ struct PathWalker::WalkState {
   ElementIdContext context;
   const Element* root = nullptr;
   bool include_implicit = true;
+  /// The current path has names only (set by `enter`).
+  bool names_only = true;
 };
 
 // -- ElementIdContext and PathVisit -----------------------------------------------------
@@ -190,12 +192,17 @@ bool PathWalker::enter(const Element& node, bool is_start) {
   bool flag = false;
   if (&described == &node) {
     materialize(index);
+    // A named mark's base is its names; any other base ends in positions.
+    state_->names_only = marks_.back().named;
     flag = marks_.back().named && kind_sets::owning_membership.contains(node.type_id());
   } else {
     const std::int32_t owner = owner_mark(naming_owner(described));
     const bool owner_named = owner < 0 || marks_[static_cast<std::size_t>(owner)].named;
     auto step = owner_named ? path_name_segment(described) : std::nullopt;
     materialize(owner);
+    // The owner's base is names (a step is taken only below a named owner)
+    // and the step is a name; otherwise positions follow.
+    state_->names_only = step.has_value();
     if (step) {
       append_name(*step);
       flag = true;
@@ -264,7 +271,8 @@ void PathWalker::walk(const Element& start, Visitor visitor, bool include_implic
       DfsWalker<Const>::Ref(NodeRef<const Element>(start)),
       [&](DfsWalker<Const>::Ref element, std::size_t depth) {
         if (!enter(*element, depth == 0)) return false;
-        const PathVisit visit(path_, std::string_view(state.text.data(), state.text.size()), &state.context, this);
+        const PathVisit visit(path_, std::string_view(state.text.data(), state.text.size()), &state.context,
+                              state.names_only, this);
         if (visitor(*element, visit)) return true;
         pop_mark();
         return false;

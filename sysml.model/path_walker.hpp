@@ -62,14 +62,18 @@ class PathVisit {
   /// The path's text form.
   std::string_view text;
   ElementIdContext* context;
+  /// Every segment of `path` is a name (no position): known from the walk's
+  /// marks, so asking costs nothing however deep the element lies.
+  bool names_only;
 
   /// The element's id as `ElementIdContext::derive` gives it for `text`.
   [[nodiscard]] UUID element_id() const;
 
  private:
   friend class PathWalker;
-  PathVisit(const Path& path, std::string_view text, ElementIdContext* context, PathWalker* walker) noexcept
-      : path(path), text(text), context(context), walker_(walker) {}
+  PathVisit(const Path& path, std::string_view text, ElementIdContext* context, bool names_only,
+            PathWalker* walker) noexcept
+      : path(path), text(text), context(context), names_only(names_only), walker_(walker) {}
   PathWalker* walker_;
 };
 

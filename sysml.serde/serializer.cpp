@@ -174,15 +174,7 @@ std::string Accepter::serialize(const Element& root) {
       [this](const Element& element, const PathVisit& visit) {
         const UUID stored = element.stored_element_id();
         const UUID id = stored.is_nil() ? visit.element_id() : stored;
-        // Names only: no position step (the root's empty path included).
-        bool names_only = true;
-        for (const PathSegment& segment : visit.path.segments) {
-          if (!std::holds_alternative<NameSegment>(segment)) {
-            names_only = false;
-            break;
-          }
-        }
-        state_.ids.try_emplace(&element, detail::Id{id, names_only, true});
+        state_.ids.try_emplace(&element, detail::Id{id, visit.names_only, true});
         return true;
       },
       options_.include_implied);

@@ -4,10 +4,12 @@
 #include <mutex>
 #include <shared_mutex>
 #include <stdexcept>
+#include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <fmt/format.h>
 
+#include "basic_parser/documents/documents_gc.hpp"
 #include "core/sharded_map.hpp"
 #include "core/url_hash.hpp"
 
@@ -63,6 +65,24 @@ struct GenericDocuments::Impl {
   [[nodiscard]] const DocumentConstructor* find_language(const StringID& language) const noexcept {
     const auto it = languages.find(language);
     return it == languages.end() ? nullptr : &it->second;
+  }
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  /// The registry is the usual last owner of its documents, and linked
+  /// documents hold each other: the collector releases those that nothing
+  /// else holds, so they do not outlive the registry. A failing collection
+  /// (out of memory) leaves them alive, which loses nothing.
+  ~Impl() {
+    try {
+      std::vector<basic_shared_document_t> owned;
+      owned.reserve(documents.size());
+      documents.cvisit_all([&](const auto& entry) { owned.push_back(entry.second); });
+      documents.clear();
+      static_cast<void>(collect_documents(std::move(owned)));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): see above
+    }
   }
 
   DocumentMap documents;

@@ -402,4 +402,14 @@ void DocumentsGC::set_debug(GCDebug debug) {
   impl_->working.debug = std::move(debug);
 }
 
+GCStats collect_documents(std::vector<basic_shared_document_t>&& documents, std::optional<Executor> executor) {
+  DocumentsGC gc;
+  gc.set_executor(std::move(executor));
+  for (basic_shared_document_t& document : documents) {
+    if (document.unsafe_get().get() != nullptr) gc.track(std::move(document));
+  }
+  documents.clear();
+  return gc.collect();
+}
+
 }  // namespace vorlan

@@ -54,6 +54,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/pipeline/executor.hpp"
@@ -137,5 +138,14 @@ class DocumentsGC {
  private:
   std::shared_ptr<Impl> impl_;
 };
+
+/// For the owner of a set of documents at its end (a workspace, a command's
+/// run, a test): hands the documents to a collector of their own, drops the
+/// owner's handles (`documents` is left empty) and collects once. Documents
+/// that only the set and each other still hold are released and destroyed;
+/// one held from anywhere else stays whole, with everything it reaches.
+/// Without this, documents that link to each other outlive their owner.
+GCStats collect_documents(std::vector<basic_shared_document_t>&& documents,
+                          std::optional<Executor> executor = std::nullopt);
 
 }  // namespace vorlan

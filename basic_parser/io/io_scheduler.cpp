@@ -111,6 +111,10 @@ void IOScheduler::schedule_file(DirHandlePtr dir, std::filesystem::path path, Op
   do_schedule_file(std::move(url), std::move(dir), std::move(path), std::move(options));
 }
 
+void IOScheduler::set_error_callback(error_callback_type on_error) {
+  state_->on_error = on_error ? std::move(on_error) : default_error_reporter();
+}
+
 std::uint64_t IOScheduler::error_count() const noexcept {
   return state_ ? state_->failures.load(std::memory_order_relaxed) : 0;
 }

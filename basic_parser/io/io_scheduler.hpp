@@ -121,6 +121,9 @@ class IOScheduler {
 
   /// Loads that failed so far.
   [[nodiscard]] std::uint64_t error_count() const noexcept;
+  /// Replaces the failure callback (empty: the default reporter). Call it
+  /// before the first load is scheduled: running loads read it unlocked.
+  void set_error_callback(error_callback_type on_error);
 
  protected:
   /// `state` is the implementation's state, made by it.

@@ -13,6 +13,7 @@
 
 #include "basic_parser/pipeline/executor.hpp"
 #include "basic_parser/io/io_schedule.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
 #include "sema/pipeline.hpp"
@@ -79,11 +80,14 @@ struct Outcome {
   /// Reference records left unresolved or failed after analysis.
   std::size_t unresolved = 0;
   std::size_t references = 0;
+  /// What the collector released at the end.
+  std::uint64_t unreachable = 0;
+  std::uint64_t collected = 0;
 };
 
 Outcome build(std::size_t workers, const std::vector<Source>& files) {
   Executor executor(workers);
-  const std::vector<basic_shared_document_t> documents = load(executor, files);
+  std::vector<basic_shared_document_t> documents = load(executor, files);
   EXPECT_EQ(documents.size(), files.size());
   PipelineOptions options;
   auto pipeline = make_pipeline(options);
@@ -108,7 +112,7 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
 
   ScheduleOptions to_indexed;
   to_indexed.cutoff = BuildState::Indexed;
-  const ExecutionResult indexed = run(std::move(to_indexed));
+  ExecutionResult indexed = run(std::move(to_indexed));
   outcome.indexed = count(BuildState::Indexed);
   for (const DiagnosticResults& diagnostics : indexed.diagnostics) {
     outcome.diagnostics += diagnostics.parser.size();
@@ -120,7 +124,7 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
                             options.static_index->first(StringID("SysML")).has_value();
 
   // Then on: the library is not validated by default, only analysed.
-  const ExecutionResult built = run(ScheduleOptions{});
+  ExecutionResult built = run(ScheduleOptions{});
   outcome.built = count(BuildState::Built);
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
     for (const Diagnostic& d : built.diagnostics[i].sema) outcome.sema.push_back(d.message);
@@ -142,6 +146,17 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
   outcome.completed = static_cast<std::size_t>(std::ranges::count_if(documents, [](const basic_shared_document_t& d) {
     return d.unsafe_get()->document_state() == DocumentState::Completed;
   }));
+  // The linked documents hold each other; once the results, the pipeline
+  // and its caches are gone, the collector must release every one of them.
+  indexed = ExecutionResult{};
+  built = ExecutionResult{};
+  parsed->disconnect();
+  analysed->disconnect();
+  pipeline.reset();
+  options = PipelineOptions{};
+  const GCStats collected = collect_documents(std::move(documents), executor);
+  outcome.collected = collected.collected;
+  outcome.unreachable = collected.unreachable;
   return outcome;
 }
 
@@ -162,6 +177,8 @@ void expect_library_build(std::size_t workers) {
   EXPECT_EQ(outcome.completed, 94U);
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  EXPECT_EQ(outcome.unreachable, library.size());
+  EXPECT_EQ(outcome.collected, library.size());
   // Every record is resolved or reported: a failed one carries exactly one
   // diagnostic, so there are at least as many diagnostics as failures of
   // records that have segments.

@@ -1,0 +1,21 @@
+// The `vorlan` command tree: the root (help, version) and its commands, and
+// the entry that parses a command line and runs what it names.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "sysml.cli/options.hpp"
+
+namespace vorlan::sysml::cli {
+
+/// Parses `arguments` (the program path first) and runs the command they
+/// name; returns the process exit code. Help and version texts go to
+/// `env.out` (code 0), argument errors to `env.err` (code 2).
+[[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env = default_env());
+
+/// `main`'s body: the arguments as the C runtime hands them, and a last
+/// guard that turns an escaping exception into a message and code 1.
+[[nodiscard]] int main_entry(int argc, char** argv) noexcept;
+
+}  // namespace vorlan::sysml::cli
