@@ -470,6 +470,9 @@ TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
   const boost::json::value minimal_value = parse_json(minimal.text);
   const boost::json::value value = parse_json(full.text);
   const std::size_t records = expect_structure(value);
+  for (const boost::json::value* written : {&minimal_value, &value}) {
+    for (const auto& record : written->as_array()) expect_writer_order(record.as_object());
+  }
   EXPECT_EQ(expect_structure(minimal_value), records) << "unlinked models hold no implied relationships";
 
   // elementId and qualifiedName are the model's.
