@@ -13,17 +13,29 @@
 //   version's chain; the first joins the build that is being planned.
 // - `make_independent_lifecycle`: every document stands alone; no extra work,
 //   closed documents leave at once.
+// - `make_conservative_lifecycle`: keeps analysis correct across documents
+//   by reading the document graph (never what changed inside a document):
+//   after a write, documents that reference a written or removed document
+//   and are referenced back are analysed again in the same build, the other
+//   referrers in a follow-up build of the chain, documents whose validation
+//   consulted one are validated again, and documents with references that
+//   did not resolve are analysed again with every build of pending writes
+//   until a check after analysis finds them all resolved (project documents
+//   only: library and external documents cannot gain what they miss from an
+//   edit). Closed documents stay (others may still reference them).
 #pragma once
 
 #include <memory>
 #include <span>
 #include <stop_token>
+#include <vector>
 
 #include <boost/unordered/unordered_flat_set.hpp>
 #include <boost/url/url.hpp>
 
 #include "basic_parser/ast/document.hpp"
 #include "basic_parser/pipeline/executor.hpp"
+#include "basic_parser/documents/document_graph.hpp"
 #include "basic_parser/documents/text_document.hpp"
 
 namespace vorlan::ide {
@@ -90,5 +102,14 @@ class LifecycleManager {
 
 /// The lifecycle that treats every document as independent of the others.
 [[nodiscard]] std::unique_ptr<LifecycleManager> make_independent_lifecycle();
+
+/// The lifecycle of the language server, reading `graph`, which it shares
+/// with the workspace manager and the pipeline.
+[[nodiscard]] std::unique_ptr<LifecycleManager> make_conservative_lifecycle(DocumentGraph graph);
+
+/// The documents a conservative lifecycle currently holds as having an
+/// unresolved reference (for tests and diagnostics); empty for any other
+/// lifecycle.
+[[nodiscard]] std::vector<DocumentHandle> unresolved_documents(const LifecycleManager& lifecycle);
 
 }  // namespace vorlan::ide

@@ -469,6 +469,7 @@ void WorkspaceManagerInternal::apply_writes(WriteData& data) {
   pending_writes.visit_all([&](auto& entry) {
     PendingWrite& pending = entry.second;
     data.to_build.push_back(pending.document);
+    pending.taken = true;
     WriteBatch* batch = pending.batch.get();
     if (batch == nullptr || batch->writes.empty()) return;
     taken.push_back({pending.document, std::move(batch->text), std::move(batch->writes), batch->version});
@@ -662,7 +663,11 @@ void WorkspaceManagerInternal::release_all(WriteData& data, bool cancelled) {
   std::vector<ReleasedWaiter> released;
   pending_writes.erase_if([&](auto& entry) {
     PendingWrite& pending = entry.second;
-    const BuildState state = cancelled ? pending.document.unsafe_get()->build_state() : BuildState::Validated;
+    // An entry no build took (recorded while this one ended, e.g. an open
+    // that waits for the write mutex) is judged by its document's state:
+    // taking it as built would drop a write that was never built.
+    const BuildState state = cancelled || !pending.taken ? pending.document.unsafe_get()->build_state()
+                                                         : BuildState::Validated;
     const std::size_t reached = reached_levels(state);
     WriteBatch* batch = pending.batch.get();
     if (batch != nullptr) {
@@ -789,6 +794,7 @@ basic_shared_document_t WorkspaceManagerInternal::WorkspaceCtx::create_document(
   if (created) {
     PendingWrite pending(document);
     pending.requested = true;
+    pending.taken = true;
     pending.target = manager.target_for(*document.unsafe_get());
     manager.pending_writes.emplace(WeakDocumentHandle(document.unsafe_get().get()), std::move(pending));
     std::lock_guard lock(created_mutex);

@@ -190,8 +190,10 @@ class WorkspaceManager {
   /// built is reused, not rebuilt), schedules its build through a debounced
   /// write and publishes the open after `open_close_delay`. While a close
   /// waits for its delay, an open of another URL with the same language and
-  /// text, where the closed URL no longer names an existing file, moves
-  /// the closed document instead. An unregistered language throws
+  /// text moves the closed document instead, when the closed URL names no
+  /// file or its file no longer exists (a deletion reported through
+  /// `remove` has finished that close already); one closed document is
+  /// taken, other closes go on. An unregistered language throws
   /// std::invalid_argument and nothing is registered.
   basic_shared_document_t open(TextDocumentData data, DocumentTier tier = DocumentTier::Project);
   /// The editor closed the document at `url`: it is removed when the
@@ -200,6 +202,37 @@ class WorkspaceManager {
   /// after `open_close_delay`. A close within 2 ms of the open removes it
   /// at once and emits nothing. The document when it was removed.
   std::optional<basic_shared_document_t> close(const boost::urls::url_view_base& url);
+
+  /// A file was created on disk: the document at `url` when the registry
+  /// has one (nothing is read); otherwise, for a `file:` URL that the
+  /// workspace folders contain (not excluded), the file is read on the task
+  /// executor and opened as a `Project` document. Empty for other schemes
+  /// and for files outside the workspace. A file that cannot be read (gone,
+  /// a directory, 4 GiB or more) opens nothing and the result fails with
+  /// vorlan::ExceptionWithSource (bad optional access) naming the reason.
+  coro::result<std::optional<basic_shared_document_t>> create_if_in_workspace(const boost::urls::url_view_base& url,
+                                                                             StringID language);
+  /// As `create_if_in_workspace` for any `file:` URL, with `tier`.
+  coro::result<std::optional<basic_shared_document_t>> create_if_any(const boost::urls::url_view_base& url,
+                                                                    StringID language, DocumentTier tier);
+  /// A file changed on disk: when its contents differ from the document's
+  /// text, records one whole-text change without version. The document at
+  /// `url` (empty for a URL without one or a non-`file:` URL), also when
+  /// the file could not be read.
+  coro::result<std::optional<basic_shared_document_t>> update_contents(const boost::urls::url_view_base& url);
+  /// A file was deleted on disk: its document is closed and removed at
+  /// once (`on_removed`, then `on_closed` before this returns). The
+  /// document when there was one.
+  std::optional<basic_shared_document_t> remove(const boost::urls::url_view_base& url);
+  /// Moves the document at `from` to `to`, keeping its model: the registry
+  /// and the text documents re-key it, the lifecycle hears of it and
+  /// `on_moved` fires with both URLs. Empty when `from` has no document;
+  /// throws std::runtime_error (nothing changed) when `to` has one.
+  std::optional<basic_shared_document_t> move(const boost::urls::url_view_base& from,
+                                              const boost::urls::url_view_base& to);
+  /// True when the document was moved (by `move` or by a close and an open
+  /// of its text under another URL) and has not been closed since.
+  [[nodiscard]] bool was_moved(const BasicDocument& document) const;
 
   /// Emits the text documents' save signal when `url` has a text document;
   /// otherwise nothing happens.

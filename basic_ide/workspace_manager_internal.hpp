@@ -76,6 +76,10 @@ struct PendingWrite {
   bool requested = false;
   /// `Built` below the validation tier, else `Validated`.
   BuildState target = BuildState::Validated;
+  /// A build of pending writes took the document over. An entry recorded
+  /// while a build ends was not part of it: its end judges such an entry by
+  /// the document's own state instead of taking it as built.
+  bool taken = false;
 };
 
 /// An open waiting to be published, or a close waiting to be finished.
@@ -208,6 +212,19 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
   std::tuple<basic_shared_document_t, shared_text_document_t, bool> open_or_reuse(TextDocumentData& data,
                                                                                   DocumentTier tier);
   basic_shared_document_t move_on_open(basic_shared_document_t document, const TextDocumentData& data);
+
+  // -- Watched files and moves ------------------------------------------------
+  /// Whether a created file may become a document.
+  using AcceptFn = bool (*)(WorkspaceManagerInternal& manager, const boost::urls::url_view_base& url);
+  coro::result<std::optional<basic_shared_document_t>> create_if(const boost::urls::url_view_base& url,
+                                                                 StringID language, DocumentTier tier,
+                                                                 AcceptFn accept);
+  coro::result<std::optional<basic_shared_document_t>> update_contents(const boost::urls::url_view_base& url);
+  std::optional<basic_shared_document_t> remove(const boost::urls::url_view_base& url);
+  std::optional<basic_shared_document_t> move(const boost::urls::url_view_base& from,
+                                              const boost::urls::url_view_base& to);
+  [[nodiscard]] bool was_moved(const BasicDocument& document) const;
+  [[nodiscard]] std::shared_ptr<spdlog::logger> logger() const;
 
   // -- Builds (write mutex held) -----------------------------------------------
   void debounce_write(WriteData& data);

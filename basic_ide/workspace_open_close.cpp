@@ -149,7 +149,8 @@ std::tuple<basic_shared_document_t, shared_text_document_t, bool> WorkspaceManag
 
 basic_shared_document_t WorkspaceManagerInternal::open(TextDocumentData data, DocumentTier tier) {
   // Move check: a closing document of the same language and text whose file
-  // is gone is taken as moved to the new URL.
+  // is gone is taken as moved to the new URL. A file
+  // that still exists is another workspace file and stays where it is.
   struct Candidate {
     WeakDocumentHandle key;
     shared_text_document_t text;
@@ -177,7 +178,12 @@ basic_shared_document_t WorkspaceManagerInternal::open(TextDocumentData data, Do
     const auto erased = pending_opens.erase_if(candidate.key, [&](auto& entry) {
       return entry.second.closing && entry.second.text_document == candidate.text;
     });
-    if (erased != 0) taken = candidate.document;
+    if (erased != 0) {
+      // One document moves; the closes of other matching documents go on
+      // and report their `on_closed`.
+      taken = candidate.document;
+      break;
+    }
   }
   if (taken) return move_on_open(std::move(*taken), data);
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core_alloc_counter.hpp"
-#include "sysml.model/dfs_walker.hpp"
+#include "support/element_count.hpp"
 #include "sysml.printer/format_text.hpp"
 
 namespace {
@@ -28,18 +28,7 @@ std::string generated_model(std::int64_t packages) {
   return text;
 }
 
-std::size_t element_count(const Element& root) {
-  std::size_t count = 0;
-  DfsWalker<Const> walker;
-  walker.walk(
-      DfsWalker<Const>::Ref(NodeRef<const Element>(root)),
-      [&](const DfsWalker<Const>::Ref&, std::size_t) {
-        ++count;
-        return true;
-      },
-      [](const DfsWalker<Const>::Ref&) {});
-  return count;
-}
+using bench::element_count;
 
 void set_per_element(benchmark::State& state, std::size_t elements, std::uint64_t allocations) {
   state.counters["elements"] = static_cast<double>(elements);

@@ -103,6 +103,8 @@ void BM_ParseOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(value);
   }
   bytes(state);
+  // The DOM's memory per byte of text (the arena grows to the largest parse).
+  state.counters["arena_per_text_byte"] = static_cast<double>(arena.capacity()) / static_cast<double>(text.size());
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 

@@ -272,6 +272,10 @@ static_assert(offsetof(FormatPreserved<KwToken>, fallback) == 0 && offsetof(Form
 /// `FormatOptions`, in the same table).
 [[nodiscard]] toml::Status decode_format(Format& format, const ::toml::node& node);
 
+/// Sets `preserve` of every preserved option: off, each style choice is its
+/// fallback whatever the source wrote.
+void set_preserve(FormatOptions& options, bool preserve);
+
 }  // namespace vorlan::sysml::conf
 
 namespace vorlan::toml {

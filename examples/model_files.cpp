@@ -95,7 +95,7 @@ ModelFiles model_files(const std::vector<std::filesystem::path>& paths) {
   return found;
 }
 
-std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
+std::optional<BuiltDocument> build_document(const std::filesystem::path& path) {
   auto text = fs::try_read_file(path.string());
   if (!text) {
     fmt::print(stderr, "{}: cannot read: {}\n", path.string(), text.error().message());
@@ -114,16 +114,21 @@ std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
   build_options.reporter = DiagnosticReporter{&streamed, &write_to_stderr};
   build_options.attach_comments = true;
   sysml::build_model(Ref<BasicDocument>(document), std::nullopt, build_options);
+  return BuiltDocument{std::move(document), streamed.errors, streamed.warnings};
+}
 
+std::optional<BuiltFile> build_file(const std::filesystem::path& path) {
+  const auto built_document = build_document(path);
+  if (!built_document) return std::nullopt;
   BuiltFile built;
   for (std::size_t k = 0; k < sysml::kind_count; ++k) {
     const auto kind = static_cast<sysml::Types>(k);
     if (!sysml::is_concrete_kind(kind)) continue;
-    document->for_each_live(kind, [&](sysml::Element&) { ++built.counts[k]; });
+    built_document->document->for_each_live(kind, [&](sysml::Element&) { ++built.counts[k]; });
     built.elements += built.counts[k];
   }
-  built.errors = streamed.errors;
-  built.warnings = streamed.warnings;
+  built.errors = built_document->errors;
+  built.warnings = built_document->warnings;
   return built;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basic_parser/diagnostic.hpp"
+#include "sysml.model/document.hpp"
 #include "sysml.model/kinds.hpp"
 
 namespace vorlan::examples {
@@ -39,6 +40,17 @@ struct BuiltFile {
   std::size_t errors = 0;
   std::size_t warnings = 0;
 };
+
+/// One built document and its diagnostic counts.
+struct BuiltDocument {
+  Ref<sysml::SysMLDocument> document;
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+/// Reads and builds one file as `build_file` does, keeping the document
+/// (its URL the file's, its language by the extension).
+[[nodiscard]] std::optional<BuiltDocument> build_document(const std::filesystem::path& path);
 
 /// Reads and builds one file (the language by its extension); none when it
 /// cannot be read (the reason is on standard error). Each diagnostic is

@@ -1,87 +1,109 @@
-// vorlan-model-json FILE... [--all] [--internal] [--uris]: builds the model
-// of each KerML or SysML file and prints its JSON model text to standard
-// output, one text per file. --all writes every optional part (derived,
-// redefined, default, optional and implied attributes); --internal writes
-// the internal (snake_case) keys; --uris adds "@uri" to references into
-// other documents. Build diagnostics go to standard error; serialization
-// problems are reported there too and the text is written whatever
-// (errors are ignored). Exit code: 1 when a file could not be read or had
-// serialization errors, 2 on a usage error.
+// vorlan-model-json: the JSON model format of built KerML and SysML files.
+//
+//   vorlan-model-json [OPTION...] FILE|DIR...
+//       writes each file's model as JSON: to standard output, or with
+//       --out DIR to DIR/<file name>.json (the seeds of the reader's fuzz
+//       target are made this way).
+//   vorlan-model-json --round-trip [OPTION...] FILE|DIR...
+//       writes each model (A), reads A into a fresh document, links the
+//       fresh documents through one id map and writes again (B); prints per
+//       file "<path>: identical" or "<path>: line N: -<A's line> +<B's line>"
+//       (or why a step failed).
+//
+// Options: --all (every include option on), --internal-names (the internal
+// key vocabulary), --uris ("@uri" on references into other documents).
+// Directories are searched recursively; diagnostics of the builds go to
+// standard error. Exit code: 0 when every file was written (and round
+// tripped identically), 1 otherwise, 2 on a usage error.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "basic_parser/diagnostic_reporter.hpp"
-#include "sysml.model/document.hpp"
+#include "model_files.hpp"
 #include "sysml.model/generated/classes.hpp"
-#include "sysml.parser/build_model.hpp"
-#include "sysml.serde/serializer.hpp"
-#include "sysml.serde/writer.hpp"
+#include "sysml.serde/round_trip.hpp"
 
 namespace {
 
-constexpr std::string_view usage = "usage: vorlan-model-json FILE... [--all] [--internal] [--uris]\n";
+namespace serde = vorlan::sysml::serde;
+namespace sfs = std::filesystem;
+
+int usage() {
+  fmt::print(stderr,
+             "usage: vorlan-model-json [--all] [--internal-names] [--uris] [--out DIR] FILE|DIR...\n"
+             "       vorlan-model-json --round-trip [--all] [--internal-names] [--uris] FILE|DIR...\n");
+  return 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace vorlan;
-  using namespace vorlan::sysml;
-  std::vector<std::string> files;
-  serde::SerializationOptions options;
-  serde::JsonStringOptions text_options;
+  bool round_trip = false;
+  serde::RoundTripOptions options;
+  std::optional<sfs::path> out_dir;
+  std::vector<sfs::path> roots;
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg(argv[i]);
-    if (arg == "--all") {
-      options.include_derived = options.include_redefined = options.include_default = options.include_optional =
-          options.include_implied = true;
-    } else if (arg == "--internal") {
-      options.use_standard_names = false;
+    const std::string_view arg = argv[i];
+    if (arg == "--round-trip") {
+      round_trip = true;
+    } else if (arg == "--all") {
+      auto& s = options.serialization;
+      s.include_derived = s.include_redefined = s.include_default = s.include_optional = s.include_implied = true;
+    } else if (arg == "--internal-names") {
+      options.serialization.use_standard_names = false;
     } else if (arg == "--uris") {
-      text_options.include_cross_ref_uris = true;
+      options.text.include_cross_ref_uris = true;
+    } else if (arg == "--out" && i + 1 < argc) {
+      out_dir = argv[++i];
     } else if (arg.starts_with("--")) {
-      fmt::print(stderr, "vorlan-model-json: unknown option {}\n{}", arg, usage);
-      return 2;
+      return usage();
     } else {
-      files.emplace_back(arg);
+      roots.emplace_back(arg);
     }
   }
-  if (files.empty()) {
-    fmt::print(stderr, "{}", usage);
-    return 2;
-  }
-  bool failed = false;
-  serde::Serializer serializer;
-  serde::JsonStringWriter writer(text_options);
-  for (const std::string& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      fmt::print(stderr, "vorlan-model-json: cannot read {}\n", file);
+  if (roots.empty() || (round_trip && out_dir)) return usage();
+
+  const vorlan::examples::ModelFiles found = vorlan::examples::model_files(roots);
+  bool failed = found.unreadable != 0;
+  for (const auto& path : found.files) {
+    auto built = vorlan::examples::build_document(path);
+    if (!built) {
       failed = true;
       continue;
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    std::vector<Diagnostic> diagnostics;
-    SourceFileBuildOptions build_options;
-    build_options.reporter = collecting_reporter(diagnostics);
-    const SharedModelDocument handle =
-        build_model_from_text(content.str(), std::string_view(file).ends_with(".kerml"), build_options);
-    for (const Diagnostic& diagnostic : diagnostics) fmt::print(stderr, "{}: {}\n", file, diagnostic.message);
-    auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
-    const std::string result = serializer.accept(
-        document.root_namespace(), writer, options,
-        [&](const Element& element, int severity, std::string_view format, fmt::format_args args) {
-          fmt::print(stderr, "{}\n",
-                     serde::serialization_message(element, severity, fmt::vformat(format, args)));
-        });
-    if (!result.empty()) failed = true;
-    fmt::print("{}", writer.result());
+    const std::vector<vorlan::Ref<vorlan::sysml::SysMLDocument>> documents{built->document};
+    if (round_trip) {
+      const auto files = serde::round_trip(documents, options);
+      const std::string verdict = serde::round_trip_verdict(files.front());
+      fmt::print("{}: {}\n", path.string(), verdict);
+      failed = failed || verdict != "identical";
+      continue;
+    }
+    serde::JsonStringWriter writer(options.text);
+    const std::string error = serde::serialize(documents.front()->root_namespace(), writer, options.serialization);
+    if (!error.empty()) {
+      fmt::print(stderr, "{}: {}\n", path.string(), error);
+      failed = true;
+    }
+    if (!out_dir) {
+      std::fwrite(writer.result().data(), 1, writer.result().size(), stdout);
+      continue;
+    }
+    std::error_code ec;
+    sfs::create_directories(*out_dir, ec);
+    const sfs::path target = *out_dir / (path.filename().string() + ".json");
+    std::ofstream stream(target, std::ios::binary);
+    stream.write(writer.result().data(), static_cast<std::streamsize>(writer.result().size()));
+    if (!stream) {
+      fmt::print(stderr, "{}: cannot write\n", target.string());
+      failed = true;
+    }
   }
   return failed ? 1 : 0;
 }

@@ -2,6 +2,8 @@
 // worker run over it.
 #include <vector>
 
+#include "sema/implicit_supertypes.hpp"
+#include "sema/naming.hpp"
 #include "sema/linker.hpp"
 #include "sema/owned_children.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
@@ -37,8 +39,13 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
     Element* element = pending.back();
     pending.pop_back();
     element->set_sema_state(std::to_underlying(SemaState::none));
+    if (class_kinds::Feature.contains(element->type_id())) sema::clear_inherited_names(*element);
     if (class_kinds::Type.contains(element->type_id())) {
-      if (RedefinitionMap* map = static_cast<Type*>(element)->derived_cache_mut()) map->clear();
+      auto& type = static_cast<Type&>(*element);
+      // What analysis implied goes before the children are collected, so
+      // the removed relationships are never visited.
+      sema::remove_implied_relationships(type);
+      if (RedefinitionMap* map = type.derived_cache_mut()) map->clear();
     }
     OwnedChildren collector(*element, pending);
     (void)element->visit_children(collector);

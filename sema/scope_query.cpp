@@ -1,8 +1,10 @@
 #include "sema/scope_query.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/contract.hpp"
+#include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/redefinition_map.hpp"
 #include "sysml.model/types/membership.hpp"
@@ -42,10 +44,9 @@ void ScopeQuery::seed(const StringID& name, const Element& start, SeedOptions op
 void ScopeQuery::reseed(const Element& start, SeedOptions options) {
   release_steps();
   redefinition_maps_.clear();
-  steps_.push_back(Step{StepKind::Scope, &start,
-                        StepOptions{std::to_underlying(options.minimum_visibility), options.has_minimum_visibility,
-                                    true, true, 0},
-                        std::nullopt, std::nullopt});
+  steps_.emplace_back(StepKind::Scope, &start,
+                      StepOptions{std::to_underlying(options.minimum_visibility), options.has_minimum_visibility,
+                                  true, true, 0});
   skip_own_members_ = options.skip_own_members;
 }
 
@@ -140,15 +141,14 @@ const Membership* ScopeQuery::visit_scope(const Element& element, StepOptions op
     if (options.has_minimum_visibility && options.minimum_visibility == 0) heritage.minimum_visibility = protected_level;
     heritage.follow_imports = true;
     heritage.redefinition_base = 0;
-    steps_.push_back(Step{StepKind::OpenHeritage, &element, heritage, std::nullopt, std::nullopt});
+    steps_.emplace_back(StepKind::OpenHeritage, &element, heritage);
   }
   if (!visit.visit_own) return nullptr;
   skip_own_members_ = false;
   const Membership* found = find_own(element);
   if (options.follow_imports) {
-    steps_.push_back(Step{StepKind::OpenImports, &element,
-                          StepOptions{options.minimum_visibility, options.has_minimum_visibility, true, true, 0},
-                          std::nullopt, std::nullopt});
+    steps_.emplace_back(StepKind::OpenImports, &element,
+                        StepOptions{options.minimum_visibility, options.has_minimum_visibility, true, true, 0});
   }
   if (found == nullptr) return nullptr;
   if (options.has_minimum_visibility && visibility_of(*found) < options.minimum_visibility) return nullptr;
@@ -156,11 +156,30 @@ const Membership* ScopeQuery::visit_scope(const Element& element, StepOptions op
   return accepts(*found) ? found : nullptr;
 }
 
+std::span<const std::uint32_t> ScopeQuery::import_rows_of(const Namespace& ns) {
+  const auto [known, inserted] = import_rows_.try_emplace(&ns);
+  if (inserted) {
+    const auto kinds = ns.children_list().relationship_kinds();
+    const auto first = static_cast<std::uint32_t>(import_row_pool_.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kind_sets::import_or_expose.contains(kinds[i])) import_row_pool_.push_back(static_cast<std::uint32_t>(i));
+    }
+    known->second = RowRange{first, static_cast<std::uint32_t>(import_row_pool_.size()) - first};
+  }
+  const RowRange rows = known->second;
+  return {import_row_pool_.data() + rows.first, rows.count};
+}
+
 const Membership* ScopeQuery::open_imports(const Element& element, StepOptions options) {
   if (!is_namespace(element)) return nullptr;
+  const auto& ns = static_cast<const Namespace&>(element);
+  if (import_rows_of(ns).empty()) return nullptr;  // an empty stream
   const std::uint32_t stream_options = filter_ ? Namespace::ImportStream::collect_filters : 0;
-  Step& step = steps_.emplace_back(Step{StepKind::Imports, &element, options, std::nullopt, std::nullopt});
-  step.imports.emplace(static_cast<const Namespace&>(element), stream_options);
+  Step& step = steps_.emplace_back(StepKind::Imports, &element, options);
+  const Namespace::ImportStream::RowSource source{this, [](void* self, const Namespace& reached) {
+                                                    return static_cast<ScopeQuery*>(self)->import_rows_of(reached);
+                                                  }};
+  step.imports.emplace(ns, source, stream_options);
   return step_imports();
 }
 
@@ -199,7 +218,7 @@ const Membership* ScopeQuery::open_heritage(const Type& type, StepOptions option
   options.redefinition_base = static_cast<std::uint32_t>(redefinition_maps_.size());
   const std::uint32_t stream_options =
       Type::HeritageStream::resolve_chains | (options.include_implied ? Type::HeritageStream::include_implied : 0U);
-  Step& step = steps_.emplace_back(Step{StepKind::Heritage, &type, options, std::nullopt, std::nullopt});
+  Step& step = steps_.emplace_back(StepKind::Heritage, &type, options);
   step.heritage.emplace(type, stream_options);
   redefinition_maps_.push_back(skip_own_members_ ? nullptr : type.derived_cache());
   skip_own_members_ = false;
@@ -248,7 +267,7 @@ const Membership* ScopeQuery::step_heritage() {
     const Membership* found = find_own(*general);
     // The imports of the general type are searched before the walk goes on;
     // pushing may move the steps, so `step` is not used after this.
-    steps_.push_back(Step{StepKind::OpenImports, general, options, std::nullopt, std::nullopt});
+    steps_.emplace_back(StepKind::OpenImports, general, options);
     if (found == nullptr) return nullptr;
     if (options.has_minimum_visibility && options.minimum_visibility > visibility_of(*found)) return nullptr;
     states_.find(general)->second.result = found;

@@ -81,6 +81,16 @@ class ScopeQuery {
   /// The filter test of a found membership.
   [[nodiscard]] bool accepts(const Membership& membership) const;
 
+  /// Forgets where namespaces keep their imports. The positions are kept
+  /// from one lookup to the next (finding them walks the whole body, and a
+  /// package's body is long; most scopes, types above all, import nothing),
+  /// so they hold only while no namespace body changes: the worker forgets
+  /// them at the start and the end of every run.
+  void forget_namespaces() noexcept {
+    import_rows_.clear();
+    import_row_pool_.clear();
+  }
+
   /// Elements reached since the last seeding (tests).
   [[nodiscard]] std::size_t states_size() const noexcept { return states_.size(); }
 
@@ -95,6 +105,10 @@ class ScopeQuery {
   };
   enum class StepKind : std::uint8_t { Scope, Heritage, Imports, OpenImports, OpenHeritage };
   struct Step {
+    // Made in place on the stack: a step holds two streams, which a
+    // temporary would move and destroy once more per push.
+    Step(StepKind step_kind, const Element* step_element, StepOptions step_options) noexcept
+        : kind(step_kind), element(step_element), options(step_options) {}
     StepKind kind = StepKind::Scope;
     const Element* element = nullptr;
     StepOptions options;
@@ -128,6 +142,16 @@ class ScopeQuery {
   std::vector<Step> steps_;
   boost::unordered_flat_map<const Element*, SearchState> states_;
   std::vector<const RedefinitionMap*> redefinition_maps_;
+  /// Per namespace met: where its import and expose rows are, as a range
+  /// of `import_row_pool_` (empty: it imports nothing).
+  struct RowRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  boost::unordered_flat_map<const Element*, RowRange> import_rows_;
+  /// The positions of `ns`'s import rows, found on first use.
+  std::span<const std::uint32_t> import_rows_of(const Namespace& ns);
+  std::vector<std::uint32_t> import_row_pool_;
   Filter filter_;
   bool skip_own_members_ = false;
 };

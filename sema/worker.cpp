@@ -13,6 +13,7 @@
 
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
+#include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/owned_children.hpp"
 #include "sema/scope_query.hpp"
@@ -151,6 +152,11 @@ class SemaWorker::Impl {
   }
 
   void drain();
+  /// Puts the library elements the cache holds (those of slice documents
+  /// not started yet) on the stack, so that they are analysed before the
+  /// documents' own elements that lean on them.
+  void seed_library();
+  void seed(const Element* element);
   void push(const WorkItem& item) { stack_.push_back(item); }
   void reverse_from(std::size_t height) { std::reverse(stack_.begin() + static_cast<std::ptrdiff_t>(height), stack_.end()); }
   WorkItem element_task(Task task, Element& element, std::uint32_t document, std::uint8_t mode, bool cross) const {
@@ -195,10 +201,12 @@ void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysML
   stop_ = std::move(token);
   slice_ = documents;
   context.linker.scope_query().set_filter({});  // the element filter accepts everything so far
+  context.linker.scope_query().forget_namespaces();  // bodies may have changed since the last run
   context.linker.library = &context.cache;
   struct CleanUp {
     Impl& impl;
     ~CleanUp() {
+      impl.context_->linker.scope_query().forget_namespaces();
       impl.context_->linker.library = nullptr;
       impl.context_ = nullptr;
       impl.slice_ = {};
@@ -229,6 +237,12 @@ void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysML
     }
   }
 
+  if (std::ranges::any_of(documents, [](const Ref<SysMLDocument>& document) {
+        return document->document_tier() == DocumentTier::StandardLibrary;
+      })) {
+    seed_library();
+  }
+
   drain();
   if (stop_.stop_possible() && stop_.stop_requested()) return;
   // Every record the element walk did not reach (a holder outside the
@@ -244,6 +258,32 @@ void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysML
     }
   }
   drain();
+}
+
+void SemaWorker::Impl::seed(const Element* element) {
+  if (element == nullptr || element->sema_state() != state_of(SemaState::none)) return;
+  const auto it = document_index_.find(element->document_ptr());
+  if (it == document_index_.end()) return;
+  enqueue_with_owners(const_cast<Element*>(element), it->second, 0, false);
+}
+
+void SemaWorker::Impl::seed_library() {
+  const stdlib::Cached& cache = context_->cache;
+  const auto metaclasses = cache.metaclasses();
+  for (std::size_t kind = metaclasses.size(); kind-- > 0;) seed(metaclasses[kind].get_ptr());
+  // Pushed in this order, so the last runs first: `Base::Anything` before
+  // the rest, and the implicit supertypes (pushed after these) before all.
+  const Element* const named[] = {
+      cache.metadata_annotated_element().get_ptr(), cache.metaobject().get_ptr(),
+      cache.tensor_measurement_reference().get_ptr(), cache.tensor_quantity_value().get_ptr(),
+      cache.array_dimensions().get_ptr(), cache.array().get_ptr(), cache.that().get_ptr(),
+      cache.ordered_collection().get_ptr(), cache.positive().get_ptr(), cache.natural().get_ptr(),
+      cache.integer().get_ptr(), cache.rational().get_ptr(), cache.string().get_ptr(),
+      cache.boolean().get_ptr(), cache.self_reference().get_ptr(), cache.anything().get_ptr(),
+  };
+  for (const Element* element : named) seed(element);
+  const auto supertypes = cache.implicit_supertypes();
+  for (std::size_t i = supertypes.size(); i-- > 0;) seed(supertypes[i].get_ptr());
 }
 
 void SemaWorker::Impl::drain() {
@@ -281,6 +321,21 @@ void SemaWorker::Impl::enqueue_with_owners(Element* element, std::uint32_t docum
   }
   for (; element != nullptr && element->sema_state() == state_of(SemaState::none); element = element->parent_element()) {
     push(element_task(Task::PrepareElement, *element, document, mode, cross));
+  }
+  // An owner already started may still have imports waiting lower on the
+  // stack (a lookup in one of its imports led here); the element's names
+  // are searched through those imports, so they go first.
+  for (; element != nullptr; element = element->parent_element()) {
+    if (element->sema_state() != state_of(SemaState::active) || !in_kinds(class_kinds::Namespace, *element)) continue;
+    const GenericRelatedElements& body = static_cast<const Namespace&>(*element).children_list();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      Element* relationship = body.relationships()[i];
+      if (relationship == nullptr || !class_kinds::Import.contains(body.relationship_kinds()[i]) ||
+          relationship->sema_state() != state_of(SemaState::none)) {
+        continue;
+      }
+      push(element_task(Task::VisitElement, *relationship, document, 0, false));
+    }
   }
 }
 
@@ -355,21 +410,25 @@ void SemaWorker::Impl::prepare_element(const WorkItem& item) {
       visit_rows(type.heritage_list(), false, !item.cross);
       visit_rows(type.type_relationships_list(), false, false);
     }
+    // The kind columns decide before any row's element is touched: a body
+    // is long, and its elements lie all over the model.
     const GenericRelatedElements& body = ns.children_list();
-    for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::span<const Types> row_kinds = body.relationship_kinds();
+    for (std::size_t i = 0; i < row_kinds.size(); ++i) {
+      if (!class_kinds::Import.contains(row_kinds[i])) continue;
       Element* relationship = body.relationships()[i];
-      if (relationship == nullptr || !class_kinds::Import.contains(body.relationship_kinds()[i])) continue;
+      if (relationship == nullptr) continue;
       push(element_task(Task::VisitElement, *relationship, item.document, related_mode(item.mode, *relationship),
                         false));
     }
     if (is_type) {
-      for (std::size_t i = 0; i < body.size(); ++i) {
+      const std::span<const Types> member_kinds = body.element_kinds();
+      for (std::size_t i = 0; i < row_kinds.size(); ++i) {
+        if (!is_metadata_kind(member_kinds[i]) || !class_kinds::OwningMembership.contains(row_kinds[i])) continue;
         Element* relationship = body.relationships()[i];
         Element* member = body.elements()[i];
-        if (relationship == nullptr || member == nullptr) continue;
-        if (class_kinds::OwningMembership.contains(body.relationship_kinds()[i]) && is_metadata_kind(member->type_id())) {
-          push(element_task(Task::VisitElement, *relationship, item.document, 2, false));
-        }
+        if (relationship == nullptr || member == nullptr || !is_metadata_kind(member->type_id())) continue;
+        push(element_task(Task::VisitElement, *relationship, item.document, 2, false));
       }
       if (in_kinds(class_kinds::Feature, element)) {
         auto& feature = static_cast<Feature&>(element);
@@ -419,7 +478,7 @@ void SemaWorker::Impl::resolve_element(const WorkItem& item) {
   Element& element = *item.element;
   current_document_ = item.document;
   if (hook) hook(element);
-  // The per-kind semantic rules run here.
+  sema::apply_semantics(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::resolved));
   if (!in_kinds(class_kinds::Type, element)) return;
   const GenericRelatedElements& body = static_cast<Type&>(element).children_list();

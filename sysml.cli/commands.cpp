@@ -11,6 +11,7 @@
 
 #include "clap/clap.hpp"
 #include "core/process.hpp"
+#include "crash_reports/crash_reports.hpp"
 #include "sysml.cli/check.hpp"
 #include "sysml.cli/rule.hpp"
 
@@ -306,17 +307,18 @@ int run_command_line(std::span<const std::string_view> arguments, Env& env) {
 }
 
 int main_entry(int argc, char** argv) noexcept {
-  try {
-    std::vector<std::string_view> arguments(argv, argv + argc);
-    const int code = run_command_line(arguments);
-    std::fflush(stdout);
-    return code;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "error: %s\n", error.what());
-  } catch (...) {
-    std::fprintf(stderr, "error: unknown exception\n");
-  }
-  return 1;
+  int code = 1;
+  // An exception that escapes a command is a fault of ours: it gets the
+  // full crash report (with its throw site), the private copy and, only
+  // when the user chose uploads, the upload; then exit 1.
+  crash_reports::guarded_call(
+      [&] {
+        const std::vector<std::string_view> arguments(argv, argv + argc);
+        code = run_command_line(arguments);
+        std::fflush(stdout);
+      },
+      [](const std::exception*) { crash_reports::report_unhandled_exception(); });
+  return code;
 }
 
 }  // namespace vorlan::sysml::cli

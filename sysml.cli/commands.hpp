@@ -14,8 +14,9 @@ namespace vorlan::sysml::cli {
 /// `env.out` (code 0), argument errors to `env.err` (code 2).
 [[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env = default_env());
 
-/// `main`'s body: the arguments as the C runtime hands them, and a last
-/// guard that turns an escaping exception into a message and code 1.
+/// `main`'s body (after the crash handlers are installed): the arguments as
+/// the C runtime hands them; an exception escaping a command ends in a
+/// crash report and exit 1.
 [[nodiscard]] int main_entry(int argc, char** argv) noexcept;
 
 }  // namespace vorlan::sysml::cli

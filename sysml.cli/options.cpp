@@ -115,10 +115,7 @@ sfs::path default_std_directory(const Env& env, std::string_view program) {
   if (env.locate_data_dir != nullptr) {
     env.locate_data_dir(data, program);
   } else {
-    std::error_code error;
-    sfs::path resolved = fs::resolve_program_path(sfs::path(program));
-    data = resolved.parent_path() / "share";
-    static_cast<void>(error);
+    data = fs::resolve_program_path(sfs::path(program)).parent_path() / "share";
   }
   return data / "sysml.library";
 }

@@ -92,9 +92,15 @@ void Internal::call_operator_handler(const InstantiationExpression& expression, 
     case Operator::Not: prepare_not(expression, op); return;
     case Operator::Quantity: prepare_quantity(expression, op); return;
     case Operator::Comma: prepare_concat(expression); return;
-    // Classification, casts and indexing come with run-time type tests;
-    // until then they are refused like the operators outside the
-    // model-level subset.
+    case Operator::IsType: prepare_classification(expression, op, 0); return;
+    case Operator::HasType: prepare_classification(expression, op, 1); return;
+    case Operator::At:
+    case Operator::AtAt: prepare_classification(expression, op, 2); return;
+    case Operator::As: prepare_classification(expression, op, 3); return;
+    case Operator::Meta: prepare_classification(expression, op, 4); return;
+    case Operator::Index: prepare_index(expression, op); return;
+    // Conjugation, `all`, collect and select lie outside the model-level
+    // subset.
     default: prepare_unsupported(op); return;
   }
 }

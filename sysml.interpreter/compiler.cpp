@@ -208,9 +208,14 @@ void Internal::execute_command(CompileCommand& command) {
           [&](command::SetAccessMode& c) { s.mode = c.mode; },
           [&](command::EvaluateIfElement& c) { evaluate_if_element(c); },
           [&](command::PushNull&) { push_constant(Value()); },
-          // Classification, casts and indexing are refused by their
-          // operator handlers until they are built, so these never run.
-          [&](auto&) { throw std::logic_error("compile command without implementation"); },
+          [&](command::Classify<0>& c) { classify(0, *c.type); },
+          [&](command::Classify<1>& c) { classify(1, *c.type); },
+          [&](command::Classify<2>& c) { classify(2, *c.type); },
+          [&](command::Classify<3>& c) { classify(3, *c.type); },
+          [&](command::Classify<4>& c) { classify(4, *c.type); },
+          [&](command::IndexBegin&) { index_begin(); },
+          [&](command::ArrayIndex&) { array_index_command(); },
+          [&](command::SequenceIndex&) { sequence_index(); },
       },
       command);
 }
@@ -389,17 +394,12 @@ void Internal::compile_expression_kind(const Element& expression) {
     case Types::TriggerInvocationExpression:
       compile_trigger_invocation(static_cast<const InstantiationExpression&>(expression));
       return;
-    case Types::Invariant:
+    case Types::Invariant: compile_invariant(expression); return;
+    case Types::AssertConstraintUsage: compile_assert_constraint(expression); return;
+    case Types::SatisfyRequirementUsage: compile_satisfy_requirement(expression); return;
     case Types::RequirementUsage:
     case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-      // Constraints and requirements are evaluated with the classification
-      // operators they rely on; until then they are refused.
-      report(DiagnosticSeverity::Error, "unsupported-type", &expression, "{} compilation is not supported",
-             type_name(expression.type_id()));
-      return;
+    case Types::ViewpointUsage: compile_requirement(expression); return;
     default:
       report(DiagnosticSeverity::Error, "unsupported-type", &expression, "{} compilation is not supported",
              type_name(expression.type_id()));
@@ -618,8 +618,7 @@ TypeDescriptor Internal::static_type_of(const Feature& feature, const Type*& typ
 }
 
 void Internal::access_feature_command(const command::AccessFeature& access) {
-  // Units of quantities are read like any other feature until their
-  // conversion rules are built.
+  if (s.mode == EvaluationMode::Unit && unit_access(access)) return;
   access_feature(access);
 }
 
@@ -1009,7 +1008,9 @@ std::optional<Value> Compiler::evaluate_filter(const Element& target, const Filt
   if (options.filter == nullptr) return std::nullopt;
   detail::CompilerState& s = *state_;
   s.metadata_scratch.clear();
-  collect_owned_metadata_to(s.metadata_scratch, target);
+  // The owned metadata, then the target bound to its metaclass: `@T`
+  // against a metaclass (`filter @SysML::PartUsage`) reads the latter.
+  collect_metadata_to(s.metadata_scratch, target, options.stdlib);
   Value self(std::move(s.metadata_scratch));
   EvaluationOptions run_options;
   run_options.stdlib = options.stdlib;

@@ -121,8 +121,9 @@ class Compiler {
                             std::pmr::memory_resource* resource = std::pmr::get_default_resource());
 
   /// Evaluates an import filter condition on `target`: `self` is the
-  /// target's owned metadata (null, one value or a sequence), the run is in
-  /// filter mode and its diagnostics are located at the filter.
+  /// target's owned metadata followed by the target bound to its metaclass
+  /// (one value or a sequence), the run is in filter mode and its
+  /// diagnostics are located at the filter.
   std::optional<Value> evaluate_filter(const Element& target, const FilterOptions& options, Reporter reporter);
   EvaluationResult evaluate_filter(const Element& target, const FilterOptions& options,
                                    std::pmr::memory_resource* resource);

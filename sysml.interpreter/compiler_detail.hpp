@@ -114,6 +114,30 @@ class Internal {
   void logical_result(int logic, const Element* operand, std::uint32_t pending, std::uint8_t value,
                       std::uint8_t has_value);
 
+  // Classification, casts and indexing (compile_classify.cpp). `test` is
+  // the index of the `Classify` command: istype, hastype, @ and @@, as,
+  // meta.
+  void prepare_classification(const InstantiationExpression& expression, std::uint8_t op, int test);
+  void classify(int test, const Element& type);
+  void prepare_index(const InstantiationExpression& expression, std::uint8_t op);
+  void index_begin();
+  void array_index_command();
+  void sequence_index();
+
+  // Constraints and requirements (compile_constraints.cpp).
+  void compile_invariant(const Element& element);
+  void compile_assert_constraint(const Element& element);
+  void compile_satisfy_requirement(const Element& element);
+  void compile_requirement(const Element& element);
+  void compile_conjunction(std::span<const Element* const> elements);
+  void negation_prefix(const Element& element);
+
+  // Units of quantities (compile_units.cpp).
+  void enter_unit_conversion();
+  void apply_unit_conversion();
+  /// Whether a unit rule took the access (in `Unit` mode only).
+  bool unit_access(const command::AccessFeature& access);
+
  public:
   CompilerState& s;
 };

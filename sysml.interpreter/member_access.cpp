@@ -4,6 +4,7 @@
 
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
+#include "sysml.model/visit.hpp"
 #include "sysml.stdlib/cached.hpp"
 
 namespace vorlan::sysml::vm {
@@ -26,23 +27,24 @@ bool redefines(const Feature& member, const Feature& feature) {
   return false;
 }
 
-// One visit of the type's feature members; the remembered feature or null.
+// One visit of the type's feature members, inherited ones included (a
+// feature typed by a definition finds the definition's redefinitions); the
+// remembered feature or null.
 const Feature* visit_members(const Feature& feature, const Type& type, bool prefer_redefinition) {
   const Feature* remembered = nullptr;
-  const GenericRelatedElements& rows = type.children_list();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!class_kinds::FeatureMembership.contains(rows.relationship_kinds()[i])) continue;
-    const Element* element = rows.elements()[i];
-    if (element == nullptr || !class_kinds::Feature.contains(element->type_id())) continue;
-    const auto& member = static_cast<const Feature&>(*element);
+  const Feature* redefining = nullptr;
+  for_each(type.feature_memberships(), [&](const FeatureMembership&, const Feature& member) {
     if (&member == &feature) {
       remembered = &member;
-      if (!prefer_redefinition) break;
-      continue;
+      return prefer_redefinition ? VisitAction::Continue : VisitAction::Stop;
     }
-    if (redefines(member, feature)) return &member;
-  }
-  return remembered;
+    if (redefines(member, feature)) {
+      redefining = &member;
+      return VisitAction::Stop;
+    }
+    return VisitAction::Continue;
+  });
+  return redefining != nullptr ? redefining : remembered;
 }
 
 const Type* as_type(const Element& element) {

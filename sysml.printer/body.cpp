@@ -5,6 +5,7 @@
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/types/type_relationship.hpp"
+#include "sysml.printer/action_body.hpp"
 #include "sysml.printer/generated/kind_info.hpp"
 #include "sysml.printer/notes.hpp"
 
@@ -150,14 +151,18 @@ BodyResult print_body(const Element& element, std::span<Element* const> members,
 
   const pprinter::CommandRef<> separator = format.broken ? doc.hard_line() : doc.line();
   const Element* previous = nullptr;
-  auto span = doc.build_span([&](std::pmr::vector<pprinter::CommandHandle>& out) {
+  // The joiner puts the separator before each member but the first, holds
+  // a "then" shorthand back for the member it leads to and indents the
+  // branches of fork and decision nodes.
+  ActionBodyJoiner joiner;
+  const pprinter::CommandRef<> joined = doc.build_span([&](std::pmr::vector<pprinter::CommandHandle>& out) {
     out.reserve(printed.size());
     for (const Element* member : printed) {
-      out.push_back(print_member(*member, ctx, previous).handle());
+      out.push_back(joiner.join(doc, *member, print_member(*member, ctx, previous), separator).handle());
       previous = member;
     }
+    if (const auto pending = joiner.take_pending(doc, separator)) out.push_back(pending->handle());
   });
-  pprinter::CommandRef<> joined = doc.intersperse(std::move(span), separator);
 
   // Notes inside the body that no member took: those before the first
   // member go first, the others after the last.

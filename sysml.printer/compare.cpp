@@ -34,7 +34,9 @@ std::vector<const Element*> preorder(const Element& root) {
 }
 
 // The attribute bytes as the source determines them: the analysis state is
-// computed, and an import's unset visibility is the private it reads as.
+// computed, and a relationship's unset visibility is the one it reads as
+// (private for an import, public for a membership), so "public alias" and
+// "alias" are the same model; "ref" on a reference usage says nothing.
 std::array<std::uint8_t, 7> stored_facts(const Element& element) {
   std::array<std::uint8_t, 7> bytes{};
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = element.attribute_byte(i);
@@ -44,7 +46,10 @@ std::array<std::uint8_t, 7> stored_facts(const Element& element) {
   clear(attribute::sema_state);
   clear(attribute::outside_reference);
   clear(attribute::released);
-  if (class_kinds::Import.contains(element.type_id())) {
+  // A reference usage is referential with "ref" or without it: the word
+  // is a style choice (keywords.ref.reference), not part of the model.
+  if (element.type_id() == Types::ReferenceUsage) clear(attribute::declared_composite);
+  if (class_kinds::Relationship.contains(element.type_id())) {
     clear(attribute::visibility);
     bytes[attribute::visibility.byte] |= static_cast<std::uint8_t>(
         static_cast<unsigned>(static_cast<const Relationship&>(element).visibility()) << attribute::visibility.shift);

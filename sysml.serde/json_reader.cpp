@@ -1,6 +1,7 @@
 #include "sysml.serde/json_reader.hpp"
 
 #include <algorithm>
+#include <new>
 
 #include <boost/json/object.hpp>
 #include <boost/json/parser.hpp>
@@ -225,9 +226,14 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   options.allow_comments = false;
   options.allow_trailing_commas = false;
   options.allow_invalid_utf8 = false;
-  // A first block for the parser's own stacks, so small texts need no heap.
+  // A first block for the parser's own stacks, so small texts need no heap;
+  // beyond it they grow in `resource` too. The value stack holds every item
+  // of the top-level array until the array closes (16 bytes an item), and
+  // on the heap each parse would fault its pages afresh; in an arena kept
+  // from parse to parse they stay warm, and the monotonic arena's growth
+  // costs a few items' worth beside the DOM.
   unsigned char scratch[4096];
-  boost::json::parser parser({}, options, scratch);
+  boost::json::parser parser(resource, options, scratch);
   // The value's storage is the one given to reset(), not the parser's own.
   parser.reset(std::move(resource));
   boost::system::error_code ec;
@@ -252,16 +258,32 @@ std::expected<boost::json::value, std::string> parse_json_text(std::string_view 
   return value;
 }
 
+void* JsonArena::Overflow::do_allocate(std::size_t bytes, std::size_t align) {
+  taken += bytes;
+  return ::operator new(bytes, std::align_val_t(align));
+}
+
+void JsonArena::Overflow::do_deallocate(void* p, std::size_t, std::size_t align) {
+  // Unsized: Boost.JSON's monotonic resource hands back its blocks with a
+  // size smaller than the one it asked for (its block header left out).
+  ::operator delete(p, std::align_val_t(align));
+}
+
 boost::json::storage_ptr JsonArena::prepare(std::size_t text_bytes) {
   resource_.reset();
-  // The DOM of a model text takes a little more than the text; keep room
-  // for that and some slack, at least 64 KiB.
-  const std::size_t wanted = std::max<std::size_t>(std::size_t{64} << 10, text_bytes + text_bytes / 2);
+  // The DOM of a model text takes two to five times the text; start at
+  // twice, at least 64 KiB. The heap blocks beyond the block grow
+  // geometrically, so what they took overstates the need by up to half:
+  // growing by half of it converges on the largest parse within a few
+  // parses without keeping much more.
+  std::size_t wanted = std::max<std::size_t>(std::size_t{64} << 10, text_bytes * 2);
+  if (overflow_.taken != 0) wanted = std::max(wanted, capacity_ + overflow_.taken / 2);
+  overflow_.taken = 0;
   if (wanted > capacity_) {
     block_.reset(new unsigned char[wanted]);
     capacity_ = wanted;
   }
-  resource_.emplace(block_.get(), capacity_);
+  resource_.emplace(block_.get(), capacity_, boost::json::storage_ptr(&overflow_));
   return boost::json::storage_ptr(&*resource_);
 }
 

@@ -55,20 +55,41 @@ class JsonReader final : public Reader {
                                                                            boost::json::storage_ptr resource);
 
 /// The memory parsed texts live in: one block kept from parse to parse and
-/// grown to fit the largest text (a parsed model takes about as many bytes
-/// as its text), so repeated reads touch warm pages and never free. Beyond
-/// the block the arena takes more from the heap for that parse only.
+/// grown to fit the largest parse, so repeated reads touch warm pages and
+/// never free. A parse that outgrows the block takes more from the heap for
+/// that parse only, and the next `prepare` grows the block by what it took:
+/// a reading service's steady state faults no fresh pages for the DOM (a
+/// model's DOM takes about twice its text; fresh pages cost more than the
+/// parse itself).
 class JsonArena {
  public:
+  JsonArena() = default;
+  JsonArena(const JsonArena&) = delete;
+  JsonArena& operator=(const JsonArena&) = delete;
+
   /// A fresh arena for a text of `text_bytes`; whatever the previous one
   /// held is gone (values in it must be destroyed first).
   [[nodiscard]] boost::json::storage_ptr prepare(std::size_t text_bytes);
   [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
 
  private:
+  /// The heap beyond the block, counting what the last parse took.
+  class Overflow final : public boost::json::memory_resource {
+   public:
+    std::size_t taken = 0;
+
+   private:
+    void* do_allocate(std::size_t bytes, std::size_t align) override;
+    void do_deallocate(void* p, std::size_t bytes, std::size_t align) override;
+    [[nodiscard]] bool do_is_equal(const boost::json::memory_resource& other) const noexcept override {
+      return this == &other;
+    }
+  };
+
   std::unique_ptr<unsigned char[]> block_;
   std::size_t capacity_ = 0;
-  std::optional<boost::json::monotonic_resource> resource_;
+  Overflow overflow_;
+  std::optional<boost::json::monotonic_resource> resource_;  // last: released before the overflow goes
 };
 
 }  // namespace vorlan::sysml::serde

@@ -44,7 +44,7 @@ from metaclasses.writers.dispatch import render_dispatch
 from metaclasses.writers.document import (render_document_construct, render_document_pools,
                                           render_document_positions, render_document_slots)
 from metaclasses.writers.implicit_specializations import render_stdlib
-from metaclasses.writers.kind_sets import render_kind_sets
+from metaclasses.writers.kind_sets import render_kind_set_headers, render_kind_sets
 from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
@@ -89,6 +89,7 @@ def render(t: Table) -> dict[str, str]:
         "document_positions.cpp": render_document_positions(t),
         "document_pools.cpp": render_document_pools(t),
         "slot_catalogue.cpp": render_slot_catalogue(t),
+        **render_kind_set_headers(t),
         **render_class_headers(t),
         **render_members(t),
     }

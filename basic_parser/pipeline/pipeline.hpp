@@ -16,6 +16,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <shared_mutex>
 #include <span>
 #include <string>
 
@@ -73,6 +74,17 @@ class Pipeline : public std::enable_shared_from_this<Pipeline> {
   [[nodiscard]] auto validation_completed() const { return validation_signals_.completed; }
   [[nodiscard]] auto validation_diagnostics() const { return validation_signals_.diagnostics; }
 
+  /// The link gate of every schedule of this pipeline. A semantic-analysis
+  /// slice reads documents outside its slice without their locks (the
+  /// library, the documents built earlier), so it holds the gate shared
+  /// from before it locks its documents until the document graph knows
+  /// what they now refer to; a task that resets or releases models other
+  /// slices may read (the invalidation task with seeds, a parse task that
+  /// drops a changed model) holds it exclusively, taken before any
+  /// document lock. Lock order: gate, documents by ascending address, the
+  /// standard-library cache.
+  [[nodiscard]] std::shared_mutex& link_gate() const noexcept { return link_gate_; }
+
   /// The message for the first document of `documents`, then of
   /// `invalidated`, whose language has no stages ("Cannot create a schedule
   /// because language ..."); none when every language is supported. The
@@ -93,6 +105,7 @@ class Pipeline : public std::enable_shared_from_this<Pipeline> {
   BuildStageSignals parser_signals_;
   BuildStageSignals sema_signals_;
   ValidationStageSignals validation_signals_;
+  mutable std::shared_mutex link_gate_;
 };
 
 /// Builds the task graph of a schedule, and holds the task bodies. Runs on

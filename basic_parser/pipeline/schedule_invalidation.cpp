@@ -12,7 +12,15 @@
 //
 // The walk only locks the dependants it finds; resetting them is the
 // caller's business (the editor passes them as `invalidated`).
+//
+// With seeds, the task first takes the pipeline's link gate exclusively
+// (before the walk and any document lock): semantic-analysis slices read
+// documents outside their slice unlocked, so no slice may run while a
+// model is reset or released, and a slice that ran before has recorded its
+// documents' dependencies in the graph, where the walk finds them.
 #include <algorithm>
+#include <mutex>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -110,6 +118,17 @@ void invalidate_document(ScheduleData& data, const LockEntry& entry) {
 
 void Pipeline::ScheduleBuilder::do_invalidate(Runtime& runtime, ScheduleData& data) {
   trace(data, "Invalidation started");
+
+  // 0. Seeds reset or release models that slices of other schedules may be
+  //    reading without their locks: wait for those slices (and for the
+  //    graph to record what they linked) before walking or locking.
+  bool seeded = false;
+  data.invalidations.visit_all([&seeded](const InvalidationItem& item) { seeded = seeded || is_seed(item.reason); });
+  std::unique_lock<std::shared_mutex> gate;
+  if (seeded && data.pipeline != nullptr) {
+    trace(data, "Waiting for the link gate");
+    gate = std::unique_lock(data.pipeline->link_gate());
+  }
 
   // 1. The documents downstream of the seeds, through the graph.
   if (data.graph != nullptr) {

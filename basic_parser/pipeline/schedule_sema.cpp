@@ -1,8 +1,10 @@
 // The link phase's task bodies: the document-graph update and the semantic
 // analysis slice.
 //
-// A slice locks all its documents exclusively in ascending address order
-// (the one order of every task that locks several documents), resolves
+// A slice holds the pipeline's link gate shared for its whole run (before
+// any document lock, until the document graph records what its documents
+// now refer to), locks all its documents exclusively in ascending address
+// order (the one order of every task that locks several documents), resolves
 // those not yet built in one call of the language's sema stage, and marks
 // them `Built`. A slice that did not end (a stop during resolution, an
 // exception) resets what its resolution did and leaves its documents
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <memory_resource>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -115,6 +118,11 @@ void Pipeline::ScheduleBuilder::sema_work_slice(ScheduleData& data, std::size_t 
   VORLAN_PRECONDITION(first + count <= data.sema_indices.size());
   const std::span<const basic_shared_document_t> slice(data.sema_documents.data() + first, count);
 
+  // The gate first (before any document lock), held until the graph knows
+  // the slice's new dependencies: an invalidation that waits for it then
+  // finds, through the graph, every document this slice linked.
+  std::shared_lock gate(data.pipeline->link_gate());
+  std::pmr::vector<basic_shared_document_t> linked;
   {
     SemaSliceLock lock(slice);
     std::pmr::vector<Ref<BasicDocument>>& to_resolve = lock.to_resolve;
@@ -126,6 +134,7 @@ void Pipeline::ScheduleBuilder::sema_work_slice(ScheduleData& data, std::size_t 
     for (std::size_t j = 0, i = 0; j < n; ++j, ++i) {
       while (slice[i].unsafe_get().get() != to_resolve[j].get()) ++i;
       data.sema_indices[first + j] = data.sema_indices[first + i];
+      if (data.graph != nullptr) linked.push_back(slice[i]);
     }
 
     // One model type per slice: languages whose sema stages share one may
@@ -167,6 +176,9 @@ void Pipeline::ScheduleBuilder::sema_work_slice(ScheduleData& data, std::size_t 
       data.times[index].sema = elapsed;
     }
   }
+  // Unlocked now: the update takes each document's shared lock itself.
+  for (const basic_shared_document_t& handle : linked) data.graph->internal().visit_for_update(handle);
+  gate.unlock();
 
   trace(data, "Completed sema [{}, {})", first, last);
   data.stage_times.sema = since(start);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 
 #include "basic_parser/documents/text_document.hpp"
@@ -101,6 +102,12 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
   BasicDocument& document = *handle.unsafe_get();
   const BuildState cutoff = data.options.cutoff;
   {
+    // A changed model is dropped below, and slices of other schedules may
+    // be reading it: the link gate first, before the document's lock.
+    std::unique_lock<std::shared_mutex> gate;
+    if (document.build_state() == BuildState::Changed && cutoff != BuildState::none) {
+      gate = std::unique_lock(data.pipeline->link_gate());
+    }
     // Locking: the document's exclusive lock for the whole body.
     SharedMutexRef mutex = handle.mutex();
     const std::unique_lock lock(mutex);
@@ -116,6 +123,7 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
       document.set_build_state(BuildState::none);
       trace(data, "Invalidated {}", named(document));
     }
+    if (gate.owns_lock()) gate.unlock();  // the new model is nobody's yet
 
     // Parsing and building the model.
     ThreadTimer timer;

@@ -1,7 +1,8 @@
 #pragma once
 // A deterministic generator of SysML project text for the workspace
 // benchmarks: groups of port, attribute and part definitions and usages
-// typed by ISQ and SI quantities, about 30 bytes a line.
+// typed by ISQ and SI quantities, about 30 bytes a line; and the files of a
+// generated workspace, each a package that imports its predecessor.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,36 @@ inline GeneratedProject generate_project(std::string_view name, std::size_t line
     emit(fmt::format("    attribute width{} : LengthValue = {} [m];", g, g % 97));
   }
   emit("}");
+  return out;
+}
+
+/// File `index` of a generated workspace: package `Pkg{index}` of about
+/// `bytes` bytes, importing ISQ, SI and its predecessor `Pkg{index - 1}`,
+/// whose first part definition it uses. Names carry the index, so no two
+/// files define the same name.
+inline std::string generate_workspace_file(std::size_t index, std::size_t bytes = 5000) {
+  std::string out;
+  out.reserve(bytes + 400);
+  out += fmt::format("package Pkg{} {{\n", index);
+  out += "    private import ISQ::*;\n";
+  out += "    private import SI::*;\n";
+  if (index > 0) {
+    out += fmt::format("    private import Pkg{}::*;\n", index - 1);
+    out += fmt::format("    part previous : P{}Part0;\n", index - 1);
+  }
+  for (std::size_t g = 0; out.size() < bytes; ++g) {
+    out += fmt::format("    port def P{}Port{} {{\n", index, g);
+    out += "        attribute voltage : ElectricPotentialValue;\n";
+    out += "    }\n";
+    out += fmt::format("    attribute def P{}Len{} :> LengthValue;\n", index, g);
+    out += fmt::format("    part def P{}Part{} {{\n", index, g);
+    out += "        attribute mass : MassValue;\n";
+    out += fmt::format("        port p : P{}Port{};\n", index, g);
+    out += "    }\n";
+    out += fmt::format("    part part{} : P{}Part{} {{ attribute length : P{}Len{}; }}\n", g, index, g, index, g);
+    out += fmt::format("    attribute width{} : LengthValue = {} [m];\n", g, (index + g) % 97);
+  }
+  out += "}\n";
   return out;
 }
 

@@ -240,20 +240,31 @@ ImportNode node_of_import(const Import& import, Element& target, std::uint32_t d
                     depth};
 }
 
+// Row i of the body, when the stream follows it.
+void collect_row(ImportImpl& s, ImportFrame& frame, const GenericRelatedElements& body, std::size_t i,
+                 bool include_private, std::uint32_t depth) {
+  const Types kind = body.relationship_kinds()[i];
+  const bool follow = s.exposes_only ? (kind == Types::MembershipExpose || kind == Types::NamespaceExpose)
+                                     : kind_sets::import_or_expose.contains(kind);
+  if (!follow) return;
+  const auto& import = static_cast<const Import&>(*body.relationships()[i]);
+  if (!passes(import, include_private)) return;
+  Element* target = body.elements()[i];
+  if (target == nullptr) return;
+  frame.nodes.push_back(node_of_import(import, *target, depth));
+}
+
 void collect_from(ImportImpl& s, const Namespace& ns, bool include_private) {
   ImportFrame frame = take_frame(s);
   const auto depth = static_cast<std::uint32_t>(s.filters.size());
   const GenericRelatedElements& body = ns.children_list();
-  const auto kinds = body.relationship_kinds();
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const bool follow = s.exposes_only ? (kinds[i] == Types::MembershipExpose || kinds[i] == Types::NamespaceExpose)
-                                       : kind_sets::import_or_expose.contains(kinds[i]);
-    if (!follow) continue;
-    const auto& import = static_cast<const Import&>(*body.relationships()[i]);
-    if (!passes(import, include_private)) continue;
-    Element* target = body.elements()[i];
-    if (target == nullptr) continue;
-    frame.nodes.push_back(node_of_import(import, *target, depth));
+  if (s.source.rows != nullptr) {
+    for (const std::uint32_t i : s.source.rows(s.source.context, ns)) {
+      VORLAN_PRECONDITION_MSG(i < body.size(), "An import row past the namespace's body");
+      collect_row(s, frame, body, i, include_private, depth);
+    }
+  } else {
+    for (std::size_t i = 0; i < body.size(); ++i) collect_row(s, frame, body, i, include_private, depth);
   }
   push_frame(s, std::move(frame), ns);
 }
@@ -294,6 +305,7 @@ void Namespace::ImportStream::Impl::clear() noexcept {
   exposes_only = false;
   collect_filters = false;
   filters.clear();
+  source = {};
 }
 
 Namespace::ImportStream::ImportStream(const Namespace& ns, std::uint32_t options)
@@ -301,6 +313,16 @@ Namespace::ImportStream::ImportStream(const Namespace& ns, std::uint32_t options
   Impl& s = *impl_;
   s.exposes_only = (options & exposes_only) != 0;
   s.collect_filters = (options & collect_filters) != 0;
+  s.visited.insert(&ns);
+  collect_from(s, ns, true);
+}
+
+Namespace::ImportStream::ImportStream(const Namespace& ns, RowSource source, std::uint32_t options)
+    : impl_(TLCache<Impl>::borrow()) {
+  Impl& s = *impl_;
+  s.exposes_only = (options & exposes_only) != 0;
+  s.collect_filters = (options & collect_filters) != 0;
+  s.source = source;
   s.visited.insert(&ns);
   collect_from(s, ns, true);
 }

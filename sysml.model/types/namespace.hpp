@@ -109,6 +109,13 @@ class Namespace : public Element {
     static constexpr std::uint32_t exposes_only = 1;
     static constexpr std::uint32_t collect_filters = 0x100;
 
+    /// Where a namespace's import and expose rows are: their positions in
+    /// its body, ascending (a caller that keeps them saves a walk over
+    /// every body the stream reaches). The span is read at once.
+    struct RowSource {
+      void* context = nullptr;
+      std::span<const std::uint32_t> (*rows)(void* context, const Namespace& ns) = nullptr;
+    };
     /// Pending nodes consumed from the front. A vector with a read position
     /// rather than a deque: moving it between the stack and the spares
     /// never allocates.
@@ -128,10 +135,14 @@ class Namespace : public Element {
       bool exposes_only = false;
       bool collect_filters = false;
       std::vector<Element*> filters;
+      RowSource source;
       void clear() noexcept;
     };
 
     ImportStream(const Namespace& ns, std::uint32_t options = 0);
+    /// The same stream, finding the rows of every namespace it reaches
+    /// through `source`.
+    ImportStream(const Namespace& ns, RowSource source, std::uint32_t options = 0);
     /// The next node, or none when no frame is left.
     [[nodiscard]] std::optional<Entry> next();
     /// The filter stack after the last `next()`.

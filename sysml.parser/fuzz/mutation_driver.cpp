@@ -23,6 +23,8 @@
 
 #include <fmt/format.h>
 
+#include "core/xorshift.hpp"
+
 #include "sysml.parser/fuzz/model_build_fuzz.hpp"
 
 namespace {
@@ -56,20 +58,7 @@ std::vector<std::string> seeds_under(const std::vector<sfs::path>& roots) {
   return texts;
 }
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed == 0 ? 0x9E3779B97F4A7C15ULL : seed) {}
-  std::uint64_t next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(next() % n); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = vorlan::XorShift64;
 
 void mutate(std::string& text, const std::vector<std::string>& seeds, Random& random) {
   const std::size_t edits = 1 + random.below(8);

@@ -43,7 +43,11 @@ const Element& owned_member_of(const Element& membership, std::string_view what)
 pprinter::CommandRef<> print_condition(std::string_view keyword, const Element& membership, conf::OptionalToken mode,
                                        ModelPrinterContext& ctx) {
   pprinter::Doc& doc = ctx.doc();
-  const Element& condition = owned_member_of(membership, "condition");
+  const Element* member = class_kinds::Membership.contains(membership.type_id())
+                              ? static_cast<const Membership&>(membership).member_element()
+                              : &membership;
+  if (member == nullptr) throw_print_error(membership, "Invalid condition - owning membership missing feature target");
+  const Element& condition = *member;
   if (!class_kinds::Feature.contains(condition.type_id())) {
     throw_print_error(membership, "Invalid condition target - not a feature");
   }
@@ -63,10 +67,10 @@ pprinter::CommandRef<> print_condition(std::string_view keyword, const Element& 
 
 /// "then" (or "else") and the target end of the transition's succession.
 pprinter::CommandRef<> print_transition_target(const TransitionUsage& transition, std::string_view keyword,
-                                               ModelPrinterContext& ctx) {
+                                               ModelPrinterContext& ctx, std::string_view missing) {
   pprinter::Doc& doc = ctx.doc();
   const Element* membership = transition.succession_member().membership();
-  if (membership == nullptr) throw_print_error(transition, "Invalid transition usage - missing transition succession");
+  if (membership == nullptr) throw_print_error(transition, "{}", missing);
   const Element& succession = owned_member_of(*membership, "transition succession");
   const GenericRelatedElements& ends = ConnectorMixin::ends(succession);
   if (!is_ends_form(ends) || ends.empty() || ends.relationships().back() == nullptr) {
@@ -182,9 +186,19 @@ namespace {
 /// A parameter written as its value expression ("send x", "to r"); none
 /// when the slot holds no written argument.
 template <typename Accessor>
-std::optional<pprinter::CommandRef<>> print_node_parameter(const Accessor& accessor, ModelPrinterContext& ctx) {
+std::optional<pprinter::CommandRef<>> print_node_parameter(const Accessor& accessor, std::string_view chain,
+                                                           ModelPrinterContext& ctx) {
   const Element* membership = accessor.membership();
   if (membership == nullptr || membership->is_implied()) return std::nullopt;
+  // The argument is read through the parameter, which must be there and be
+  // a reference usage (a damaged model may have lost or replaced it).
+  if (!class_kinds::Membership.contains(membership->type_id())) {
+    throw_print_error(*membership, "Descendant {} chain interrupted at 0 link", chain);
+  }
+  const Element* held = static_cast<const Membership&>(*membership).member_element();
+  if (held == nullptr || held->type_id() != Types::ReferenceUsage) {
+    throw_print_error(*membership, "Descendant {} chain interrupted at 1 link", chain);
+  }
   const Element* expression = accessor.argument();
   if (expression == nullptr) return std::nullopt;
   pprinter::CommandRef<> printed = print_member(*expression, ctx);
@@ -219,13 +233,13 @@ pprinter::CommandRef<> print_send_action_usage(const SendActionUsage& element, M
                                                bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("send")};
-  if (const auto payload = print_node_parameter(element.payload_member(), ctx)) {
+  if (const auto payload = print_node_parameter(element.payload_member(), "payload parameter", ctx)) {
     parts.insert(parts.end(), {doc.space(), doc.indent(*payload)});
   }
-  if (const auto sender = print_node_parameter(element.sender_member(), ctx)) {
+  if (const auto sender = print_node_parameter(element.sender_member(), "sender parameter", ctx)) {
     parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("via "), *sender})));
   }
-  if (const auto receiver = print_node_parameter(element.receiver_member(), ctx)) {
+  if (const auto receiver = print_node_parameter(element.receiver_member(), "node parameter", ctx)) {
     parts.push_back(doc.indent(doc.concat({doc.line(), doc.static_text("to "), *receiver})));
   }
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -235,7 +249,7 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
                                                      bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("assign"), doc.space()};
-  if (const auto target = print_node_parameter(element.target_member(), ctx)) parts.insert(parts.end(), {*target, doc.dot()});
+  if (const auto target = print_node_parameter(element.target_member(), "assignment action target", ctx)) parts.insert(parts.end(), {*target, doc.dot()});
   const Element* referent = element.referent_member().membership();
   if (referent == nullptr) throw_print_error(element, "Invalid assignment action - missing referent");
   const auto& membership = static_cast<const Membership&>(*referent);
@@ -247,7 +261,7 @@ pprinter::CommandRef<> print_assignment_action_usage(const AssignmentActionUsage
           ? print_feature_chain(static_cast<const Feature&>(*feature), ctx)
           : print_relationship_target(membership, feature, ctx, nullptr);
   parts.push_back(print_with_notes(printed, membership, ctx));
-  const auto value = print_node_parameter(element.value_member(), ctx);
+  const auto value = print_node_parameter(element.value_member(), "assignment action value", ctx);
   if (!value) throw_print_error(element, "Invalid assignment action - missing value");
   parts.insert(parts.end(), {doc.space(), doc.static_text(":="), doc.indent(doc.concat({doc.line(), *value}))});
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -257,7 +271,7 @@ pprinter::CommandRef<> print_terminate_action_usage(const TerminateActionUsage& 
                                                     bool state_action) {
   pprinter::Doc& doc = ctx.doc();
   Handles parts{doc.static_text("terminate")};
-  if (const auto occurrence = print_node_parameter(element.terminated_occurrence_member(), ctx)) {
+  if (const auto occurrence = print_node_parameter(element.terminated_occurrence_member(), "terminated occurrence parameter", ctx)) {
     parts.insert(parts.end(), {doc.space(), doc.indent(*occurrence)});
   }
   return print_keyword_action(element, group(doc, concat(doc, parts)), ctx, state_action);
@@ -325,7 +339,7 @@ pprinter::CommandRef<> print_for_loop(const ForLoopActionUsage& element, ModelPr
   const std::vector<pprinter::CommandRef<>> parts = print_declaration_parts(variable, ctx, DeclarationRecord{});
   pprinter::CommandRef<> declared = parts.empty() ? doc.empty_text() : concat_vector(doc, parts);
   declared = print_with_notes(print_with_notes(declared, variable, ctx), *variable_membership, ctx);
-  const auto sequence = print_node_parameter(element.seq_member(), ctx);
+  const auto sequence = print_node_parameter(element.seq_member(), "for loop sequence", ctx);
   if (!sequence) throw_print_error(element, "Descendant for loop sequence chain interrupted at 0 link");
   const pprinter::CommandRef<> header = doc.concat(
       {doc.static_text("for "),
@@ -376,10 +390,13 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
     if (guard == nullptr) {
       // "else b;"
       BodyResult body = transition_body(element, true, ctx);
-      return join_declaration_and_body(print_transition_target(element, "else", ctx), std::move(body), ctx);
+      return join_declaration_and_body(print_transition_target(element, "else", ctx, "Default target succession is missing a succession"), std::move(body), ctx);
     }
+    const std::string_view missing_then = source == nullptr || source->is_implied()
+                                              ? "Guarded target succession is missing succession"
+                                              : "Guarded succession is missing succession";
     const pprinter::CommandRef<> head =
-        group(doc, doc.concat({guard_part(), doc.indent(doc.concat({doc.line(), print_transition_target(element, "then", ctx)}))}));
+        group(doc, doc.concat({guard_part(), doc.indent(doc.concat({doc.line(), print_transition_target(element, "then", ctx, missing_then)}))}));
     if (source == nullptr || source->is_implied()) {
       // "if g then b;"
       BodyResult body = transition_body(element, true, ctx);
@@ -403,7 +420,7 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
         static_cast<const StateSubactionMembership&>(*previous).kind() == StateSubactionKind::Entry) {
       // "if g then b;" right after an entry action.
       return doc.concat({group(doc, doc.concat({guard_part(), doc.indent(doc.concat(
-                                                                  {doc.line(), print_transition_target(element, "then", ctx)}))})),
+                                                                  {doc.line(), print_transition_target(element, "then", ctx, "Guarded target succession is missing succession")}))})),
                          doc.semicolon()});
     }
   }
@@ -429,7 +446,9 @@ pprinter::CommandRef<> print_transition_usage(const TransitionUsage& element, Mo
     effect_piece = group(doc, print_with_notes(piece, *effect, ctx));
   }
   std::optional<pprinter::CommandRef<>> then_piece;
-  if (element.succession_member().membership() != nullptr) then_piece = print_transition_target(element, "then", ctx);
+  if (element.succession_member().membership() != nullptr) {
+    then_piece = print_transition_target(element, "then", ctx, "Invalid transition usage - missing transition succession");
+  }
   if (guard != nullptr) {
     std::optional<pprinter::CommandRef<>> companion = effect_piece ? effect_piece : then_piece;
     if (!companion) throw_print_error(element, "Invalid default transition usage - missing succession");

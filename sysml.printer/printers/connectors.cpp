@@ -12,6 +12,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/types/connector.hpp"
 #include "sysml.model/types/mixins.hpp"
+#include "sysml.printer/action_body.hpp"
 #include "sysml.printer/body.hpp"
 #include "sysml.printer/names.hpp"
 #include "sysml.printer/notes.hpp"
@@ -72,7 +73,9 @@ pprinter::CommandRef<> print_connector_ends(const Element& element, const Connec
     needs_separator = true;
   }
   if (!nary) {
-    bool keyword = has_explicit_declaration(element);
+    // After a leading part ("of Fuel") the keyword is what tells the
+    // first end from the payload's declaration.
+    bool keyword = has_explicit_declaration(element) || format.leading_part.has_value();
     if (!keyword) {
       keyword = format.keyword_option.preserve && element.has_cst_node()
                     ? has_syntax_child(element, format.keyword, ctx)
@@ -183,8 +186,6 @@ bool is_explicit_end(const Element* membership) {
   }
   return false;
 }
-
-enum class SuccessionForm : std::uint8_t { target, empty, binary, entry_target };
 
 bool is_entry_sibling(const Element* previous) {
   return previous != nullptr && previous->type_id() == Types::StateSubactionMembership &&
@@ -486,6 +487,15 @@ pprinter::CommandRef<> print_binding_connector_as_usage(const BindingConnectorAs
   const bool keyword = print_optional_keyword(element, "binding", ctx.format().keywords.binding, ctx);
   const ConnectorEndsFormat format{.keyword = "bind", .separator = "=", .break_after_separator = true};
   return print_connector_usage_declaration(element, ctx, keyword ? "binding" : "", format);
+}
+
+std::optional<SuccessionForm> succession_form_of(const Element& member, const Element* previous) {
+  const Element* element = &member;
+  if (class_kinds::OwningMembership.contains(element->type_id())) {
+    element = static_cast<const OwningMembership&>(member).owned_member_element();
+  }
+  if (element == nullptr || element->type_id() != Types::SuccessionAsUsage) return std::nullopt;
+  return succession_form(*element, previous);
 }
 
 pprinter::CommandRef<> print_succession_as_usage(const SuccessionAsUsage& element, ModelPrinterContext& ctx,

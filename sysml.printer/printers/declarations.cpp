@@ -484,6 +484,9 @@ pprinter::CommandRef<> print_feature(const Feature& element, ModelPrinterContext
   const auto option = ctx.format().keywords.feature.feature;
   bool keyword = option.fallback == conf::OptionalKw::Always ||
                  (option.preserve && element.has_cst_node() && has_syntax_child(element, "feature", ctx));
+  // After an end's owned cross feature ("end x_cross [1] feature x") the
+  // word is what tells the feature from the cross feature.
+  if (!keyword && element.is_end() && element.owned_cross_feature_member().membership() != nullptr) keyword = true;
   if (!keyword) {
     bool declares = element.declared_name() || element.declared_short_name() || element.is_sufficient_explicitly();
     for (const Element* prefix : element.prefixes_list().relationships()) declares |= prefix != nullptr;

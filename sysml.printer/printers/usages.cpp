@@ -440,7 +440,10 @@ pprinter::CommandRef<> print_reference_usage(const ReferenceUsage& element, Mode
   const Element* owner = element.owner();
   const bool interface_end = owner != nullptr && (owner->type_id() == Types::InterfaceUsage ||
                                                   owner->type_id() == Types::InterfaceDefinition);
-  if (!interface_end && has_explicit_declaration(element)) {
+  // After an end's owned cross feature ("end [*] ref cause") the word is
+  // what tells the usage from the cross feature.
+  const bool after_cross = element.is_end() && element.owned_cross_feature_member().membership() != nullptr;
+  if (!interface_end && !after_cross && has_explicit_declaration(element)) {
     keyword = option.preserve && element.has_cst_node() ? has_syntax_child(element, "ref", ctx)
                                                         : option.fallback == conf::OptionalKw::Always;
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,7 @@ struct Report {
 class RecordingReporter final : public ExecutionReporter {
  public:
   void report(ExecutionResult& result) override {
+    if (on_report) std::exchange(on_report, nullptr)();
     Report entry;
     entry.times = result.total_times;
     entry.failed = static_cast<bool>(result.exception);
@@ -56,6 +58,9 @@ class RecordingReporter final : public ExecutionReporter {
     changed_.notify_all();
   }
   void initialize(WorkspaceManager& manager) override { manager_ = &manager; }
+
+  /// Runs once, inside the next report (the manager's write mutex held).
+  std::function<void()> on_report;
 
   /// Waits until `n` reports arrived; false after `timeout`.
   bool wait_for(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
@@ -116,6 +121,9 @@ struct WorkspaceSetup {
   bool plaintext = false;
   std::unique_ptr<WorkspaceDocuments> workspace_documents;
   std::optional<std::chrono::milliseconds> open_close_delay;
+  /// The conservative lifecycle over the workspace's graph (instead of
+  /// `lifecycle`).
+  bool conservative = false;
 };
 
 /// Workspace folders that hold every URL, or none.
@@ -174,7 +182,13 @@ class TestWorkspace {
     features.documents = registry;
     features.executor = executor;
     features.pipeline = pipeline;
-    features.lifecycle = setup.lifecycle ? std::move(setup.lifecycle) : make_independent_lifecycle();
+    graph = std::make_shared<DocumentGraph>();
+    features.document_graph = graph;
+    if (setup.conservative) {
+      features.lifecycle = make_conservative_lifecycle(*graph);
+    } else {
+      features.lifecycle = setup.lifecycle ? std::move(setup.lifecycle) : make_independent_lifecycle();
+    }
     features.coro_executor = coro;
     features.logger = logger;
     features.reporter = reporter;
@@ -188,6 +202,8 @@ class TestWorkspace {
   ~TestWorkspace() {
     manager.reset();
     if (manual) manual->clear();
+    // The graph's sets hold counts on the documents.
+    graph->internal().clear();
   }
 
   basic_shared_document_t add(std::string_view url, std::string_view text, DocumentTier tier = DocumentTier::Project,
@@ -232,6 +248,7 @@ class TestWorkspace {
   std::shared_ptr<Executor> executor;
   std::shared_ptr<Pipeline> pipeline;
   std::shared_ptr<RecordingReporter> reporter;
+  std::shared_ptr<DocumentGraph> graph;
   std::shared_ptr<LineSink> sink;
   std::shared_ptr<spdlog::logger> logger;
   std::optional<WorkspaceManager> manager;

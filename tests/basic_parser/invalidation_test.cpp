@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <future>
 #include <random>
+#include <shared_mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -292,6 +294,48 @@ TEST(Invalidation, DocumentsAreLockedInAscendingAddressOrder) {
   ASSERT_EQ(exception_text(build(executor, *pipeline, again)), "");
   EXPECT_EQ(OrderedMutex::most_held().load(), 40U);
   EXPECT_EQ(OrderedMutex::violations().load(), 0);
+}
+
+/// Waits (up to two minutes) until `line` was logged.
+bool logged(const World& world, const std::string& line) {
+  for (int i = 0; i < 120'000; ++i) {
+    if (std::ranges::count(world.log_lines(), line) > 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// A slice (here the test, holding the pipeline's link gate shared) may be
+// reading any model: an invalidation with seeds waits for the gate before
+// it resets or releases anything, and one without seeds does not wait.
+TEST(Invalidation, SeedsWaitForTheLinkGate) {
+  Executor executor(4);
+  Workspace w(executor);
+  doc(w.a).set_build_state(BuildState::Changed);
+  ScheduleOptions options;
+  options.logger = w.world.logger;
+  std::shared_lock reading(w.pipeline->link_gate());
+  ScheduleDocuments request;
+  request.documents = std::span(&w.a, 1);
+  request.graph = w.graph;
+  auto future = start(executor, *w.pipeline, request, std::move(options));
+  ASSERT_TRUE(logged(w.world, "Waiting for the link gate"));
+  EXPECT_TRUE(w.world.events("unindex").empty());
+  EXPECT_EQ(std::ranges::count(w.world.log_lines(), "Collecting documents downstream via graph"), 0);
+  reading.unlock();
+  ASSERT_EQ(exception_text(finish(future)), "");
+  EXPECT_EQ(w.world.events("unindex"), (std::vector<std::string>{"unindex a"}));
+
+  // Only revalidated: nothing is reset, the gate is not wanted.
+  w.world.clear_events();
+  reading.lock();
+  ScheduleOptions quiet;
+  quiet.logger = w.world.logger;
+  ScheduleDocuments revalidate;
+  revalidate.revalidated = std::span(&w.d, 1);
+  const std::size_t waits = std::ranges::count(w.world.log_lines(), "Waiting for the link gate");
+  ASSERT_EQ(exception_text(build(executor, *w.pipeline, revalidate, std::move(quiet))), "");
+  EXPECT_EQ(std::ranges::count(w.world.log_lines(), "Waiting for the link gate"), waits);
 }
 
 // Two schedules over the same documents, one invalidating them through the

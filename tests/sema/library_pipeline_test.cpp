@@ -17,6 +17,11 @@
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
 #include "sema/pipeline.hpp"
+#include "sema/owned_children.hpp"
+#include "sysml.model/paths.hpp"
+#include "sysml.model/sema_state.hpp"
+#include "sysml.model/sexp.hpp"
+#include "sysml.model/types/type.hpp"
 
 namespace vorlan::sysml {
 namespace {
@@ -64,6 +69,18 @@ std::vector<basic_shared_document_t> load(const Executor& executor, const std::v
   return documents;
 }
 
+/// Types whose supertypes come with the next rules (flow ends, transition
+/// triggers and payload parameters) or that no rule gives one.
+bool waits(const Element& element) {
+  const Types kind = element.type_id();
+  if (kind == Types::FlowEnd) return true;
+  const Element* owner = element.owner();
+  if (owner != nullptr && owner->type_id() == Types::TransitionUsage) return true;
+  const Element* membership = element.parent_element();
+  if (membership != nullptr && membership->type_id() == Types::TransitionFeatureMembership) return true;
+  return false;
+}
+
 struct Outcome {
   std::size_t indexed = 0;
   std::vector<std::size_t> parsed;    // sizes of each parser_completed batch
@@ -80,12 +97,25 @@ struct Outcome {
   /// Reference records left unresolved or failed after analysis.
   std::size_t unresolved = 0;
   std::size_t references = 0;
+  /// Diagnostics of the implicit-supertype lookup and internal errors.
+  std::size_t implicit_supertype = 0;
+  std::size_t internal_error = 0;
   /// What the collector released at the end.
   std::uint64_t unreachable = 0;
   std::uint64_t collected = 0;
+  /// Documents whose dump (implied elements included) after the reset
+  /// differs from their dump once indexed, before analysis.
+  std::size_t reset_differences = 0;
+  /// Types that do not reach `Base::Anything` (flow ends, transition
+  /// triggers and payload parameters aside), and the first of them.
+  std::size_t not_anything = 0;
+  std::string first_not_anything;
+  /// Implied relationships that are not `resolved`.
+  std::size_t unfinished_implied = 0;
+  std::string first_reset_difference;
 };
 
-Outcome build(std::size_t workers, const std::vector<Source>& files) {
+Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_reset = false) {
   Executor executor(workers);
   std::vector<basic_shared_document_t> documents = load(executor, files);
   EXPECT_EQ(documents.size(), files.size());
@@ -120,6 +150,13 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
       outcome.first_diagnostic = diagnostics.parser.front().message;
     }
   }
+  std::vector<std::string> dumps;
+  if (check_reset) {
+    for (const basic_shared_document_t& d : documents) {
+      const Element* root = static_cast<SysMLDocument&>(*d.unsafe_get()).root_if_any();
+      dumps.push_back(root != nullptr ? sexp(*root) : std::string());
+    }
+  }
   outcome.top_level_names = options.static_index->first(StringID("Base")).has_value() &&
                             options.static_index->first(StringID("SysML")).has_value();
 
@@ -127,7 +164,16 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
   ExecutionResult built = run(ScheduleOptions{});
   outcome.built = count(BuildState::Built);
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i) {
-    for (const Diagnostic& d : built.diagnostics[i].sema) outcome.sema.push_back(d.message);
+    for (const Diagnostic& d : built.diagnostics[i].sema) {
+      const std::string_view code = code_text(d.code);
+      if (code == "implicit-supertype") {
+        ++outcome.implicit_supertype;
+      } else if (code == "internal-error") {
+        ++outcome.internal_error;
+      } else {
+        outcome.sema.push_back(d.message);
+      }
+    }
   }
   std::ranges::sort(outcome.sema);
   for (const basic_shared_document_t& d : documents) {
@@ -139,6 +185,26 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
     }
   }
   outcome.cache_complete = options.lib->read()->all_complete();
+  if (const auto anything = options.lib->read()->anything()) {
+    for (const basic_shared_document_t& d : documents) {
+      Element* root = static_cast<SysMLDocument&>(*d.unsafe_get()).root_if_any();
+      std::vector<Element*> pending{root};
+      while (!pending.empty()) {
+        Element* element = pending.back();
+        pending.pop_back();
+        if (element == nullptr) continue;
+        if (element->is_implied() && element->sema_state() != std::to_underlying(SemaState::resolved)) {
+          ++outcome.unfinished_implied;
+        }
+        if (class_kinds::Type.contains(element->type_id()) && element != anything.get_ptr() && !waits(*element) &&
+            !static_cast<const Type&>(*element).specializes(*anything)) {
+          if (outcome.not_anything++ == 0) outcome.first_not_anything = fmt::format("{}", element->path());
+        }
+        OwnedChildren children(*element, pending);
+        (void)element->visit_children(children);
+      }
+    }
+  }
   ScheduleOptions library_too;
   library_too.validation_tier = DocumentTier::StandardLibrary;
   static_cast<void>(run(std::move(library_too)));
@@ -146,6 +212,18 @@ Outcome build(std::size_t workers, const std::vector<Source>& files) {
   outcome.completed = static_cast<std::size_t>(std::ranges::count_if(documents, [](const basic_shared_document_t& d) {
     return d.unsafe_get()->document_state() == DocumentState::Completed;
   }));
+  if (check_reset) {
+    // What analysis added goes again: every dump is the one made before it.
+    Linker linker(options.static_index);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+      auto& model = static_cast<SysMLDocument&>(*documents[i].unsafe_get());
+      reset_all_references(model, linker, [](const UnexpectedDifferentReference&) {});
+      const Element* root = model.root_if_any();
+      if ((root != nullptr ? sexp(*root) : std::string()) != dumps[i]) {
+        if (outcome.reset_differences++ == 0) outcome.first_reset_difference = model.url().buffer();
+      }
+    }
+  }
   // The linked documents hold each other; once the results, the pipeline
   // and its caches are gone, the collector must release every one of them.
   indexed = ExecutionResult{};
@@ -177,6 +255,12 @@ void expect_library_build(std::size_t workers) {
   EXPECT_EQ(outcome.completed, 94U);
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  // The library provides every implicit supertype it needs itself.
+  EXPECT_EQ(outcome.implicit_supertype, 0U);
+  EXPECT_EQ(outcome.internal_error, 0U);
+  EXPECT_EQ(outcome.unfinished_implied, 0U);
+  // Every type reaches `Base::Anything` through its (implied) supertypes.
+  EXPECT_EQ(outcome.not_anything, 0U) << "the first: " << outcome.first_not_anything;
   EXPECT_EQ(outcome.unreachable, library.size());
   EXPECT_EQ(outcome.collected, library.size());
   // Every record is resolved or reported: a failed one carries exactly one
@@ -196,6 +280,13 @@ void expect_library_build(std::size_t workers) {
 TEST(LibraryPipeline, TheLibraryIsBuiltOnEightWorkers) { expect_library_build(8); }
 TEST(LibraryPipeline, TheLibraryIsBuiltOnOneWorker) { expect_library_build(1); }
 
+TEST(LibraryPipeline, TheResetLeavesEachLibraryDocumentAsItWasBeforeAnalysis) {
+  const std::vector<Source> library = sources(shared_dir / "sysml.library", DocumentTier::StandardLibrary);
+  const Outcome outcome = build(4, library, true);
+  EXPECT_EQ(outcome.built, library.size());
+  EXPECT_EQ(outcome.reset_differences, 0U) << "the first: " << outcome.first_reset_difference;
+}
+
 TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   std::vector<Source> files = sources(shared_dir / "sysml.library", DocumentTier::StandardLibrary);
   const std::vector<Source> corpus = sources(shared_dir / "corpus", DocumentTier::Project);
@@ -208,6 +299,9 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.validated, files.size());
   EXPECT_EQ(outcome.diagnostics, 0U) << "the first: " << outcome.first_diagnostic;
   EXPECT_TRUE(outcome.cache_complete);
+  EXPECT_EQ(outcome.internal_error, 0U);
+  std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
+              outcome.unresolved, outcome.references, outcome.implicit_supertype);
 }
 
 }  // namespace

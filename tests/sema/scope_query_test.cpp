@@ -14,7 +14,7 @@ using testing::find;
 Ref<SysMLDocument> linked(std::string_view text) {
   TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
   TextBuildResult result = build_document_from_text(text, options);
-  EXPECT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
+  EXPECT_TRUE(testing::linked_ok(result)) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
   return result.document;
 }
 

@@ -52,10 +52,25 @@ inline const Element* first_general(const Element* element) {
   return heritage.size() > 0 ? heritage.elements()[0] : nullptr;
 }
 
+/// Builds without a library report every implicit supertype they cannot
+/// find ("implicit-supertype"); name-resolution tests look past those.
+inline bool is_missing_library(const Diagnostic& diagnostic) { return code_text(diagnostic.code) == "implicit-supertype"; }
+
+/// The messages, without the missing-library ones.
 inline std::vector<std::string> messages(const TextBuildResult& result) {
   std::vector<std::string> out;
-  for (const Diagnostic& diagnostic : result.diagnostics) out.push_back(diagnostic.message);
+  for (const Diagnostic& diagnostic : result.diagnostics) {
+    if (!is_missing_library(diagnostic)) out.push_back(diagnostic.message);
+  }
   return out;
+}
+
+/// Linked without an error other than the missing library's.
+inline bool linked_ok(const TextBuildResult& result) {
+  for (const Diagnostic& diagnostic : result.diagnostics) {
+    if (diagnostic.severity == DiagnosticSeverity::Error && !is_missing_library(diagnostic)) return false;
+  }
+  return true;
 }
 
 /// The OMG library, built to `Built` once per process.

@@ -11,6 +11,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/placeholders.hpp"
+#include "tests/support/small_stack.hpp"
 
 namespace vorlan::sysml {
 namespace {
@@ -176,7 +177,10 @@ TEST(TextBuild, UnknownNameWithoutLibrary) {
   EXPECT_EQ(messages(result), std::vector<std::string>{"No Type named 'A' found."});
 }
 
-TEST(TextBuild, DeepChainsNeedNoDeepStack) {
+// 20,000 levels of nesting, specialisation and import, each text built and
+// linked on a thread whose stack (256 KiB) anything recursing once per level
+// would overflow.
+TEST(TextBuild, DeepModelsNeedNoDeepStack) {
   constexpr int depth = 20000;
   std::string specialisations = "part def T0;\n";
   std::string imports = "package Q0 { part def Z; }\n";
@@ -186,11 +190,31 @@ TEST(TextBuild, DeepChainsNeedNoDeepStack) {
   }
   specialisations += fmt::format("part def U :> T{} {{ part x : Unknown; }}\n", depth);
   imports += fmt::format("part x : Q{}::Z;\n", depth);
-  TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
-  const TextBuildResult chain = build_document_from_text(specialisations, options);
-  EXPECT_EQ(messages(chain), std::vector<std::string>{"No Type named 'Unknown' found."});
-  const TextBuildResult imported = build_document_from_text(imports, options);
-  EXPECT_TRUE(imported.ok) << (imported.diagnostics.empty() ? "" : imported.diagnostics[0].message);
+  // The innermost package names the outermost scope's `T` (20,000 scopes
+  // out) and its own `Z` through every level (a name of 20,001 segments).
+  std::string nested = "part def T;\n";
+  std::string path = "p0";
+  for (int i = 0; i < depth; ++i) {
+    nested += fmt::format("package p{} {{\n", i);
+    if (i > 0) path += fmt::format("::p{}", i);
+  }
+  nested += fmt::format("part def Z; part x : T; part y : {}::Z; part z : Missing;\n", path);
+  nested.append(depth, '}');
+
+  test_support::run_on_small_stack([&] {
+    TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
+    const TextBuildResult chain = build_document_from_text(specialisations, options);
+    EXPECT_EQ(messages(chain), std::vector<std::string>{"No Type named 'Unknown' found."});
+    const TextBuildResult imported = build_document_from_text(imports, options);
+    EXPECT_TRUE(testing::linked_ok(imported)) << (imported.diagnostics.empty() ? "" : imported.diagnostics[0].message);
+    const TextBuildResult deep = build_document_from_text(nested, options);
+    EXPECT_EQ(messages(deep), std::vector<std::string>{"No Type named 'Missing' found."});
+    const Element* innermost = find(*deep.document, path);
+    ASSERT_NE(innermost, nullptr);
+    const Element* z = find(*deep.document, path + "::Z");
+    EXPECT_EQ(first_general(find(*deep.document, path + "::x")), find(*deep.document, "T"));
+    EXPECT_EQ(first_general(find(*deep.document, path + "::y")), z);
+  });
 }
 
 }  // namespace
@@ -227,7 +251,7 @@ namespace {
 // The parser's warnings come back before the analysis diagnostics and do
 // not decide `ok`.
 TEST(TextBuild, ParserWarningsAreKeptBeforeTheAnalysisDiagnostics) {
-  TextBuildOptions options{false, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
+  const TextBuildOptions options = testing::library_build().options(false);
   const TextBuildResult clean = build_document_from_text("part def 'A\\q';", options);
   ASSERT_EQ(clean.diagnostics.size(), 1U);
   EXPECT_EQ(clean.diagnostics[0].severity, DiagnosticSeverity::Warning);

@@ -23,6 +23,8 @@ struct Collected {
   std::vector<std::string> messages;
   static void report(void* context, std::uint32_t /*position*/, DiagnosticArgs&& args, fmt::string_view format,
                      fmt::format_args format_args) {
+    // These slices run without a library: its absence is not under test.
+    if (code_text(args.code) == "implicit-supertype") return;
     static_cast<Collected*>(context)->messages.push_back(
         Diagnostic::with_message(std::move(args), format, format_args).message);
   }
@@ -135,6 +137,43 @@ TEST(AstWorker, RunningTheSameSliceTwiceChangesNothing) {
 }
 
 // ---------------------------------------------------------------------------
+
+// A slice with a library document starts with the library elements the
+// cache holds (here `Base::Anything`), before the documents' own elements;
+// a slice without one leaves them to the walk.
+TEST(AstWorker, ALibrarySliceStartsWithTheCachedElements) {
+  for (const DocumentTier tier : {DocumentTier::StandardLibrary, DocumentTier::Project}) {
+    Ref<SysMLDocument> document = parsed("package P { part def A; } package Base { part def Anything; }");
+    document->change_document_tier(tier);
+    auto lookup = [&](stdlib::QualifiedNameView name, const KindSet& kinds) -> OptionalNodeRef<Element> {
+      if (name.size() != 2 || name[0] != "Base" || name[1] != "Anything") return nullptr;
+      Element* found = find(*document, "Base::Anything");
+      return OptionalNodeRef<Element>(found != nullptr && kinds.contains(found->type_id()) ? found : nullptr);
+    };
+    std::shared_ptr<SysMLStaticIndex> index = std::make_shared<SysMLStaticIndex>();
+    Linker linker(index);
+    const stdlib::Cached cache(stdlib::Lookup::of(lookup));
+    ASSERT_EQ(cache.anything().get_ptr(), find(*document, "Base::Anything"));
+    SemaWorker worker;
+    std::vector<std::string> order;
+    worker.set_resolve_hook([&](const Element& element) {
+      if (const auto name = element.declared_name(); name && !name->view().empty()) order.emplace_back(name->view());
+    });
+    Collected collected;
+    const SemaContext context{linker, cache, collected.reporter()};
+    const std::vector<Ref<SysMLDocument>> slice{document};
+    worker.run(context, slice, {});
+    const auto at = [&](std::string_view name) { return std::ranges::find(order, name) - order.begin(); };
+    ASSERT_EQ(order.size(), 4U);
+    if (tier == DocumentTier::StandardLibrary) {
+      EXPECT_LT(at("Anything"), at("P"));
+      EXPECT_LT(at("Base"), at("A"));
+    } else {
+      EXPECT_GT(at("Anything"), at("A"));
+    }
+    EXPECT_EQ(count_in_state(*document, SemaState::none), 0U);
+  }
+}
 
 TEST(SemaReset, ResetAndRelinkGiveTheSameResult) {
   Slice run;

@@ -35,7 +35,12 @@ class CliCheck : public ::testing::Test {
     root_ = sfs::temp_directory_path() /
             fmt::format("vorlan-cli-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
     sfs::remove_all(root_);
-    sfs::create_directories(root_ / "empty-std");
+    // The smallest standard library these models need: the implicit
+    // supertypes of part definitions and part usages (analysis reports
+    // every one it cannot find).
+    sfs::create_directories(root_ / "small-std");
+    std::ofstream(root_ / "small-std" / "Parts.sysml", std::ios::binary)
+        << "standard library package Parts { part def Part; part parts; }\n";
     sfs::create_directories(root_ / "home");
     // No user configuration of the machine's user may leak in.
     ::setenv("HOME", (root_ / "home").c_str(), 1);
@@ -55,14 +60,14 @@ class CliCheck : public ::testing::Test {
     return path;
   }
 
-  /// Runs `vorlan <arguments>`; without an explicit `--std` the empty
-  /// standard library keeps the run small.
+  /// Runs `vorlan <arguments>`; without an explicit `--std` the small
+  /// standard library keeps the run short.
   Outcome run(std::vector<std::string> arguments, bool with_std = false) const {
     std::vector<std::string> all{"vorlan"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     if (!all.empty() && all.size() > 1 && all[1] == "check" && !with_std) {
       all.push_back("--std");
-      all.push_back((root_ / "empty-std").string());
+      all.push_back((root_ / "small-std").string());
     }
     std::vector<std::string_view> views(all.begin(), all.end());
     fmt::memory_buffer out;
@@ -168,7 +173,8 @@ TEST_F(CliCheck, StatisticsGoToTheOutputFile) {
   std::ifstream file(root_ / "stats.json");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const auto json = boost::json::parse(text);
-  EXPECT_EQ(json.at("documents").as_array().size(), 1U);
+  // The small standard library's document and the checked one.
+  EXPECT_EQ(json.at("documents").as_array().size(), 2U);
 }
 
 TEST_F(CliCheck, ASeedShufflesTheSameWayAndIsReported) {

@@ -86,6 +86,14 @@ class TableChecks(unittest.TestCase):
         self.assertEqual(len(table.reference_kinds), 24)
         self.assertEqual((table.reference_kinds[0], table.reference_kinds[-1]), ("Dependency", "CrossSubsetting"))
 
+    def test_kind_sets_with_a_header_go_to_their_own_file(self):
+        files = gen.render(gen.read_table(TABLE_TEXT))
+        own = files["ide_kind_sets.hpp"]
+        self.assertIn("inline constexpr KindSet ide_feature", own)
+        self.assertIn("static_assert(outline_skip_node.count() == 17);", own)
+        self.assertNotIn("ide_feature", files["kind_sets.hpp"])
+        self.assertNotIn("ide_feature", files["checks.cpp"])
+
     def test_inconsistent_tables_are_refused(self):
         cases = [
             ("ids out of order", edited('id = 3\nname = "Membership"', 'id = 4\nname = "Membership"'),

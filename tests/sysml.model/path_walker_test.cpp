@@ -2,6 +2,7 @@
 // text, path and id equal what the element computes on its own, and no two
 // elements of a tree share a path.
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -90,6 +91,10 @@ std::vector<Visited> walk_all(const Element& start, bool include_implicit = true
       [&](const Element& element, const PathVisit& visit) {
         out.push_back({&element, std::string(visit.text), visit.path, visit.element_id()});
         EXPECT_EQ(visit.element_id(), visit.context->derive(visit.text));
+        // The walk's answer agrees with the path.
+        EXPECT_EQ(visit.names_only, std::ranges::all_of(visit.path.segments, [](const PathSegment& s) {
+                    return std::holds_alternative<NameSegment>(s);
+                  }));
         return true;
       },
       include_implicit);

@@ -5,14 +5,14 @@
 
 namespace vorlan::sysml::printer_test {
 
-std::string print_on_small_stack(const Element& root) {
+std::string print_on_small_stack(const Element& root, std::size_t stack_bytes) {
   std::string printed;
   test_support::run_on_small_stack(
       [&] {
         ModelPrinter printer = ModelPrinter::sysml();
         printed = print_with(root, printer, 1U << 30);
       },
-      1024 * 1024);
+      stack_bytes);
   return printed;
 }
 

@@ -35,10 +35,10 @@ inline std::string print_with(const Element& element, ModelPrinter& printer, std
   }
 }
 
-/// Prints `root` with a SysML printer on a thread with a 1 MiB stack, laid
-/// out without a width limit (deep models would make indented text
-/// quadratic), or the error.
-std::string print_on_small_stack(const Element& root);
+/// Prints `root` with a SysML printer on a thread with a 1 MiB stack (or
+/// `stack_bytes`), laid out without a width limit (deep models would make
+/// indented text quadratic), or the error.
+std::string print_on_small_stack(const Element& root, std::size_t stack_bytes = 1024 * 1024);
 
 /// The first live element of exactly `kind` in pre-order of the ownership
 /// below `root`, or null.

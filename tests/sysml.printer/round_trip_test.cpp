@@ -63,9 +63,11 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
-std::string print_built(const BuiltText& built, bool kerml, const conf::Format& format) {
+std::string print_built(const BuiltText& built, bool kerml, const conf::Format& format, bool crlf = false) {
   ModelPrinter printer(kerml ? PrintMode::KerML : PrintMode::SysML, ModelPrinterConfig{.format = format});
-  return print_to_string(built.root(), printer, layout_of(format));
+  pprinter::PrinterConfig layout = layout_of(format);
+  if (crlf) layout.line_end = pprinter::LineEnd::CRLF;
+  return print_to_string(built.root(), printer, layout);
 }
 
 // The first thing that goes wrong, or none.
@@ -140,39 +142,54 @@ namespace {
 // The model survives every layout and style choice: each variant of the
 // options prints every file to text that builds without diagnostics into
 // the same model.
+// Idempotence is checked for the defaults (the round trip above) and with
+// `preserve` off; CRLF line endings must end every line with "\r\n".
+struct Variant {
+  std::string name;
+  conf::Format format;
+  bool crlf = false;
+  bool idempotent = false;
+};
+
 TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
-  std::vector<std::pair<std::string, conf::Format>> variants;
+  std::vector<Variant> variants;
   for (const std::uint64_t width : {40U, 80U, 120U}) {
     conf::Format format;
     format.line_width = width;
-    variants.emplace_back("width " + std::to_string(width), format);
+    variants.push_back({"width " + std::to_string(width), format});
   }
   {
     conf::Format format;
     format.tabs = true;
-    variants.emplace_back("tabs", format);
+    variants.push_back({"tabs", format});
   }
   {
     conf::Format format;
     format.strip_unnecessary_quotes = false;
-    variants.emplace_back("quotes kept", format);
+    variants.push_back({"quotes kept", format});
   }
   {
     conf::Format format;
     format.breaks.force_bodies = true;
-    variants.emplace_back("force bodies", format);
+    variants.push_back({"force bodies", format});
   }
   {
     conf::Format format;
     format.breaks.operator_ = conf::OperatorBreak::Before;
     format.line_width = 60;
-    variants.emplace_back("operator before", format);
+    variants.push_back({"operator before", format});
   }
+  {
+    conf::Format format;
+    conf::set_preserve(format, false);
+    variants.push_back({"preserve off", format, false, true});
+  }
+  variants.push_back({"crlf", conf::Format{}, true, false});
   for (const conf::MultiPlacement placement :
        {conf::MultiPlacement::First, conf::MultiPlacement::FirstSpecialization, conf::MultiPlacement::Last}) {
     conf::Format format;
     format.decl.multiplicity_placement = placement;
-    variants.emplace_back("placement " + std::to_string(static_cast<int>(placement)), format);
+    variants.push_back({"placement " + std::to_string(static_cast<int>(placement)), format});
   }
   // Under the sanitizers (ten times slower) each file takes one variant in
   // turn: every file and every variant is still checked, not every pair.
@@ -190,10 +207,10 @@ TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
     const std::size_t own = turn++ % variants.size();
     for (std::size_t v = 0; v < variants.size(); ++v) {
       if (!every_pair && v != own) continue;
-      const auto& [name, format] = variants[v];
+      const auto& [name, format, crlf, idempotent] = variants[v];
       std::string printed;
       try {
-        printed = print_built(before, kerml, format);
+        printed = print_built(before, kerml, format, crlf);
       } catch (const std::exception& e) {
         ADD_FAILURE() << file << " (" << name << "): print error: " << e.what();
         continue;
@@ -205,6 +222,25 @@ TEST(PrinterRoundTripOptions, TheModelSurvivesEveryVariant) {
       }
       if (auto difference = compare_models(before.root(), after.root())) {
         ADD_FAILURE() << file << " (" << name << "): " << difference->substr(0, difference->find('\n'));
+        continue;
+      }
+      if (crlf) {
+        for (std::size_t at = printed.find('\n'); at != std::string::npos; at = printed.find('\n', at + 1)) {
+          if (at == 0 || printed[at - 1] != '\r') {
+            ADD_FAILURE() << file << " (" << name << "): a line ends without \\r at " << at;
+            break;
+          }
+        }
+      }
+      if (idempotent) {
+        std::string again;
+        try {
+          again = print_built(after, kerml, format, crlf);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << file << " (" << name << "): second print error: " << e.what();
+          continue;
+        }
+        EXPECT_EQ(again, printed) << file << " (" << name << "): printing the printed text changes it";
       }
     }
   }

@@ -625,8 +625,16 @@ TEST(SerdeReader, AnElementIsReadOnceWhateverOwnsItAgain) {
   }
 }
 
+// Under the sanitizers (ten to thirty times slower, and with larger frames,
+// so a recursion would overflow sooner) a fifth of the depth suffices.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int deep_chain = 20000;
+#else
+constexpr int deep_chain = 100000;
+#endif
+
 TEST(SerdeReader, A100000DeepOwnershipChainReadsWithoutRecursion) {
-  constexpr int depth = 100000;
+  constexpr int depth = deep_chain;
   std::string text = "[";
   for (int i = 0; i < depth; ++i) {
     if (i > 0) text += ',';

@@ -2,6 +2,7 @@
 // composite lists, the options and the fail actions, over hand-built models
 // and every file of the OMG library.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "../sysml.parser/build_support.hpp"
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "serde_support.hpp"
+#include "shared_model_files.hpp"
 #include "sysml.model/paths.hpp"
 #include "sysml.parser/build_model.hpp"
 
@@ -227,11 +229,19 @@ TEST(SerdeSerializer, TwoRunsGiveOneTextAndTheSecondAllocatesNothing) {
   EXPECT_TRUE(serializer.state().stack.empty());
 }
 
+// Under the sanitizers (ten to thirty times slower, and with larger frames,
+// so a recursion would overflow sooner) a fifth of the depth suffices.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t deep_nesting = 20000;
+#else
+constexpr std::size_t deep_nesting = 100000;
+#endif
+
 TEST(SerdeSerializer, DeeplyNestedPackagesUseNoCallStack) {
   Builder model;
   Namespace& root = model.document->root_namespace();
   Namespace* owner = &root;
-  constexpr std::size_t depth = 100000;
+  constexpr std::size_t depth = deep_nesting;
   for (std::size_t i = 0; i < depth; ++i) owner = &model.member<Package>(*owner, "p");
   Serializer serializer;
   JsonStringWriter writer(JsonStringOptions{0, true, true, false});
@@ -417,39 +427,21 @@ TEST(SerdeSerializer, IllFormedNamesAreWarnedAndWrittenAsReplacement) {
 
 // -- The OMG library, a case per file -----------------------------------------
 
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-// The OMG library and the example corpus, relative to the shared folder.
-std::vector<std::string> library_files() {
-  std::vector<std::string> out;
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR);
-  for (const char* folder : {"sysml.library", "corpus"}) {
-    for (const auto& path : parser_test::shared_files(folder)) {
-      out.push_back(std::filesystem::relative(path, root).string());
-    }
-  }
-  return out;
-}
-
-std::string test_name(const std::string& file) {
-  std::string name;
-  for (const char c : file) name.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
-  return name;
-}
-
 class SerdeSerializerLibrary : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // Under the sanitizers (ten to thirty times slower) every third file: the
+  // round-trip tests write every file there too, with each option set in
+  // turn.
+  static const std::vector<std::string> files = shared_model_files();
+  if ((std::ranges::find(files, GetParam()) - files.begin()) % 3 != 0) GTEST_SKIP() << "sanitizer build";
+#endif
   const std::filesystem::path path = std::filesystem::path(VORLAN_SHARED_DIR) / GetParam();
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(diagnostics);
-  const SharedModelDocument handle = build_model_from_text(read(path), path.extension() == ".kerml", build_options);
+  const SharedModelDocument handle = build_model_from_text(read_text(path), path.extension() == ".kerml", build_options);
   auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
   const Element& root = document.root_namespace();
 
@@ -500,8 +492,8 @@ TEST_P(SerdeSerializerLibrary, WritesTheWholeFile) {
   EXPECT_EQ(live, records);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SerdeSerializerLibrary, ::testing::ValuesIn(library_files()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return test_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Files, SerdeSerializerLibrary, ::testing::ValuesIn(shared_model_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return file_test_name(info.param); });
 
 TEST(SerdeSerializer, PythonReadsTheText) {
   const auto files = parser_test::shared_files("sysml.library");
@@ -510,7 +502,7 @@ TEST(SerdeSerializer, PythonReadsTheText) {
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions build_options;
   build_options.reporter = collecting_reporter(diagnostics);
-  const SharedModelDocument handle = build_model_from_text(read(path), path.extension() == ".kerml", build_options);
+  const SharedModelDocument handle = build_model_from_text(read_text(path), path.extension() == ".kerml", build_options);
   auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
   SerializationOptions all;
   all.include_derived = all.include_optional = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sema/implicit_supertypes.hpp"
 #include "snippet_harness.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/import.hpp"
@@ -74,6 +75,8 @@ TEST(ImportRules, ImpliedRelationshipsOfAnIncompleteElement) {
       for (Element& element : models[0]->pool_range(Types::PartDefinition)) parts.push_back(&element);
       ASSERT_EQ(parts.size(), 2U);
       auto& a = static_cast<Type&>(*parts[0]);
+      // Analysis implied A's library supertype; the rows count their own.
+      sema::remove_implied_relationships(a);
       for (int i = 0; i < row.implied; ++i) {
         Element& r = *a.heritage()
                           .emplace_relationship(detail::RelatedElements::EmplaceArgs{*parts[1], Types::Subclassification})

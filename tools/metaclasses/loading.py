@@ -46,7 +46,7 @@ SECTIONS: dict[str, dict[str, tuple[type, bool]]] = {
              "json_relationship": (str, False), "json_redefined": (list, False), "json_assembly": (str, False),
              "json_slot_handler": (str, False), "print_group": (dict, False)},
     "kind_set": {"name": (str, True), "doc": (str, True), "kinds": (list, False), "classes": (list, False),
-                 "metamodel": (list, False), "count": (int, True)},
+                 "metamodel": (list, False), "count": (int, True), "header": (str, False)},
     "selector": {"class": (str, True), "name": (str, True), "code": (int, True), "doc": (str, True),
                  "relation": (str, False), "related": (str, False), "filter": (str, False), "when": (str, False),
                  "when_code": (int, False), "skip": (int, False), "kinds": (str, False)},
@@ -184,7 +184,7 @@ def read_table(text: str) -> Table:
     kind_sets = [
         KindSetDef(
             r["name"], r["doc"], list(r.get("kinds", [])), list(r.get("classes", [])), list(r.get("metamodel", [])),
-            r["count"],
+            r["count"], header=r.get("header"),
         )
         for r in _rows(data, "kind_set")
     ]

@@ -149,6 +149,9 @@ class KindSetDef:
     metamodel: list[str]
     count: int
     members: list[int] = field(default_factory=list)
+    # A header of its own (generated/<header>.hpp) instead of kind_sets.hpp,
+    # for sets only one layer reads: editing them rebuilds that layer only.
+    header: str | None = None
 
 
 @dataclass

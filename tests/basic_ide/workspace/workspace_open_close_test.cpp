@@ -119,21 +119,31 @@ TEST(WorkspaceOpenClose, ReopeningABuiltDocument) {
 }
 
 TEST(WorkspaceOpenClose, QuickCloseUndoesTheOpen) {
-  WorkspaceSetup setup;
-  setup.write_delay = 30s;
-  TestWorkspace ws(std::move(setup));
-  Events events(*ws.manager);
-  auto document = ws.manager->open(data("untitled:Untitled-1", kText));
-  auto closed = ws.manager->close(boost::urls::url("untitled:Untitled-1"));
-  ASSERT_TRUE(closed);
-  EXPECT_EQ(closed->unsafe_get().get(), document.unsafe_get().get());
-  EXPECT_FALSE(ws.registry->get(boost::urls::url("untitled:Untitled-1")));
-  EXPECT_FALSE(ws.texts->find(boost::urls::url("untitled:Untitled-1")));
-  EXPECT_EQ(ws.manager->pending_write_count(), 0U);
-  std::this_thread::sleep_for(250ms);
-  EXPECT_EQ(events.opened.load(), 0);
-  EXPECT_EQ(events.closed.load(), 0);
-  EXPECT_EQ(events.removed.load(), 0);
+  // The quick path needs the close within 2 ms of the open; a loaded machine
+  // can stall between the two calls, which takes the ordinary path (the
+  // document is removed at once). Such an attempt is repeated on a fresh
+  // workspace rather than failing.
+  bool quick = false;
+  for (int attempt = 0; attempt < 20 && !quick; ++attempt) {
+    WorkspaceSetup setup;
+    setup.write_delay = 30s;
+    TestWorkspace ws(std::move(setup));
+    Events events(*ws.manager);
+    auto document = ws.manager->open(data("untitled:Untitled-1", kText));
+    auto closed = ws.manager->close(boost::urls::url("untitled:Untitled-1"));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->unsafe_get().get(), document.unsafe_get().get());
+    EXPECT_FALSE(ws.registry->get(boost::urls::url("untitled:Untitled-1")));
+    EXPECT_FALSE(ws.texts->find(boost::urls::url("untitled:Untitled-1")));
+    EXPECT_EQ(ws.manager->pending_write_count(), 0U);
+    if (events.removed.load() != 0) continue;  // too slow: the ordinary close ran
+    quick = true;
+    std::this_thread::sleep_for(250ms);
+    EXPECT_EQ(events.opened.load(), 0);
+    EXPECT_EQ(events.closed.load(), 0);
+    EXPECT_EQ(events.removed.load(), 0);
+  }
+  EXPECT_TRUE(quick) << "no open and close came within 2 ms of each other";
 }
 
 TEST(WorkspaceOpenClose, ClosingAnUntitledDocumentRemovesIt) {

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"not 1", "<none>", "[type-error:Invalid operator 'not' for type 'integer']"},
                       Case{"5 [kg]", "<none>", "[unsupported-operator:Operator '[' is not model-level evaluable]"},
                       Case{"1 istype Integer", "<none>",
-                           "[unsupported-operator:Operator 'istype' is not model-level evaluable]"},
+                           "[model-error:Invalid classification expression - missing type argument]"},
                       Case{"~1", "<none>", "[unsupported-operator:Operator '~' is not model-level evaluable]"},
                       Case{"unknown", "<none>", "[reference-error:Cannot access values of an unlinked feature]"}));
 

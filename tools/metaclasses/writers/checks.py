@@ -51,6 +51,7 @@ def render_checks(t: Table) -> str:
     lines.append(f"static_assert(kind_sets::abstract.count() == abstract_kind_count);")
     lines.append(f"static_assert(kind_sets::concrete.count() == concrete_kind_count);")
     for s in t.kind_sets:
-        lines.append(f"static_assert(kind_sets::{cpp_name(s.name)}.count() == {s.count});")
+        if s.header is None:
+            lines.append(f"static_assert(kind_sets::{cpp_name(s.name)}.count() == {s.count});")
     lines += ["", "}  // namespace", "}  // namespace vorlan::sysml", ""]
     return "\n".join(lines)

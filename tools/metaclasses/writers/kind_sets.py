@@ -2,8 +2,36 @@
 
 from __future__ import annotations
 
-from metaclasses.table import Table
+from metaclasses.table import KindSetDef, Table
 from metaclasses.cpp import cpp_name, preamble, set_line, set_literal
+
+
+def set_definition(s: KindSetDef) -> list[str]:
+    parts = [f"kinds {', '.join(s.kinds)}"] if s.kinds else []
+    if s.classes:
+        parts.append(f"classes {', '.join(s.classes)}")
+    if s.metamodel:
+        parts.append(f"metamodel {', '.join(s.metamodel)}")
+    return ["", f"/// {s.doc}", f"/// From: {'; '.join(parts)}.",
+            f"inline constexpr KindSet {cpp_name(s.name)} = {set_literal(s.members)};  // {len(s.members)}"]
+
+
+def render_kind_set_headers(t: Table) -> dict[str, str]:
+    """generated/<header>.hpp for the kind sets with a `header` column: the
+    same `kind_sets` namespace, with their sizes asserted there."""
+    files: dict[str, str] = {}
+    for header in sorted({s.header for s in t.kind_sets if s.header is not None}):
+        sets = [s for s in t.kind_sets if s.header == header]
+        out = ["namespace vorlan::sysml::kind_sets {"]
+        for s in sets:
+            out += set_definition(s)
+        out.append("")
+        for s in sets:
+            out.append(f"static_assert({cpp_name(s.name)}.count() == {s.count});")
+        out += ["", "}  // namespace vorlan::sysml::kind_sets"]
+        includes = ['"sysml.model/generated/types.hpp"', '"sysml.model/kind_set.hpp"']
+        files[f"{header}.hpp"] = preamble(includes, "\n".join(out) + "\n")
+    return files
 
 
 def render_kind_sets(t: Table) -> str:
@@ -53,15 +81,8 @@ def render_kind_sets(t: Table) -> str:
     out.append("/// Kinds with a pool.")
     out.append(f"inline constexpr KindSet concrete = {set_literal(concrete)};  // {len(concrete)}")
     for s in t.kind_sets:
-        out.append("")
-        out.append(f"/// {s.doc}")
-        parts = [f"kinds {', '.join(s.kinds)}"] if s.kinds else []
-        if s.classes:
-            parts.append(f"classes {', '.join(s.classes)}")
-        if s.metamodel:
-            parts.append(f"metamodel {', '.join(s.metamodel)}")
-        out.append(f"/// From: {'; '.join(parts)}.")
-        out.append(f"inline constexpr KindSet {cpp_name(s.name)} = {set_literal(s.members)};  // {len(s.members)}")
+        if s.header is None:
+            out += set_definition(s)
     out.append("")
     out.append("}  // namespace kind_sets")
     out.append("")

@@ -1,9 +1,9 @@
-#include "sysml.model/symbol_categories.hpp"
+#include "basic_ide/features/symbol_kind.hpp"
 
 #include <array>
 #include <stdexcept>
 
-namespace vorlan::sysml {
+namespace vorlan::ide {
 namespace {
 
 struct Row {
@@ -20,7 +20,7 @@ struct Row {
 // parameter 7, variable 8, property 9, enumMember 10, event 11, function 12,
 // method 13, macro 14, keyword 15, string 18, number 19, operator 21,
 // decorator 22.
-constexpr std::array<Row, symbol_category_count> rows{{
+constexpr std::array<Row, element_symbol_kind_count> rows{{
     {9, 2, 0},    {9, 3, 0},    {7, 5, 1},    {9, 4, 0},    {7, 5, 2},    {2, 6, 13},   {10, 7, 9},
     {5, 8, 9},    {4, 9, 13},   {13, 10, 3},  {8, 11, 4},   {3, 12, 12},  {6, 13, 8},   {6, 13, 7},
     {21, 14, 8},  {12, 15, 18}, {12, 16, 19}, {12, 17, 15}, {12, 18, 8},  {12, 19, 8},  {12, 20, 8},
@@ -28,15 +28,16 @@ constexpr std::array<Row, symbol_category_count> rows{{
     {18, 25, 22},
 }};
 
-const Row& row(std::uint8_t category) {
-  if (category >= rows.size()) throw std::out_of_range("invalid array<T, N> subscript");
-  return rows[category];
+const Row& row(ElementSymbolKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= rows.size()) throw std::out_of_range("invalid array<T, N> subscript");
+  return rows[index];
 }
 
 }  // namespace
 
-std::uint8_t completion_item_kind(std::uint8_t category) { return row(category).completion; }
-std::uint8_t symbol_kind(std::uint8_t category) { return row(category).symbol; }
-std::uint8_t semantic_token_type(std::uint8_t category) { return row(category).token; }
+std::uint8_t to_completion_item_kind(ElementSymbolKind kind) { return row(kind).completion; }
+std::uint8_t to_lsp_symbol_kind(ElementSymbolKind kind) { return row(kind).symbol; }
+std::uint8_t to_semantic_token_type(ElementSymbolKind kind) { return row(kind).token; }
 
-}  // namespace vorlan::sysml
+}  // namespace vorlan::ide
