@@ -299,7 +299,7 @@ void Accepter::write_identifier(const AttributeKey& key, const Element* related)
 }
 
 void Accepter::write_absent(const Element& element, const AttributeKey& key) {
-  if (!key.optional) {
+  if (absence_is_error(key)) {
     const std::string_view kind = type_name(element.type_id());
     const std::string_view chosen = key_text(key);
     report_error(element, "Attribute '{}::{}' cannot be null or empty", fmt::make_format_args(kind, chosen));
@@ -314,7 +314,7 @@ void Accepter::flush_attributes() {
 void Accepter::write_reference_list(const Element& element, const AttributeKey& key,
                                     std::span<const Element* const> elements) {
   if (elements.empty()) {
-    if (!key.optional) {
+    if (absence_is_error(key)) {
       const std::string_view kind = type_name(element.type_id());
       const std::string_view chosen = key_text(key);
       report_error(element, "Attribute '{}::{}' cannot be null or empty", fmt::make_format_args(kind, chosen));
