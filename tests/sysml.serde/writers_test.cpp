@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "serde_support.hpp"
@@ -127,6 +128,39 @@ TEST(SerdeWriters, ARealWithoutJsonFormIsReportedAndWrittenNull) {
   const Out out = write(root);
   EXPECT_EQ(out.result, "");
   EXPECT_EQ(record(parse_json(out.text), literal).at("value").as_double(), 2.5);
+}
+
+// A derived value an unlinked model lacks (an expression's result, which
+// analysis adds) is no error: null under include_optional, absent
+// otherwise. A required list that is not derived (a dependency's clients)
+// is still reported empty.
+TEST(SerdeWriters, OnlyRequiredValuesThatAreNotDerivedAreReportedAbsent) {
+  struct Case {
+    bool optional;
+    std::string_view result_json;  // "result" of the literal: "" absent, "null"
+  };
+  for (const Case& c : {Case{false, ""}, Case{true, "null"}}) {
+    Builder model;
+    Namespace& root = model.document->root_namespace();
+    auto& literal = model.member<LiteralInteger>(root, "x");
+    auto& dependency = model.member<Dependency>(root, "d");
+    SerializationOptions options = everything();
+    options.include_optional = c.optional;
+    const Out out = write(root, options);
+    EXPECT_EQ(out.result, serialization_errors_text);
+    ASSERT_EQ(out.messages.size(), 2U) << fmt::format("{}", fmt::join(out.messages, "\n"));
+    EXPECT_EQ(out.messages[0], "Attribute 'Dependency::client' cannot be null or empty");
+    EXPECT_EQ(out.messages[1], "Attribute 'Dependency::supplier' cannot be null or empty");
+    const auto value = parse_json(out.text);
+    const auto* result = record(value, literal).if_contains("result");
+    if (c.result_json.empty()) {
+      EXPECT_EQ(result, nullptr);
+    } else {
+      ASSERT_NE(result, nullptr);
+      EXPECT_TRUE(result->is_null());
+    }
+    (void)dependency;
+  }
 }
 
 // Every concrete kind, alone in a namespace, under all options off and all
