@@ -15,6 +15,7 @@
 #include "core/signal.hpp"
 #include "core/url_hash.hpp"
 #include "sysml.cli/check_report.hpp"
+#include "sysml.cli/synced_output.hpp"
 #include "sysml.cli/workspace.hpp"
 
 namespace vorlan::sysml::cli {
@@ -22,30 +23,6 @@ namespace vorlan::sysml::cli {
 namespace {
 
 using SourceMap = boost::unordered_flat_map<boost::urls::url, std::string_view, UrlHash, UrlEqual>;
-
-/// Where the diagnostics of all workers go, one document's batch at a time.
-/// The lock is real only when several workers may print to a target that is
-/// not a C stream (a C stream serialises each single write itself, and a
-/// batch is one write).
-class SyncedOutput {
- public:
-  SyncedOutput(vorlan::detail::PrintTarget target, bool locked) : target_(target), locked_(locked) {}
-
-  template <typename F>
-  void with(F&& print) {
-    if (!locked_) {
-      print(target_);
-      return;
-    }
-    const std::lock_guard lock(mutex_);
-    print(target_);
-  }
-
- private:
-  vorlan::detail::PrintTarget target_;
-  bool locked_;
-  std::mutex mutex_;
-};
 
 /// Prints one stage's diagnostics of one document.
 class DiagnosticPrinter {

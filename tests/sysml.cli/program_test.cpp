@@ -72,6 +72,7 @@ TEST_F(CliProgram, HelpTextsMatchTheirGoldens) {
   const std::vector<Case> cases{
       {{"--help"}, "help.txt"},
       {{"check", "--help"}, "check-help.txt"},
+      {{"format", "--help"}, "format-help.txt"},
       {{"rule", "--help"}, "rule-help.txt"},
       {{"rule", "list", "--help"}, "rule-list-help.txt"},
   };
