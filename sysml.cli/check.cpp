@@ -86,12 +86,7 @@ int check(Check&& options, std::string_view program) {
   Env& env = *options.env;
   const bool files_named = !options.parse.files.empty();
   MakeResources make_resources = [&](const std::optional<conf::Result>& config) {
-    if (!options.crash_reports) {
-      options.crash_reports = config && config->config.telemetry.crash_reports
-                                  ? *config->config.telemetry.crash_reports
-                                  : conf::CrashTelemAction::Ignore;
-      apply_crash_report_action(*options.crash_reports);
-    }
+    settle_crash_reports(options.crash_reports, config);
     WorkspaceResources resources;
     add_default_project(options.parse, resources, config);
     add_library_resources(resources, options.parse, config, env, program);
@@ -117,13 +112,8 @@ int check(Check&& options, std::string_view program) {
   schedule_options.force_revalidation = false;
   schedule_options.attach_comments = false;
   schedule_options.validation_tier = validation_tier(options.diagnose);
-  ScheduleDocuments request;
-  request.documents = workspace.documents;
-  auto schedule = workspace.pipeline->schedule(request, std::move(schedule_options));
-  if (!schedule) {
-    vorlan::detail::println_to(env.err, "Could not schedule build: {}", schedule.error().message);
-    return 1;
-  }
+  std::optional<Schedule> schedule = schedule_workspace(workspace, std::move(schedule_options), env);
+  if (!schedule) return 1;
 
   SourceMap sources;
   SyncedOutput output(env.out, workspace.executor->num_workers() > 1 && !vorlan::detail::is_file_target(env.out));

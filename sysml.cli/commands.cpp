@@ -181,6 +181,16 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options, bo
       .help("Path to the standard `sysml.library` directory");
 }
 
+/// "Telemetry options": what a crash does with its report.
+void add_telemetry_options(clap::CommandContext& context, std::optional<conf::CrashTelemAction>& crash_reports) {
+  clap::GroupContext telemetry = context.add_group();
+  telemetry.title("Telemetry options");
+  telemetry.add_argument(crash_reports)
+      .long_name("--crash-reports")
+      .value_name("ACTION")
+      .help("Action taken for crash reports on crash [default: {}]", "ignore");
+}
+
 int print_root_help(clap::RunContext& context, Env& env) {
   context.print_full_help(env.out);
   return 0;
@@ -237,12 +247,7 @@ struct subcommand<vorlan::sysml::cli::CheckCommand> {
         .help("Output results to file");
     context.add_argument(options.x_json).long_name("--x-json").hidden().help("Output statistics as json");
     add_common_options(context, options.parse);
-    GroupContext telemetry = context.add_group();
-    telemetry.title("Telemetry options");
-    telemetry.add_argument(options.crash_reports)
-        .long_name("--crash-reports")
-        .value_name("ACTION")
-        .help("Action taken for crash reports on crash [default: {}]", "ignore");
+    add_telemetry_options(context, options.crash_reports);
     GroupContext debugging = context.add_group();
     debugging.title("Debugging options");
     debugging.add_argument(options.debug.seed, &parse_seed, seed_value)
@@ -280,12 +285,7 @@ struct subcommand<vorlan::sysml::cli::FormatCommand> {
         .value_name("WIDTH")
         .help("Number of spaces for a tab if not using `--tabs` [default: {}]", 4);
     add_common_options(context, options.parse, false);
-    GroupContext telemetry = context.add_group();
-    telemetry.title("Telemetry options");
-    telemetry.add_argument(options.crash_reports)
-        .long_name("--crash-reports")
-        .value_name("ACTION")
-        .help("Action taken for crash reports on crash [default: {}]", "ignore");
+    add_telemetry_options(context, options.crash_reports);
   }
   static int run(vorlan::sysml::cli::FormatCommand& command, RunContext&) {
     command.options.env = command.env;

@@ -213,12 +213,7 @@ int format(Format&& options) {
   FormatSettings settings;
   MakeResources make_resources = [&](const std::optional<conf::Result>& config) {
     settings = settings_from(options.format, config);
-    if (!options.crash_reports) {
-      options.crash_reports = config && config->config.telemetry.crash_reports
-                                  ? *config->config.telemetry.crash_reports
-                                  : conf::CrashTelemAction::Ignore;
-      apply_crash_report_action(*options.crash_reports);
-    }
+    settle_crash_reports(options.crash_reports, config);
     WorkspaceResources resources;
     add_default_project(options.parse, resources, config);
     return resources;
@@ -238,13 +233,8 @@ int format(Format&& options) {
   schedule_options.force_revalidation = false;
   schedule_options.attach_comments = true;
   schedule_options.validation_tier = DocumentTier::Project;
-  ScheduleDocuments request;
-  request.documents = workspace.documents;
-  auto schedule = workspace.pipeline->schedule(request, std::move(schedule_options));
-  if (!schedule) {
-    vorlan::detail::println_to(env.err, "Could not schedule build: {}", schedule.error().message);
-    return 1;
-  }
+  std::optional<Schedule> schedule = schedule_workspace(workspace, std::move(schedule_options), env);
+  if (!schedule) return 1;
 
   const bool several = workspace.executor->num_workers() > 1;
   SyncedOutput out(env.out, several && !vorlan::detail::is_file_target(env.out));

@@ -47,6 +47,13 @@ void apply_crash_report_action(conf::CrashTelemAction action) noexcept {
   vorlan::crash_hooks::set_upload_enabled(action == conf::CrashTelemAction::Upload);
 }
 
+void settle_crash_reports(std::optional<conf::CrashTelemAction>& action, const std::optional<conf::Result>& config) {
+  if (action) return;
+  action = config && config->config.telemetry.crash_reports ? *config->config.telemetry.crash_reports
+                                                            : conf::CrashTelemAction::Ignore;
+  apply_crash_report_action(*action);
+}
+
 namespace {
 
 /// The configured list `key` as patterns; a malformed entry names the key
@@ -81,6 +88,7 @@ std::unique_ptr<vorlan::ide::WorkspaceResource> project_resource(std::vector<fs:
   params.includes = std::move(includes);
   params.options = resources.search;
   params.tier = tier;
+  params.missing_paths_fail = true;
   return vorlan::ide::make_filesystem_resource(std::move(params));
 }
 

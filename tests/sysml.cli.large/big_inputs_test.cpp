@@ -13,6 +13,7 @@
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
+#include "cli_support.hpp"
 #include "spawn_support.hpp"
 
 namespace {
@@ -21,27 +22,16 @@ namespace sfs = std::filesystem;
 using vorlan::sysml::cli::testing::spawn;
 using vorlan::sysml::cli::testing::SpawnOptions;
 
-class CliBigInputs : public ::testing::Test {
+class CliBigInputs : public vorlan::sysml::cli::testing::TempTree {
  protected:
-  void SetUp() override {
-    root_ = sfs::temp_directory_path() / fmt::format("vorlan-big-{}-{}", ::getpid(),
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    sfs::remove_all(root_);
-    sfs::create_directories(root_ / "std");
-    std::ofstream(root_ / "std" / "Parts.sysml") << "standard library package Parts { part def Part; part parts; }\n";
-  }
-  void TearDown() override { sfs::remove_all(root_); }
-
   [[nodiscard]] vorlan::sysml::cli::testing::Spawned check(std::vector<std::string> arguments,
                                                            SpawnOptions options = {}) const {
     arguments.insert(arguments.begin(), "check");
     arguments.emplace_back("--std");
-    arguments.push_back((root_ / "std").string());
+    arguments.push_back(std_dir().string());
     options.directory = root_.string();
     return spawn(VORLAN_CLI_PROGRAM, arguments, options);
   }
-
-  sfs::path root_;
 };
 
 TEST_F(CliBigInputs, TenThousandFilesWithTwoHundredFiftySixDescriptors) {
@@ -137,6 +127,22 @@ TEST(FormatLibrary, TheLibraryAndCorpusFormatStablyOnAnyNumberOfWorkers) {
     EXPECT_EQ(ta, tb) << entry.path();
   }
   sfs::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of 4 GiB (sparse: it costs no disk, only the memory of the read)
+// is refused at load by name, not passed to the parser.
+TEST_F(CliBigInputs, FourGibibytesAreRefusedAtLoad) {
+  {
+    std::ofstream(root_ / "huge.sysml", std::ios::binary) << "package P;\n";
+  }
+  sfs::resize_file(root_ / "huge.sysml", std::uint64_t{1} << 32U);
+  const auto r = check({"huge.sysml"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

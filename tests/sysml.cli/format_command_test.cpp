@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
-#include "sysml.cli/commands.hpp"
+#include "cli_support.hpp"
 #include "sysml.cli/format.hpp"
 
 namespace vorlan::sysml::cli {
@@ -25,57 +25,15 @@ namespace sfs = std::filesystem;
 constexpr std::string_view kFormatted = "package P { part def A; }\n";
 constexpr std::string_view kUnformatted = "package P {part def A;}\n";
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
+using testing::read_text;
 
-std::string read_text(const sfs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class FormatTest : public ::testing::Test {
+class FormatTest : public testing::TempTree {
  protected:
-  void SetUp() override {
-    root_ = sfs::temp_directory_path() /
-            fmt::format("vorlan-format-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    sfs::remove_all(root_);
-    sfs::create_directories(root_ / "home");
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "home" / ".config").c_str(), 1);
-    previous_ = sfs::current_path();
-    sfs::current_path(root_);
-  }
-  void TearDown() override {
-    sfs::current_path(previous_);
-    sfs::remove_all(root_);
-  }
-
-  sfs::path write(const std::string& name, std::string_view text) const {
-    const sfs::path path = root_ / name;
-    sfs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   /// `vorlan format <arguments>` through the command tree.
   static Outcome run(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"vorlan", "format"});
-    std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    fmt::memory_buffer out;
-    fmt::memory_buffer err;
-    Env env;
-    env.out = &out;
-    env.err = &err;
-    Outcome result;
-    result.code = run_command_line(views, env);
-    result.out.assign(out.data(), out.size());
-    result.err.assign(err.data(), err.size());
-    return result;
+    return testing::run_captured(arguments);
   }
 
   /// The command called directly, with test hooks.
@@ -99,9 +57,6 @@ class FormatTest : public ::testing::Test {
     return static_cast<std::size_t>(
         std::distance(sfs::directory_iterator(root_ / directory), sfs::directory_iterator()));
   }
-
-  sfs::path root_;
-  sfs::path previous_;
 };
 
 using FormatCommand = FormatTest;
