@@ -1,5 +1,8 @@
 // Reading JSON models: the text parse alone, and parse, both passes and the
 // assembly into a fresh document. Reported as input bytes per second.
+// Also the OMG library's own JSON (each file written once with the default
+// options): parsed alone, read and assembled, and read, assembled and
+// linked across its documents through one id map, the full read.
 //
 // The input is a generated model in the writer's default form (standard
 // names, every non-derived attribute, owner references on every record): a
@@ -9,13 +12,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
 #include <fmt/format.h>
 
+#include "basic_parser/diagnostic_reporter.hpp"
+#include "basic_parser/documents/documents_gc.hpp"
+#include "library_texts.hpp"
+#include "sysml.model/generated/classes.hpp"
+#include "sysml.parser/build_model.hpp"
 #include "sysml.serde/deserializer.hpp"
+#include "sysml.serde/id_map.hpp"
 #include "sysml.serde/json_reader.hpp"
+#include "sysml.serde/serializer.hpp"
 
 namespace {
 
@@ -155,5 +166,106 @@ void BM_ReadParsed(benchmark::State& state) {
   bytes(state);
 }
 BENCHMARK(BM_ReadParsed)->Unit(benchmark::kMillisecond);
+
+// -- The library's JSON ------------------------------------------------------------
+
+struct LibraryJson {
+  std::vector<std::string> texts;  // one per library file, default options
+  std::vector<std::string> urls;   // the files' own names, so ids mean the same
+  std::size_t bytes = 0;
+};
+
+const LibraryJson& library_json() {
+  static const LibraryJson built = [] {
+    LibraryJson out;
+    serde::Serializer serializer;
+    serde::JsonStringWriter writer;
+    for (const vorlan::bench::LibraryText& entry : vorlan::bench::library_texts()) {
+      vorlan::SourceFileBuildOptions options;
+      const auto handle = vorlan::sysml::build_model_from_text(entry.text, !entry.is_sysml(), options);
+      auto& document = static_cast<SysMLDocument&>(*handle.unsafe_get());
+      (void)serializer.accept(document.root_namespace(), writer, serde::SerializationOptions{});
+      out.texts.emplace_back(writer.result());
+      out.urls.push_back("memory://library/" + entry.path.filename().string());
+      out.bytes += out.texts.back().size();
+    }
+    return out;
+  }();
+  return built;
+}
+
+void library_bytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * library_json().bytes));
+  state.counters["bytes"] = static_cast<double>(library_json().bytes);
+  state.counters["documents"] = static_cast<double>(library_json().texts.size());
+}
+
+void BM_LibraryParse(benchmark::State& state) {
+  const LibraryJson& lib = library_json();
+  serde::JsonArena arena;
+  for (auto _ : state) {
+    for (const std::string& text : lib.texts) {
+      auto value = serde::parse_json_text(text, serde::ReadLimits{}, arena.prepare(text.size()));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  library_bytes(state);
+}
+BENCHMARK(BM_LibraryParse)->Unit(benchmark::kMillisecond);
+
+// Argument 0: parse, both passes and assembly of every file into a fresh
+// document; 1: the same, then every document's pending references linked
+// through one id map of all of them (references into other files have no
+// "@uri" under the default options, so the link searches). Making and
+// releasing the documents is outside the timing.
+void BM_LibraryRead(benchmark::State& state) {
+  const LibraryJson& lib = library_json();
+  const bool link = state.range(0) != 0;
+  serde::Deserializer deserializer(SysMLDocument::create());
+  std::size_t messages_seen = 0;
+  std::size_t pending_left = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Ref<SysMLDocument>> documents;
+    for (const std::string& url : lib.urls) {
+      documents.push_back(SysMLDocument::create(vorlan::DocumentOptions::for_url(boost::urls::url(url))));
+    }
+    std::vector<std::optional<serde::DeserializedModel>> models(documents.size());
+    std::vector<serde::ReadMessage> messages;
+    state.ResumeTiming();
+    serde::IdMap map;
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+      deserializer.reset(documents[i]);
+      auto model = deserializer.accept_text(lib.texts[i], &serde::DESERIALIZE_STANDARD, serde::PendingList{},
+                                            serde::ReportSink::into(messages));
+      if (!model) {
+        state.SkipWithError(model.error().c_str());
+        return;
+      }
+      models[i].emplace(std::move(*model));
+      if (link) (void)map.insert_or_assign(documents[i]);
+    }
+    if (link) {
+      for (auto& model : models) {
+        (void)model->link(map, serde::ReportSink::into(messages));
+        pending_left += model->pending_references().size();
+      }
+    }
+    state.PauseTiming();
+    messages_seen = messages.size();
+    models.clear();
+    map.clear();
+    deserializer.reset(SysMLDocument::create());
+    std::vector<vorlan::basic_shared_document_t> owned;
+    for (auto& document : documents) owned.push_back(vorlan::make_shared_document(*document));
+    documents.clear();
+    (void)vorlan::collect_documents(std::move(owned));
+    state.ResumeTiming();
+  }
+  library_bytes(state);
+  state.counters["messages"] = static_cast<double>(messages_seen);
+  state.counters["pending_left"] = static_cast<double>(pending_left) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LibraryRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

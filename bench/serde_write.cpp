@@ -1,11 +1,12 @@
-// The JSON writer spine: a structure-only write of the whole OMG library
-// (each record's id, header, owner and composite lists) with a warm
-// serializer and writer, reported per record; the model-format string
+// The JSON writers: the whole OMG library written with a warm serializer
+// and writer under the default options and with every option on, reported
+// per record and in bytes per second; the model-format string
 // escaper on ASCII text (bytes per second); the text of one UUID; and the
 // id precomputation of a run on 10^5 and 10^6 elements (linear: the time
 // per element stays the same).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,28 +55,40 @@ std::size_t count_records(std::string_view text) {
   return records;
 }
 
-// Every library file once per iteration, on one warm serializer and writer.
-void BM_LibraryStructureWrite(benchmark::State& state) {
+// Every library file once per iteration through the generated writers, on
+// one warm serializer and writer: argument 0 the default options, 1 every
+// option on (the collectors dominate there). Errors are ignored (unlinked
+// models lack what semantic analysis computes).
+void BM_LibraryWrite(benchmark::State& state) {
   const Library& lib = library();
   serde::Serializer serializer;
   serde::JsonStringWriter writer;
+  serde::SerializationOptions options;
+  if (state.range(0) != 0) {
+    options.include_derived = options.include_redefined = options.include_default = options.include_optional =
+        options.include_implied = true;
+  }
   std::size_t records = 0;
+  std::size_t bytes = 0;
   for (const Element* root : lib.roots) {
-    (void)serializer.accept(*root, writer);
+    (void)serializer.accept(*root, writer, options);
     records += count_records(writer.result());
+    bytes += writer.result().size();
   }
   for (auto _ : state) {
     for (const Element* root : lib.roots) {
-      benchmark::DoNotOptimize(serializer.accept(*root, writer));
+      benchmark::DoNotOptimize(serializer.accept(*root, writer, options));
     }
   }
   state.counters["records"] = static_cast<double>(records);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["records_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations() * records), benchmark::Counter::kIsRate);
   state.counters["per_record"] = benchmark::Counter(static_cast<double>(state.iterations() * records),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LibraryStructureWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EscapeAscii(benchmark::State& state) {
   std::string text;

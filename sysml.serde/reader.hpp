@@ -320,6 +320,15 @@ class DeserializationAccepter {
   const AttributeMap* map_;
 };
 
+/// Whether an owned list applies to an element of `kind`: its kind bound
+/// holds, and it is not "ownedRelatedElement" of a type. An association or
+/// a connector is a relationship and a type at once; the writers list its
+/// end features under "ownedRelatedElement", but it owns them through its
+/// feature memberships ("ownedRelationship"), so that list is a view of
+/// what those memberships own and records nothing (reading it would place
+/// every end a second time).
+[[nodiscard]] bool owned_list_applies(InternalAttribute attribute, Types kind) noexcept;
+
 /// A reader of one serialised model.
 class Reader {
  public:

@@ -372,9 +372,14 @@ std::optional<bool> Assembly::classify_prefix_candidate(std::uint8_t kind, Eleme
                                                         bool end_feature) const {
   if (member != nullptr && in(metadata_kinds, kind)) {
     auto& type = *member->cast<Type>();
-    return !member->declared_name() && !member->declared_short_name() && type.children_list().empty() &&
-           type.type_relationships_list().empty() && member->cast<Feature>()->owned_cross_feature() == nullptr &&
-           type.prefixes_list().empty() && AnnotatingElementMixin::about(*member).empty();
+    // Metadata with a name, a body or targets is an ordinary member: no
+    // answer (never "false", which would make it an end's crossing feature).
+    const bool bare = !member->declared_name() && !member->declared_short_name() && type.children_list().empty() &&
+                      type.type_relationships_list().empty() &&
+                      member->cast<Feature>()->owned_cross_feature() == nullptr && type.prefixes_list().empty() &&
+                      AnnotatingElementMixin::about(*member).empty();
+    if (bare) return true;
+    return std::nullopt;
   }
   if (end_feature && in(feature_kinds, kind)) return false;
   return std::nullopt;

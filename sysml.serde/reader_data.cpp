@@ -394,6 +394,13 @@ void report_refusal(const DeserializationAccepter& acc, const Place& place, Data
 
 }  // namespace
 
+bool owned_list_applies(InternalAttribute attribute, Types kind) noexcept {
+  const auto bound = attribute.bound_kind();
+  if (!bound) return true;
+  if (!is_subtype_kind(kind, *bound)) return false;
+  return *bound != Types::Relationship || !is_subtype_kind(kind, Types::Type);
+}
+
 std::optional<InternalAttribute> DeserializationAccepter::find_attribute(std::string_view key,
                                                                          const Place& place) const {
   if (auto found = map_->find(key)) return found;
@@ -409,7 +416,7 @@ std::optional<NodeAttribute> DeserializationAccepter::to_node_attribute(Internal
     case AttributeCategory::Node:
       return attribute.node();
     case AttributeCategory::OwnedList:
-      if (const auto bound = attribute.bound_kind(); bound && !is_subtype_kind(kind, *bound)) return std::nullopt;
+      if (!owned_list_applies(attribute, kind)) return std::nullopt;
       return attribute.node();
     case AttributeCategory::NodeOfKind:
       if (kind != *attribute.bound_kind()) return std::nullopt;
@@ -447,7 +454,7 @@ void DeserializationAccepter::accept_null(std::string_view key, const Place& pla
       return;
     }
     case AttributeCategory::OwnedList:
-      if (const auto bound = attribute->bound_kind(); bound && !is_subtype_kind(kind, *bound)) return;
+      if (!owned_list_applies(*attribute, kind)) return;
       report(place, Severity::Warning, "missing attribute for null reference");
       return;
     case AttributeCategory::Node:

@@ -81,6 +81,7 @@ bool fits(const DeserializationAccepter& acc, InternalAttribute a) {
     case AttributeCategory::Node:
       return true;
     case AttributeCategory::OwnedList:
+      return owned_list_applies(a, kind);
     case AttributeCategory::NodeOfKindOrBelow:
       if (const auto bound = a.bound_kind()) return is_valid_kind(*bound) && metamodel_kind_set(*bound).contains(kind);
       return true;

@@ -97,7 +97,12 @@ Element* DeserializationAccepter::make_element(std::string_view type_name, const
     report(place, Severity::Error, "Invalid element type \"{}\" - is abstract", *kind);
     return nullptr;
   }
-  return &document().create_element(*kind);
+  Element& element = document().create_element(*kind);
+  // A usage is made composite, as the textual notation declares it without
+  // "ref"; in the format an absent "isComposite" means false, so the flag
+  // starts clear and the key sets it.
+  if (element.is<Feature>()) element.cast<Feature>()->set_is_composite(false);
+  return &element;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "sysml.model/paths.hpp"
 #include "sysml.model/types/element.hpp"
 #include "sysml.serde/collectors.hpp"
+#include "sysml.serde/writer_steps.hpp"
 
 namespace vorlan::sysml::serde {
 namespace {
@@ -298,7 +299,7 @@ void Accepter::write_identifier(const AttributeKey& key, const Element* related)
 }
 
 void Accepter::write_absent(const Element& element, const AttributeKey& key) {
-  if (!key.optional) {
+  if (absence_is_error(key)) {
     const std::string_view kind = type_name(element.type_id());
     const std::string_view chosen = key_text(key);
     report_error(element, "Attribute '{}::{}' cannot be null or empty", fmt::make_format_args(kind, chosen));
@@ -313,7 +314,7 @@ void Accepter::flush_attributes() {
 void Accepter::write_reference_list(const Element& element, const AttributeKey& key,
                                     std::span<const Element* const> elements) {
   if (elements.empty()) {
-    if (!key.optional) {
+    if (absence_is_error(key)) {
       const std::string_view kind = type_name(element.type_id());
       const std::string_view chosen = key_text(key);
       report_error(element, "Attribute '{}::{}' cannot be null or empty", fmt::make_format_args(kind, chosen));
@@ -369,72 +370,124 @@ void Accepter::write_header(TraversalEntry& entry) {
 }
 
 void Accepter::write_attributes(const Element& element) {
-  const WriterLayout* layout = writer_of(element.type_id());
-  VORLAN_PRECONDITION_FMT(layout != nullptr, "No JSON writer for kind {} ({})",
-                          static_cast<unsigned>(element.type_id()), type_name(element.type_id()));
-  write_element_scalars(element);
-  flush_attributes();
-  write_element_lists(element);
-  if (class_kinds::Relationship.contains(element.type_id())) write_owned_related_elements(element);
+  const bool written = generated::write_kind(*this, element);
+  VORLAN_PRECONDITION_FMT(written, "No JSON writer for kind {} ({})", static_cast<unsigned>(element.type_id()),
+                          type_name(element.type_id()));
 }
 
-void Accepter::write_element_scalars(const Element& element) {
-  const auto& keys = spine_keys();
-  if (options_.include_derived) {
-    write_boolean(*keys.is_library_element, element.is_library_element());
-    write_optional_reference(element, *keys.owner, element.owner());
-    write_optional_reference(element, *keys.owning_membership, element.owning_membership());
-    write_optional_reference(element, *keys.owning_namespace, element.owning_namespace());
-  }
-  write_optional_reference(element, *keys.owning_relationship, element.owning_relationship());
-}
+// -- Steps of the generated writers ------------------------------------------------
 
-void Accepter::write_element_lists(const Element& element) {
-  const auto& keys = spine_keys();
+namespace generated {
+
+void step_alias_ids(Accepter& a, const Element& /*e*/, const AttributeKey& key) {
   // The model keeps no alias ids yet: the list is always empty, written only
   // with include_optional and never an error.
-  if (options_.include_optional) writer_->do_write_names(key_text(*keys.alias_ids), std::span<const StringID>());
-
-  // "ownedRelationship": every child the walk schedules, except that a
-  // relationship keeps only its annotations here (the rest are its owned
-  // related elements).
-  const bool is_relationship = class_kinds::Relationship.contains(element.type_id());
-  auto listed = [&](const Element& child) { return !is_relationship || child.type_id() == Types::Annotation; };
-
-  if (options_.include_derived) {
-    write_related(*this, element, *keys.documentation, element.documentation());
-    write_relationships(*this, element, *keys.owned_annotation, element.owned_annotations());
-    // "ownedElement": what exactly the relationships of "ownedRelationship"
-    // own, annotations left out (a dependency's owned elements too).
-    ScratchList owned(*this);
-    OwnedRelatedCollector collector(owned, options_.include_implied);
-    for (const Element* child : state_.children) {
-      if (!listed(*child)) continue;
-      collector.reset_state();
-      (void)child->do_visit(static_cast<AstNodeVisitor<Element>&>(collector));
-    }
-    write_reference_list(element, *keys.owned_element, owned.elements());
-  }
-  {
-    ScratchList relationships(*this);
-    for (const Element* child : state_.children) {
-      if (listed(*child)) relationships.push(*child);
-    }
-    write_reference_list(element, *keys.owned_relationship, relationships.elements());
-  }
-  if (options_.include_derived) {
-    write_related(*this, element, *keys.textual_representation, element.textual_representations());
-  }
+  if (a.options().include_optional) a.writer().do_write_names(a.key_text(key), std::span<const StringID>());
 }
 
-void Accepter::write_owned_related_elements(const Element& element) {
-  const auto& keys = spine_keys();
-  ScratchList children(*this);
-  for (const Element* child : state_.children) {
+namespace {
+// Whether a scheduled child of `e` is listed under "ownedRelationship": every
+// child, except that a relationship keeps only its annotations there.
+bool listed_as_owned_relationship(const Element& e, const Element& child) noexcept {
+  return !class_kinds::Relationship.contains(e.type_id()) || child.type_id() == Types::Annotation;
+}
+}  // namespace
+
+void step_owned_relationship(Accepter& a, const Element& e, const AttributeKey& key) {
+  ScratchList relationships(a);
+  for (const Element* child : a.state().children) {
+    if (listed_as_owned_relationship(e, *child)) relationships.push(*child);
+  }
+  a.write_reference_list(e, key, relationships.elements());
+}
+
+void step_owned_element(Accepter& a, const Element& e, const AttributeKey& key) {
+  ScratchList owned(a);
+  OwnedRelatedCollector collector(owned, a.options().include_implied);
+  for (const Element* child : a.state().children) {
+    if (!listed_as_owned_relationship(e, *child)) continue;
+    collector.reset_state();
+    (void)child->do_visit(static_cast<AstNodeVisitor<Element>&>(collector));
+  }
+  a.write_reference_list(e, key, owned.elements());
+}
+
+void step_owned_related_element(Accepter& a, const Element& e, const AttributeKey& key) {
+  ScratchList children(a);
+  for (const Element* child : a.state().children) {
     if (child->type_id() != Types::Annotation) children.push(*child);
   }
-  write_reference_list(element, *keys.owned_related_element, children.elements());
+  a.write_reference_list(e, key, children.elements());
 }
+
+void step_all_types(Accepter& a, const Element& e, const AttributeKey& key) {
+  ScratchList scratch(a);
+  push_types(scratch, e, KindSet::all(), a.options().include_implied);
+  a.write_reference_list(e, key, scratch.elements());
+}
+
+template <int Position>
+void step_flow_end_feature(Accepter& a, const Element& e, const AttributeKey& key) {
+  // The flow's ends as the model's query takes them, kept in a buffer the
+  // thread reuses (the number of ends of any flow is small).
+  thread_local std::vector<const Feature*> ends;
+  ends.clear();
+  const Feature* found = nullptr;
+  if (e.is<ConnectorMixin>() && e.is<FlowMixin>()) {
+    auto walk = ConnectorMixin::connector_ends(e);
+    walk.include_implied = true;
+    for_each(walk, [](const FeatureMembership&, const Feature& end) { ends.push_back(&end); });
+    const std::span<const Feature* const> view(ends.data(), ends.size());
+    found = Position == 0 ? FlowMixin::source_output_feature(e, view) : FlowMixin::target_input_feature(e, view);
+  }
+  ends.clear();
+  a.write_optional_reference(e, key, found != nullptr ? &reinterpret_cast<const Element&>(*found) : nullptr);
+}
+template void step_flow_end_feature<0>(Accepter&, const Element&, const AttributeKey&);
+template void step_flow_end_feature<1>(Accepter&, const Element&, const AttributeKey&);
+
+void step_association_source(Accepter& a, const Element& e, const AttributeKey& key) {
+  ScratchList scratch(a);
+  if (e.is<AssociationMixin>()) {
+    auto ends = AssociationMixin::related_elements(e);
+    ends.include_implied = a.options().include_implied;
+    bool first = true;
+    for_each(ends, [&](const FeatureMembership&, const Feature& end) {
+      if (first) scratch.push(reinterpret_cast<const Element&>(end));
+      first = false;
+    });
+  }
+  a.write_reference_list(e, key, scratch.elements());
+}
+
+void step_filter_conditions(Accepter& a, const Element& e, const AttributeKey& key) {
+  thread_local std::vector<Element*> conditions;
+  conditions.clear();
+  if (e.is<Namespace>()) e.cast<Namespace>()->append_filter_conditions(conditions, false);
+  ScratchList scratch(a);
+  for (const Element* condition : conditions) {
+    if (condition != nullptr) scratch.push(*condition);
+  }
+  conditions.clear();
+  a.write_reference_list(e, key, scratch.elements());
+}
+
+void put_no_json_value(Accepter& a, const Element& e, const AttributeKey& key) {
+  const std::string_view kind = type_name(e.type_id());
+  const std::string_view chosen = a.key_text(key);
+  a.report_error(e, "Attribute '{}::{}' has no JSON value", fmt::make_format_args(kind, chosen));
+  a.state().queue.push_back(PendingAttribute::null(a.key_text(key)));
+}
+
+void put_text(Accepter& a, const Element& e, const AttributeKey& key, std::optional<std::string_view> text) {
+  if (!text) {
+    a.write_absent(e, key);
+    return;
+  }
+  a.state().queue.push_back(PendingAttribute::string(a.key_text(key), *text));
+}
+
+}  // namespace generated
 
 // -- Serializer ------------------------------------------------------------------------
 

@@ -214,8 +214,16 @@ class Accepter {
   void write_optional_string(const Element& element, const AttributeKey& key, std::optional<StringID> text);
   /// Queues the related element's identifier; nothing when absent.
   void write_identifier(const AttributeKey& key, const Element* related);
-  /// The absent-value rule: an error for a required key, then null only with
-  /// include_optional.
+  /// Whether an absent value or an empty list of `key` is an error: the key
+  /// is required and not derived. Derived values come from analysis (result
+  /// parameters, imported elements, implied typings), so a model that has
+  /// not been linked lacks them without being wrong; it writes them absent
+  /// (null or [] under include_optional) and reads back the same.
+  [[nodiscard]] static constexpr bool absence_is_error(const AttributeKey& key) noexcept {
+    return !key.optional && !key.derived;
+  }
+  /// The absent-value rule: an error for a required key that is not
+  /// derived, then null only with include_optional.
   void write_absent(const Element& element, const AttributeKey& key);
   /// Hands the queue to the writer in one call.
   void flush_attributes();
@@ -227,13 +235,10 @@ class Accepter {
   /// The header: begins the record and queues "elementId", "qualifiedName",
   /// "isImpliedIncluded" and the names.
   void write_header(TraversalEntry& entry);
-  /// The per-kind writer of the element's kind. A kind outside 2-174 or an
-  /// abstract kind is a contract failure.
+  /// The per-kind writer of the element's kind (generated from the table:
+  /// sysml.serde/generated/writers_*.cpp). An abstract kind or a value that
+  /// is no kind is a contract failure.
   void write_attributes(const Element& element);
-  void write_element_scalars(const Element& element);
-  void write_element_lists(const Element& element);
-  /// "ownedRelatedElement" of a relationship: its children but annotations.
-  void write_owned_related_elements(const Element& element);
 
   [[nodiscard]] const SerializationOptions& options() const noexcept { return options_; }
   [[nodiscard]] Writer& writer() const noexcept { return *writer_; }

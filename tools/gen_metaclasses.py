@@ -53,6 +53,7 @@ from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
 from metaclasses.writers.serde_catalogue import render_serde
 from metaclasses.writers.serde_schema import render_schemas
+from metaclasses.writers.serde_writers import render_serde_writers
 from metaclasses.writers.slot_catalogue import render_slot_catalogue
 from metaclasses.writers.types import render_types
 
@@ -127,7 +128,7 @@ def main(argv: list[str] | None = None) -> int:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
-               (render_printer(table), args.printer_out), (render_serde(table), args.serde_out),
+               (render_printer(table), args.printer_out), (render_serde(table) | render_serde_writers(table), args.serde_out),
                (render_schemas(table), args.schema_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]

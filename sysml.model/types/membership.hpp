@@ -84,6 +84,14 @@ class Membership : public Relationship {
   [[nodiscard]] std::optional<UUID> member_element_id() const;
   /// Kind Membership: its own name; other kinds: the member's name.
   [[nodiscard]] std::optional<StringID> member_name() const;
+  /// The name the membership itself declares: an alias's name; none for an
+  /// owning membership, whose member carries the name.
+  [[nodiscard]] std::optional<StringID> declared_member_name() const {
+    return type_id() == Types::Membership ? name() : std::nullopt;
+  }
+  [[nodiscard]] std::optional<StringID> declared_member_short_name() const {
+    return type_id() == Types::Membership ? short_name() : std::nullopt;
+  }
   [[nodiscard]] std::optional<StringID> member_short_name() const;
   /// The scoped owner when it is a namespace kind.
   [[nodiscard]] const Element* membership_owning_namespace() const noexcept;

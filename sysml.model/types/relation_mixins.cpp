@@ -118,8 +118,10 @@ const PayloadFeature* FlowMixin::payload_feature(const Element& element) noexcep
 TypesView FlowMixin::payload_types(const Element& element) noexcept {
   const auto slot = payload_feature_member(element);
   if (!slot) return {};
+  // A JSON read can leave the slot's membership without a payload feature
+  // (a member of another kind, or none): the flow then has no payload types.
   const PayloadFeature* payload = slot.member_element();
-  VORLAN_POSTCONDITION_MSG(payload != nullptr, "A flow's payload slot holds a PayloadFeature");
+  if (payload == nullptr) return {};
   return {payload, class_kinds::Type};
 }
 

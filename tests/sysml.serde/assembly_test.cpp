@@ -141,6 +141,49 @@ TEST(SerdeAssembly, NamespacesAndMemberships) {
   });
 }
 
+// What the writers write for these shapes reads back without a report.
+TEST(SerdeAssembly, WhatTheWritersWriteReadsBack) {
+  run_cases({
+      {"an association's ownedRelatedElement lists its ends again and records nothing",
+       array({rec("Association", 0, owned({1, 3}) + "," + related({2, 4})), rec("EndFeatureMembership", 1, related({2})),
+              rec("Feature", 2, R"("isEnd":true)"), rec("EndFeatureMembership", 3, related({4})),
+              rec("Feature", 4, R"("isEnd":true)")}),
+       [](Read& r) {
+         ASSERT_EQ(body(r.at(0)).size(), 2u);
+         EXPECT_EQ(body(r.at(0))[0], &r.at(2));
+         EXPECT_EQ(body(r.at(0))[1], &r.at(4));
+         EXPECT_EQ(r.at(2).parent_element(), &r.at(1));
+         EXPECT_EQ(r.at(4).parent_element(), &r.at(3));
+       },
+       {}},
+      {"a connection definition likewise",
+       array({rec("ConnectionDefinition", 0, owned({1}) + "," + related({2})),
+              rec("EndFeatureMembership", 1, related({2})), rec("PartUsage", 2, R"("isEnd":true)")}),
+       [](Read& r) {
+         ASSERT_EQ(body(r.at(0)).size(), 1u);
+         EXPECT_EQ(r.at(2).parent_element(), &r.at(1));
+       },
+       {}},
+      {"an absent isComposite is false, a written one true",
+       array({rec("PartDefinition", 0, owned({1, 3})), rec("FeatureMembership", 1, related({2})), rec("PartUsage", 2),
+              rec("FeatureMembership", 3, related({4})), rec("PartUsage", 4, R"("isComposite":true)")}),
+       [](Read& r) {
+         EXPECT_FALSE(r.at(2).cast<Feature>()->is_composite());
+         EXPECT_TRUE(r.at(4).cast<Feature>()->is_composite());
+       },
+       {}},
+      {"metadata with a body first in a structure is a member, not a crossing feature",
+       array({rec("Structure", 0, owned({1})), rec("OwningMembership", 1, related({2})),
+              rec("MetadataFeature", 2, owned({3})), rec("FeatureMembership", 3, related({4})), rec("Feature", 4)}),
+       [](Read& r) {
+         ASSERT_EQ(body(r.at(0)).size(), 1u);
+         EXPECT_EQ(body(r.at(0))[0], &r.at(2));
+         EXPECT_TRUE(r.at(0).cast<Namespace>()->prefixes_list().empty());
+       },
+       {}},
+  });
+}
+
 TEST(SerdeAssembly, Types) {
   run_cases({
       {"an unresolved typing gets a placeholder in the heritage",

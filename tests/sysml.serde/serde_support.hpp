@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "../sysml.model/model_builder.hpp"
+#include "sysml.model/kinds.hpp"
+#include "sysml.serde/catalogue.hpp"
 #include "sysml.serde/serializer.hpp"
 #include "sysml.serde/writer.hpp"
 
@@ -63,6 +65,12 @@ inline std::size_t expect_structure(const boost::json::value& value) {
     for (const char* key : {"ownedRelationship", "ownedRelatedElement"}) {
       const auto* list = record.if_contains(key);
       if (list == nullptr) continue;
+      // Associations and connectors write the ends form of the Relationship
+      // group: their "ownedRelatedElement" is no composite list.
+      if (std::string_view(key) == "ownedRelatedElement") {
+        const auto kind = type_from_name(str(record.at("@type")));
+        if (kind && !class_kinds::Relationship.contains(*kind)) continue;
+      }
       for (const auto& item : list->as_array()) {
         const auto& reference = item.as_object();
         EXPECT_EQ(reference.if_contains("@uri"), nullptr) << "an owned reference carries @uri";
@@ -122,6 +130,29 @@ inline std::size_t expect_structure(const boost::json::value& value) {
     EXPECT_EQ(listed.count(str(records[0].as_object().at("@id"))), 0U) << "the root is listed";
   }
   return records.size();
+}
+
+/// The keys of one record (standard names) come in the order of its kind's
+/// writer: "@type", "@id", the header, the scalars, then the lists of the
+/// catalogue's layout, each key one the writer has.
+inline void expect_writer_order(const boost::json::object& record) {
+  const auto kind = type_from_name(str(record.at("@type")));
+  ASSERT_TRUE(kind.has_value()) << str(record.at("@type"));
+  const serde::WriterLayout* layout = serde::writer_of(*kind);
+  ASSERT_NE(layout, nullptr) << str(record.at("@type"));
+  std::vector<std::string_view> sequence{"@type", "@id", "elementId", "qualifiedName", "isImpliedIncluded",
+                                         "declaredName", "name", "declaredShortName", "shortName"};
+  const auto keys = serde::attribute_keys();
+  for (const std::uint16_t k : serde::writer_scalars(*layout)) sequence.push_back(keys[k].standard_name);
+  for (const std::uint16_t k : serde::writer_lists(*layout)) sequence.push_back(keys[k].standard_name);
+  std::size_t at = 0;
+  for (const auto& member : record) {
+    const std::string_view key(member.key().data(), member.key().size());
+    std::size_t i = at;
+    while (i < sequence.size() && sequence[i] != key) ++i;
+    EXPECT_LT(i, sequence.size()) << str(record.at("@type")) << ": \"" << key << "\" out of order or unknown";
+    if (i < sequence.size()) at = i + 1;
+  }
 }
 
 }  // namespace vorlan::sysml::serde_test
