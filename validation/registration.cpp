@@ -8,6 +8,7 @@
 #include "core/contract.hpp"
 #include "core/shared_mutex.hpp"
 #include "validation/element_rules.hpp"
+#include "validation/sysml_rules_1.hpp"
 
 namespace vorlan::sysml {
 
@@ -17,6 +18,8 @@ template <typename Rule>
 using ElementRule = StaticModelValidationRuleFn<NodeRef<const Element>, void, Rule>;
 template <typename Rule>
 using ImportRule = StaticModelValidationRuleFn<NodeRef<const Import>, void, Rule>;
+template <typename Node, typename Rule>
+using SysmlRule = StaticModelValidationRuleFn<NodeRef<const Node>, void, Rule>;
 
 // The KerML rules in registration order. Each group of rules adds its rows
 // at its place in the order.
@@ -27,6 +30,65 @@ constexpr std::array kerml_rows{
             &add_rule_row<ImportRule<ImportExplicitVisibility>>},
     RuleRow{"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always,
             &add_rule_row<ImportRule<ImportTopLevelVisibility>>},
+};
+
+// The SysML rules in registration order. Each group of rules adds its rows
+// as one block.
+constexpr std::array sysml_rows{
+    // Variations, attributes, occurrences, conjugated ports, triggers,
+    // states, transitions, flow ends, quantities, portions and typings.
+    RuleRow{"DefinitionVariationOwnedFeatureMembership", "definition-variation-owned-feature-membership", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Definition, DefinitionVariationOwnedFeatureMembership>>},
+    RuleRow{"DefinitionVariationSpecialization", "definition-variation-specialization", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Definition, DefinitionVariationSpecialization>>},
+    RuleRow{"UsageVariationOwnedFeatureMembership", "usage-variation-owned-feature-membership", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, UsageVariationOwnedFeatureMembership>>},
+    RuleRow{"UsageVariationSpecialization", "usage-variation-specialization", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, UsageVariationSpecialization>>},
+    RuleRow{"AttributeDefinitionFeatures", "attribute-definition-features", RuleCondition::Always,
+            &add_rule_row<SysmlRule<AttributeDefinition, AttributeDefinitionFeatures>>},
+    RuleRow{"AttributeUsageFeatures", "attribute-usage-features", RuleCondition::Always,
+            &add_rule_row<SysmlRule<AttributeUsage, AttributeUsageFeatures>>},
+    RuleRow{"OccurrenceUsageIndividualDefinition", "occurrence-usage-individual-definition", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsageIndividualDefinition>>},
+    RuleRow{"OccurrenceUsageIndividualUsage", "occurrence-usage-individual-usage", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsageIndividualUsage>>},
+    RuleRow{"ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty", "conjugated-port-definition-conjugated-port-definition-is-empty", RuleCondition::Always,
+            &add_rule_row<SysmlRule<ConjugatedPortDefinition, ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty>>},
+    RuleRow{"ConjugatedPortDefinitionOriginalPortDefinition", "conjugated-port-definition-original-port-definition", RuleCondition::Always,
+            &add_rule_row<SysmlRule<ConjugatedPortDefinition, ConjugatedPortDefinitionOriginalPortDefinition>>},
+    RuleRow{"TriggerInvocationExpressionAfterArgument", "trigger-invocation-expression-after-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionAfterArgument>>},
+    RuleRow{"TriggerInvocationExpressionAtArgument", "trigger-invocation-expression-at-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionAtArgument>>},
+    RuleRow{"TriggerInvocationExpressionWhenArgument", "trigger-invocation-expression-when-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionWhenArgument>>},
+    RuleRow{"StateDefinitionParallelSubactions", "state-definition-parallel-subactions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateDefinition, StateDefinitionParallelSubactions>>},
+    RuleRow{"StateDefinitionStateSubactionKind", "state-definition-state-subaction-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateDefinition, StateDefinitionStateSubactionKind>>},
+    RuleRow{"StateUsageParallelSubactions", "state-usage-parallel-subactions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateUsage, StateUsageParallelSubactions>>},
+    RuleRow{"StateUsageStateSubactionKind", "state-usage-state-subaction-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateUsage, StateUsageStateSubactionKind>>},
+    RuleRow{"TransitionFeatureMembershipEffectAction", "transition-feature-membership-effect-action", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipEffectAction>>},
+    RuleRow{"TransitionFeatureMembershipGuardExpression", "transition-feature-membership-guard-expression", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipGuardExpression>>},
+    RuleRow{"TransitionFeatureMembershipTriggerAction", "transition-feature-membership-trigger-action", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipTriggerAction>>},
+    RuleRow{"TransitionUsageSuccession", "transition-usage-succession", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionUsage, TransitionUsageSuccession>>},
+    RuleRow{"FlowDefinitionConnectionEnds", "flow-definition-connection-ends", RuleCondition::Always,
+            &add_rule_row<SysmlRule<FlowDefinition, FlowDefinitionConnectionEnds>>},
+    RuleRow{"TransitionUsageTriggerActions", "transition-usage-trigger-actions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionUsage, TransitionUsageTriggerActions>>},
+    RuleRow{"QuantityOperatorExpression", "quantity-operator-expression", RuleCondition::Always,
+            &add_rule_row<SysmlRule<OperatorExpression, QuantityOperatorExpression>>},
+    RuleRow{"OccurrenceUsagePortionKind", "occurrence-usage-portion-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsagePortionKind>>},
+    RuleRow{"UsageFeatureTyping", "usage-feature-typing", RuleCondition::Always,
+            &add_rule_row<SysmlRule<FeatureTyping, UsageFeatureTyping>>},
 };
 
 /// A registry with its own lock and the documentation links.
@@ -85,7 +147,7 @@ RuleOptions rule_options(const conf::Lint* lint) noexcept {
 
 std::span<const RuleRow> kerml_rule_rows() noexcept { return kerml_rows; }
 
-std::span<const RuleRow> sysml_rule_rows() noexcept { return {}; }
+std::span<const RuleRow> sysml_rule_rows() noexcept { return sysml_rows; }
 
 void register_rules(ValidationRegistry& registry, std::span<const RuleRow> rows, const RuleOptions& options,
                     bool sysml_follows) {

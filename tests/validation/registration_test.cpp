@@ -134,7 +134,7 @@ TEST(RuleRegistration, TheTablesInOrder) {
     EXPECT_EQ(rows[i].code, kerml[i].code);
     EXPECT_EQ(rows[i].condition, kerml[i].condition);
   }
-  EXPECT_TRUE(sysml_rule_rows().empty());
+  for (const RuleRow& row : sysml_rule_rows()) EXPECT_NE(row.add, nullptr) << row.code;
 
   // Each row registers the rule of its code, in row order.
   const auto registry = make_kerml_registry_st(nullptr);
