@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "snippet_harness.hpp"
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/port_definition.hpp"
 #include "sysml.model/types/transition_usage.hpp"
 #include "validation/registration.hpp"
@@ -218,9 +221,9 @@ TEST(SysmlRules1, StatesAndTransitions) {
        {{"transition-feature-membership-guard-expression", 1,
          "Transition guard must be an expression which evaluates to boolean", "if 5", {}}}},
       {"state def S { state a; state b; transition first a if true then b; }", {}},
-      {"state def S { state a; part x; transition first a then x; }",
-       {{"transition-usage-succession", 1, "A transition succession must target an action usage", "then x",
-         {here("x", "Succession target declared here")}}}},
+      // The parser writes a transition's succession with its target end only;
+      // until semantic analysis adds the source end, the targets are tested
+      // on edited models (TransitionsOnEditedModels).
       {"state def S { state a; action b; transition first a then b; }", {}},
       {"state def S { state a; state b; transition first a then b; }", {}},
       {"state def S { state a; part p { action c; } transition first a then p.c; }", {}},
@@ -229,6 +232,261 @@ TEST(SysmlRules1, StatesAndTransitions) {
          "accept after 5", {here("a", "Source declared here")}},
         {"trigger-invocation-expression-after-argument", 1, "An after expression must be a DurationValue", "5", {}}}},
       {"state def S { state a; state b; transition first a accept when true then b; }", {}},
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Edited models
+
+using Edit = std::function<void(SysMLDocument&)>;
+using Args = detail::RelatedElements::EmplaceArgs;
+
+/// The element of `kind` in the document whose name is `name`.
+Element& named(SysMLDocument& model, Types kind, std::string_view name) {
+  for (Element& element : model.pool_range(kind)) {
+    if (const auto declared = element.declared_name(); declared && declared->view() == name) return element;
+  }
+  ADD_FAILURE() << "no " << name;
+  throw std::runtime_error("missing element");
+}
+
+/// The first element of `kind` in the document.
+Element& first_of(SysMLDocument& model, Types kind) {
+  for (Element& element : model.pool_range(kind)) return element;
+  ADD_FAILURE() << "no element of the kind";
+  throw std::runtime_error("missing element");
+}
+
+/// What semantic analysis will store and does not yet: feature references
+/// typed by their referents, and integer literals by the definition named
+/// `Lit` when the snippet has one.
+void type_expressions(SysMLDocument& model) {
+  for (Element& element : model.pool_range(Types::FeatureReferenceExpression)) {
+    auto& reference = static_cast<FeatureReferenceExpression&>(element);
+    Feature* referent = reference.referent_member().member_element();
+    if (referent != nullptr && !is_placeholder(*referent)) reference.set_result_typing(*referent);
+  }
+  Type* literal_type = nullptr;
+  for (Element& element : model.pool_range(Types::AttributeDefinition)) {
+    if (const auto name = element.declared_name(); name && name->view() == "Lit") literal_type = &static_cast<Type&>(element);
+  }
+  if (literal_type == nullptr) return;
+  for (Element& element : model.pool_range(Types::LiteralInteger)) {
+    static_cast<Expression&>(element).set_result_typing(*literal_type);
+  }
+}
+
+struct EditRow {
+  std::string name;
+  std::string text;
+  Edit edit;
+  std::vector<Finding> expected;
+  bool allow_build_diagnostics = false;
+};
+
+void check_edit_rows(const std::vector<EditRow>& rows) {
+  for (const EditRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    SnippetOptions options;
+    options.codes = all_codes;
+    options.allow_build_diagnostics = row.allow_build_diagnostics;
+    options.edit = [&row](std::span<SysMLDocument* const> models) {
+      if (row.edit) row.edit(*models[0]);
+    };
+    EXPECT_EQ(local(validate_snippets({Snippet{"snippet.sysml", row.text, Lang::SysML}}, options)), row.expected);
+  }
+}
+
+TEST(SysmlRules1, QuantitiesAndTriggersWithResultTypes) {
+  const std::string after = "An after expression must be a DurationValue";
+  const std::string at = "An at expression must be a TimeInstantValue";
+  const std::string invalid = "Invalid quantity expression, expected a measurement unit as the second argument";
+  const std::string decls =
+      "attribute d : ISQBase::DurationValue; attribute e : ISQBase::DurationValue; "
+      "attribute t : Time::TimeInstantValue; attribute b : ScalarValues::Boolean; ";
+  const auto action = [&](const std::string& body) { return "action def A { " + decls + body + " }"; };
+  check_edit_rows({
+      {"a length unit", "attribute def Lit; attribute q = 5 [3];", type_expressions,
+       {{"quantity-operator-expression", 1, invalid, "5 [3]",
+         {here("3", "Lit does not conform to MeasurementReferences::MeasurementUnit")}}}},
+      {"a unit", "attribute q = 5 [SI::m];", type_expressions, {}},
+      {"a quantity of time", action("accept after 5 [SI::s];"), type_expressions, {}},
+      {"a quantity of length", action("accept after 5 [SI::m];"), type_expressions,
+       {{"trigger-invocation-expression-after-argument", 1, after, "5 [SI::m]", {}}}},
+      {"a duration", action("accept after d;"), type_expressions, {}},
+      {"a difference of durations", action("accept after d - e;"), type_expressions, {}},
+      {"a remainder and a negation", action("accept after (d % e) + -d;"), type_expressions, {}},
+      {"a product", action("accept after d * 2;"), type_expressions,
+       {{"trigger-invocation-expression-after-argument", 1, after, "d * 2", {}}}},
+      {"untyped", action("accept after d;"), nullptr,
+       {{"trigger-invocation-expression-after-argument", 1, after, "d", {}}}},
+      {"an instant", action("accept at t;"), type_expressions, {}},
+      {"an instant plus a duration", action("accept at t + 5 [SI::s];"), type_expressions, {}},
+      {"an instant plus two durations", action("accept at t + d + e;"), type_expressions, {}},
+      {"an instant minus a duration", action("accept at t - d;"), type_expressions, {}},
+      {"a unary plus", action("accept at +t;"), type_expressions, {}},
+      {"a duration first", action("accept at d + t;"), type_expressions,
+       {{"trigger-invocation-expression-at-argument", 1, at, "d + t", {}}}},
+      {"two instants", action("accept at t + t;"), type_expressions,
+       {{"trigger-invocation-expression-at-argument", 1, at, "t + t", {}}}},
+      {"a negated instant", action("accept at -t;"), type_expressions,
+       {{"trigger-invocation-expression-at-argument", 1, at, "-t", {}}}},
+      {"a duration as instant", action("accept at d;"), type_expressions,
+       {{"trigger-invocation-expression-at-argument", 1, at, "d", {}}}},
+      {"a when on a Boolean", action("accept when b;"), type_expressions, {}},
+      {"a guard on a Boolean", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
+       "transition first x if b then y; }", type_expressions, {}},
+      {"an untyped guard", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
+       "transition first x if b then y; }", nullptr,
+       {{"transition-feature-membership-guard-expression", 1,
+         "Transition guard must be an expression which evaluates to boolean", "if b", {}}}},
+  });
+}
+
+/// Gives the first succession of the document the source end the text
+/// implies (semantic analysis adds it; the parser writes the target only).
+Edit with_source(std::string source) {
+  return [source = std::move(source)](SysMLDocument& model) {
+    auto& succession = static_cast<SuccessionAsUsage&>(first_of(model, Types::SuccessionAsUsage));
+    Element& from = named(model, Types::StateUsage, source);
+    const std::optional<RelatedPair> end = succession.declared_ends().emplace(0);
+    ASSERT_TRUE(end.has_value());
+    static_cast<Feature&>(*end->element).heritage().emplace_relationship(Args{from, Types::ReferenceSubsetting});
+  };
+}
+
+TEST(SysmlRules1, TransitionsOnEditedModels) {
+  const std::string target = "A transition succession must target an action usage";
+  const auto membership = [](Types member, TransitionFeatureKind kind) -> Edit {
+    return [member, kind](SysMLDocument& model) {
+      auto& transition = static_cast<TransitionUsage&>(first_of(model, Types::TransitionUsage));
+      const RelatedResult added = transition.children().emplace_element(member, Types::TransitionFeatureMembership);
+      static_cast<TransitionFeatureMembership&>(*added.relationship).set_kind(kind);
+    };
+  };
+  const std::string transition = "state def S { state a; state b; transition t first a then b; }";
+  check_edit_rows({
+      {"a part as target", "state def S { state a; part x; transition first a then x; }", with_source("a"),
+       {{"transition-usage-succession", 1, target, "x", {here("x", "Succession target declared here")}}}},
+      {"an action as target", "state def S { state a; action x; transition first a then x; }", with_source("a"), {}},
+      {"a state as target", "state def S { state a; state x; transition first a then x; }", with_source("a"), {}},
+      {"a chain ending in an action", "state def S { state a; part p { action c; } transition first a then p.c; }",
+       with_source("a"), {}},
+      {"a chain ending in a part", "state def S { state a; part p { part c; } transition first a then p.c; }",
+       with_source("a"),
+       {{"transition-usage-succession", 1, target, "p.c", {here("p.c", "Succession target declared here")}}}},
+      {"an unresolved target", "state def S { state a; transition first a then nowhere; }", with_source("a"), {},
+       true},
+      {"no succession", transition,
+       [](SysMLDocument& model) {
+         static_cast<TransitionUsage&>(first_of(model, Types::TransitionUsage)).succession_member().remove_member_element();
+       },
+       {{"transition-usage-succession", 1, "A transition must own a succession to an action usage",
+         "transition t first a then b;", {}}}},
+      {"a trigger that accepts", transition, membership(Types::AcceptActionUsage, TransitionFeatureKind::Trigger), {}},
+      {"a trigger that is no accept", transition, membership(Types::ActionUsage, TransitionFeatureKind::Trigger),
+       {{"transition-feature-membership-trigger-action", 1, "Transition trigger must be an accept action usage",
+         "transition t first a then b;", {}}}},
+      {"a trigger without transition feature", transition, membership(Types::FlowUsage, TransitionFeatureKind::Trigger),
+       {{"transition-feature-membership-trigger-action", 1, "Transition trigger must be an accept action usage",
+         "transition t first a then b;", {}}}},
+      {"an action as effect", transition, membership(Types::SendActionUsage, TransitionFeatureKind::Effect), {}},
+      {"an expression as effect", transition, membership(Types::LiteralInteger, TransitionFeatureKind::Effect),
+       {{"transition-feature-membership-effect-action", 1, "Transition effect must be an action usage",
+         "transition t first a then b;", {}}}},
+      {"an effect without transition feature", transition, membership(Types::FlowUsage, TransitionFeatureKind::Effect),
+       {{"transition-feature-membership-effect-action", 1, "Transition effect must be an action usage",
+         "transition t first a then b;", {}}}},
+      {"a guard without transition feature", transition, membership(Types::FlowUsage, TransitionFeatureKind::Guard),
+       {{"transition-feature-membership-guard-expression", 1,
+         "Transition guard must be an expression which evaluates to boolean", "transition t first a then b;", {}}}},
+      {"a guard that is an action", transition, membership(Types::ActionUsage, TransitionFeatureKind::Guard),
+       {{"transition-feature-membership-guard-expression", 1,
+         "Transition guard must be an expression which evaluates to boolean", "transition t first a then b;", {}}}},
+  });
+}
+
+TEST(SysmlRules1, PortsAttributesAndStatesOnEditedModels) {
+  const std::string empty = "A conjugated port definition must not have a conjugated port definition";
+  const std::string original = "A conjugated port definition must be owned by its original port definition";
+  check_edit_rows({
+      {"text-built ports", "port def P; part def Q { port p : ~P; }", nullptr, {}},
+      {"a conjugate in the conjugate's slot", "port def P;",
+       [](SysMLDocument& model) {
+         auto& conjugate = static_cast<ConjugatedPortDefinition&>(first_of(model, Types::ConjugatedPortDefinition));
+         static_cast<void>(conjugate.conjugated_port_definition_member().add_member_element());
+       },
+       {{"conjugated-port-definition-conjugated-port-definition-is-empty", 1, empty, "port def P;", {}},
+        {"conjugated-port-definition-original-port-definition", 1, original, "port def P;", {}}}},
+      {"a conjugate in the conjugate's body", "port def P;",
+       [](SysMLDocument& model) {
+         auto& conjugate = static_cast<ConjugatedPortDefinition&>(first_of(model, Types::ConjugatedPortDefinition));
+         static_cast<void>(
+             conjugate.children().emplace_element(Types::ConjugatedPortDefinition, Types::OwningMembership));
+       },
+       {{"conjugated-port-definition-conjugated-port-definition-is-empty", 1, empty, "port def P;", {}},
+        {"conjugated-port-definition-original-port-definition", 1, original, "port def P;", {}}}},
+      {"a conjugate owned by a part definition", "port def P; part def Q;",
+       [](SysMLDocument& model) {
+         Element& port = named(model, Types::PortDefinition, "P");
+         auto& owner = static_cast<Type&>(named(model, Types::PartDefinition, "Q"));
+         const RelatedResult added =
+             owner.children().emplace_element(Types::ConjugatedPortDefinition, Types::OwningMembership);
+         static_cast<Type&>(*added.element).heritage().emplace_relationship(Args{port, Types::PortConjugation});
+       },
+       {{"conjugated-port-definition-original-port-definition", 1, original, "part def Q;", {}}}},
+      {"an implied specialization", "attribute def A; part def P { part q; }",
+       [](SysMLDocument& model) {
+         auto& a = static_cast<Type&>(named(model, Types::AttributeDefinition, "A"));
+         Element& p = named(model, Types::PartDefinition, "P");
+         a.heritage().emplace_relationship(Args{p, Types::Subclassification}).relationship->set_implied(true);
+       },
+       {{"attribute-definition-features", 1,
+         "Features implicitly inherited by an attribute definition must be referential", "attribute def A;",
+         {here("part q;", "Inherited feature is composite")}}}},
+      {"a subaction kind of 3 is entry", "state def S { entry action a; }",
+       [](SysMLDocument& model) {
+         auto& state = static_cast<Type&>(named(model, Types::StateDefinition, "S"));
+         const RelatedResult added = state.children().emplace_element(Types::ActionUsage, Types::StateSubactionMembership);
+         static_cast<StateSubactionMembership&>(*added.relationship).set_kind(static_cast<StateSubactionKind>(3));
+       },
+       {{"state-definition-state-subaction-kind", 1, "A state may have at most one 'entry' action",
+         "state def S { entry action a; }", {here("entry action a;", "'entry' action already declared here")}}}},
+  });
+}
+
+TEST(SysmlRules1, OddModels) {
+  // Empty slots, missing arguments, members of unexpected kinds and deep
+  // nesting: reports where the rules say so, never a failure.
+  check_edit_rows({
+      {"empty elements", "package P;",
+       [](SysMLDocument& model) {
+         auto& package = static_cast<Namespace&>(first_of(model, Types::Package));
+         for (const Types kind : {Types::TransitionUsage, Types::TriggerInvocationExpression, Types::OperatorExpression,
+                                  Types::FlowDefinition, Types::ConjugatedPortDefinition, Types::StateUsage,
+                                  Types::AttributeUsage, Types::OccurrenceUsage, Types::FeatureTyping}) {
+           static_cast<void>(package.children().emplace_element(kind, Types::OwningMembership));
+         }
+         auto& trigger = static_cast<TriggerInvocationExpression&>(first_of(model, Types::TriggerInvocationExpression));
+         trigger.set_kind(TriggerKind::After);
+         static_cast<void>(static_cast<OperatorExpression&>(first_of(model, Types::OperatorExpression))
+                               .try_set_operator(ExplicitOperator::Quantity));
+       },
+       {{"transition-usage-succession", 1, "A transition must own a succession to an action usage", "package P;", {}},
+        {"trigger-invocation-expression-after-argument", 1, "An after expression must be a DurationValue",
+         "package P;", {}}},
+       true},
+      {"20,000 nested states and actions", "state def S; action def A;",
+       [](SysMLDocument& model) {
+         for (const auto [kind, top] : {std::pair{Types::StateUsage, Types::StateDefinition},
+                                        std::pair{Types::ActionUsage, Types::ActionDefinition}}) {
+           auto* owner = &static_cast<Type&>(first_of(model, top));
+           for (int i = 0; i < 20'000; ++i) {
+             owner = &static_cast<Type&>(*owner->children().emplace_element(kind, Types::FeatureMembership).element);
+           }
+         }
+       },
+       {}},
   });
 }
 
@@ -247,10 +505,14 @@ TEST(SysmlRules1, RegisteredInTableOrder) {
   for (const std::string& code : all_codes) EXPECT_NE(registry->find(StringID(code)), nullptr) << code;
 }
 
-TEST(SysmlRules1, TheLibraryGivesNone) {
+TEST(SysmlRules1, TheLibrary) {
+  // One finding: the model derives the item that an attribute of
+  // SpatialItems redefines as composite (nothing declares it `ref`).
   SnippetOptions options;
   options.codes = all_codes;
-  EXPECT_EQ(validate_library(options), std::vector<Finding>{});
+  EXPECT_EQ(validate_library(options),
+            (std::vector<Finding>{{"attribute-usage-features", 1, "Features of an attribute usage must be referential",
+                                   "item :>> elements : SpatialItem [1..*] = componentItems;", {}}}));
 }
 
 }  // namespace
