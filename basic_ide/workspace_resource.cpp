@@ -62,7 +62,7 @@ void ResourceWalk::scan_target() {
   const auto status = std::filesystem::status(target_, ec);
   if (ec && !is_missing(ec)) throw std::filesystem::filesystem_error("status", target_, ec);
   if (status.type() != std::filesystem::file_type::directory) {
-    add_single_file();
+    add_single_file(status.type() == std::filesystem::file_type::not_found);
     return;
   }
   auto enter = [this](const fs::DirEntry& entry) { return enter_directory(entry); };
@@ -70,9 +70,16 @@ void ResourceWalk::scan_target() {
   fs::walk_directory(target_, enter, take);
 }
 
-void ResourceWalk::add_single_file() {
+void ResourceWalk::add_single_file(bool missing) {
   const StringID* language = options_.language_of_name(target_.native());
-  if (language == nullptr) return;
+  if (language == nullptr) {
+    // A project path that names nothing is a failed load (a typo must not
+    // pass as a clean check of no files), whatever its suffix: it is read
+    // as the first language's file and fails as missing. Globs match what
+    // exists, and a file that exists with another suffix is not a source.
+    if (!missing || glob_ != nullptr || tier_ != DocumentTier::Project || options_.extensions.empty()) return;
+    language = &options_.extensions.begin()->second;
+  }
   scheduler_.schedule_file(target_, IOScheduler::Options{*language, tier_});
 }
 

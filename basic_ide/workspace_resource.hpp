@@ -120,7 +120,8 @@ class ResourceWalk {
  private:
   void ensure_root();
   void scan_target();
-  void add_single_file();
+  /// `missing`: the target does not exist.
+  void add_single_file(bool missing);
   bool enter_directory(const fs::DirEntry& entry);
   void take_file(const fs::DirEntry& entry);
   std::string_view match_text(const fs::DirEntry& entry);

@@ -36,15 +36,20 @@ ParseOutcome ArgumentParser::parse_wide(Define define, std::span<const std::u16s
 
 int print_outcome(const ParseOutcome& outcome, vorlan::detail::PrintTarget& output,
                   vorlan::detail::PrintTarget& error) {
+  // Every text leaves the cursor on a fresh line: help, version and error
+  // texts are built without their final line break.
+  auto print_line = [](vorlan::detail::PrintTarget& target, std::string_view text) {
+    vorlan::detail::print_to(target, "{}{}", text, text.ends_with('\n') ? "" : "\n");
+  };
   if (!outcome) {
-    vorlan::detail::print_to(error, "{}", outcome.error());
+    print_line(error, outcome.error());
     return 2;
   }
   if (const int* code = std::get_if<int>(&*outcome)) return *code;
   if (const auto* help = std::get_if<HelpText>(&*outcome)) {
-    vorlan::detail::print_to(output, "{}", help->text);
+    print_line(output, help->text);
   } else {
-    vorlan::detail::print_to(output, "{}", std::get<VersionText>(*outcome).text);
+    print_line(output, std::get<VersionText>(*outcome).text);
   }
   return 0;
 }

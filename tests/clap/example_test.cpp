@@ -66,7 +66,7 @@ TEST(ClapExample, HelpGoesToStandardOutput) {
   const Result result = run_example({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_TRUE(result.out.starts_with("Usage: vorlan [OPTIONS] <COMMAND>\n\nSubcommands:\n")) << result.out;
-  EXPECT_TRUE(result.out.ends_with("  -v, --version  Display version")) << result.out;  // no final newline
+  EXPECT_TRUE(result.out.ends_with("  -v, --version  Display version\n")) << result.out;  // one final line break
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   EXPECT_EQ(result.err, "");
 }
@@ -74,7 +74,7 @@ TEST(ClapExample, HelpGoesToStandardOutput) {
 TEST(ClapExample, VersionGoesToStandardOutput) {
   const Result result = run_example({"version"});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, "vorlan 0.9.0 (0123456789abcdef0123456789abcdef01234567)");
+  EXPECT_EQ(result.out, "vorlan 0.9.0 (0123456789abcdef0123456789abcdef01234567)\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -84,13 +84,13 @@ TEST(ClapExample, ErrorsGoToStandardErrorWithExitCodeTwo) {
   EXPECT_EQ(root.out, "");
   EXPECT_EQ(root.err,
             "error: unexpected argument '--bogus' found\n\nUsage: vorlan [OPTIONS] <COMMAND>\n\nFor more information, "
-            "try '--help'.");
+            "try '--help'.\n");
 
   const Result check = run_example({"check", "--bogus"});
   EXPECT_EQ(check.exit_code, 2);
   EXPECT_EQ(check.err,
             "error: unexpected argument '--bogus' found\n\nUsage: vorlan check [OPTIONS] [FILES]...\n\nFor more "
-            "information, try '--help'.");
+            "information, try '--help'.\n");
 }
 
 TEST(ClapExample, CommandsExitWithTheirOwnCode) {

@@ -107,6 +107,7 @@ TEST_F(CliCheck, ExitCodesAndMessages) {
       {{"check", "--quiet", "unresolved.sysml"}, 1, "", ""},
       {{"check", "--config", "broken.toml", "clean.sysml"}, 3, "", "broken.toml"},
       {{"check", "missing.sysml"}, 1, "", "Loading sources failed, aborting."},
+      {{"check", "missing-directory"}, 1, "", "Loading sources failed, aborting."},
       {{"check", "binary.sysml"}, 1, "", "failed with: not a text file (NUL byte at offset 11)"},
       {{"check", "nowhere/*.sysml"}, 0, "", "Warning: No files found under the given path(s)"},
       {{"check", "--bogus"}, 2, "", "--bogus"},
