@@ -1,5 +1,7 @@
 #include "validation/sysml_rules_1.hpp"
 
+#include <array>
+#include <cstddef>
 #include <memory_resource>
 #include <string>
 #include <utility>
@@ -355,7 +357,12 @@ void UsageFeatureTyping::operator()(NodeRef<const FeatureTyping> element, ModelV
 
 void FlowDefinitionConnectionEnds::operator()(NodeRef<const FlowDefinition> element,
                                               ModelValidationContext context) const {
-  EndList ends(std::pmr::get_default_resource());
+  // Room for the usual two ends and a few extraneous ones on the stack; the
+  // default resource takes over beyond.
+  std::array<std::byte, 16 * sizeof(const Feature*)> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size(), std::pmr::get_default_resource());
+  EndList ends(&arena);
+  ends.reserve(4);
   collect_owned_ends(*element, ends);
   collect_inherited_ends(*element, ends);
   if (ends.size() <= 2) return;
