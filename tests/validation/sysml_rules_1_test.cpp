@@ -3,6 +3,7 @@
 // transitions) on texts, on edited models, and over the library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -488,6 +489,40 @@ TEST(SysmlRules1, OddModels) {
        },
        {}},
   });
+}
+
+TEST(SysmlRules1, DocumentedExamples) {
+  // A text with two examples: the first breaks the rule, the second not. A
+  // text with one shows a clean model. Examples that need what semantic
+  // analysis does not store yet (result typings, a transition's source end)
+  // are listed: they find nothing today.
+  const std::vector<std::string> not_yet{"transition-usage-succession", "quantity-operator-expression"};
+  const auto registry = make_sysml_registry_st(nullptr);
+  for (const std::string& code : all_codes) {
+    SCOPED_TRACE(code);
+    const auto rule = registry->find(StringID(code));
+    ASSERT_NE(rule, nullptr);
+    const std::string text(rule->info().documentation);
+    std::vector<std::string> examples;
+    for (std::size_t at = text.find("```sysml\n"); at != std::string::npos; at = text.find("```sysml\n", at)) {
+      at += 9;
+      const std::size_t end = text.find("```", at);
+      examples.push_back(text.substr(at, end - at));
+      at = end + 3;
+    }
+    ASSERT_FALSE(examples.empty());
+    const auto count = [&](const std::string& example) {
+      SnippetOptions options;
+      options.codes = {code};
+      return validate_snippets({Snippet{"example.sysml", example, Lang::SysML}}, options).size();
+    };
+    const bool fires_today = std::ranges::find(not_yet, code) == not_yet.end();
+    if (examples.size() == 2) {
+      EXPECT_EQ(count(examples[0]) > 0, fires_today) << examples[0];
+    }
+    if (code.starts_with("trigger-invocation")) continue;  // the clean example needs result typings too
+    EXPECT_EQ(count(examples.back()), 0U) << examples.back();
+  }
 }
 
 TEST(SysmlRules1, RegisteredInTableOrder) {
