@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -274,6 +275,110 @@ boost::system::result<void> write_file_atomically(const DirHandle& base, PathVie
     left -= static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) return fail(last_error());
+  file.close();
+  if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
+  return {};
+}
+
+namespace {
+
+FileIdentity identity_of(const struct stat& st) noexcept {
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::uint64_t>(st.st_size),
+                      static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+boost::system::result<void> write_all_to(int fd, std::string_view contents) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+}  // namespace
+
+boost::system::result<FileIdentity> file_identity(const DirHandle& base, PathView path) {
+  const std::string p = zero_terminated(path);
+  struct stat st {};
+  if (::fstatat(base.at_fd(), p.c_str(), &st, 0) != 0) return last_error();
+  return identity_of(st);
+}
+
+boost::system::result<void> replace_file_atomically(const DirHandle& base, PathView path, std::string_view contents,
+                                                    const ReplaceOptions& options) {
+  static std::atomic<std::uint64_t> serial{0};
+  std::string target = zero_terminated(path);
+  // A link is followed to its final target, which is what gets replaced:
+  // the link itself stays as it is.
+  struct stat link {};
+  if (::fstatat(base.at_fd(), target.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) return last_error();
+  if (S_ISLNK(link.st_mode)) {
+    const int directory = base.at_fd();
+    std::string absolute = target;
+    if (!absolute.starts_with('/') && directory != AT_FDCWD) {
+      // Relative to an open directory: name it through its descriptor.
+      absolute = "/proc/self/fd/" + std::to_string(directory) + "/" + absolute;
+    }
+    char* resolved = ::realpath(absolute.c_str(), nullptr);
+    if (resolved == nullptr) return last_error();
+    target = resolved;
+    std::free(resolved);  // NOLINT(cppcoreguidelines-no-malloc): realpath's buffer
+  }
+  struct stat st {};
+  if (::fstatat(base.at_fd(), target.c_str(), &st, 0) != 0) return last_error();
+  if (!S_ISREG(st.st_mode)) return make_error_code(FileError::NotRegularFile);
+
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temporary = target + "." + std::to_string(::getpid()) + "." +
+                std::to_string(serial.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
+    fd = ::openat(base.at_fd(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) return last_error();
+  }
+  FileDescriptor file(fd);
+  auto fail = [&](boost::system::error_code error) -> boost::system::result<void> {
+    file.close();
+    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
+    return error;
+  };
+  if (auto written = write_all_to(fd, contents); !written) return fail(written.error());
+  // The original's owner where we may set it (only a privileged process
+  // may give a file away), then its exact permission bits, which the
+  // umask does not touch on this path.
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return fail(last_error());
+  if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(last_error());
+  if (::fsync(fd) != 0) return fail(last_error());
+
+  if (options.check) {
+    struct stat now {};
+    if (::fstatat(base.at_fd(), target.c_str(), &now, 0) != 0) return fail(last_error());
+    if (auto checked = options.check(identity_of(now)); !checked) return fail(checked.error());
+  }
+
+  if (st.st_nlink > 1) {
+    // Renaming would split the links: copy the synced text into the file
+    // itself. A failure part-way leaves the new text in the temporary,
+    // which is removed like any other (the caller reports the error).
+    const int out = ::openat(base.at_fd(), target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (out < 0) return fail(last_error());
+    FileDescriptor in_place(out);
+    if (auto written = write_all_to(out, contents); !written) return fail(written.error());
+    if (::ftruncate(out, static_cast<off_t>(contents.size())) != 0) return fail(last_error());
+    if (::fsync(out) != 0) return fail(last_error());
+    in_place.close();
+    file.close();
+    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
+    return {};
+  }
   file.close();
   if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
   return {};

@@ -177,6 +177,38 @@ enum class FileError : int {
   return write_file_atomically(DirHandle(), path, contents, mode);
 }
 
+/// What a file had when it was read: a replacement may insist that it
+/// still has it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;  ///< modification time, nanoseconds since the epoch
+
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// The identity of the file at `path` (links followed).
+[[nodiscard]] boost::system::result<FileIdentity> file_identity(const DirHandle& base, PathView path);
+
+struct ReplaceOptions {
+  /// Asked with the file's identity right before it is replaced (after the
+  /// new text is on disk); an error refuses the replacement, which leaves
+  /// the file as it is and removes the new text.
+  FunctionRef<boost::system::result<void>(const FileIdentity& current)> check = nullptr;
+};
+
+/// Replaces an existing file's text and keeps what the file is: its
+/// permission bits and (where allowed) its owner; a symbolic link stays a
+/// link and its final target gets the text; a file with several hard
+/// links is rewritten in place from a synced copy, so every name sees the
+/// new text. Otherwise as `write_file_atomically`: the new text is written
+/// and flushed beside the target and renamed over it, and no temporary
+/// survives a failure.
+[[nodiscard]] boost::system::result<void> replace_file_atomically(const DirHandle& base, PathView path,
+                                                                  std::string_view contents,
+                                                                  const ReplaceOptions& options = {});
+
 /// Where an upward search starts and where it stops: `stop` is asked for
 /// every directory without a match, and true ends the search there.
 struct UpwardsStart {
