@@ -13,6 +13,7 @@
 #include "sysml.model/visit.hpp"
 #include "validation/generated/rule_docs.hpp"
 #include "validation/helpers.hpp"
+#include "validation/rule_object.hpp"
 #include "validation/shared_checks.hpp"
 #include "validation/sysml_helpers.hpp"
 
@@ -72,6 +73,24 @@ VORLAN_SYSML_RULE_INFO(OccurrenceUsagePortionKind, "occurrence-usage-portion-kin
 VORLAN_SYSML_RULE_INFO(UsageFeatureTyping, "usage-feature-typing", usage_feature_typing)
 
 #undef VORLAN_SYSML_RULE_INFO
+
+// The kinds each rule walks, as the metamodel closes them.
+template <typename Node, typename Rule>
+constexpr std::size_t rule_kind_count = StaticModelValidationRuleFn<NodeRef<const Node>, void, Rule>::kinds.count();
+static_assert(rule_kind_count<Definition, DefinitionVariationSpecialization> == 26);
+static_assert(rule_kind_count<Usage, UsageVariationSpecialization> == 50);
+static_assert(rule_kind_count<AttributeDefinition, AttributeDefinitionFeatures> == 2);
+static_assert(rule_kind_count<AttributeUsage, AttributeUsageFeatures> == 2);
+static_assert(rule_kind_count<Usage, OccurrenceUsagePortionKind> == 43);
+static_assert(rule_kind_count<ConjugatedPortDefinition, ConjugatedPortDefinitionOriginalPortDefinition> == 1);
+static_assert(rule_kind_count<FeatureTyping, UsageFeatureTyping> == 2);
+static_assert(rule_kind_count<TriggerInvocationExpression, TriggerInvocationExpressionAtArgument> == 1);
+static_assert(rule_kind_count<StateDefinition, StateDefinitionParallelSubactions> == 1);
+static_assert(rule_kind_count<StateUsage, StateUsageParallelSubactions> == 2);
+static_assert(rule_kind_count<TransitionFeatureMembership, TransitionFeatureMembershipGuardExpression> == 1);
+static_assert(rule_kind_count<TransitionUsage, TransitionUsageSuccession> == 1);
+static_assert(rule_kind_count<FlowDefinition, FlowDefinitionConnectionEnds> == 1);
+static_assert(rule_kind_count<OperatorExpression, QuantityOperatorExpression> == 1);
 
 namespace {
 
@@ -426,6 +445,10 @@ void TransitionUsageTriggerActions::operator()(NodeRef<const TransitionUsage> el
                                                ModelValidationContext context) const {
   const Element* accepter = element->trigger_action_member().membership();
   if (accepter == nullptr) return;
+  // A transition that names no source (`accept s then b;` in a state body)
+  // takes the feature before it; until semantic analysis fills the slot
+  // there is nothing to judge.
+  if (!element->source_member()) return;
   const ActionUsage* source = element->source();
   if (source != nullptr && metamodel_kinds::StateUsage.contains(source->type_id())) return;
   std::vector<DiagnosticRelatedInformation> related;

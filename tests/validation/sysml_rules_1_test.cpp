@@ -233,6 +233,9 @@ TEST(SysmlRules1, StatesAndTransitions) {
          "accept after 5", {here("a", "Source declared here")}},
         {"trigger-invocation-expression-after-argument", 1, "An after expression must be a DurationValue", "5", {}}}},
       {"state def S { state a; state b; transition first a accept when true then b; }", {}},
+      // No source written: the state before it, which the slot does not
+      // hold yet.
+      {"state def S { state a; accept when true then b; state b; }", {}},
   });
 }
 
