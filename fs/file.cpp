@@ -243,44 +243,61 @@ boost::system::result<std::pmr::string> try_read_file(const DirHandle& base, Pat
   return out;
 }
 
-boost::system::result<void> write_file_atomically(const DirHandle& base, PathView path, std::string_view contents,
-                                                  unsigned mode) {
+namespace {
+
+/// A new file of its own beside `target` (same directory, so a rename
+/// cannot cross file systems), made exclusively with `mode`; its name goes
+/// to `temporary`.
+boost::system::result<int> create_beside(const DirHandle& base, const std::string& target, unsigned mode,
+                                         std::string& temporary) {
   static std::atomic<std::uint64_t> serial{0};
-  const std::string target = zero_terminated(path);
-  // A name of its own beside the target (same directory, so the rename
-  // cannot cross file systems), made exclusively.
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
+  for (int attempt = 0;; ++attempt) {
     temporary = target + "." + std::to_string(::getpid()) + "." +
                 std::to_string(serial.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
-    fd = ::openat(base.at_fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && (errno != EEXIST || attempt == 100)) return last_error();
+    const int fd = ::openat(base.at_fd(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == 100) return last_error();
   }
-  FileDescriptor file(fd);
-  auto fail = [&](boost::system::error_code error) -> boost::system::result<void> {
-    file.close();
-    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
-    return error;
-  };
-  const char* data = contents.data();
-  std::size_t left = contents.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(last_error());
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail(last_error());
-  file.close();
-  if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
-  return {};
 }
 
-namespace {
+/// A new file beside a target that is removed again unless `keep` is
+/// called (after it was renamed into place).
+class Temporary {
+ public:
+  Temporary(const DirHandle& base, const std::string& target) : base_(base), target_(target) {}
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    file_.close();
+    if (!name_.empty()) ::unlinkat(base_.at_fd(), name_.c_str(), 0);
+  }
+
+  boost::system::result<void> create(unsigned mode) {
+    auto created = create_beside(base_, target_, mode, name_);
+    if (!created) {
+      name_.clear();
+      return created.error();
+    }
+    file_ = FileDescriptor(*created);
+    return {};
+  }
+  [[nodiscard]] int fd() const noexcept { return file_.get(); }
+  [[nodiscard]] const std::string& name() const noexcept { return name_; }
+  void close() noexcept { file_.close(); }
+  /// Renames the file over the target; on success it is no longer removed.
+  boost::system::result<void> rename_over_target() {
+    file_.close();
+    if (::renameat(base_.at_fd(), name_.c_str(), base_.at_fd(), target_.c_str()) != 0) return last_error();
+    name_.clear();
+    return {};
+  }
+
+ private:
+  const DirHandle& base_;
+  const std::string& target_;
+  std::string name_;
+  FileDescriptor file_;
+};
 
 FileIdentity identity_of(const struct stat& st) noexcept {
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
@@ -305,6 +322,17 @@ boost::system::result<void> write_all_to(int fd, std::string_view contents) {
 
 }  // namespace
 
+boost::system::result<void> write_file_atomically(const DirHandle& base, PathView path, std::string_view contents,
+                                                  unsigned mode) {
+  const std::string target = zero_terminated(path);
+  Temporary temporary(base, target);
+  if (auto created = temporary.create(mode); !created) return created.error();
+  if (auto written = write_all_to(temporary.fd(), contents); !written) return written.error();
+  if (::fsync(temporary.fd()) != 0) return last_error();
+  return temporary.rename_over_target();
+}
+
+
 boost::system::result<FileIdentity> file_identity(const DirHandle& base, PathView path) {
   const std::string p = zero_terminated(path);
   struct stat st {};
@@ -314,7 +342,6 @@ boost::system::result<FileIdentity> file_identity(const DirHandle& base, PathVie
 
 boost::system::result<void> replace_file_atomically(const DirHandle& base, PathView path, std::string_view contents,
                                                     const ReplaceOptions& options) {
-  static std::atomic<std::uint64_t> serial{0};
   std::string target = zero_terminated(path);
   // A link is followed to its final target, which is what gets replaced:
   // the link itself stays as it is.
@@ -336,52 +363,35 @@ boost::system::result<void> replace_file_atomically(const DirHandle& base, PathV
   if (::fstatat(base.at_fd(), target.c_str(), &st, 0) != 0) return last_error();
   if (!S_ISREG(st.st_mode)) return make_error_code(FileError::NotRegularFile);
 
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = target + "." + std::to_string(::getpid()) + "." +
-                std::to_string(serial.fetch_add(1, std::memory_order_relaxed)) + ".tmp";
-    fd = ::openat(base.at_fd(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno != EEXIST || attempt == 100)) return last_error();
-  }
-  FileDescriptor file(fd);
-  auto fail = [&](boost::system::error_code error) -> boost::system::result<void> {
-    file.close();
-    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
-    return error;
-  };
-  if (auto written = write_all_to(fd, contents); !written) return fail(written.error());
+  Temporary temporary(base, target);
+  if (auto created = temporary.create(0600); !created) return created.error();
+  const int fd = temporary.fd();
+  if (auto written = write_all_to(fd, contents); !written) return written.error();
   // The original's owner where we may set it (only a privileged process
   // may give a file away), then its exact permission bits, which the
   // umask does not touch on this path.
-  if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return fail(last_error());
-  if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(last_error());
-  if (::fsync(fd) != 0) return fail(last_error());
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) return last_error();
+  if (::fchmod(fd, st.st_mode & 07777) != 0) return last_error();
+  if (::fsync(fd) != 0) return last_error();
 
   if (options.check) {
     struct stat now {};
-    if (::fstatat(base.at_fd(), target.c_str(), &now, 0) != 0) return fail(last_error());
-    if (auto checked = options.check(identity_of(now)); !checked) return fail(checked.error());
+    if (::fstatat(base.at_fd(), target.c_str(), &now, 0) != 0) return last_error();
+    if (auto checked = options.check(identity_of(now)); !checked) return checked.error();
   }
 
   if (st.st_nlink > 1) {
     // Renaming would split the links: copy the synced text into the file
-    // itself. A failure part-way leaves the new text in the temporary,
-    // which is removed like any other (the caller reports the error).
+    // itself. The temporary goes either way (the caller reports an error).
     const int out = ::openat(base.at_fd(), target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (out < 0) return fail(last_error());
+    if (out < 0) return last_error();
     FileDescriptor in_place(out);
-    if (auto written = write_all_to(out, contents); !written) return fail(written.error());
-    if (::ftruncate(out, static_cast<off_t>(contents.size())) != 0) return fail(last_error());
-    if (::fsync(out) != 0) return fail(last_error());
-    in_place.close();
-    file.close();
-    ::unlinkat(base.at_fd(), temporary.c_str(), 0);
+    if (auto written = write_all_to(out, contents); !written) return written.error();
+    if (::ftruncate(out, static_cast<off_t>(contents.size())) != 0) return last_error();
+    if (::fsync(out) != 0) return last_error();
     return {};
   }
-  file.close();
-  if (::renameat(base.at_fd(), temporary.c_str(), base.at_fd(), target.c_str()) != 0) return fail(last_error());
-  return {};
+  return temporary.rename_over_target();
 }
 
 boost::system::result<std::pmr::string> try_read_regular_file(const DirHandle& base, PathView path,

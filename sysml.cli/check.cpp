@@ -15,6 +15,7 @@
 #include "core/signal.hpp"
 #include "core/url_hash.hpp"
 #include "sysml.cli/check_report.hpp"
+#include "sysml.cli/synced_output.hpp"
 #include "sysml.cli/workspace.hpp"
 
 namespace vorlan::sysml::cli {
@@ -22,30 +23,6 @@ namespace vorlan::sysml::cli {
 namespace {
 
 using SourceMap = boost::unordered_flat_map<boost::urls::url, std::string_view, UrlHash, UrlEqual>;
-
-/// Where the diagnostics of all workers go, one document's batch at a time.
-/// The lock is real only when several workers may print to a target that is
-/// not a C stream (a C stream serialises each single write itself, and a
-/// batch is one write).
-class SyncedOutput {
- public:
-  SyncedOutput(vorlan::detail::PrintTarget target, bool locked) : target_(target), locked_(locked) {}
-
-  template <typename F>
-  void with(F&& print) {
-    if (!locked_) {
-      print(target_);
-      return;
-    }
-    const std::lock_guard lock(mutex_);
-    print(target_);
-  }
-
- private:
-  vorlan::detail::PrintTarget target_;
-  bool locked_;
-  std::mutex mutex_;
-};
 
 /// Prints one stage's diagnostics of one document.
 class DiagnosticPrinter {
@@ -109,12 +86,7 @@ int check(Check&& options, std::string_view program) {
   Env& env = *options.env;
   const bool files_named = !options.parse.files.empty();
   MakeResources make_resources = [&](const std::optional<conf::Result>& config) {
-    if (!options.crash_reports) {
-      options.crash_reports = config && config->config.telemetry.crash_reports
-                                  ? *config->config.telemetry.crash_reports
-                                  : conf::CrashTelemAction::Ignore;
-      apply_crash_report_action(*options.crash_reports);
-    }
+    settle_crash_reports(options.crash_reports, config);
     WorkspaceResources resources;
     add_default_project(options.parse, resources, config);
     add_library_resources(resources, options.parse, config, env, program);
@@ -140,13 +112,8 @@ int check(Check&& options, std::string_view program) {
   schedule_options.force_revalidation = false;
   schedule_options.attach_comments = false;
   schedule_options.validation_tier = validation_tier(options.diagnose);
-  ScheduleDocuments request;
-  request.documents = workspace.documents;
-  auto schedule = workspace.pipeline->schedule(request, std::move(schedule_options));
-  if (!schedule) {
-    vorlan::detail::println_to(env.err, "Could not schedule build: {}", schedule.error().message);
-    return 1;
-  }
+  std::optional<Schedule> schedule = schedule_workspace(workspace, std::move(schedule_options), env);
+  if (!schedule) return 1;
 
   SourceMap sources;
   SyncedOutput output(env.out, workspace.executor->num_workers() > 1 && !vorlan::detail::is_file_target(env.out));

@@ -13,6 +13,7 @@
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "sysml.cli/check.hpp"
+#include "sysml.cli/format.hpp"
 #include "sysml.cli/rule.hpp"
 
 namespace vorlan::clap {
@@ -60,6 +61,11 @@ struct CheckCommand {
   Env* env;
   std::string_view program;
   Check options;
+};
+
+struct FormatCommand {
+  Env* env;
+  Format options;
 };
 
 struct RuleCommand {
@@ -125,8 +131,9 @@ constexpr clap::ArgumentOptions one_pattern{1, false, "PATTERN"};
 constexpr clap::ArgumentOptions threads_value{1, false, "THREADS"};
 constexpr clap::ArgumentOptions seed_value{1, false, "SEED"};
 
-/// "Common options" in the extended form, with the positional files.
-void add_common_options(clap::CommandContext& context, ParseOptions& options) {
+/// "Common options" with the positional files: the extended form (`check`)
+/// adds the library options, the basic form (`format`) has none.
+void add_common_options(clap::CommandContext& context, ParseOptions& options, bool extended = true) {
   clap::GroupContext group = context.add_group();
   group.title("Common options")
       .description(
@@ -157,6 +164,7 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options) {
       .help(
           "\n  Patterns used to omit files and/or directories from search, parsing, and analysis\n\n"
           "  Supports glob patterns on all platforms.");
+  if (!extended) return;
   group.add_argument(options.include, &append_pattern, one_pattern)
       .short_name("-i")
       .long_name("--include")
@@ -171,6 +179,16 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options) {
       .long_name("--std")
       .value_name("DIRECTORY")
       .help("Path to the standard `sysml.library` directory");
+}
+
+/// "Telemetry options": what a crash does with its report.
+void add_telemetry_options(clap::CommandContext& context, std::optional<conf::CrashTelemAction>& crash_reports) {
+  clap::GroupContext telemetry = context.add_group();
+  telemetry.title("Telemetry options");
+  telemetry.add_argument(crash_reports)
+      .long_name("--crash-reports")
+      .value_name("ACTION")
+      .help("Action taken for crash reports on crash [default: {}]", "ignore");
 }
 
 int print_root_help(clap::RunContext& context, Env& env) {
@@ -190,6 +208,10 @@ struct subcommand<vorlan::sysml::cli::Root> {
         .name("check")
         .alias("c")
         .about("Check SysML and KerML files for syntax and semantic errors");
+    context.add_command(vorlan::sysml::cli::FormatCommand{root.env, {}})
+        .name("format")
+        .alias("f")
+        .about("Format SysML and KerML files");
     context.add_command(vorlan::sysml::cli::RuleCommand{root.env, {}, {}})
         .name("rule")
         .alias("r")
@@ -225,12 +247,7 @@ struct subcommand<vorlan::sysml::cli::CheckCommand> {
         .help("Output results to file");
     context.add_argument(options.x_json).long_name("--x-json").hidden().help("Output statistics as json");
     add_common_options(context, options.parse);
-    GroupContext telemetry = context.add_group();
-    telemetry.title("Telemetry options");
-    telemetry.add_argument(options.crash_reports)
-        .long_name("--crash-reports")
-        .value_name("ACTION")
-        .help("Action taken for crash reports on crash [default: {}]", "ignore");
+    add_telemetry_options(context, options.crash_reports);
     GroupContext debugging = context.add_group();
     debugging.title("Debugging options");
     debugging.add_argument(options.debug.seed, &parse_seed, seed_value)
@@ -242,6 +259,37 @@ struct subcommand<vorlan::sysml::cli::CheckCommand> {
   static int run(vorlan::sysml::cli::CheckCommand& command, RunContext&) {
     command.options.env = command.env;
     return vorlan::sysml::cli::check(std::move(command.options), command.program);
+  }
+};
+
+template <>
+struct subcommand<vorlan::sysml::cli::FormatCommand> {
+  static void parse(vorlan::sysml::cli::FormatCommand& command, CommandContext& context) {
+    using namespace vorlan::sysml::cli;
+    Format& options = command.options;
+    context.add_argument(options.check)
+        .short_name("-c")
+        .long_name("--check")
+        .help("Instead of writing to files, print which ones would be formatted");
+    context.add_argument(options.quiet).short_name("-q").long_name("--quiet").help("Supress main output");
+    GroupContext layout = context.add_group();
+    layout.title("Format options");
+    layout.add_argument(options.format.line_width)
+        .long_name("--line-width")
+        .alias("--line-length")
+        .value_name("WIDTH")
+        .help("Number of columns formatter will try to fit source into");
+    layout.add_argument(options.format.tabs).long_name("--tabs").help("Indent using tabs instead of spaces");
+    layout.add_argument(options.format.tab_width)
+        .long_name("--tab-width")
+        .value_name("WIDTH")
+        .help("Number of spaces for a tab if not using `--tabs` [default: {}]", 4);
+    add_common_options(context, options.parse, false);
+    add_telemetry_options(context, options.crash_reports);
+  }
+  static int run(vorlan::sysml::cli::FormatCommand& command, RunContext&) {
+    command.options.env = command.env;
+    return vorlan::sysml::cli::format(std::move(command.options));
   }
 };
 

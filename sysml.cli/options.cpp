@@ -47,6 +47,13 @@ void apply_crash_report_action(conf::CrashTelemAction action) noexcept {
   vorlan::crash_hooks::set_upload_enabled(action == conf::CrashTelemAction::Upload);
 }
 
+void settle_crash_reports(std::optional<conf::CrashTelemAction>& action, const std::optional<conf::Result>& config) {
+  if (action) return;
+  action = config && config->config.telemetry.crash_reports ? *config->config.telemetry.crash_reports
+                                                            : conf::CrashTelemAction::Ignore;
+  apply_crash_report_action(*action);
+}
+
 namespace {
 
 /// The configured list `key` as patterns; a malformed entry names the key

@@ -88,6 +88,10 @@ class ConfigPatternError : public std::runtime_error {
 
 /// Switches crash-report upload on for `Upload`, off for `Ignore`.
 void apply_crash_report_action(conf::CrashTelemAction action) noexcept;
+/// Settles an unset crash-report action from the configuration
+/// (`telemetry.crash-reports`, else `Ignore`) and applies it; a given one
+/// stays as it is.
+void settle_crash_reports(std::optional<conf::CrashTelemAction>& action, const std::optional<conf::Result>& config);
 
 /// `exclude` from the configuration unless given, the shared search options,
 /// and the project resource of `files` (first) when there are files.

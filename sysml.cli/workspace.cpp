@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
+#include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -68,6 +69,12 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
           // and parsing it would only bury the user in syntax errors. The
           // exception makes it a failed load.
           const std::string_view contents = locked->text();
+          // Positions in a parsed text are 32-bit: a larger file is refused
+          // here, by name, rather than failing inside the parser.
+          if (contents.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw std::runtime_error(
+                fmt::format("too large to parse ({} bytes; the limit is 4 GiB less one byte)", contents.size()));
+          }
           if (const void* nul = std::memchr(contents.data(), 0, contents.size())) {
             throw std::runtime_error(fmt::format("not a text file (NUL byte at offset {})",
                                                  static_cast<const char*>(nul) - contents.data()));
@@ -112,6 +119,17 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
   add_validation_rules(pipeline_options, config ? &config->config.lint : nullptr);
   workspace.pipeline = make_pipeline(pipeline_options);
   return workspace;
+}
+
+std::optional<Schedule> schedule_workspace(const CliWorkspace& workspace, ScheduleOptions options, Env& env) {
+  ScheduleDocuments request;
+  request.documents = workspace.documents;
+  auto schedule = workspace.pipeline->schedule(request, std::move(options));
+  if (!schedule) {
+    vorlan::detail::println_to(env.err, "Could not schedule build: {}", schedule.error().message);
+    return std::nullopt;
+  }
+  return std::move(*schedule);
 }
 
 }  // namespace vorlan::sysml::cli

@@ -47,4 +47,9 @@ using MakeResources = std::function<WorkspaceResources(const std::optional<conf:
                                                                         const MakeResources& make_resources,
                                                                         const ParseOptions& options, Env& env);
 
+/// The build of all the workspace's documents, or, when the pipeline
+/// refuses it, "Could not schedule build: {}" on `env.err` and none.
+[[nodiscard]] std::optional<Schedule> schedule_workspace(const CliWorkspace& workspace, ScheduleOptions options,
+                                                         Env& env);
+
 }  // namespace vorlan::sysml::cli

@@ -15,7 +15,7 @@
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
-#include "sysml.cli/commands.hpp"
+#include "cli_support.hpp"
 #include "sysml.cli/rule.hpp"
 
 namespace vorlan::sysml::cli {
@@ -23,67 +23,21 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using testing::Outcome;
 
-class CliCheck : public ::testing::Test {
+class CliCheck : public testing::TempTree {
  protected:
-  void SetUp() override {
-    root_ = sfs::temp_directory_path() /
-            fmt::format("vorlan-cli-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    sfs::remove_all(root_);
-    // The smallest standard library these models need: the implicit
-    // supertypes of part definitions and part usages (analysis reports
-    // every one it cannot find).
-    sfs::create_directories(root_ / "small-std");
-    std::ofstream(root_ / "small-std" / "Parts.sysml", std::ios::binary)
-        << "standard library package Parts { part def Part; part parts; }\n";
-    sfs::create_directories(root_ / "home");
-    // No user configuration of the machine's user may leak in.
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "home" / ".config").c_str(), 1);
-    previous_ = sfs::current_path();
-    sfs::current_path(root_);
-  }
-  void TearDown() override {
-    sfs::current_path(previous_);
-    sfs::remove_all(root_);
-  }
-
-  sfs::path write(std::string_view name, std::string_view text) const {
-    const sfs::path path = root_ / name;
-    sfs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
   /// Runs `vorlan <arguments>`; without an explicit `--std` the small
   /// standard library keeps the run short.
   Outcome run(std::vector<std::string> arguments, bool with_std = false) const {
     std::vector<std::string> all{"vorlan"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    if (!all.empty() && all.size() > 1 && all[1] == "check" && !with_std) {
+    if (all.size() > 1 && all[1] == "check" && !with_std) {
       all.push_back("--std");
-      all.push_back((root_ / "small-std").string());
+      all.push_back(std_dir().string());
     }
-    std::vector<std::string_view> views(all.begin(), all.end());
-    fmt::memory_buffer out;
-    fmt::memory_buffer err;
-    Env env;
-    env.out = &out;
-    env.err = &err;
-    Outcome result;
-    result.code = run_command_line(views, env);
-    result.out.assign(out.data(), out.size());
-    result.err.assign(err.data(), err.size());
-    return result;
+    return testing::run_captured(all);
   }
-
-  sfs::path root_;
-  sfs::path previous_;
 };
 
 TEST_F(CliCheck, ExitCodesAndMessages) {

@@ -15,6 +15,7 @@
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
+#include "cli_support.hpp"
 #include "spawn_support.hpp"
 
 namespace vorlan::sysml::cli {
@@ -26,41 +27,17 @@ using testing::SpawnOptions;
 
 const sfs::path kGoldens = sfs::path(VORLAN_SOURCE_DIR) / "tests" / "sysml.cli" / "golden";
 
-std::string read_text(const sfs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing::read_text;
 
-class CliProgram : public ::testing::Test {
+class CliProgram : public testing::TempTree {
  protected:
-  void SetUp() override {
-    root_ = sfs::temp_directory_path() / fmt::format("vorlan-program-{}-{}", ::getpid(),
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    sfs::remove_all(root_);
-    sfs::create_directories(root_ / "std");
-    // The smallest library the models below need (see check_command_test).
-    write("std/Parts.sysml", "standard library package Parts { part def Part; part parts; }\n");
-    sfs::create_directories(root_ / "home");
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "home" / ".config").c_str(), 1);
-  }
-  void TearDown() override { sfs::remove_all(root_); }
-
-  void write(const std::string& name, std::string_view text) const {
-    const sfs::path path = root_ / name;
-    sfs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-
   [[nodiscard]] testing::Spawned check(std::vector<std::string> arguments, SpawnOptions options = {}) const {
     arguments.insert(arguments.begin(), "check");
     arguments.emplace_back("--std");
-    arguments.push_back((root_ / "std").string());
+    arguments.push_back(std_dir().string());
     options.directory = root_.string();
     return spawn(VORLAN_CLI_PROGRAM, arguments, options);
   }
-
-  sfs::path root_;
 };
 
 TEST_F(CliProgram, HelpTextsMatchTheirGoldens) {
@@ -72,6 +49,7 @@ TEST_F(CliProgram, HelpTextsMatchTheirGoldens) {
   const std::vector<Case> cases{
       {{"--help"}, "help.txt"},
       {{"check", "--help"}, "check-help.txt"},
+      {{"format", "--help"}, "format-help.txt"},
       {{"rule", "--help"}, "rule-help.txt"},
       {{"rule", "list", "--help"}, "rule-list-help.txt"},
   };
