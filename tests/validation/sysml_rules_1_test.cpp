@@ -179,6 +179,17 @@ TEST(SysmlRules1, FlowEndsAndQuantities) {
         {"flow-definition-connection-ends", 1, message, "flow def G { end part x; end part y; end part z; }",
          {here("end part z;", "Extraneous owned end feature declared here")}}}},
       {"flow def G { end part x; end part y; } flow def F :> G { end part a; }", {}},
+      {"flow def G { end part a; end part b; end part c; } flow def H { end part p; end part q; end part r; end part s; } "
+       "flow def F :> G, H;",
+       {{"flow-definition-connection-ends", 1, message, "flow def F :> G, H;",
+         {here("end part c;", "Extraneous inherited end feature declared here"),
+          here("end part s;", "Extraneous inherited end feature declared here")}},
+        {"flow-definition-connection-ends", 1, message, "flow def G { end part a; end part b; end part c; }",
+         {here("end part c;", "Extraneous owned end feature declared here")}},
+        {"flow-definition-connection-ends", 1, message,
+         "flow def H { end part p; end part q; end part r; end part s; }",
+         {here("end part r;", "Extraneous owned end feature declared here"),
+          here("end part s;", "Extraneous owned end feature declared here")}}}},
       {"flow def F { end part a; end part b; part c; }", {}},
       {"attribute q = 5 [SI::m];", {}},
   });
@@ -194,6 +205,8 @@ TEST(SysmlRules1, Triggers) {
        {{"trigger-invocation-expression-when-argument", 1, "A when expression must be a Boolean", "5", {}}}},
       {"action def A { accept when true; }", {}},
       {"action def A { attribute b : ScalarValues::Boolean; accept when b; }", {}},
+      {"action def A { calc c { true } accept when c; }",
+       {{"trigger-invocation-expression-when-argument", 1, "A when expression must be a Boolean", "c", {}}}},
       {"action def A { attribute n : ScalarValues::Integer; accept when n; }",
        {{"trigger-invocation-expression-when-argument", 1, "A when expression must be a Boolean", "n", {}}}},
   });
@@ -338,6 +351,9 @@ TEST(SysmlRules1, QuantitiesAndTriggersWithResultTypes) {
       {"a duration as instant", action("accept at d;"), type_expressions,
        {{"trigger-invocation-expression-at-argument", 1, at, "d", {}}}},
       {"a when on a Boolean", action("accept when b;"), type_expressions, {}},
+      {"a when on nothing", action("accept when nowhere;"), type_expressions,
+       {{"trigger-invocation-expression-when-argument", 1, "A when expression must be a Boolean", "nowhere", {}}},
+       true},
       {"a guard on a Boolean", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
        "transition first x if b then y; }", type_expressions, {}},
       {"an untyped guard", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
