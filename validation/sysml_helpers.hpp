@@ -46,7 +46,8 @@ namespace sysml_kinds {
 
 /// The memberships a variation may own features through: parameters of
 /// every sort and objectives.
-inline constexpr KindSet parameter_like_memberships = metamodel_kinds::ParameterMembership | KindSet{Types::ObjectiveMembership};
+inline constexpr KindSet parameter_like_memberships =
+    metamodel_kinds::ParameterMembership | KindSet{Types::ObjectiveMembership};
 /// Definitions and usages: the kinds that carry the variation flag.
 inline constexpr KindSet definition_or_usage = metamodel_kinds::Definition | metamodel_kinds::Usage;
 /// Attribute definitions and usages, enumerations included.

@@ -281,9 +281,9 @@ void UsageVariationSpecialization::operator()(NodeRef<const Usage> element, Mode
 void AttributeDefinitionFeatures::operator()(NodeRef<const AttributeDefinition> element,
                                              ModelValidationContext context) const {
   check_owned_features_referential(*element, context, "Features of an attribute definition must be referential");
-  check_inherited_features_non_composite(*element, context,
-                                         "Features inherited by an attribute definition must be referential",
-                                         "Features implicitly inherited by an attribute definition must be referential");
+  check_inherited_features_non_composite(
+      *element, context, "Features inherited by an attribute definition must be referential",
+      "Features implicitly inherited by an attribute definition must be referential");
 }
 
 void AttributeUsageFeatures::operator()(NodeRef<const AttributeUsage> element, ModelValidationContext context) const {
@@ -339,8 +339,8 @@ void OccurrenceUsagePortionKind::operator()(NodeRef<const Usage> element, ModelV
 // ---------------------------------------------------------------------------
 // Port definitions and typings
 
-void ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty::operator()(NodeRef<const ConjugatedPortDefinition> element,
-                                                                         ModelValidationContext context) const {
+void ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty::operator()(
+    NodeRef<const ConjugatedPortDefinition> element, ModelValidationContext context) const {
   if (first_conjugated_port_definition(*element) == nullptr) return;
   report_on(context, *element, "A conjugated port definition must not have a conjugated port definition");
 }

@@ -32,13 +32,15 @@ static_assert(occurrence_usages.count() == 43);
 static_assert(operator_expression_only.count() == 1);
 }  // namespace sysml_rule_kinds
 
-/// A variation definition owns features only through parameter-like memberships: its alternatives are variants.
+/// A variation definition owns features only through parameter-like
+/// memberships: its alternatives are variants.
 struct DefinitionVariationOwnedFeatureMembership {
   [[nodiscard]] static ValidationRuleInfo info();
   void operator()(NodeRef<const Definition> element, ModelValidationContext context) const;
 };
 
-/// A variation definition specializes no other variation (enumeration definitions are variations).
+/// A variation definition specializes no other variation (enumeration
+/// definitions are variations).
 struct DefinitionVariationSpecialization {
   [[nodiscard]] static ValidationRuleInfo info();
   void operator()(NodeRef<const Definition> element, ModelValidationContext context) const;
@@ -68,7 +70,8 @@ struct AttributeUsageFeatures {
   void operator()(NodeRef<const AttributeUsage> element, ModelValidationContext context) const;
 };
 
-/// An occurrence usage is typed by at most one individual occurrence definition (the most specific ones count).
+/// An occurrence usage is typed by at most one individual occurrence definition
+/// (the most specific ones count).
 struct OccurrenceUsageIndividualDefinition {
   static constexpr KindSet kinds = sysml_rule_kinds::occurrence_usages;
   [[nodiscard]] static ValidationRuleInfo info();
@@ -82,19 +85,22 @@ struct OccurrenceUsageIndividualUsage {
   void operator()(NodeRef<const Usage> element, ModelValidationContext context) const;
 };
 
-/// A conjugated port definition owns no conjugate of its own. Text never triggers it.
+/// A conjugated port definition owns no conjugate of its own. Text never
+/// triggers it.
 struct ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty {
   [[nodiscard]] static ValidationRuleInfo info();
   void operator()(NodeRef<const ConjugatedPortDefinition> element, ModelValidationContext context) const;
 };
 
-/// A conjugated port definition is owned by the port definition its conjugation names. Text never triggers it.
+/// A conjugated port definition is owned by the port definition its conjugation
+/// names. Text never triggers it.
 struct ConjugatedPortDefinitionOriginalPortDefinition {
   [[nodiscard]] static ValidationRuleInfo info();
   void operator()(NodeRef<const ConjugatedPortDefinition> element, ModelValidationContext context) const;
 };
 
-/// The argument of `after` is a duration: a duration value or quantity, or sums, differences and remainders of them.
+/// The argument of `after` is a duration: a duration value or quantity, or
+/// sums, differences and remainders of them.
 struct TriggerInvocationExpressionAfterArgument {
   [[nodiscard]] static ValidationRuleInfo info();
   void operator()(NodeRef<const TriggerInvocationExpression> element, ModelValidationContext context) const;

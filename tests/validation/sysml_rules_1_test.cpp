@@ -105,7 +105,8 @@ TEST(SysmlRules1, Variations) {
 TEST(SysmlRules1, AttributeFeatures) {
   check_rows({
       {"attribute def A { part p; }",
-       {{"attribute-definition-features", 1, "Features of an attribute definition must be referential", "part p;", {}}}},
+       {{"attribute-definition-features", 1, "Features of an attribute definition must be referential", "part p;",
+         {}}}},
       {"attribute def A { ref part p; attribute b; calc c; constraint k; }", {}},
       {"attribute def A { private part p; }",
        {{"attribute-definition-features", 1, "Features of an attribute definition must be referential", "part p;",
@@ -179,8 +180,8 @@ TEST(SysmlRules1, FlowEndsAndQuantities) {
         {"flow-definition-connection-ends", 1, message, "flow def G { end part x; end part y; end part z; }",
          {here("end part z;", "Extraneous owned end feature declared here")}}}},
       {"flow def G { end part x; end part y; } flow def F :> G { end part a; }", {}},
-      {"flow def G { end part a; end part b; end part c; } flow def H { end part p; end part q; end part r; end part s; } "
-       "flow def F :> G, H;",
+      {"flow def G { end part a; end part b; end part c; } "
+       "flow def H { end part p; end part q; end part r; end part s; } flow def F :> G, H;",
        {{"flow-definition-connection-ends", 1, message, "flow def F :> G, H;",
          {here("end part c;", "Extraneous inherited end feature declared here"),
           here("end part s;", "Extraneous inherited end feature declared here")}},
@@ -285,7 +286,9 @@ void type_expressions(SysMLDocument& model) {
   }
   Type* literal_type = nullptr;
   for (Element& element : model.pool_range(Types::AttributeDefinition)) {
-    if (const auto name = element.declared_name(); name && name->view() == "Lit") literal_type = &static_cast<Type&>(element);
+    if (const auto name = element.declared_name(); name && name->view() == "Lit") {
+      literal_type = &static_cast<Type&>(element);
+    }
   }
   if (literal_type == nullptr) return;
   for (Element& element : model.pool_range(Types::LiteralInteger)) {
@@ -399,7 +402,8 @@ TEST(SysmlRules1, TransitionsOnEditedModels) {
        true},
       {"no succession", transition,
        [](SysMLDocument& model) {
-         static_cast<TransitionUsage&>(first_of(model, Types::TransitionUsage)).succession_member().remove_member_element();
+         auto& transition = static_cast<TransitionUsage&>(first_of(model, Types::TransitionUsage));
+         transition.succession_member().remove_member_element();
        },
        {{"transition-usage-succession", 1, "A transition must own a succession to an action usage",
          "transition t first a then b;", {}}}},
@@ -467,7 +471,8 @@ TEST(SysmlRules1, PortsAttributesAndStatesOnEditedModels) {
       {"a subaction kind of 3 is entry", "state def S { entry action a; }",
        [](SysMLDocument& model) {
          auto& state = static_cast<Type&>(named(model, Types::StateDefinition, "S"));
-         const RelatedResult added = state.children().emplace_element(Types::ActionUsage, Types::StateSubactionMembership);
+         const RelatedResult added =
+             state.children().emplace_element(Types::ActionUsage, Types::StateSubactionMembership);
          static_cast<StateSubactionMembership&>(*added.relationship).set_kind(static_cast<StateSubactionKind>(3));
        },
        {{"state-definition-state-subaction-kind", 1, "A state may have at most one 'entry' action",
