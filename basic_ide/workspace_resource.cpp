@@ -73,11 +73,11 @@ void ResourceWalk::scan_target() {
 void ResourceWalk::add_single_file(bool missing) {
   const StringID* language = options_.language_of_name(target_.native());
   if (language == nullptr) {
-    // A project path that names nothing is a failed load (a typo must not
+    // A typed path that names nothing is a failed load (a typo must not
     // pass as a clean check of no files), whatever its suffix: it is read
     // as the first language's file and fails as missing. Globs match what
     // exists, and a file that exists with another suffix is not a source.
-    if (!missing || glob_ != nullptr || tier_ != DocumentTier::Project || options_.extensions.empty()) return;
+    if (!missing || !missing_paths_fail_ || glob_ != nullptr || options_.extensions.empty()) return;
     language = &options_.extensions.begin()->second;
   }
   scheduler_.schedule_file(target_, IOScheduler::Options{*language, tier_});
@@ -153,7 +153,7 @@ DirectoryResource::DirectoryResource(ResourceParams&& params) : params_(std::mov
 }
 
 void FilesystemWorkspaceResource::load(IOScheduler& scheduler) {
-  detail::ResourceWalk walk(scheduler, *params_.options, params_.tier);
+  detail::ResourceWalk walk(scheduler, *params_.options, params_.tier, params_.missing_paths_fail);
   walk.set_root(params_.root);
   for (const auto& entry : params_.includes) walk.add(entry);
 }

@@ -55,6 +55,9 @@ struct ResourceParams {
   std::vector<IncludeEntry> includes;
   std::shared_ptr<const FilesystemSearchOptions> options;  ///< never null
   DocumentTier tier = DocumentTier::Project;
+  /// An include path (not a pattern) that names nothing is a failed load
+  /// rather than nothing at all: for paths a user typed on a command line.
+  bool missing_paths_fail = false;
 };
 
 /// What every directory resource holds: the construction record, kept.
@@ -106,8 +109,9 @@ namespace detail {
 /// rebuilt (500 bytes inline), so the filters allocate nothing per entry.
 class ResourceWalk {
  public:
-  ResourceWalk(IOScheduler& scheduler, const FilesystemSearchOptions& options, DocumentTier tier) noexcept
-      : scheduler_(scheduler), options_(options), tier_(tier) {}
+  ResourceWalk(IOScheduler& scheduler, const FilesystemSearchOptions& options, DocumentTier tier,
+               bool missing_paths_fail = false) noexcept
+      : scheduler_(scheduler), options_(options), tier_(tier), missing_paths_fail_(missing_paths_fail) {}
   ResourceWalk(const ResourceWalk&) = delete;
   ResourceWalk& operator=(const ResourceWalk&) = delete;
 
@@ -131,6 +135,7 @@ class ResourceWalk {
   IOScheduler& scheduler_;
   const FilesystemSearchOptions& options_;
   DocumentTier tier_;
+  bool missing_paths_fail_;
   fs::CharBuffer match_;           ///< the current entry's match text
   /// The directory whose normalised text begins `match_`. Held, so that no
   /// other directory's handle can take its address while it is compared.

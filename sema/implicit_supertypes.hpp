@@ -135,10 +135,17 @@ void add_implicit_supertype(Type& element, GeneralType entry, const RuleContext&
 
 // -- The per-kind rules ------------------------------------------------------------
 
-/// The semantic rules of an element that has just been resolved: for a
-/// type that is not conjugated, its implicit supertypes. Elements of other
-/// kinds are left alone.
+/// The semantic rules of an element that has just been resolved, by the
+/// recipe of its kind (the `semantics_*` kind sets): supertypes (none for a
+/// conjugated type), implied redefinitions, the implicit name of a feature
+/// and the closing featurings; a Redefinition made outside the parser is
+/// registered. The 58 kinds without rules are left alone.
 void apply_semantics(Element& element, const RuleContext& context);
+
+/// The last step of every usage: the featurings of its kind (connector,
+/// transition succession or variant), then the implied variability stored
+/// as the usage's variable flag.
+void finish_usage(Feature& usage);
 
 /// Removes every implied relationship the element's heritage and type
 /// relationships hold (the reset's part of what analysis added).

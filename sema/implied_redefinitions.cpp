@@ -10,7 +10,11 @@
 #include "sysml.model/types/action_usages.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/mixins.hpp"
+#include "sysml.model/operators.hpp"
+#include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/transition_usage.hpp"
+#include "sysml.model/visit.hpp"
 
 namespace vorlan::sysml::sema {
 
@@ -34,8 +38,8 @@ bool is_parameter_membership(Types kind) noexcept {
          kind == Types::SubjectMembership || kind == Types::ActorMembership || kind == Types::StakeholderMembership;
 }
 
-/// The general types of `type` whose kind is in `mask`, distinct, in
-/// heritage order; a chained feature adds its last chaining feature.
+}  // namespace
+
 GeneralList direct_general_types(const Type& type, const KindSet& mask) {
   GeneralList out;
   auto add = [&](const Element* target) {
@@ -53,6 +57,8 @@ GeneralList direct_general_types(const Type& type, const KindSet& mask) {
   if (class_kinds::Feature.contains(type.type_id())) add(static_cast<const Feature&>(type).last_chaining_feature());
   return out;
 }
+
+namespace {
 
 /// The feature wants a positional redefinition: none yet, or an implied one first.
 bool open_for_redefinition(const Feature& feature) noexcept {
@@ -235,6 +241,143 @@ void redefine_payload(Type& flow) {
   for (const Type* general : direct_general_types(flow, flows)) {
     if (const PayloadFeature* theirs = FlowMixin::payload_feature(*general); theirs != nullptr && theirs != payload) {
       (void)add_implied_redefinition(*mut(payload), *mut(theirs));
+    }
+  }
+}
+
+namespace {
+
+/// The function-like kinds: an invocation of one of them pairs its
+/// arguments with the parameters by position.
+constexpr KindSet function_like{
+    Types::Function, Types::Predicate, Types::Expression, Types::LiteralExpression, Types::LiteralString,
+    Types::LiteralRational, Types::FeatureReferenceExpression, Types::LiteralInteger, Types::InstantiationExpression,
+    Types::InvocationExpression, Types::ConstructorExpression, Types::OperatorExpression, Types::SelectExpression,
+    Types::CollectExpression, Types::LiteralBoolean, Types::NullExpression, Types::LiteralInfinity,
+    Types::FeatureChainExpression, Types::MetadataAccessExpression, Types::BooleanExpression, Types::Invariant,
+    Types::TriggerInvocationExpression, Types::IndexExpression, Types::CalculationUsage,
+    Types::CalculationDefinition, Types::ConstraintUsage, Types::ConstraintDefinition, Types::RequirementUsage,
+    Types::RequirementDefinition, Types::ConcernUsage, Types::ConcernDefinition, Types::CaseUsage,
+    Types::CaseDefinition, Types::AnalysisCaseUsage, Types::AnalysisCaseDefinition, Types::VerificationCaseUsage,
+    Types::VerificationCaseDefinition, Types::UseCaseUsage, Types::UseCaseDefinition, Types::ViewpointUsage,
+    Types::ViewpointDefinition, Types::AssertConstraintUsage, Types::SatisfyRequirementUsage,
+    Types::IncludeUseCaseUsage};
+static_assert(function_like.count() == 44);
+
+/// The next feature owned through a plain ParameterMembership at or after
+/// `row`, with `row` moved past it; null at the end.
+Feature* next_argument(const Type& owner, std::size_t& row) noexcept {
+  const GenericRelatedElements& body = owner.children_list();
+  for (; row < body.size(); ++row) {
+    if (body.relationship_kinds()[row] != Types::ParameterMembership) continue;
+    Element* member = body.elements()[row];
+    if (member == nullptr || !class_kinds::Feature.contains(member->type_id())) continue;
+    ++row;
+    return static_cast<Feature*>(member);
+  }
+  return nullptr;
+}
+
+/// The instantiated type of an instantiation expression, a chained feature
+/// read as its last chaining feature; null when missing or unresolved.
+const Type* instantiated_target(const Type& expression) noexcept {
+  if (!class_kinds::InstantiationExpression.contains(expression.type_id())) return nullptr;
+  const Type* type = static_cast<const InstantiationExpression&>(expression).instantiated_type();
+  if (type == nullptr || is_placeholder(*type)) return nullptr;
+  if (class_kinds::Feature.contains(type->type_id())) return &static_cast<const Feature&>(*type).feature_target();
+  return type;
+}
+
+bool is_classification(const Type& expression) noexcept {
+  if (!class_kinds::OperatorExpression.contains(expression.type_id())) return false;
+  switch (static_cast<const OperatorExpression&>(expression).operator_kind()) {
+    case Operator::IsType: case Operator::HasType: case Operator::At: case Operator::AtAt:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// The type operand of a classification expression: the member of the
+/// first body row owned through exactly a FeatureMembership; the parser
+/// owns the operand (a plain Feature typed by the tested type) through a
+/// ParameterMembership, so failing the first, the first plain Feature
+/// owned through a ParameterMembership.
+const Feature* type_operand(const Type& expression) noexcept {
+  const GenericRelatedElements& body = expression.children_list();
+  const Feature* parameter = nullptr;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const Element* member = body.elements()[i];
+    if (member == nullptr || !class_kinds::Feature.contains(member->type_id())) continue;
+    const Types kind = body.relationship_kinds()[i];
+    if (kind == Types::FeatureMembership) return static_cast<const Feature*>(member);
+    if (parameter == nullptr && kind == Types::ParameterMembership && member->type_id() == Types::Feature) {
+      parameter = static_cast<const Feature*>(member);
+    }
+  }
+  return parameter;
+}
+
+}  // namespace
+
+void redefine_ctor_args(const Type& type, Type& constructor) {
+  std::size_t row = 0;
+  Feature* argument = next_argument(constructor, row);
+  if (argument == nullptr) return;
+  if (const Element* first = first_redefinition(*argument); first != nullptr && !first->is_implied()) return;
+  for_each(type.feature_memberships(), [&](const FeatureMembership& membership, const Feature& feature) {
+    if (membership.visibility() != VisibilityKind::Public) {
+      return VisitAction::Continue;
+    }
+    if (&feature != argument) {
+      const GenericRelatedElements& heritage = argument->heritage_list();
+      bool present = false;
+      for (std::size_t i = 0; i < heritage.size() && !present; ++i) {
+        present = heritage.relationship_kinds()[i] == Types::Redefinition && heritage.elements()[i] == &feature;
+      }
+      if (!present) {
+        const RelatedResult added =
+            argument->heritage_mut().emplace_relationship({const_cast<Feature&>(feature), Types::Redefinition});
+        finish_implied(static_cast<Relationship&>(*added.relationship), false);
+      }
+    }
+    argument = next_argument(constructor, row);
+    return argument != nullptr ? VisitAction::Continue : VisitAction::Stop;
+  });
+}
+
+void instantiation_redefinitions(Type& expression) {
+  const Type* instantiated = instantiated_target(expression);
+  if (instantiated == nullptr) return;
+  if (function_like.contains(instantiated->type_id())) {
+    implied_redefinitions(expression);
+  } else {
+    redefine_ctor_args(*instantiated, expression);
+  }
+}
+
+void constructor_redefinitions(Type& constructor) {
+  Feature* result = nullptr;
+  const GenericRelatedElements& body = constructor.children_list();
+  for (std::size_t i = 0; i < body.size() && result == nullptr; ++i) {
+    if (body.relationship_kinds()[i] != Types::ReturnParameterMembership) continue;
+    Element* member = body.elements()[i];
+    if (member != nullptr && class_kinds::Feature.contains(member->type_id())) result = static_cast<Feature*>(member);
+  }
+  const Type* instantiated = instantiated_target(constructor);
+  if (result == nullptr || instantiated == nullptr) return;
+  redefine_ctor_args(*instantiated, *result);
+}
+
+void redefine_classification_operand(Type& expression) {
+  if (!is_classification(expression)) return;
+  const Feature* operand = type_operand(expression);
+  if (operand == nullptr) return;
+  constexpr KindSet operators{Types::OperatorExpression};
+  for (const Type* general : direct_general_types(expression, operators)) {
+    if (!is_classification(*general)) continue;
+    if (const Feature* theirs = type_operand(*general); theirs != nullptr && theirs != operand) {
+      (void)add_implied_redefinition(*mut(operand), *mut(theirs));
     }
   }
 }

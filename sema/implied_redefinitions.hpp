@@ -11,6 +11,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "sysml.model/kind_set.hpp"
 #include "sysml.model/types/feature.hpp"
 #include "sysml.model/types/type.hpp"
 
@@ -48,8 +49,32 @@ void collect_owned_related_features(const Type& type, RelatedFeatures& out, bool
 /// first redefinition is explicit.
 void redefine_positionally(std::span<Feature* const> own, std::span<Feature* const> general);
 
+/// The general types of `type` whose kind is in `mask`: the targets of its
+/// specialisation-like heritage rows, distinct, in order, then the last
+/// chaining feature of a chained feature.
+[[nodiscard]] boost::container::small_vector<const Type*, 8> direct_general_types(const Type& type,
+                                                                                 const KindSet& mask);
+
 /// Ends, parameters, result and objective against every general type.
 void implied_redefinitions(Type& type);
+
+/// The arguments of `constructor` (the features it owns through a plain
+/// ParameterMembership, in order) redefine the public features of `type`,
+/// inherited ones included, in order; non-public features are passed over.
+/// Nothing when the first argument redefines explicitly. The redefinitions
+/// are implied, `resolved` and registered but never ignored by validation:
+/// they carry the values the user wrote.
+void redefine_ctor_args(const Type& type, Type& constructor);
+/// An invocation-like expression by its instantiated type: a function-like
+/// type's parameters by position (`implied_redefinitions`), any other type's
+/// public features by `redefine_ctor_args`.
+void instantiation_redefinitions(Type& expression);
+/// A constructor expression: the parameters of its result parameter redefine
+/// the public features of the instantiated type.
+void constructor_redefinitions(Type& constructor);
+/// A classification expression (`istype`, `hastype`, `@`, `@@`): its type
+/// operand redefines those of the general classification expressions.
+void redefine_classification_operand(Type& expression);
 /// Entry, do and exit actions against those of the general states.
 void redefine_state_subactions(Type& state);
 /// Guard, effect and trigger against those of the general transitions.

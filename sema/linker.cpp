@@ -293,10 +293,17 @@ bool may_type_from_value(const Feature& feature) noexcept {
 void register_redefinition(Relationship& relationship) {
   if (relationship.type_id() != Types::Redefinition) return;
   auto& redefinition = static_cast<Redefinition&>(relationship);
-  const auto redefined = redefinition.redefined_feature();
+  const auto found = redefinition.redefined_feature();
+  const Feature* redefined = found.get_ptr();
   const Element* parent = redefinition.parent_element();
   if (!redefined || is_placeholder(*redefined) || parent == nullptr || !in_kinds(class_kinds::Feature, *parent)) {
     return;
+  }
+  // A chain written in the redefinition (`:>> b.c`) is owned by it; the
+  // redefined member is the chain's last feature.
+  if (redefined->parent_element() == &redefinition) {
+    redefined = &redefined->feature_target();
+    if (is_placeholder(*redefined)) return;
   }
   Type* owner = const_cast<Feature*>(static_cast<const Feature*>(parent))->owning_type();
   const Type* general = redefined->owning_type();
@@ -304,7 +311,9 @@ void register_redefinition(Relationship& relationship) {
   // Written only in the redefining feature's own document, which the
   // running slice holds exclusively.
   RedefinitionMap& map = owner->ensure_derived_cache();
-  for (const std::optional<StringID>& name : {redefined->declared_name(), redefined->declared_short_name()}) {
+  // The effective names: an unnamed feature redefined under the name it
+  // took from its own naming feature hides that name too.
+  for (const std::optional<StringID>& name : {redefined->name(), redefined->short_name()}) {
     if (name && !name->view().empty() && !map.contains(*name, general)) {
       map.insert(*name, const_cast<Type*>(general));
     }

@@ -6,6 +6,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/action_usages.hpp"
+#include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/mixins.hpp"
 #include "sysml.model/generated/types/reference_usage.hpp"
 #include "sysml.model/types/transition_usage.hpp"
@@ -127,6 +128,10 @@ void assign_implicit_names(Feature& feature) {
   if (const Feature* naming = naming_feature(feature); naming != nullptr && naming != &feature) {
     copy_names(*naming, feature);
   }
+}
+
+void name_feature_with_value(FeatureValue& value) {
+  if (Feature* feature = value.feature_with_value().get_ptr()) assign_implicit_names(*feature);
 }
 
 void clear_inherited_names(Element& element) {

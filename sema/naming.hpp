@@ -31,6 +31,12 @@ void copy_names(const Element& source, Feature& target);
 /// without a naming feature, is left as it is.
 void assign_implicit_names(Feature& feature);
 
+/// The second naming of a feature that has a value: when the worker
+/// completes the FeatureValue, the feature it belongs to takes its naming
+/// feature's names as they are then (the naming feature may have been named
+/// since). Nothing when the FeatureValue belongs to no feature.
+void name_feature_with_value(FeatureValue& value);
+
 /// Clears inherited names: an element without a declared name (or short
 /// name) gets an empty slot.
 void clear_inherited_names(Element& element);

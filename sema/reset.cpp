@@ -11,6 +11,7 @@
 #include "sysml.model/redefinition_map.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/type.hpp"
+#include "sysml.model/types/usage.hpp"
 
 namespace vorlan::sysml {
 
@@ -40,6 +41,9 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
     pending.pop_back();
     element->set_sema_state(std::to_underlying(SemaState::none));
     if (class_kinds::Feature.contains(element->type_id())) sema::clear_inherited_names(*element);
+    // A usage's variable flag is what analysis derived (the notation has no
+    // keyword for it), so it goes with the rest.
+    if (class_kinds::Usage.contains(element->type_id())) static_cast<Usage&>(*element).set_may_time_vary(false);
     if (class_kinds::Type.contains(element->type_id())) {
       auto& type = static_cast<Type&>(*element);
       // What analysis implied goes before the children are collected, so

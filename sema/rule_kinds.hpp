@@ -1,147 +1,51 @@
-// The kind sets of the implicit-supertype rules. They are hand lists, not
-// class closures (a Structure kind is not every subclass of Structure: the
-// library's metaclass tree and the rules' sets differ), so each is written
-// out and its size checked at compile time.
+// The kind sets of the implicit-supertype rules under their short names.
+// They are hand lists, not class closures (a Structure kind is not every
+// subclass of Structure: the library's metaclass tree and the rules' sets
+// differ), so they are rows of the metaclass table with their sizes
+// checked by the generator and again here.
 #pragma once
 
-#include "sysml.model/kind_set.hpp"
+#include "sysml.model/generated/rule_kind_sets.hpp"
 
 namespace vorlan::sysml::sema::rule_kinds {
-/// Structure kinds.
-inline constexpr KindSet structures{
-    Types::Structure, Types::Metaclass, Types::AssociationStructure, Types::ItemDefinition, Types::PartDefinition,
-    Types::PortDefinition, Types::ConjugatedPortDefinition, Types::ConnectionDefinition,
-    Types::AllocationDefinition, Types::ViewDefinition, Types::RenderingDefinition, Types::InterfaceDefinition,
-    Types::MetadataDefinition};
+
+inline constexpr const KindSet& structures = kind_sets::rule_structures;
+inline constexpr const KindSet& classes = kind_sets::rule_classes;
+inline constexpr const KindSet& data_types = kind_sets::rule_data_types;
+inline constexpr const KindSet& connection_like = kind_sets::rule_connection_like;
+inline constexpr const KindSet& performances = kind_sets::rule_performances;
+inline constexpr const KindSet& actions = kind_sets::rule_actions;
+inline constexpr const KindSet& action_usages = kind_sets::rule_action_usages;
+inline constexpr const KindSet& occurrences = kind_sets::rule_occurrences;
+inline constexpr const KindSet& items = kind_sets::rule_items;
+inline constexpr const KindSet& parts = kind_sets::rule_parts;
+inline constexpr const KindSet& item_usages = kind_sets::rule_item_usages;
+inline constexpr const KindSet& requirements = kind_sets::rule_requirements;
+inline constexpr const KindSet& requirement_usages = kind_sets::rule_requirement_usages;
+inline constexpr const KindSet& cases = kind_sets::rule_cases;
+/// Step and Behavior and everything that specialises them.
+inline constexpr const KindSet& behavioural = kind_sets::rule_behavioural;
+/// The owners under which a usage may vary in time.
+inline constexpr const KindSet& occurrence_definitions = kind_sets::rule_occurrence_definitions;
+/// The expressions whose argument bodies copy their parameters' specialisations.
+inline constexpr const KindSet& invocation_like = kind_sets::rule_invocation_like;
+
 static_assert(structures.count() == 13);
-
-/// Class kinds.
-inline constexpr KindSet classes{
-    Types::Class, Types::Structure, Types::Behavior, Types::Function, Types::Metaclass,
-    Types::AssociationStructure, Types::Predicate, Types::Interaction, Types::OccurrenceDefinition,
-    Types::ItemDefinition, Types::PartDefinition, Types::PortDefinition, Types::ConjugatedPortDefinition,
-    Types::ConnectionDefinition, Types::AllocationDefinition, Types::ConstraintDefinition,
-    Types::RequirementDefinition, Types::ConcernDefinition, Types::ActionDefinition, Types::CalculationDefinition,
-    Types::CaseDefinition, Types::AnalysisCaseDefinition, Types::VerificationCaseDefinition,
-    Types::UseCaseDefinition, Types::ViewDefinition, Types::ViewpointDefinition, Types::RenderingDefinition,
-    Types::InterfaceDefinition, Types::MetadataDefinition, Types::FlowDefinition, Types::StateDefinition};
 static_assert(classes.count() == 31);
-
-/// DataType kinds.
-inline constexpr KindSet data_types{
-    Types::DataType, Types::AttributeDefinition, Types::EnumerationDefinition};
 static_assert(data_types.count() == 3);
-
-/// Connection-like kinds: an end feature one of them owns is a participant.
-inline constexpr KindSet connection_like{
-    Types::Association, Types::AssociationStructure, Types::Connector, Types::Flow, Types::Interaction,
-    Types::Succession, Types::SuccessionFlow, Types::BindingConnector, Types::ConnectorAsUsage,
-    Types::ConnectionUsage, Types::InterfaceUsage, Types::FlowUsage, Types::AllocationUsage,
-    Types::ConnectionDefinition, Types::AllocationDefinition, Types::InterfaceDefinition,
-    Types::BindingConnectorAsUsage, Types::SuccessionFlowUsage, Types::SuccessionAsUsage, Types::FlowDefinition};
 static_assert(connection_like.count() == 20);
-
-/// Performance kinds.
-inline constexpr KindSet performances{
-    Types::Step, Types::Expression, Types::Behavior, Types::Function, Types::LiteralExpression,
-    Types::LiteralString, Types::LiteralRational, Types::FeatureReferenceExpression, Types::LiteralInteger,
-    Types::InstantiationExpression, Types::InvocationExpression, Types::ConstructorExpression,
-    Types::OperatorExpression, Types::SelectExpression, Types::CollectExpression, Types::LiteralBoolean,
-    Types::NullExpression, Types::LiteralInfinity, Types::FeatureChainExpression, Types::MetadataAccessExpression,
-    Types::BooleanExpression, Types::Predicate, Types::Invariant, Types::Flow, Types::Interaction,
-    Types::SuccessionFlow, Types::ActionUsage, Types::FlowUsage, Types::StateUsage, Types::TransitionUsage,
-    Types::AcceptActionUsage, Types::CalculationUsage, Types::ConstraintUsage, Types::RequirementUsage,
-    Types::ConstraintDefinition, Types::RequirementDefinition, Types::ConcernUsage, Types::ConcernDefinition,
-    Types::CaseUsage, Types::ActionDefinition, Types::CalculationDefinition, Types::CaseDefinition,
-    Types::AnalysisCaseUsage, Types::AnalysisCaseDefinition, Types::VerificationCaseUsage,
-    Types::VerificationCaseDefinition, Types::UseCaseUsage, Types::UseCaseDefinition, Types::ViewpointUsage,
-    Types::ViewpointDefinition, Types::SuccessionFlowUsage, Types::FlowDefinition, Types::AssertConstraintUsage,
-    Types::SatisfyRequirementUsage, Types::ControlNode, Types::JoinNode, Types::ForkNode, Types::MergeNode,
-    Types::LoopActionUsage, Types::ForLoopActionUsage, Types::TriggerInvocationExpression,
-    Types::AssignmentActionUsage, Types::IfActionUsage, Types::SendActionUsage, Types::PerformActionUsage,
-    Types::DecisionNode, Types::WhileLoopActionUsage, Types::StateDefinition, Types::ExhibitStateUsage,
-    Types::IncludeUseCaseUsage, Types::TerminateActionUsage, Types::IndexExpression};
 static_assert(performances.count() == 72);
-
-/// Action kinds.
-inline constexpr KindSet actions{
-    Types::ActionUsage, Types::FlowUsage, Types::StateUsage, Types::TransitionUsage, Types::AcceptActionUsage,
-    Types::CalculationUsage, Types::CaseUsage, Types::ActionDefinition, Types::CalculationDefinition,
-    Types::CaseDefinition, Types::AnalysisCaseUsage, Types::AnalysisCaseDefinition, Types::VerificationCaseUsage,
-    Types::VerificationCaseDefinition, Types::UseCaseUsage, Types::UseCaseDefinition, Types::SuccessionFlowUsage,
-    Types::FlowDefinition, Types::ControlNode, Types::JoinNode, Types::ForkNode, Types::MergeNode,
-    Types::LoopActionUsage, Types::ForLoopActionUsage, Types::AssignmentActionUsage, Types::IfActionUsage,
-    Types::SendActionUsage, Types::PerformActionUsage, Types::DecisionNode, Types::WhileLoopActionUsage,
-    Types::StateDefinition, Types::ExhibitStateUsage, Types::IncludeUseCaseUsage, Types::TerminateActionUsage};
 static_assert(actions.count() == 34);
-
-/// Action usage kinds: the action kinds without the definitions and the flow usages.
-inline constexpr KindSet action_usages{
-    Types::ActionUsage, Types::StateUsage, Types::TransitionUsage, Types::AcceptActionUsage,
-    Types::CalculationUsage, Types::CaseUsage, Types::AnalysisCaseUsage, Types::VerificationCaseUsage,
-    Types::UseCaseUsage, Types::ControlNode, Types::JoinNode, Types::ForkNode, Types::MergeNode,
-    Types::LoopActionUsage, Types::ForLoopActionUsage, Types::AssignmentActionUsage, Types::IfActionUsage,
-    Types::SendActionUsage, Types::PerformActionUsage, Types::DecisionNode, Types::WhileLoopActionUsage,
-    Types::ExhibitStateUsage, Types::IncludeUseCaseUsage, Types::TerminateActionUsage};
 static_assert(action_usages.count() == 24);
-
-/// Occurrence kinds.
-inline constexpr KindSet occurrences{
-    Types::OccurrenceUsage, Types::ItemUsage, Types::PartUsage, Types::ConnectionUsage, Types::InterfaceUsage,
-    Types::OccurrenceDefinition, Types::ItemDefinition, Types::PartDefinition, Types::PortUsage,
-    Types::PortDefinition, Types::ConjugatedPortDefinition, Types::AllocationUsage, Types::ConnectionDefinition,
-    Types::AllocationDefinition, Types::ViewUsage, Types::ViewDefinition, Types::RenderingUsage,
-    Types::RenderingDefinition, Types::MetadataUsage, Types::InterfaceDefinition, Types::EventOccurrenceUsage,
-    Types::MetadataDefinition, Types::ConstraintUsage, Types::RequirementUsage, Types::ConstraintDefinition,
-    Types::RequirementDefinition, Types::ConcernUsage, Types::ConcernDefinition, Types::ViewpointUsage,
-    Types::ViewpointDefinition, Types::AssertConstraintUsage, Types::SatisfyRequirementUsage, Types::ActionUsage,
-    Types::FlowUsage, Types::StateUsage, Types::TransitionUsage, Types::AcceptActionUsage,
-    Types::CalculationUsage, Types::CaseUsage, Types::ActionDefinition, Types::CalculationDefinition,
-    Types::CaseDefinition, Types::AnalysisCaseUsage, Types::AnalysisCaseDefinition, Types::VerificationCaseUsage,
-    Types::VerificationCaseDefinition, Types::UseCaseUsage, Types::UseCaseDefinition, Types::SuccessionFlowUsage,
-    Types::FlowDefinition, Types::ControlNode, Types::JoinNode, Types::ForkNode, Types::MergeNode,
-    Types::LoopActionUsage, Types::ForLoopActionUsage, Types::AssignmentActionUsage, Types::IfActionUsage,
-    Types::SendActionUsage, Types::PerformActionUsage, Types::DecisionNode, Types::WhileLoopActionUsage,
-    Types::StateDefinition, Types::ExhibitStateUsage, Types::IncludeUseCaseUsage, Types::TerminateActionUsage};
 static_assert(occurrences.count() == 66);
-
-/// Item kinds.
-inline constexpr KindSet items{
-    Types::ItemUsage, Types::PartUsage, Types::ConnectionUsage, Types::InterfaceUsage, Types::ItemDefinition,
-    Types::PartDefinition, Types::AllocationUsage, Types::ConnectionDefinition, Types::AllocationDefinition,
-    Types::ViewUsage, Types::ViewDefinition, Types::RenderingUsage, Types::RenderingDefinition,
-    Types::MetadataUsage, Types::InterfaceDefinition, Types::MetadataDefinition};
 static_assert(items.count() == 16);
-
-/// Part kinds: the item kinds without item and metadata usages and definitions.
-inline constexpr KindSet parts{
-    Types::PartUsage, Types::ConnectionUsage, Types::InterfaceUsage, Types::PartDefinition,
-    Types::AllocationUsage, Types::ConnectionDefinition, Types::AllocationDefinition, Types::ViewUsage,
-    Types::ViewDefinition, Types::RenderingUsage, Types::RenderingDefinition, Types::InterfaceDefinition};
 static_assert(parts.count() == 12);
-
-/// Item usage kinds.
-inline constexpr KindSet item_usages{
-    Types::ItemUsage, Types::PartUsage, Types::ConnectionUsage, Types::InterfaceUsage, Types::AllocationUsage,
-    Types::ViewUsage, Types::RenderingUsage, Types::MetadataUsage};
 static_assert(item_usages.count() == 8);
-
-/// Requirement kinds.
-inline constexpr KindSet requirements{
-    Types::RequirementUsage, Types::RequirementDefinition, Types::ConcernUsage, Types::ConcernDefinition,
-    Types::ViewpointUsage, Types::ViewpointDefinition, Types::SatisfyRequirementUsage};
 static_assert(requirements.count() == 7);
-
-/// Requirement usage kinds.
-inline constexpr KindSet requirement_usages{
-    Types::RequirementUsage, Types::ConcernUsage, Types::ViewpointUsage, Types::SatisfyRequirementUsage};
 static_assert(requirement_usages.count() == 4);
-
-/// Case kinds.
-inline constexpr KindSet cases{
-    Types::CaseUsage, Types::CaseDefinition, Types::AnalysisCaseUsage, Types::AnalysisCaseDefinition,
-    Types::VerificationCaseUsage, Types::VerificationCaseDefinition, Types::UseCaseUsage,
-    Types::UseCaseDefinition, Types::IncludeUseCaseUsage};
 static_assert(cases.count() == 9);
+static_assert(behavioural.count() == 72);
+static_assert(occurrence_definitions.count() == 31);
+static_assert(invocation_like.count() == 7);
 
 }  // namespace vorlan::sysml::sema::rule_kinds

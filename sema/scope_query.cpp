@@ -225,6 +225,30 @@ const Membership* ScopeQuery::open_heritage(const Type& type, StepOptions option
   return step_heritage();
 }
 
+bool ScopeQuery::redefined_in_another_general(const Step& step, const Type::HeritageStream::Entry& entry,
+                                              const Type& general) const {
+  const auto& start = static_cast<const Type&>(*step.element);
+  // A single chain of supertypes puts every map that could hide the member
+  // on the walk's path, which the walk has consulted already.
+  if (entry.depth == 1) {
+    std::size_t direct = 0;
+    for (const Element* target : start.heritage_list().elements()) {
+      if (target != nullptr && class_kinds::Type.contains(target->type_id()) && ++direct > 1) break;
+    }
+    if (direct <= 1) return false;
+  }
+  Type::HeritageStream others(start, Type::HeritageStream::resolve_chains | Type::HeritageStream::skip_visited |
+                                         (step.options.include_implied ? Type::HeritageStream::include_implied : 0U));
+  while (const Type::HeritageStream::Entry* other = others.next()) {
+    const Type* supertype = other->target;
+    if (supertype == nullptr || supertype == &general || is_placeholder(*supertype)) continue;
+    if (const RedefinitionMap* map = supertype->derived_cache(); map != nullptr && map->contains(name_, &general)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 const Membership* ScopeQuery::step_heritage() {
   while (true) {
     Step& step = steps_.back();
@@ -265,6 +289,13 @@ const Membership* ScopeQuery::step_heritage() {
     if (!visit.improved) step.heritage->pop();
     if (!visit.visit_own) continue;
     const Membership* found = find_own(*general);
+    if (found != nullptr && redefined_in_another_general(step, *entry, *general)) {
+      // Another supertype of the walk's start redefines the member: it is
+      // no inherited member of the start, and the redefining one is found
+      // through that supertype instead.
+      step.heritage->pop();
+      continue;
+    }
     // The imports of the general type are searched before the walk goes on;
     // pushing may move the steps, so `step` is not used after this.
     steps_.emplace_back(StepKind::OpenImports, general, options);

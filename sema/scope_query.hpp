@@ -134,6 +134,11 @@ class ScopeQuery {
   const Membership* step_imports();
   const Membership* open_heritage(const Type& type, StepOptions options);
   const Membership* step_heritage();
+  /// Whether a supertype of the heritage walk's start other than `general`
+  /// records the query name as redefined from `general` (a sibling branch
+  /// of a multiple specialisation redefines the member).
+  [[nodiscard]] bool redefined_in_another_general(const Step& step, const Type::HeritageStream::Entry& entry,
+                                                  const Type& general) const;
   // The membership indexed under the query name in `ns`, or null.
   [[nodiscard]] const Membership* find_own(const Element& ns) const noexcept;
   void pop_step() noexcept;

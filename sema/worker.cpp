@@ -15,6 +15,7 @@
 #include "core/contract.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
+#include "sema/naming.hpp"
 #include "sema/owned_children.hpp"
 #include "sema/scope_query.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
@@ -465,7 +466,12 @@ void SemaWorker::Impl::complete_element(const WorkItem& item) {
   push(element_task(Task::ResolveElement, *item.element, item.document, item.mode, item.cross));
   const std::size_t height = stack_.size();
   current_document_ = item.document;
-  // The per-kind feature step runs here; it schedules nothing yet.
+  // The per-kind feature step runs here; it schedules nothing yet. A
+  // FeatureValue names its feature a second time: the feature's naming
+  // feature may have been named since the feature's own rules ran.
+  if (item.element->type_id() == Types::FeatureValue) {
+    sema::name_feature_with_value(static_cast<FeatureValue&>(*item.element));
+  }
   reverse_from(height);
   if (stack_.size() == height) {
     const WorkItem resolve = stack_.back();
@@ -638,6 +644,15 @@ void SemaWorker::Impl::apply_reference(const WorkItem& item) {
   auto& holder = static_cast<Element&>(*record.scope);
   if (applied != nullptr && holder.type_id() == Types::Redefinition) {
     register_redefinition(static_cast<Relationship&>(holder));
+  } else if (applied != nullptr && holder.type_id() == Types::FeatureChaining) {
+    // A chain written in a redefinition (`:>> b.c`): the redefinition is
+    // registered once the chain's last feature is known (earlier calls find
+    // it unresolved and add nothing; repeated ones add nothing twice).
+    const Element* chain = holder.parent_element();
+    Element* redefinition = chain != nullptr ? chain->parent_element() : nullptr;
+    if (redefinition != nullptr && redefinition->type_id() == Types::Redefinition) {
+      register_redefinition(static_cast<Relationship&>(*redefinition));
+    }
   }
 }
 

@@ -88,6 +88,7 @@ std::unique_ptr<vorlan::ide::WorkspaceResource> project_resource(std::vector<fs:
   params.includes = std::move(includes);
   params.options = resources.search;
   params.tier = tier;
+  params.missing_paths_fail = true;
   return vorlan::ide::make_filesystem_resource(std::move(params));
 }
 

@@ -8,7 +8,9 @@
 #include "core/contract.hpp"
 #include "core/shared_mutex.hpp"
 #include "validation/element_rules.hpp"
+#include "validation/kerml_core_rules.hpp"
 #include "validation/sysml_rules_1.hpp"
+#include "validation/sysml_rules_ii.hpp"
 
 namespace vorlan::sysml {
 
@@ -20,6 +22,25 @@ template <typename Rule>
 using ImportRule = StaticModelValidationRuleFn<NodeRef<const Import>, void, Rule>;
 template <typename Node, typename Rule>
 using SysmlRule = StaticModelValidationRuleFn<NodeRef<const Node>, void, Rule>;
+template <typename Rule>
+using NamespaceRule = StaticModelValidationRuleFn<NodeRef<const Namespace>, void, Rule>;
+template <typename Rule>
+using SpecializationRule = StaticModelValidationRuleFn<NodeRef<const Specialization>, void, Rule>;
+template <typename Rule>
+using TypeRule = StaticModelValidationRuleFn<NodeRef<const Type>, void, Rule>;
+template <typename Rule>
+using ClassifierRule = StaticModelValidationRuleFn<NodeRef<const Classifier>, void, Rule>;
+template <typename Rule>
+using FeatureRule = StaticModelValidationRuleFn<NodeRef<const Feature>, void, Rule>;
+template <typename Rule>
+using RedefinitionRule = StaticModelValidationRuleFn<NodeRef<const Redefinition>, void, Rule>;
+template <typename Rule>
+using SubsettingRule = StaticModelValidationRuleFn<NodeRef<const Subsetting>, void, Rule>;
+template <typename Rule>
+using FeatureChainExpressionRule = StaticModelValidationRuleFn<NodeRef<const FeatureChainExpression>, void, Rule>;
+template <typename Rule>
+using FeatureReferenceExpressionRule =
+    StaticModelValidationRuleFn<NodeRef<const FeatureReferenceExpression>, void, Rule>;
 
 // The KerML rules in registration order. Each group of rules adds its rows
 // at its place in the order.
@@ -30,13 +51,157 @@ constexpr std::array kerml_rows{
             &add_rule_row<ImportRule<ImportExplicitVisibility>>},
     RuleRow{"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always,
             &add_rule_row<ImportRule<ImportTopLevelVisibility>>},
+    // Names, types, feature chains, redefinitions and subsettings. The set
+    // operations and body multiplicities have no SysML syntax: KerML only.
+    RuleRow{"GlobalNamespaceDistinguishability", "global-namespace-distinguishability", RuleCondition::Always,
+            &add_rule_row<DocumentValidationRuleFn<GlobalNamespaceDistinguishability>>},
+    RuleRow{"NamespaceDistinguishability", "namespace-distinguishability", RuleCondition::Always,
+            &add_rule_row<NamespaceRule<NamespaceDistinguishability>>},
+    RuleRow{"SpecializationSpecificNotConjugated", "specialization-specific-not-conjugated", RuleCondition::Always,
+            &add_rule_row<SpecializationRule<SpecializationSpecificNotConjugated>>},
+    RuleRow{"TypeAtMostOneConjugator", "type-at-most-one-conjugator", RuleCondition::Always,
+            &add_rule_row<TypeRule<TypeAtMostOneConjugator>>},
+    RuleRow{"TypeDifferencingTypesNotSelf", "type-differencing-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeDifferencingTypesNotSelf>>},
+    RuleRow{"TypeIntersectingTypesNotSelf", "type-intersecting-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeIntersectingTypesNotSelf>>},
+    RuleRow{"TypeOwnedDifferencingNotOne", "type-owned-differencing-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedDifferencingNotOne>>},
+    RuleRow{"TypeOwnedIntersectingNotOne", "type-owned-intersecting-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedIntersectingNotOne>>},
+    RuleRow{"TypeOwnedMultiplicity", "type-owned-multiplicity", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedMultiplicity>>},
+    RuleRow{"TypeOwnedUnioningNotOne", "type-owned-unioning-not-one", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeOwnedUnioningNotOne>>},
+    RuleRow{"TypeUnioningTypesNotSelf", "type-unioning-types-not-self", RuleCondition::KermlOnly,
+            &add_rule_row<TypeRule<TypeUnioningTypesNotSelf>>},
+    RuleRow{"ClassifierMultiplicityDomain", "classifier-multiplicity-domain", RuleCondition::Always,
+            &add_rule_row<ClassifierRule<ClassifierMultiplicityDomain>>},
+    RuleRow{"FeatureChainingFeatureConformance", "feature-chaining-feature-conformance", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeatureConformance>>},
+    RuleRow{"FeatureChainingFeatureNotOne", "feature-chaining-feature-not-one", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeatureNotOne>>},
+    RuleRow{"FeatureChainingFeaturesNotSelf", "feature-chaining-features-not-self", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureChainingFeaturesNotSelf>>},
+    RuleRow{"FeatureMultiplicityDomain", "feature-multiplicity-domain", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureMultiplicityDomain>>},
+    RuleRow{"FeatureOwnedReferenceSubsetting", "feature-owned-reference-subsetting", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureOwnedReferenceSubsetting>>},
+    RuleRow{"RedefinitionConformance", "redefinition-direction-conformance", RuleCondition::Always,
+            &add_rule_row<RedefinitionRule<RedefinitionConformance>>},
+    RuleRow{"RedefinitionFeaturingTypes", "redefinition-featuring-types", RuleCondition::Always,
+            &add_rule_row<RedefinitionRule<RedefinitionFeaturingTypes>>},
+    RuleRow{"SubsettingFeaturingTypes", "subsetting-featuring-types", RuleCondition::Always,
+            &add_rule_row<SubsettingRule<SubsettingFeaturingTypes>>},
+    RuleRow{"SubsettingConformance", "subsetting-uniqueness-conformance", RuleCondition::Always,
+            &add_rule_row<SubsettingRule<SubsettingConformance>>},
+    // Expressions that navigate to features.
+    RuleRow{"FeatureChainExpressionConformance", "feature-chain-expression-conformance", RuleCondition::Always,
+            &add_rule_row<FeatureChainExpressionRule<FeatureChainExpressionConformance>>},
+    RuleRow{"FeatureReferenceExpressionReferentIsFeature", "feature-reference-expression-referent-is-feature",
+            RuleCondition::Always,
+            &add_rule_row<FeatureReferenceExpressionRule<FeatureReferenceExpressionReferentIsFeature>>},
 };
 
 // The SysML rules in registration order. Each group of rules adds its rows
-// as one block.
+// in one block.
 constexpr std::array sysml_rows{
-    // Variations, attributes, occurrences, conjugated ports, triggers,
-    // states, transitions, flow ends, quantities, portions and typings.
+    // SysML rules II: action parameters, owning types, only-one memberships,
+    // subject position, references and composite members.
+    RuleRow{"VariantMembershipOwningNamespace", "variant-membership-owning-namespace", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<VariantMembershipOwningNamespace>>},
+    RuleRow{"EventOccurrenceUsageReference", "event-occurrence-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<EventOccurrenceUsageReference>>},
+    RuleRow{"PortDefinitionOwnedUsagesNotComposite",
+            "port-definition-owned-usages-not-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PortDefinitionOwnedUsagesNotComposite>>},
+    RuleRow{"PortUsageNestedUsagesNotComposite", "port-usage-nested-usages-not-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PortUsageNestedUsagesNotComposite>>},
+    RuleRow{"AcceptActionUsageParameters", "accept-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AcceptActionUsageParameters>>},
+    RuleRow{"AssignmentActionUsageReferent", "assignment-action-usage-referent", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AssignmentActionUsageReferent>>},
+    RuleRow{"ControlNodeOwningType", "control-node-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ControlNodeOwningType>>},
+    RuleRow{"ForLoopActionUsageLoopVariable", "for-loop-action-usage-loop-variable", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ForLoopActionUsageLoopVariable>>},
+    RuleRow{"ForLoopActionUsageParameters", "for-loop-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ForLoopActionUsageParameters>>},
+    RuleRow{"IfActionUsageParameters", "if-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<IfActionUsageParameters>>},
+    RuleRow{"PerformActionUsageReference", "perform-action-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<PerformActionUsageReference>>},
+    RuleRow{"SendActionParameters", "send-action-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SendActionParameters>>},
+    RuleRow{"WhileLoopActionUsageParameters", "while-loop-action-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<WhileLoopActionUsageParameters>>},
+    RuleRow{"ExhibitStateUsageReference", "exhibit-state-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ExhibitStateUsageReference>>},
+    RuleRow{"StateSubactionMembershipOwningType", "state-subaction-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<StateSubactionMembershipOwningType>>},
+    RuleRow{"TransitionFeatureMembershipOwningType", "transition-feature-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<TransitionFeatureMembershipOwningType>>},
+    RuleRow{"TransitionUsageParameters", "transition-usage-parameters", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<TransitionUsageParameters>>},
+    RuleRow{"AssertConstraintUsageReference", "assert-constraint-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<AssertConstraintUsageReference>>},
+    RuleRow{"ActorMembershipOwningType", "actor-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ActorMembershipOwningType>>},
+    RuleRow{"RequirementConstraintMembershipIsComposite",
+            "requirement-constraint-membership-is-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementConstraintMembershipIsComposite>>},
+    RuleRow{"RequirementConstraintMembershipOwningType",
+            "requirement-constraint-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementConstraintMembershipOwningType>>},
+    RuleRow{"RequirementDefinitionOnlyOneSubject", "requirement-definition-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementDefinitionOnlyOneSubject>>},
+    RuleRow{"RequirementDefinitionSubjectParameterPosition",
+            "requirement-definition-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementDefinitionSubjectParameterPosition>>},
+    RuleRow{"RequirementUsageOnlyOneSubject", "requirement-usage-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementUsageOnlyOneSubject>>},
+    RuleRow{"RequirementUsageSubjectParameterPosition",
+            "requirement-usage-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementUsageSubjectParameterPosition>>},
+    RuleRow{"SatisfyRequirementUsageReference", "satisfy-requirement-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SatisfyRequirementUsageReference>>},
+    RuleRow{"SubjectMembershipOwningType", "subject-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<SubjectMembershipOwningType>>},
+    RuleRow{"StakeholderMembershipOwningType", "stakeholder-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<StakeholderMembershipOwningType>>},
+    RuleRow{"CaseDefinitionOnlyOneObjective", "case-definition-only-one-objective", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionOnlyOneObjective>>},
+    RuleRow{"CaseDefinitionOnlyOneSubject", "case-definition-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionOnlyOneSubject>>},
+    RuleRow{"CaseDefinitionSubjectParameterPosition",
+            "case-definition-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseDefinitionSubjectParameterPosition>>},
+    RuleRow{"CaseUsageOnlyOneObjective", "case-usage-only-one-objective", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageOnlyOneObjective>>},
+    RuleRow{"CaseUsageOnlyOneSubject", "case-usage-only-one-subject", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageOnlyOneSubject>>},
+    RuleRow{"CaseUsageSubjectParameterPosition", "case-usage-subject-parameter-position", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<CaseUsageSubjectParameterPosition>>},
+    RuleRow{"ObjectiveMembershipIsComposite", "objective-membership-is-composite", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ObjectiveMembershipIsComposite>>},
+    RuleRow{"ObjectiveMembershipOwningType", "objective-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ObjectiveMembershipOwningType>>},
+    RuleRow{"RequirementVerificationMembershipOwningType",
+            "requirement-verification-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<RequirementVerificationMembershipOwningType>>},
+    RuleRow{"IncludeUseCaseUsageReference", "include-use-case-usage-reference", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<IncludeUseCaseUsageReference>>},
+    RuleRow{"ExposeOwningNamespace", "expose-owning-namespace", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ExposeOwningNamespace>>},
+    RuleRow{"ViewDefinitionOnlyOneViewRendering", "view-definition-only-one-view-rendering", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewDefinitionOnlyOneViewRendering>>},
+    RuleRow{"ViewRenderingMembershipOwningType", "view-rendering-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewRenderingMembershipOwningType>>},
+    RuleRow{"ViewUsageOnlyOneViewRendering", "view-usage-only-one-view-rendering", RuleCondition::Always,
+            &add_rule_row<rules_ii::RuleObject<ViewUsageOnlyOneViewRendering>>},
+    // SysML rules I: variations, attributes, occurrences, conjugated ports,
+    // triggers, states, transitions, flow ends, quantities, portions and
+    // typings.
     RuleRow{"DefinitionVariationOwnedFeatureMembership", "definition-variation-owned-feature-membership", RuleCondition::Always,
             &add_rule_row<SysmlRule<Definition, DefinitionVariationOwnedFeatureMembership>>},
     RuleRow{"DefinitionVariationSpecialization", "definition-variation-specialization", RuleCondition::Always,
@@ -90,6 +255,7 @@ constexpr std::array sysml_rows{
     RuleRow{"UsageFeatureTyping", "usage-feature-typing", RuleCondition::Always,
             &add_rule_row<SysmlRule<FeatureTyping, UsageFeatureTyping>>},
 };
+
 
 /// A registry with its own lock and the documentation links.
 template <typename Mutex>

@@ -226,9 +226,13 @@ TEST(ImplicitSupertypes, InheritedNamesResolveThroughImplicitSupertypes) {
       build.options(true));
   // `startShot` and `endShot` come from `Occurrences::Occurrence`, the
   // implicit supertype of class X.
-  for (const Diagnostic& d : redefinition.diagnostics) {
-    EXPECT_EQ(d.message.find("Shot"), std::string::npos) << d.message;
-  }
+  // `f` in C (which specialises A and then B) is B's redefinition of A's
+  // `f`: A's is no inherited member of C, so the body's `g` is B's.
+  EXPECT_EQ(testing::messages(redefinition), std::vector<std::string>{});
+  const Element* c = find(*redefinition.document, "Redefinition::C");
+  ASSERT_NE(c, nullptr);
+  const Element* subsetting = static_cast<const Namespace*>(c)->children_list().elements()[0];
+  EXPECT_EQ(fmt::format("{}", testing::first_general(subsetting)->path()), "Redefinition::B::f");
   const TextBuildResult inherited =
       build_document_from_text("part def P { part x :> subparts; action a :> ownedActions; }", build.options(false));
   EXPECT_TRUE(inherited.ok) << (inherited.diagnostics.empty() ? "" : inherited.diagnostics.front().message);

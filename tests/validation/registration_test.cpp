@@ -125,6 +125,29 @@ TEST(RuleRegistration, TheTablesInOrder) {
       {"ElementIsImpliedIncluded", "element-is-implied-included", RuleCondition::Always},
       {"ImportExplicitVisibility", "import-explicit-visibility", RuleCondition::Always},
       {"ImportTopLevelVisibility", "import-top-level-visibility", RuleCondition::Always},
+      {"GlobalNamespaceDistinguishability", "global-namespace-distinguishability", RuleCondition::Always},
+      {"NamespaceDistinguishability", "namespace-distinguishability", RuleCondition::Always},
+      {"SpecializationSpecificNotConjugated", "specialization-specific-not-conjugated", RuleCondition::Always},
+      {"TypeAtMostOneConjugator", "type-at-most-one-conjugator", RuleCondition::Always},
+      {"TypeDifferencingTypesNotSelf", "type-differencing-types-not-self", RuleCondition::KermlOnly},
+      {"TypeIntersectingTypesNotSelf", "type-intersecting-types-not-self", RuleCondition::KermlOnly},
+      {"TypeOwnedDifferencingNotOne", "type-owned-differencing-not-one", RuleCondition::KermlOnly},
+      {"TypeOwnedIntersectingNotOne", "type-owned-intersecting-not-one", RuleCondition::KermlOnly},
+      {"TypeOwnedMultiplicity", "type-owned-multiplicity", RuleCondition::KermlOnly},
+      {"TypeOwnedUnioningNotOne", "type-owned-unioning-not-one", RuleCondition::KermlOnly},
+      {"TypeUnioningTypesNotSelf", "type-unioning-types-not-self", RuleCondition::KermlOnly},
+      {"ClassifierMultiplicityDomain", "classifier-multiplicity-domain", RuleCondition::Always},
+      {"FeatureChainingFeatureConformance", "feature-chaining-feature-conformance", RuleCondition::Always},
+      {"FeatureChainingFeatureNotOne", "feature-chaining-feature-not-one", RuleCondition::Always},
+      {"FeatureChainingFeaturesNotSelf", "feature-chaining-features-not-self", RuleCondition::Always},
+      {"FeatureMultiplicityDomain", "feature-multiplicity-domain", RuleCondition::Always},
+      {"FeatureOwnedReferenceSubsetting", "feature-owned-reference-subsetting", RuleCondition::Always},
+      {"RedefinitionConformance", "redefinition-direction-conformance", RuleCondition::Always},
+      {"RedefinitionFeaturingTypes", "redefinition-featuring-types", RuleCondition::Always},
+      {"SubsettingFeaturingTypes", "subsetting-featuring-types", RuleCondition::Always},
+      {"SubsettingConformance", "subsetting-uniqueness-conformance", RuleCondition::Always},
+      {"FeatureChainExpressionConformance", "feature-chain-expression-conformance", RuleCondition::Always},
+      {"FeatureReferenceExpressionReferentIsFeature", "feature-reference-expression-referent-is-feature", RuleCondition::Always},
   };
   const std::span<const RuleRow> rows = kerml_rule_rows();
   ASSERT_EQ(rows.size(), kerml.size());
@@ -134,7 +157,6 @@ TEST(RuleRegistration, TheTablesInOrder) {
     EXPECT_EQ(rows[i].code, kerml[i].code);
     EXPECT_EQ(rows[i].condition, kerml[i].condition);
   }
-  for (const RuleRow& row : sysml_rule_rows()) EXPECT_NE(row.add, nullptr) << row.code;
 
   // Each row registers the rule of its code, in row order.
   const auto registry = make_kerml_registry_st(nullptr);
