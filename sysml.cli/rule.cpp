@@ -1,6 +1,7 @@
 #include "sysml.cli/rule.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -31,12 +32,14 @@ void sort_entries(std::vector<RuleEntry>& entries) {
 std::vector<RuleEntry> merged(const Registries& registries) {
   std::vector<RuleEntry> entries;
   for (const auto& entry : registries.kerml->codes()) {
-    entries.push_back({entry.code.view(), entry.rule->find_code(entry.code).documentation, true,
+    entries.push_back({std::string(entry.code.view()), std::string(entry.rule->find_code(entry.code).documentation),
+                       true,
                        registries.sysml->find(entry.code) != nullptr});
   }
   for (const auto& entry : registries.sysml->codes()) {
     if (registries.kerml->find(entry.code) != nullptr) continue;
-    entries.push_back({entry.code.view(), entry.rule->find_code(entry.code).documentation, false, true});
+    entries.push_back(
+        {std::string(entry.code.view()), std::string(entry.rule->find_code(entry.code).documentation), false, true});
   }
   sort_entries(entries);
   return entries;
@@ -60,7 +63,8 @@ std::vector<RuleEntry> list_rules(bool kerml, bool sysml) {
     const ValidationRegistry& registry = kerml ? *registries.kerml : *registries.sysml;
     std::vector<RuleEntry> entries;
     for (const auto& entry : registry.codes()) {
-      entries.push_back({entry.code.view(), entry.rule->find_code(entry.code).documentation, kerml, sysml});
+      entries.push_back(
+          {std::string(entry.code.view()), std::string(entry.rule->find_code(entry.code).documentation), kerml, sysml});
     }
     sort_entries(entries);
     return entries;
@@ -75,7 +79,7 @@ int rule_list(const RuleList& options) {
   fmt::memory_buffer out;
   const std::string indent(width + 2, ' ');
   for (const RuleEntry& entry : entries) {
-    std::string_view summary = entry.documentation.substr(0, entry.documentation.find("\n\n"));
+    std::string_view summary = std::string_view(entry.documentation).substr(0, entry.documentation.find("\n\n"));
     summary = trim_end(summary);
     fmt::format_to(fmt::appender(out), "{:<{}}  ", entry.code, width);
     // Further lines of the summary continue under its first.
@@ -110,7 +114,7 @@ int explain_rules(const Rule& options) {
       }
       const std::string_view documentation =
           in_sysml ? documentation_of(*registries.sysml, code) : documentation_of(*registries.kerml, code);
-      entries.push_back({code.view(), documentation, in_kerml, in_sysml});
+      entries.push_back({std::string(code.view()), std::string(documentation), in_kerml, in_sysml});
     }
     sort_entries(entries);
   } else {

@@ -30,9 +30,11 @@ struct RuleList {
 };
 
 /// One rule as the commands print it.
+/// Owns its texts: the registries the entries come from are gone by the
+/// time they are printed.
 struct RuleEntry {
-  std::string_view code;
-  std::string_view documentation;
+  std::string code;
+  std::string documentation;
   bool kerml = false;
   bool sysml = false;
 };

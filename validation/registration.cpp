@@ -9,6 +9,7 @@
 #include "core/shared_mutex.hpp"
 #include "validation/element_rules.hpp"
 #include "validation/kerml_core_rules.hpp"
+#include "validation/kernel_rules.hpp"
 #include "validation/sysml_rules_1.hpp"
 #include "validation/sysml_rules_ii.hpp"
 
@@ -95,12 +96,64 @@ constexpr std::array kerml_rows{
             &add_rule_row<SubsettingRule<SubsettingFeaturingTypes>>},
     RuleRow{"SubsettingConformance", "subsetting-uniqueness-conformance", RuleCondition::Always,
             &add_rule_row<SubsettingRule<SubsettingConformance>>},
+    // Kernel: classifiers, associations, connectors and behaviours; then
+    // the memberships of parameters, results and return parameters.
+    RuleRow{"DataTypeSpecialization", "data-type-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<DataTypeSpecialization>>},
+    RuleRow{"ClassSpecialization", "class-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<ClassSpecialization>>},
+    RuleRow{"StructureSpecialization", "structure-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<StructureSpecialization>>},
+    RuleRow{"AssociationBinarySpecialization", "association-binary-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationBinarySpecialization>>},
+    RuleRow{"AssociationEndTypes", "association-end-types", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationEndTypes>>},
+    RuleRow{"AssociationRelatedTypes", "association-related-types", RuleCondition::Always,
+            &add_rule_row<TypeRule<AssociationRelatedTypes>>},
+    RuleRow{"BindingConnectorIsBinary", "binding-connector-is-binary", RuleCondition::Always,
+            &add_rule_row<TypeRule<BindingConnectorIsBinary>>},
+    RuleRow{"ConnectorBinarySpecialization", "connector-binary-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<ConnectorBinarySpecialization>>},
+    RuleRow{"ConnectorRelatedFeatures", "connector-related-features", RuleCondition::Always,
+            &add_rule_row<TypeRule<ConnectorRelatedFeatures>>},
+    RuleRow{"BehaviorSpecialization", "behavior-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<BehaviorSpecialization>>},
+    RuleRow{"ParameterMembershipOwningType", "parameter-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<ParameterMembershipOwningType>>},
+    RuleRow{"ExpressionResultExpressionMembership", "expression-result-expression-membership",
+            RuleCondition::Always, &add_rule_row<TypeRule<ExpressionResultExpressionMembership>>},
+    RuleRow{"ExpressionReturnParameterMembership", "expression-return-parameter-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<ExpressionReturnParameterMembership>>},
+    RuleRow{"FunctionResultExpressionMembership", "function-result-expression-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<FunctionResultExpressionMembership>>},
+    RuleRow{"FunctionReturnParameterMembership", "function-return-parameter-membership", RuleCondition::Always,
+            &add_rule_row<TypeRule<FunctionReturnParameterMembership>>},
+    RuleRow{"ResultExpressionMembershipOwningType", "result-expression-membership-owning-type",
+            RuleCondition::Always, &add_rule_row<ElementRule<ResultExpressionMembershipOwningType>>},
+    RuleRow{"ReturnParameterMembershipOwningType", "return-parameter-membership-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<ReturnParameterMembershipOwningType>>},
     // Expressions that navigate to features.
     RuleRow{"FeatureChainExpressionConformance", "feature-chain-expression-conformance", RuleCondition::Always,
             &add_rule_row<FeatureChainExpressionRule<FeatureChainExpressionConformance>>},
     RuleRow{"FeatureReferenceExpressionReferentIsFeature", "feature-reference-expression-referent-is-feature",
             RuleCondition::Always,
             &add_rule_row<FeatureReferenceExpressionRule<FeatureReferenceExpressionReferentIsFeature>>},
+    // Kernel: invocations, flows and feature values.
+    RuleRow{"InvocationExpressionParameterRedefinition", "invocation-expression-parameter-redefinition",
+            RuleCondition::Always, &add_rule_row<ElementRule<InvocationExpressionParameterRedefinition>>},
+    RuleRow{"FlowPayloadFeature", "flow-payload-feature", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowPayloadFeature>>},
+    RuleRow{"FlowEndNestedFeature", "flow-end-nested-feature", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowEndNestedFeature>>},
+    RuleRow{"FlowEndOwningType", "flow-end-owning-type", RuleCondition::Always,
+            &add_rule_row<ElementRule<FlowEndOwningType>>},
+    RuleRow{"FeatureValueOverriding", "feature-value-overriding", RuleCondition::Always,
+            &add_rule_row<ElementRule<FeatureValueOverriding>>},
+    // Kernel: instantiation and constructor expressions.
+    RuleRow{"InstantiationExpressionInstantiatedType", "instantiation-expression-instantiated-type",
+            RuleCondition::Always, &add_rule_row<ElementRule<InstantiationExpressionInstantiatedType>>},
+    RuleRow{"ConstructorExpressionParameterRedefinition", "constructor-expression-result-feature-redefinition",
+            RuleCondition::Always, &add_rule_row<ElementRule<ConstructorExpressionParameterRedefinition>>},
 };
 
 // The SysML rules in registration order. Each group of rules adds its rows

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <boost/container/small_vector.hpp>
+
 #include "sysml.model/types/feature.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/type.hpp"
@@ -122,9 +124,13 @@ FeaturingTypeComparison compare_featuring_types(const Feature& first, const Feat
 }
 
 void most_specific_types(std::vector<const Type*>& types) {
+  types.resize(most_specific_types(std::span<const Type*>(types)));
+}
+
+std::size_t most_specific_types(std::span<const Type*> types) {
   // Decided against the whole input before anything moves: an entry stays
   // when no other position's type specializes it.
-  std::vector<bool> keep(types.size(), true);
+  boost::container::small_vector<bool, 64> keep(types.size(), true);
   for (std::size_t i = 0; i < types.size(); ++i) {
     for (std::size_t j = 0; j < types.size() && keep[i]; ++j) {
       if (i != j && types[i] != nullptr && types[j] != nullptr && types[j]->specializes(*types[i])) keep[i] = false;
@@ -134,7 +140,7 @@ void most_specific_types(std::vector<const Type*>& types) {
   for (std::size_t i = 0; i < types.size(); ++i) {
     if (keep[i]) types[kept++] = types[i];
   }
-  types.resize(kept);
+  return kept;
 }
 
 void check_featuring_type_conformance(const Element* previous_relationship, const Type& previous_type,

@@ -112,6 +112,10 @@ void insert_featuring_types(bool variable_uses_owning_type, const Feature& featu
 /// Keeps, in order and at the front, the types no other entry specializes;
 /// shortens the list to them. Two entries of one type drop each other.
 void most_specific_types(std::vector<const Type*>& types);
+/// The same over a span, for lists with inline room: moves the kept
+/// entries to the front and answers how many there are. Allocates nothing
+/// for up to 64 entries.
+[[nodiscard]] std::size_t most_specific_types(std::span<const Type*> types);
 
 /// Reports `message` on `target_relationship` when `previous_type` does not
 /// specialize every featuring type of `target_feature`: entries "Previous
