@@ -47,6 +47,9 @@ using SysMLStaticIndex = StaticIndex<SysMLTraits>;
 class ScopeQuery;
 class Membership;
 class Relationship;
+namespace sema {
+class Evaluator;
+}
 
 /// Resolves qualified names in scopes, falling back to the static index.
 class Linker final : public vorlan::Linker<Linker, SysMLTraits> {
@@ -57,6 +60,9 @@ class Linker final : public vorlan::Linker<Linker, SysMLTraits> {
   [[nodiscard]] const SysMLStaticIndex& index() const noexcept { return *index_; }
   [[nodiscard]] std::shared_ptr<SysMLStaticIndex> index_ptr() const { return index_; }
   [[nodiscard]] ScopeQuery& scope_query() noexcept { return *query_; }
+  /// The resolution whose scope query is running (the element filter
+  /// reports through it), or null before the first one.
+  [[nodiscard]] const ResolutionContext* current_context() const noexcept { return current_context_; }
 
   /// The library cache of the running analysis, or null; only
   /// `Base::Anything` is read (the start of a local lookup without scope).
@@ -108,6 +114,9 @@ struct SemaContext {
   /// Read under the cache's shared lock, held by the caller.
   const stdlib::Cached& cache;
   SemaReporter reporter;
+  /// Evaluates model expressions (bounds, semantic metadata, import
+  /// filters); null: the null evaluator (`sema/evaluator.hpp`).
+  const sema::Evaluator* evaluator = nullptr;
 };
 
 /// The analysis of one stage object (one worker slot).

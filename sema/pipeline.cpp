@@ -31,15 +31,15 @@ LanguageStages StagesGenerator::operator()() const {
   stages.parser = std::make_shared<Parser>(is_kerml);
   stages.indexer = std::make_shared<Indexer>(static_index);
   stages.cache = std::make_shared<Cache>(state, static_index, lib);
-  stages.sema = std::make_shared<Sema>(static_index, lib);
+  stages.sema = std::make_shared<Sema>(static_index, lib, evaluator);
   stages.validation = std::make_shared<Validator>(registry, lib, static_index);
   return stages;
 }
 
 std::pair<StagesGenerator, StagesGenerator> make_generators(const PipelineOptions& options) {
   auto state = std::make_shared<detail::CacheState>();
-  return {StagesGenerator{true, state, options.static_index, options.lib, options.kerml_registry},
-          StagesGenerator{false, state, options.static_index, options.lib, options.sysml_registry}};
+  return {StagesGenerator{true, state, options.static_index, options.lib, options.kerml_registry, options.evaluator},
+          StagesGenerator{false, state, options.static_index, options.lib, options.sysml_registry, options.evaluator}};
 }
 
 std::shared_ptr<Pipeline> make_pipeline(const PipelineOptions& options) {
@@ -106,15 +106,17 @@ void Cache::do_update(std::uint64_t generation, std::stop_token /*token*/) {
 // ---------------------------------------------------------------------------
 // Sema
 
-Sema::Sema(std::shared_ptr<SysMLStaticIndex> index, LibraryCache lib)
-    : linker(std::move(index)), lib_(std::move(required(lib))) {}
+Sema::Sema(std::shared_ptr<SysMLStaticIndex> index, LibraryCache lib, std::shared_ptr<const sema::Evaluator> evaluator)
+    : linker(std::move(index)),
+      lib_(std::move(required(lib))),
+      evaluator_(evaluator != nullptr ? std::move(evaluator) : sema::null_evaluator()) {}
 
 void Sema::resolve(std::span<const Ref<BasicDocument>> documents, SemaReporter reporter, std::stop_token token) {
   boost::container::small_vector<Ref<SysMLDocument>, 64> typed;
   typed.reserve(documents.size());
   for (const Ref<BasicDocument>& document : documents) typed.emplace_back(static_cast<SysMLDocument&>(*document));
   const auto cache = lib_->read();
-  worker.run(SemaContext{linker, *cache, reporter}, std::span<const Ref<SysMLDocument>>(typed.data(), typed.size()),
+  worker.run(SemaContext{linker, *cache, reporter, evaluator_.get()}, std::span<const Ref<SysMLDocument>>(typed.data(), typed.size()),
              std::move(token));
 }
 

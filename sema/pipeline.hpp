@@ -29,6 +29,7 @@
 #include "basic_parser/pipeline/model_stages.hpp"
 #include "basic_parser/pipeline/pipeline.hpp"
 #include "basic_parser/pipeline/validation.hpp"
+#include "sema/evaluator.hpp"
 #include "sema/linker.hpp"
 #include "sema/parser.hpp"
 #include "sysml.stdlib/cached.hpp"
@@ -52,6 +53,10 @@ struct PipelineOptions {
   std::shared_ptr<ValidationRegistry> kerml_registry = make_empty_registry<SysMLTraits>();
   /// The KerML and SysML rules (the SysML bundle).
   std::shared_ptr<ValidationRegistry> sysml_registry = make_empty_registry<SysMLTraits>();
+  /// Evaluates model expressions during analysis. The null evaluator by
+  /// default: the interpreter sits beside this layer, and whoever builds
+  /// the pipeline injects it (the command line does). Never null.
+  std::shared_ptr<const sema::Evaluator> evaluator = sema::null_evaluator();
 };
 
 namespace detail {
@@ -71,6 +76,8 @@ struct StagesGenerator {
   std::shared_ptr<SysMLStaticIndex> static_index;
   LibraryCache lib;
   std::shared_ptr<ValidationRegistry> registry;
+  /// Null: the null evaluator.
+  std::shared_ptr<const sema::Evaluator> evaluator;
 
   [[nodiscard]] LanguageStages operator()() const;
 };
@@ -141,7 +148,9 @@ class Cache final : public CacheStage {
 
 class Sema final : public DerivedModelSema<Sema, SysMLTraits> {
  public:
-  Sema(std::shared_ptr<SysMLStaticIndex> index, LibraryCache lib);
+  /// A null `evaluator` is the null evaluator.
+  Sema(std::shared_ptr<SysMLStaticIndex> index, LibraryCache lib,
+       std::shared_ptr<const sema::Evaluator> evaluator = nullptr);
   /// Analyses the documents together under the cache's shared lock.
   void resolve(std::span<const Ref<BasicDocument>> documents, SemaReporter reporter, std::stop_token token);
   /// Resets every resolved reference of the document's model.
@@ -152,6 +161,7 @@ class Sema final : public DerivedModelSema<Sema, SysMLTraits> {
 
  private:
   LibraryCache lib_;
+  std::shared_ptr<const sema::Evaluator> evaluator_;
 };
 
 class Validator final : public DerivedModelValidator<Validator, SysMLTraits> {

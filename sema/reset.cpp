@@ -2,6 +2,7 @@
 // worker run over it.
 #include <vector>
 
+#include "sema/evaluator_rules.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/naming.hpp"
 #include "sema/linker.hpp"
@@ -9,6 +10,7 @@
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/redefinition_map.hpp"
+#include "sysml.model/types/multiplicity_range.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/type.hpp"
 #include "sysml.model/types/usage.hpp"
@@ -41,6 +43,7 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
     pending.pop_back();
     element->set_sema_state(std::to_underlying(SemaState::none));
     if (class_kinds::Feature.contains(element->type_id())) sema::clear_inherited_names(*element);
+    if (element->type_id() == Types::MultiplicityRange) static_cast<MultiplicityRange&>(*element).reset_cached_bounds();
     // A usage's variable flag is what analysis derived (the notation has no
     // keyword for it), so it goes with the rest.
     if (class_kinds::Usage.contains(element->type_id())) static_cast<Usage&>(*element).set_may_time_vary(false);
@@ -49,6 +52,7 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
       // What analysis implied goes before the children are collected, so
       // the removed relationships are never visited.
       sema::remove_implied_relationships(type);
+      sema::remove_implied_body_rows(type);
       if (RedefinitionMap* map = type.derived_cache_mut()) map->clear();
     }
     OwnedChildren collector(*element, pending);

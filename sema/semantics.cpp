@@ -13,6 +13,7 @@
 // relationships but Redefinition, plain namespaces, annotating elements)
 // pass through unchanged.
 #include "basic_parser/cst_node.hpp"
+#include "sema/evaluator_rules.hpp"
 #include "sema/featurings.hpp"
 #include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
@@ -62,7 +63,8 @@ enum class Redefinitions : std::uint8_t { general, instantiation, constructor };
 /// Steps 2 and 3: the supertypes.
 void supertypes(Type& type, const RuleContext& context) {
   // Supertypes requested by semantic metadata join here, before the
-  // implicit ones, once the evaluator offers them.
+  // implicit ones (nothing without an evaluator).
+  add_supertypes_from_semantic_metadata(type, context);
   if (type.is_conjugated()) return;
   const GeneralTypes list = general_types_of(type);
   add_implicit_supertypes(type, list, context);

@@ -58,7 +58,7 @@ void link_single_document(TextBuildResult& result, SysMLDocument& document, cons
   SemaWorker worker;
   static const stdlib::Cached empty_cache;
   const SemaContext context{linker, options.library != nullptr ? *options.library : empty_cache,
-                            SemaReporter{&result.diagnostics, &append_diagnostic}};
+                            SemaReporter{&result.diagnostics, &append_diagnostic}, options.evaluator.get()};
   const Ref<SysMLDocument> slice[] = {Ref<SysMLDocument>(document)};
   worker.run(context, slice, {});
   document.set_build_state(BuildState::Built);

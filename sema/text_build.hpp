@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basic_parser/diagnostic.hpp"
+#include "sema/evaluator.hpp"
 #include "sema/linker.hpp"
 
 namespace vorlan::sysml {
@@ -25,6 +26,8 @@ struct TextBuildOptions {
   std::shared_ptr<SysMLStaticIndex> index;
   /// May be null.
   const stdlib::Cached* library = nullptr;
+  /// Evaluates model expressions; null: the null evaluator.
+  std::shared_ptr<const sema::Evaluator> evaluator;
 };
 
 struct TextBuildResult {

@@ -13,6 +13,9 @@
 
 #include "basic_parser/cst_node.hpp"
 #include "core/contract.hpp"
+#include "sema/element_filter.hpp"
+#include "sema/evaluator.hpp"
+#include "sema/evaluator_rules.hpp"
 #include "sema/implicit_supertypes.hpp"
 #include "sema/linker.hpp"
 #include "sema/naming.hpp"
@@ -201,12 +204,17 @@ void SemaWorker::Impl::run(const SemaContext& context, std::span<const Ref<SysML
   context_ = &context;
   stop_ = std::move(token);
   slice_ = documents;
-  context.linker.scope_query().set_filter({});  // the element filter accepts everything so far
+  // Without an evaluator every filter condition passes, so no filter is
+  // installed at all (the import streams then skip collecting conditions).
+  const sema::Evaluator& evaluator = sema::evaluator_or_null(context.evaluator);
+  context.linker.scope_query().set_filter(evaluator.available() ? sema::make_element_filter(context.linker, evaluator)
+                                                                : ScopeQuery::Filter{});
   context.linker.scope_query().forget_namespaces();  // bodies may have changed since the last run
   context.linker.library = &context.cache;
   struct CleanUp {
     Impl& impl;
     ~CleanUp() {
+      impl.context_->linker.scope_query().set_filter({});
       impl.context_->linker.scope_query().forget_namespaces();
       impl.context_->linker.library = nullptr;
       impl.context_ = nullptr;
@@ -523,7 +531,23 @@ void SemaWorker::Impl::post_transform(const WorkItem& item) {
   Element& element = *item.element;
   if (element.sema_state() != state_of(SemaState::resolved)) return;
   current_document_ = item.document;
-  // The post transformation of the element's kind runs here.
+  // A cross feature reads the types of the other ends: ends not started
+  // yet are analysed first, then this transformation runs again (once).
+  if (item.wait == 0) {
+    thread_local std::vector<Element*> ends;
+    ends.clear();
+    sema::ends_to_analyse_first(element, ends);
+    if (!ends.empty()) {
+      WorkItem again = item;
+      again.wait = 1;
+      push(again);
+      const std::vector<Element*> pending = std::move(ends);
+      ends.clear();
+      for (Element* end : pending) enqueue_with_owners(end, item.document, 1, true);
+      return;
+    }
+  }
+  sema::post_transform_evaluated(element, sema::RuleContext{*context_, item.document});
   element.set_sema_state(state_of(SemaState::cached));
 }
 

@@ -13,6 +13,7 @@
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/io/eager_io_scheduler.hpp"
 #include "sema/pipeline.hpp"
+#include "sysml.cli/evaluator.hpp"
 #include "sysml.model/document.hpp"
 #include "validation/registration.hpp"
 
@@ -117,6 +118,8 @@ std::expected<CliWorkspace, int> initialize_cli_workspace(conf::CrashTelemAction
 
   PipelineOptions pipeline_options;
   add_validation_rules(pipeline_options, config ? &config->config.lint : nullptr);
+  // Bounds, semantic metadata and import filters are evaluated for real.
+  pipeline_options.evaluator = make_interpreter_evaluator();
   workspace.pipeline = make_pipeline(pipeline_options);
   return workspace;
 }

@@ -110,6 +110,9 @@ ValidationRuleInfo FeatureChainingFeatureConformance::info() {
 
 void FeatureChainingFeatureConformance::operator()(NodeRef<const Feature> feature,
                                                    ModelValidationContext context) const {
+  // A chain analysis built for an implied relationship (the cross
+  // subsetting of a cross feature) is ignored with that relationship.
+  if (const Element* owner = feature->parent_element(); owner != nullptr && owner->is_implied()) return;
   const Element* previous_chaining = nullptr;
   const Feature* previous = nullptr;
   visit_chainings(*feature, [&](const Element& chaining, const Feature& chained) {

@@ -78,6 +78,10 @@ bool waits(const Element& element) {
   if (owner != nullptr && owner->type_id() == Types::TransitionUsage) return true;
   const Element* membership = element.parent_element();
   if (membership != nullptr && membership->type_id() == Types::TransitionFeatureMembership) return true;
+  // Features analysis itself creates under an implied relationship (the
+  // chains, crossing and product features of cross features) are finished
+  // where they are made and never analysed.
+  if (membership != nullptr && membership->is_implied()) return true;
   return false;
 }
 
