@@ -10,6 +10,7 @@
 #include "validation/element_rules.hpp"
 #include "validation/kerml_core_rules.hpp"
 #include "validation/kernel_rules.hpp"
+#include "validation/sysml_rules_1.hpp"
 #include "validation/sysml_rules_ii.hpp"
 
 namespace vorlan::sysml {
@@ -20,6 +21,8 @@ template <typename Rule>
 using ElementRule = StaticModelValidationRuleFn<NodeRef<const Element>, void, Rule>;
 template <typename Rule>
 using ImportRule = StaticModelValidationRuleFn<NodeRef<const Import>, void, Rule>;
+template <typename Node, typename Rule>
+using SysmlRule = StaticModelValidationRuleFn<NodeRef<const Node>, void, Rule>;
 template <typename Rule>
 using NamespaceRule = StaticModelValidationRuleFn<NodeRef<const Namespace>, void, Rule>;
 template <typename Rule>
@@ -249,7 +252,63 @@ constexpr std::array sysml_rows{
             &add_rule_row<rules_ii::RuleObject<ViewRenderingMembershipOwningType>>},
     RuleRow{"ViewUsageOnlyOneViewRendering", "view-usage-only-one-view-rendering", RuleCondition::Always,
             &add_rule_row<rules_ii::RuleObject<ViewUsageOnlyOneViewRendering>>},
+    // SysML rules I: variations, attributes, occurrences, conjugated ports,
+    // triggers, states, transitions, flow ends, quantities, portions and
+    // typings.
+    RuleRow{"DefinitionVariationOwnedFeatureMembership", "definition-variation-owned-feature-membership", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Definition, DefinitionVariationOwnedFeatureMembership>>},
+    RuleRow{"DefinitionVariationSpecialization", "definition-variation-specialization", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Definition, DefinitionVariationSpecialization>>},
+    RuleRow{"UsageVariationOwnedFeatureMembership", "usage-variation-owned-feature-membership", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, UsageVariationOwnedFeatureMembership>>},
+    RuleRow{"UsageVariationSpecialization", "usage-variation-specialization", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, UsageVariationSpecialization>>},
+    RuleRow{"AttributeDefinitionFeatures", "attribute-definition-features", RuleCondition::Always,
+            &add_rule_row<SysmlRule<AttributeDefinition, AttributeDefinitionFeatures>>},
+    RuleRow{"AttributeUsageFeatures", "attribute-usage-features", RuleCondition::Always,
+            &add_rule_row<SysmlRule<AttributeUsage, AttributeUsageFeatures>>},
+    RuleRow{"OccurrenceUsageIndividualDefinition", "occurrence-usage-individual-definition", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsageIndividualDefinition>>},
+    RuleRow{"OccurrenceUsageIndividualUsage", "occurrence-usage-individual-usage", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsageIndividualUsage>>},
+    RuleRow{"ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty", "conjugated-port-definition-conjugated-port-definition-is-empty", RuleCondition::Always,
+            &add_rule_row<SysmlRule<ConjugatedPortDefinition, ConjugatedPortDefinitionConjugatedPortDefinitionIsEmpty>>},
+    RuleRow{"ConjugatedPortDefinitionOriginalPortDefinition", "conjugated-port-definition-original-port-definition", RuleCondition::Always,
+            &add_rule_row<SysmlRule<ConjugatedPortDefinition, ConjugatedPortDefinitionOriginalPortDefinition>>},
+    RuleRow{"TriggerInvocationExpressionAfterArgument", "trigger-invocation-expression-after-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionAfterArgument>>},
+    RuleRow{"TriggerInvocationExpressionAtArgument", "trigger-invocation-expression-at-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionAtArgument>>},
+    RuleRow{"TriggerInvocationExpressionWhenArgument", "trigger-invocation-expression-when-argument", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TriggerInvocationExpression, TriggerInvocationExpressionWhenArgument>>},
+    RuleRow{"StateDefinitionParallelSubactions", "state-definition-parallel-subactions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateDefinition, StateDefinitionParallelSubactions>>},
+    RuleRow{"StateDefinitionStateSubactionKind", "state-definition-state-subaction-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateDefinition, StateDefinitionStateSubactionKind>>},
+    RuleRow{"StateUsageParallelSubactions", "state-usage-parallel-subactions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateUsage, StateUsageParallelSubactions>>},
+    RuleRow{"StateUsageStateSubactionKind", "state-usage-state-subaction-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<StateUsage, StateUsageStateSubactionKind>>},
+    RuleRow{"TransitionFeatureMembershipEffectAction", "transition-feature-membership-effect-action", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipEffectAction>>},
+    RuleRow{"TransitionFeatureMembershipGuardExpression", "transition-feature-membership-guard-expression", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipGuardExpression>>},
+    RuleRow{"TransitionFeatureMembershipTriggerAction", "transition-feature-membership-trigger-action", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionFeatureMembership, TransitionFeatureMembershipTriggerAction>>},
+    RuleRow{"TransitionUsageSuccession", "transition-usage-succession", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionUsage, TransitionUsageSuccession>>},
+    RuleRow{"FlowDefinitionConnectionEnds", "flow-definition-connection-ends", RuleCondition::Always,
+            &add_rule_row<SysmlRule<FlowDefinition, FlowDefinitionConnectionEnds>>},
+    RuleRow{"TransitionUsageTriggerActions", "transition-usage-trigger-actions", RuleCondition::Always,
+            &add_rule_row<SysmlRule<TransitionUsage, TransitionUsageTriggerActions>>},
+    RuleRow{"QuantityOperatorExpression", "quantity-operator-expression", RuleCondition::Always,
+            &add_rule_row<SysmlRule<OperatorExpression, QuantityOperatorExpression>>},
+    RuleRow{"OccurrenceUsagePortionKind", "occurrence-usage-portion-kind", RuleCondition::Always,
+            &add_rule_row<SysmlRule<Usage, OccurrenceUsagePortionKind>>},
+    RuleRow{"UsageFeatureTyping", "usage-feature-typing", RuleCondition::Always,
+            &add_rule_row<SysmlRule<FeatureTyping, UsageFeatureTyping>>},
 };
+
 
 /// A registry with its own lock and the documentation links.
 template <typename Mutex>
