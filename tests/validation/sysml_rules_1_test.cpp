@@ -338,8 +338,7 @@ TEST(SysmlRules1, QuantitiesAndTriggersWithResultTypes) {
       {"a remainder and a negation", action("accept after (d % e) + -d;"), type_expressions, {}},
       {"a product", action("accept after d * 2;"), type_expressions,
        {{"trigger-invocation-expression-after-argument", 1, after, "d * 2", {}}}},
-      {"untyped", action("accept after d;"), nullptr,
-       {{"trigger-invocation-expression-after-argument", 1, after, "d", {}}}},
+      {"typed by analysis alone", action("accept after d;"), nullptr, {}},
       {"an instant", action("accept at t;"), type_expressions, {}},
       {"an instant plus a duration", action("accept at t + 5 [SI::s];"), type_expressions, {}},
       {"an instant plus two durations", action("accept at t + d + e;"), type_expressions, {}},
@@ -359,10 +358,8 @@ TEST(SysmlRules1, QuantitiesAndTriggersWithResultTypes) {
        true},
       {"a guard on a Boolean", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
        "transition first x if b then y; }", type_expressions, {}},
-      {"an untyped guard", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
-       "transition first x if b then y; }", nullptr,
-       {{"transition-feature-membership-guard-expression", 1,
-         "Transition guard must be an expression which evaluates to boolean", "if b", {}}}},
+      {"a guard typed by analysis alone", "state def S { attribute b : ScalarValues::Boolean; state x; state y; "
+       "transition first x if b then y; }", nullptr, {}},
   });
 }
 
@@ -518,9 +515,9 @@ TEST(SysmlRules1, OddModels) {
 TEST(SysmlRules1, DocumentedExamples) {
   // A text with two examples: the first breaks the rule, the second not. A
   // text with one shows a clean model. Examples that need what semantic
-  // analysis does not store yet (result typings, a transition's source end)
-  // are listed: they find nothing today.
-  const std::vector<std::string> not_yet{"transition-usage-succession", "quantity-operator-expression"};
+  // analysis does not store yet (a transition's source end) are listed:
+  // they find nothing today.
+  const std::vector<std::string> not_yet{"transition-usage-succession"};
   const auto registry = make_sysml_registry_st(nullptr);
   for (const std::string& code : all_codes) {
     SCOPED_TRACE(code);
@@ -544,7 +541,6 @@ TEST(SysmlRules1, DocumentedExamples) {
     if (examples.size() == 2) {
       EXPECT_EQ(count(examples[0]) > 0, fires_today) << examples[0];
     }
-    if (code.starts_with("trigger-invocation")) continue;  // the clean example needs result typings too
     EXPECT_EQ(count(examples.back()), 0U) << examples.back();
   }
 }
