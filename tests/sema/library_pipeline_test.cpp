@@ -17,6 +17,7 @@
 #include "basic_parser/documents/documents_gc.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/linking/basic_linker.hpp"
+#include "model_sources.hpp"
 #include "sema/pipeline.hpp"
 #include "sema/owned_children.hpp"
 #include "sysml.model/paths.hpp"
@@ -29,46 +30,14 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-struct Source {
-  sfs::path path;
-  DocumentTier tier;
-};
+using testing::Source;
+using testing::add_sources;
+using testing::language_of;
+using testing::load;
+using testing::sources;
 
-/// The ".kerml" and ".sysml" files below `root` (the JSON files are left
-/// out), in path order.
-std::vector<Source> sources(const sfs::path& root, DocumentTier tier) {
-  std::vector<Source> found;
-  for (const auto& entry : sfs::recursive_directory_iterator(root)) {
-    const auto extension = entry.path().extension();
-    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) {
-      found.push_back({entry.path(), tier});
-    }
-  }
-  std::ranges::sort(found, {}, &Source::path);
-  return found;
-}
 
-StringID language_of(const sfs::path& path) {
-  return path.extension() == ".kerml" ? kerml_language_id() : sysml_language_id();
-}
 
-/// Loads the files through an IO schedule and makes one multi-threaded
-/// document per file.
-std::vector<basic_shared_document_t> load(const Executor& executor, const std::vector<Source>& files) {
-  IOSchedule schedule(true);
-  for (const Source& file : files) schedule.add_file(file.path, language_of(file.path), file.tier);
-  auto [emptied, texts] = executor.run(std::move(schedule)).get();
-  std::vector<basic_shared_document_t> documents;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    DocumentOptions options = DocumentOptions::for_url(texts[i]->lock_shared()->url());
-    options.language = language_of(files[i].path);
-    options.tier = files[i].tier;
-    basic_shared_document_t document = create_shared_document<SharedDocument>(options);
-    document.unsafe_get()->set_text_document(texts[i]);
-    documents.push_back(std::move(document));
-  }
-  return documents;
-}
 
 /// Types whose supertypes come with the next rules (flow ends, transition
 /// triggers and payload parameters) or that no rule gives one.

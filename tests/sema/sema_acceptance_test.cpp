@@ -24,6 +24,7 @@
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/io/io_schedule.hpp"
 #include "basic_parser/pipeline/executor.hpp"
+#include "model_sources.hpp"
 #include "sema/pipeline.hpp"
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/sexp.hpp"
@@ -55,40 +56,14 @@ constexpr std::array<Golden, 12> goldens{{
     {"sysml_semantic_metadata_example", "sysml/training/41. Language Extension/Semantic Metadata Example.sysml"},
 }};
 
-struct Source {
-  sfs::path path;
-  DocumentTier tier;
-};
+using testing::Source;
+using testing::add_sources;
+using testing::language_of;
+using testing::load;
+using testing::sources;
 
-void add_sources(const sfs::path& root, DocumentTier tier, std::vector<Source>& out) {
-  std::vector<Source> found;
-  for (const auto& entry : sfs::recursive_directory_iterator(root)) {
-    const auto extension = entry.path().extension();
-    if (entry.is_regular_file() && (extension == ".kerml" || extension == ".sysml")) found.push_back({entry.path(), tier});
-  }
-  std::ranges::sort(found, {}, &Source::path);
-  out.insert(out.end(), found.begin(), found.end());
-}
 
-StringID language_of(const sfs::path& path) {
-  return path.extension() == ".kerml" ? kerml_language_id() : sysml_language_id();
-}
 
-std::vector<basic_shared_document_t> load(const Executor& executor, const std::vector<Source>& files) {
-  IOSchedule schedule(true);
-  for (const Source& file : files) schedule.add_file(file.path, language_of(file.path), file.tier);
-  auto [emptied, texts] = executor.run(std::move(schedule)).get();
-  std::vector<basic_shared_document_t> documents;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    DocumentOptions options = DocumentOptions::for_url(texts[i]->lock_shared()->url());
-    options.language = language_of(files[i].path);
-    options.tier = files[i].tier;
-    basic_shared_document_t document = create_shared_document<SharedDocument>(options);
-    document.unsafe_get()->set_text_document(texts[i]);
-    documents.push_back(std::move(document));
-  }
-  return documents;
-}
 
 SysMLDocument& model(const basic_shared_document_t& document) {
   return static_cast<SysMLDocument&>(*document.unsafe_get());
