@@ -63,9 +63,18 @@ void evaluate_document(Compiler& compiler, const SysMLDocument& document, const 
   }
 }
 
+// The values that end at the step limit (below) spend all of it; under the
+// sanitizers, where each step costs a hundred times more, the harness runs
+// with a tenth of it. Every other library value finishes in far fewer steps.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::uint64_t kHarnessSteps = Compiler::default_max_steps / 10;
+#else
+constexpr std::uint64_t kHarnessSteps = Compiler::default_max_steps;
+#endif
+
 Histogram library_histogram(bool quantities) {
   Histogram histogram;
-  Compiler compiler;
+  Compiler compiler(kHarnessSteps);
   for (const basic_shared_document_t& shared : sysml::testing::library().documents) {
     const auto& document = static_cast<const SysMLDocument&>(*shared.unsafe_get());
     evaluate_document(compiler, document, library_options(quantities), document.url().buffer(), histogram);
