@@ -76,7 +76,17 @@ TEST_F(CliProgram, ColourFollowsTheTerminalOnStandardOutput) {
   const std::vector<Case> cases{
       {"auto", true, true}, {"auto", false, false}, {"yes", false, true}, {"no", true, false},
   };
+  // A machine without pseudo-terminals (some containers) cannot show the
+  // terminal rows.
+  int master = -1;
+  int slave = -1;
+  const bool terminals = ::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0;
+  if (terminals) {
+    ::close(master);
+    ::close(slave);
+  }
   for (const Case& c : cases) {
+    if (c.terminal && !terminals) continue;
     SCOPED_TRACE(fmt::format("--colour {} on {}", c.colour, c.terminal ? "a terminal" : "a pipe"));
     SpawnOptions options;
     options.terminal = c.terminal;
