@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/url/url.hpp>
 
+#include "support/report_counter.hpp"
 #include "core_alloc_counter.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
@@ -41,15 +42,7 @@ struct Loud {
   }
 };
 
-struct Collector {
-  std::size_t count = 0;
-  static void report(void* context, const Ref<BasicDocument>&, DiagnosticArgs&& args, fmt::string_view format,
-                     fmt::format_args format_args) {
-    const Diagnostic d = Diagnostic::with_message(std::move(args), format, format_args);
-    benchmark::DoNotOptimize(d.message.data());
-    ++static_cast<Collector*>(context)->count;
-  }
-};
+using Collector = vorlan::bench::ReportCounter;
 
 Ref<SysMLDocument> ten_kinds() {
   auto document = SysMLDocument::create(DocumentOptions::for_url(boost::urls::url("memory://bench-rules.sysml")));

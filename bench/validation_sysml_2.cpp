@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/url/url.hpp>
 
+#include "support/report_counter.hpp"
 #include "core_alloc_counter.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
@@ -29,15 +30,7 @@ using Args = vorlan::sysml::detail::RelatedElements::EmplaceArgs;
 
 constexpr std::size_t unit_count = 10'000;
 
-struct Collector {
-  std::size_t count = 0;
-  static void report(void* context, const Ref<BasicDocument>&, DiagnosticArgs&& args, fmt::string_view format,
-                     fmt::format_args format_args) {
-    const Diagnostic d = Diagnostic::with_message(std::move(args), format, format_args);
-    benchmark::DoNotOptimize(d.message.data());
-    ++static_cast<Collector*>(context)->count;
-  }
-};
+using Collector = vorlan::bench::ReportCounter;
 
 /// A new `element` owned by `owner` through `membership`.
 Element& add(Element& owner, Types element, Types membership) {
