@@ -188,6 +188,14 @@ WorkspaceManager::WorkspaceManager(WorkspaceFeatures&& features, const Workspace
   if (internal_->features.reporter) internal_->features.reporter->initialize(*this);
 }
 
+WorkspaceManager::~WorkspaceManager() {
+  // Builds in flight keep the internal state alive and finish after this
+  // object is gone; reports run under the write mutex, so once it is taken
+  // here none is running and none starts.
+  std::lock_guard lock(internal_->write_mutex);
+  internal_->write_data.reporter_detached = true;
+}
+
 // ---------------------------------------------------------------------------
 // Accessors.
 
@@ -722,7 +730,7 @@ void WorkspaceManagerInternal::on_build_finished(ExecutionResult& result, bool c
     }
   }
   apply_deferred_updates(data);
-  if (features.reporter) {
+  if (features.reporter && !data.reporter_detached) {
     ExecutionResult report;
     report.documents = std::move(result.documents);
     report.diagnostics = std::move(result.diagnostics);

@@ -90,7 +90,8 @@ class ExecutionReporter {
   /// Once per finished build (completed, failed or cancelled), with the
   /// build's documents, diagnostics, times and exception (no schedule).
   virtual void report(ExecutionResult& result) = 0;
-  /// Once, right after the manager has been constructed.
+  /// Once, right after the manager has been constructed; the manager stays
+  /// valid for every later `report` (none comes after it is destroyed).
   virtual void initialize(WorkspaceManager& manager) = 0;
 };
 
@@ -142,6 +143,11 @@ class WorkspaceManager {
   /// std::invalid_argument; an inline coroutine executor is a contract
   /// failure.
   explicit WorkspaceManager(WorkspaceFeatures&& features, const WorkspaceOptions& options = {});
+  /// Builds still running finish, but report nothing: the reporter holds
+  /// this object. Not copyable or movable for the same reason.
+  ~WorkspaceManager();
+  WorkspaceManager(const WorkspaceManager&) = delete;
+  WorkspaceManager& operator=(const WorkspaceManager&) = delete;
 
   [[nodiscard]] std::shared_ptr<WorkspaceManagerInternal> internal() const noexcept { return internal_; }
   [[nodiscard]] std::weak_ptr<WorkspaceManagerInternal> weak() const noexcept { return internal_; }

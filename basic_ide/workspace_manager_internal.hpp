@@ -163,6 +163,9 @@ class WorkspaceManagerInternal final : public DocumentRegistry<basic_shared_docu
     std::optional<Schedule> retained;
     bool building = false;
     bool rebuild_requested = false;
+    // Set when the manager object goes: the reporter was initialised with
+    // that object and may reach it, so no later build reports.
+    bool reporter_detached = false;
     std::deque<VersionWaiter> version_waiters;
     std::vector<DocumentUpdate> updates;
   };
