@@ -179,7 +179,10 @@ Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_
         Element* element = pending.back();
         pending.pop_back();
         if (element == nullptr) continue;
-        if (element->is_implied() && element->sema_state() != std::to_underlying(SemaState::resolved)) {
+        // Implied elements that are no relationships (the ends and members
+        // a shorthand leaves out) are analysed like written ones.
+        if (element->is_implied() && class_kinds::Relationship.contains(element->type_id()) &&
+            element->sema_state() != std::to_underlying(SemaState::resolved)) {
           ++outcome.unfinished_implied;
         }
         if (class_kinds::Type.contains(element->type_id()) && element != anything.get_ptr() && !waits(*element) &&
