@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/json/object.hpp>
 #include <fmt/format.h>
 
@@ -55,6 +56,16 @@ class SysMLCompletion final : public BasicCompletion {
   explicit SysMLCompletion(CompletionOptions options) : options_(std::move(options)) {}
 
  protected:
+  /// Names also after a qualifier that error recovery left outside any
+  /// rule (`Q::` with nothing after it yet).
+  [[nodiscard]] bool expects_names(const Context& context) const override {
+    if (BasicCompletion::expects_names(context)) return true;
+    const std::string_view source = context.text->text();
+    if (context.token_end > source.size() || context.token_start > context.token_end) return false;
+    const std::string_view token = source.substr(context.token_start, context.token_end - context.token_start);
+    return token.ends_with("::") || token.ends_with(".");
+  }
+
   bool do_reference_completions(Collector& collector, std::stop_token stop) override {
     Walk walk(*this, collector, stop);
     return walk.run();
@@ -112,6 +123,7 @@ class SysMLCompletion final : public BasicCompletion {
       if (token_text.ends_with("::")) {
         if (tree_sitter::previous_leaf(cursor, token, {.hint = *root})) {
           const std::optional<NodeMapValue> value = document.find_syntax_node(cursor.current_node().id());
+
           if (value && value->segment()) {
             const ReferenceSegment* segment = document.segment_at(value->segment()->raw);
             if (segment != nullptr && segment->target != nullptr) {
@@ -136,8 +148,14 @@ class SysMLCompletion final : public BasicCompletion {
         }
       }
       if (first == nullptr) {
-        context_element_ = as_element(context_.element);
         first = scope_at_syntax_node(document, leaf, cursor);
+        // The element being written (and the relationship the cursor is
+        // in) is not proposed for itself: everything from the context
+        // element up to the first scope, that scope included.
+        for (const Element* e = as_element(context_.element); e != nullptr; e = e->parent_element()) {
+          context_chain_.push_back(e);
+          if (e == first) break;
+        }
       }
       min_visibility_ = qualified ? public_visibility : 0;
 
@@ -176,16 +194,60 @@ class SysMLCompletion final : public BasicCompletion {
       RelatedElementVisitor<const Membership, const Element, filters::Always, decltype(own)> own_visitor(own, always);
       RelatedElementVisitor<const Membership, const Element, filters::Always, decltype(imported)> import_visitor(
           imported, always);
+      // Aliases first: their rows may carry no related element for the
+      // walk, which then passes them over.
+      const GenericRelatedElements& rows = scope.children_list();
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows.relationship_kinds()[i] != Types::Membership) continue;
+        const Element* alias = rows.relationships()[i];
+        const Element* target = alias != nullptr ? static_cast<const Membership&>(*alias).member_element() : nullptr;
+        if (target == nullptr || !passes_visibility_filter(*alias, min_visibility_, true)) continue;
+        if (consume(*alias, *target)) return true;
+      }
       own_visitor.min_visibility = min_visibility_;
-      import_visitor.min_visibility = min_visibility_;
-      visit_related(scope, scope.members().mode, own_visitor, &import_visitor, &filters);
+      const std::uint32_t mode = scope.members().mode;
+      visit_related(scope, visit_mode::make(visit_mode::traversal(mode), visit_mode::inherited(mode)), own_visitor);
+      if (stopped) return true;
+      // Imports as name lookup follows them: after a qualifier only the
+      // scope's public imports count.
+      Namespace::ImportStream stream(scope, Namespace::ImportStream::collect_filters);
+      while (const auto entry = stream.next()) {
+        const Namespace::ImportStream::Node& node = entry->node;
+        if (std::to_underlying(node.visibility) < min_visibility_) continue;
+        filters = entry->filters;
+        import_visitor.min_visibility = node.import_all ? 0 : public_visibility;
+        Element* target = node.target;
+        const Element* descend = nullptr;
+        std::uint32_t descend_inherited = 0;
+        if (class_kinds::Membership.contains(node.kind)) {
+          (void)import_visitor.visit(std::span<Element* const>(&target, 1));
+          if (node.recursive) {
+            const Element* member = static_cast<const Membership&>(*target).member_element();
+            if (is_namespace(member)) {
+              descend = member;
+              descend_inherited = 1;
+            }
+          }
+        } else {
+          (void)target->visit_children(import_visitor);
+          if (node.recursive) {
+            descend = target;
+            descend_inherited = 2;
+          }
+        }
+        if (stopped) return true;
+        if (descend != nullptr) {
+          visit_related(*descend, visit_mode::make(visit_mode::traversal(mode), descend_inherited), import_visitor);
+          if (stopped) return true;
+        }
+      }
       return stopped;
     }
 
     /// One candidate of the scope walk; true to stop.
     bool consume(const Element& membership, const Element& element) {
-      if (context_element_ != nullptr && (&element == context_element_ || &membership == context_element_)) {
-        return false;
+      for (const Element* skipped : context_chain_) {
+        if (&element == skipped || &membership == skipped) return false;
       }
       const BasicDocument* placeholders = detail::published_placeholder_document.load(std::memory_order_acquire);
       if (placeholders != nullptr && element.document_ptr() == placeholders) return false;
@@ -281,7 +343,7 @@ class SysMLCompletion final : public BasicCompletion {
     Collector& collector_;
     const Context& context_;
     std::stop_token stop_;
-    const Element* context_element_ = nullptr;
+    boost::container::small_vector<const Element*, 8> context_chain_;
     std::uint8_t min_visibility_ = 0;
     std::uint64_t count_ = 0;
     std::uint64_t tested_ = 0;

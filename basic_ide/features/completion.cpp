@@ -223,9 +223,8 @@ BasicCompletion::~BasicCompletion() {
   if (impl_) impl_->reset();
 }
 
-bool BasicCompletion::expects_names(const tree_sitter::LanguageRef& /*language*/,
-                                    std::span<const tree_sitter::Symbol> symbols) const {
-  return std::ranges::any_of(symbols, [](tree_sitter::Symbol s) { return s.value() == 1; });
+bool BasicCompletion::expects_names(const Context& context) const {
+  return std::ranges::any_of(context.symbols, [](tree_sitter::Symbol s) { return s.value() == 1; });
 }
 
 CompletionResolution BasicCompletion::do_resolve(const boost::json::value& /*data*/,
@@ -333,7 +332,7 @@ std::optional<protocol::lsp::CompletionList> BasicCompletion::complete(const Bas
 
   Collector collector(s, resource, context);
   bool complete_list = do_keyword_completions(collector, stop);
-  if (!stop.stop_requested() && expects_names(language, s.symbols)) {
+  if (!stop.stop_requested() && expects_names(context)) {
     complete_list = do_reference_completions(collector, stop) && complete_list;
   }
   if (stop.stop_requested()) return std::nullopt;

@@ -164,8 +164,7 @@ class BasicCompletion {
  protected:
   /// Whether names may stand at the cursor: the grammar's NAME token (symbol
   /// 1) is among the valid symbols.
-  [[nodiscard]] virtual bool expects_names(const tree_sitter::LanguageRef& language,
-                                           std::span<const tree_sitter::Symbol> symbols) const;
+  [[nodiscard]] virtual bool expects_names(const Context& context) const;
   [[nodiscard]] virtual CompletionResolution do_resolve(const boost::json::value& data,
                                                         std::span<const protocol::lsp::WorkspaceFolder> folders);
   /// Every valid keyword, kind 14, sort text "1". True: nothing was cut.

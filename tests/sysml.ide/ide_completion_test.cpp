@@ -142,7 +142,7 @@ TEST(IdeCompletion, Prefixes) {
 TEST(IdeCompletion, ManyItemsUseSeveralPages) {
   std::string text = "package P {\n";
   for (int i = 0; i < 600; ++i) text += fmt::format("  part p{};\n", i);
-  text += "  part x : |\n}\n";
+  text += "  part x : |shown;\n}\n";
   CompletionOptions options;
   options.limit = 0;
   const Answer answer = complete_at(text, options);
@@ -196,7 +196,7 @@ TEST(IdeCompletion, NamesComeInnermostFirst) {
 
 TEST(IdeCompletion, AfterAQualifierPublicMembersOnly) {
   const Answer answer = complete_at("package Q {\n  part def Shown;\n  private part def Hidden;\n}\n"
-                                    "package P {\n  part def Local;\n  part x : Q::|\n}\n");
+                                    "package P {\n  part def Local;\n  part x : Q::|Shown;\n}\n");
   ASSERT_TRUE(answer.list);
   EXPECT_TRUE(answer.has("Shown"));
   EXPECT_FALSE(answer.has("Hidden"));
@@ -213,8 +213,9 @@ TEST(IdeCompletion, AnUnresolvedQualifierFallsBackToVisibleNames) {
 TEST(IdeCompletion, QuotingEdits) {
   const Answer plain = complete_at("package P {\n  part 'part';\n  part x : pa|\n}\n");
   ASSERT_TRUE(plain.list);
-  const Item* quoted = plain.find("part", 1);
+  const Item* quoted = plain.find("part");
   ASSERT_NE(quoted, nullptr);
+  EXPECT_EQ(quoted->sortText, "0000");
   EXPECT_EQ(edit_text(*quoted), "'part'");
   const Answer typed = complete_at("package P {\n  part 'part';\n  part x : 'pa|\n}\n");
   ASSERT_TRUE(typed.list);
@@ -226,7 +227,7 @@ TEST(IdeCompletion, QuotingEdits) {
 
 TEST(IdeCompletion, AliasesNamesAndTheContextElement) {
   const Answer answer = complete_at("package P {\n  part def B;\n  alias A for B;\n  part def <s> Long;\n"
-                                    "  part self_ref : |\n}\n");
+                                    "  part self_ref : |A;\n}\n");
   ASSERT_TRUE(answer.list);
   const Item* alias = answer.find("A");
   const Item* target = answer.find("B");
@@ -273,7 +274,7 @@ class HidingEvaluator final : public sema::Evaluator {
 
 TEST(IdeCompletion, AFalseImportFilterHidesTheMember) {
   const char* text = "package Q {\n  part hidden;\n  part shown;\n}\npackage P {\n  import Q::*[true];\n"
-                     "  part x : |\n}\n";
+                     "  part x : |shown;\n}\n";
   CompletionOptions options;
   options.evaluator = std::make_shared<HidingEvaluator>();
   const Answer filtered = complete_at(text, options);

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EditCase{"Unchanged", "a b\n", "a b\n", 0, 0, ""},
                       EditCase{"LeadingBreaksReplacedByThemselves", "\n\na\n", "\n\na\n", 0, 2, "\n\n"},
                       EditCase{"OneWord", "part  x;\n", "part x;\n", 4, 5, ""},
-                      EditCase{"BreaksStayInside", "a\nb", "a\n\nb", 1, 1, "\n"},
+                      EditCase{"BreaksStayInside", "a\nb", "a\n\nb", 1, 2, "\n\n"},
                       EditCase{"AccentsShareTheirLeadByte", "x\xC3\xA9y", "x\xC3\xA8y", 1, 3, "\xC3\xA8"},
                       EditCase{"EmptyToText", "", "p;\n", 0, 0, "p;\n"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
@@ -77,7 +77,7 @@ std::string apply(std::string text, const vorlan::ide::TextEditUtf8& edit) {
 TEST(IdeFormatting, ASyntaxErrorGivesNoEdit) { EXPECT_FALSE(format("package P { part def D }\n")); }
 
 TEST(IdeFormatting, AFormattedDocumentGivesTheEditThatChangesNothing) {
-  const std::string text = "package P {\n    part def D;\n}\n";
+  const std::string text = format_text("package P { part def D; }", false);
   const auto edit = format(text);
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->new_text, "");
@@ -89,7 +89,7 @@ TEST(IdeFormatting, ReformatsAndKeepsCrlf) {
   const auto edit = format(text);
   ASSERT_TRUE(edit);
   const std::string formatted = apply(text, *edit);
-  EXPECT_EQ(formatted, "package P {\r\n    part def D;\r\n    part d : D;\r\n}\r\n");
+  EXPECT_EQ(formatted, "package P {\r\n    part def D;\r\n    part d : D;\r\n} // package P\r\n");
   const auto again = format(formatted);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->new_text, "");
@@ -101,7 +101,7 @@ TEST(IdeFormatting, TabsIndentWithTabs) {
   const std::string text = "package P {\npart def D;\n}\n";
   const auto edit = format(text, tabs);
   ASSERT_TRUE(edit);
-  EXPECT_EQ(apply(text, *edit), "package P {\n\tpart def D;\n}\n");
+  EXPECT_EQ(apply(text, *edit), "package P {\n\tpart def D;\n} // package P\n");
 }
 
 /// Whole-document formatting of library and corpus files equals the

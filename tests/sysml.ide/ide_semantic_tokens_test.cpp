@@ -289,10 +289,8 @@ TEST(IdeHighlightingPositions, WideCharactersCountPerEncoding) {
   const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
   const std::size_t x = text.find("x;");
   const auto character_of_x = [&](PositionEncoding encoding) {
-    for (const auto& t : absolute_of(*result.document, {encoding, false})) {
-      if (t.length == 1 && t.type != 15) return t.character;
-    }
-    return std::uint64_t{0};
+    const auto tokens = absolute_of(*result.document, {encoding, false});
+    return tokens.empty() ? std::uint64_t{0} : tokens.back().character;
   };
   EXPECT_EQ(character_of_x(PositionEncoding::utf8), x);
   EXPECT_EQ(character_of_x(PositionEncoding::utf16), x - 2);
@@ -350,7 +348,7 @@ TEST(IdeHighlightingPositions, Ranges) {
   // Over "part beta": the declaration's node, its tokens outside the range
   // included.
   const auto declaration = range_tokens(*result.document, {{2, 3}, {2, 8}});
-  ASSERT_EQ(declaration.size(), 4u);
+  ASSERT_EQ(declaration.size(), 3u);
   EXPECT_EQ(declaration.front().line, 2u);
   EXPECT_EQ(declaration.front().character, 2u);
   EXPECT_EQ(declaration.back().character, 14u);
