@@ -19,6 +19,7 @@
 namespace {
 
 using namespace vorlan;
+using namespace vorlan::sysml;
 
 std::shared_ptr<const Documents<BasicDocument>> library_registry() {
   // The registry lives to the end of the process; the pointer does not own it.
@@ -61,7 +62,7 @@ void BM_CompletionGeneratedNames(benchmark::State& state) {
 BENCHMARK(BM_CompletionGeneratedNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CompletionAfterISQ(benchmark::State& state) {
-  const std::string text = "package X {\n  attribute a : ISQ::\n}\n";
+  const std::string text = "package X {\n  attribute a : ISQ::mass;\n}\n";
   const auto* cache = &*bench::library().options.lib->read();
   const TextBuildResult built = build_document_from_text(
       text, TextBuildOptions{false, DocumentTier::Project, bench::library().options.static_index, cache});

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basic_parser/documents/document_registry.hpp"
 #include "basic_parser/io/io_schedule.hpp"
 #include "library_texts.hpp"
 #include "sema/pipeline.hpp"

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace vorlan;
+using namespace vorlan::sysml;
 using vorlan::ide::PositionEncoding;
 
 const SysMLDocument* nuclear() { return bench::library_document("/ISQAtomicNuclear.sysml"); }
