@@ -15,7 +15,10 @@
 #include "basic_parser/documents/text_document.hpp"
 #include "ide_support.hpp"
 #include "sysml.ide/completion.hpp"
+#include "sysml.ide/inlay_hints.hpp"
 #include "sysml.ide/semantic_highlighting.hpp"
+#include "sysml.printer/compare.hpp"
+#include "sysml.printer/format_text.hpp"
 
 namespace vorlan::sysml::ide {
 namespace {
@@ -165,6 +168,56 @@ TEST(IdeCompletionLibrary, EveryReferenceOfTheLibraryAnswers) {
     }
   }
   EXPECT_GT(requests, 1000u);
+}
+
+/// Keeps each hint's position and its edits.
+class EditRecorder final : public vorlan::ide::inlay_hints::BasicCollector {
+ public:
+  EditRecorder() : BasicCollector(std::pmr::get_default_resource(), {}) {}
+  void add(vorlan::ide::inlay_hints::HintBuilder& hint) override {
+    positions.push_back(hint.position());
+    for (const auto& edit : hint.text_edits()) edits.emplace_back(edit.range.start, std::string(edit.new_text));
+  }
+  std::vector<PositionUtf8> positions;
+  std::vector<std::pair<PositionUtf8, std::string>> edits;
+};
+
+TEST(IdeInlayHintsCorpus, HintsLieInsideAndTheirEditsKeepTheModel) {
+  InlayHints engine(nullptr, {});
+  std::size_t hints = 0;
+  std::size_t edited = 0;
+  for (const auto& path : corpus_files()) {
+    // Visibilities written in the corpus are taken out, so that the hints
+    // write them back.
+    std::string text = testing::read_text(path);
+    for (std::size_t at = text.find("private import"); at != std::string::npos; at = text.find("private import", at)) {
+      text.erase(at, 8);
+    }
+    const bool kerml = is_kerml(path);
+    const TextBuildResult result = build_document_from_text(text, testing::library_build().options(kerml));
+    EditRecorder recorder;
+    engine.collect(*result.document, {{0, 0}, {1u << 30, 0}}, recorder, {});
+    auto lock = result.document->text_document()->lock_shared();
+    const TextDocument& document = *lock;
+    for (const PositionUtf8& p : recorder.positions) {
+      ASSERT_LT(p.line, document.line_count()) << path;
+      ASSERT_EQ(document.utf8_position_at(document.offset_at(p)), p) << path;
+    }
+    hints += recorder.positions.size();
+    if (recorder.edits.empty()) continue;
+    // The edits only write what is implied: the model stays the same.
+    std::vector<std::pair<std::uint64_t, std::string>> at;
+    for (const auto& [position, inserted] : recorder.edits) at.emplace_back(document.offset_at(position), inserted);
+    std::sort(at.begin(), at.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string changed = text;
+    for (const auto& [offset, inserted] : at) changed.insert(offset, inserted);
+    const BuiltText before = build_text_for_printing(text, kerml);
+    const BuiltText after = build_text_for_printing(changed, kerml);
+    EXPECT_EQ(compare_models(before.root(), after.root()), std::nullopt) << path;
+    ++edited;
+  }
+  EXPECT_GT(hints, 1000u);
+  EXPECT_GT(edited, 10u);
 }
 
 }  // namespace
