@@ -10,6 +10,7 @@
 #include "basic_parser/cst_node.hpp"
 #include "sysml.ide/completion.hpp"
 #include "sysml.ide/hover.hpp"
+#include "sysml.ide/navigation.hpp"
 #include "sysml.model/generated/ide_kind_sets.hpp"
 #include "sysml.model/generated/kind_sets.hpp"
 #include "sysml.model/generated_document.hpp"
@@ -45,6 +46,9 @@ constexpr std::array<std::string_view, 17> heritage_fields{
     "direction",  "is_derived",    "is_abstract",  "is_variation", "is_composite", "is_constant",
     "is_variable", "is_end",       "declared_name", "declared_short_name", "multiplicity", "is_nonunique",
     "is_ordered", "is_reference",  "prefixes",     "cross_feature", "bounds_expression"};
+
+constexpr std::array<std::string_view, 5> name_stop_fields{"ends", "heritage", "multiplicity", "feature_value",
+                                                             "type_relationships"};
 
 bool contains(Fields list, std::string_view name) { return std::ranges::find(list, name) != list.end(); }
 
@@ -143,6 +147,9 @@ class Rules {
       }
       if (options_.ref.toggle != conf::Toggle::Off) ref_rule(usage);
     }
+    if (class_kinds::Feature.contains(kind) && options_.effective_names.toggle != conf::Toggle::Off) {
+      effective_name_hints(static_cast<const Feature&>(element));
+    }
     if (class_kinds::Type.contains(kind) && options_.implicit_specializations.toggle != conf::Toggle::Off) {
       heritage_hints(static_cast<const Type&>(element));
     }
@@ -151,7 +158,9 @@ class Rules {
 
   /// The children of the element's syntax node passed by the field list
   /// (and, with keyword stops, by tokens that are no relationship keyword).
-  Placement insertion_point(const Element& element, Fields fields, bool keyword_stops) {
+  /// `fields` lists the fields passed over; with `stop_fields` given, those
+  /// stop and every other field is passed over instead.
+  Placement insertion_point(const Element& element, Fields fields, bool keyword_stops, Fields stop_fields = {}) {
     Placement placement;
     const std::optional<tree_sitter::Node> node = cst_node(element);
     if (!node) return placement;
@@ -164,7 +173,7 @@ class Rules {
       placement.last = placement.current;
       placement.current = child;
       if (const std::optional<std::string_view> field = cursor_.current_field_name()) {
-        if (contains(fields, *field)) continue;
+        if (stop_fields.empty() ? contains(fields, *field) : !contains(stop_fields, *field)) continue;
         return placement;
       }
       if (child.is_named()) continue;
@@ -227,6 +236,87 @@ class Rules {
     hint.padding_right();
     hint.label(visibility_name(relationship.visibility()));
     if (!expose) hint.insert_label_edit();
+  }
+
+  /// The names an unnamed feature goes by (those of the feature it
+  /// redefines), before its first relationship.
+  void effective_name_hints(const Feature& feature) {
+    if (feature.declared_name() || feature.declared_short_name()) return;
+    const Element* owner = feature.owner();
+    if (owner != nullptr) {
+      switch (owner->type_id()) {
+        case Types::OperatorExpression:
+        case Types::SelectExpression:
+        case Types::CollectExpression:
+        case Types::FeatureChainExpression:
+        case Types::IndexExpression:
+        case Types::MetadataFeature:
+        case Types::MetadataUsage:
+          return;
+        default:
+          break;
+      }
+    }
+    const Element* owner_of_owner = owner != nullptr ? owner->owner() : nullptr;
+    const bool argument = (owner != nullptr && (owner->type_id() == Types::InvocationExpression ||
+                                                owner->type_id() == Types::TriggerInvocationExpression)) ||
+                          (owner_of_owner != nullptr && owner_of_owner->type_id() == Types::ConstructorExpression);
+    const GenericRelatedElements& heritage = feature.heritage_list();
+    for (std::size_t i = 0; i < heritage.size(); ++i) {
+      if (heritage.relationship_kinds()[i] != Types::Redefinition) continue;
+      const Element* redefinition = heritage.relationships()[i];
+      if (argument && redefinition != nullptr && !redefinition->is_implied()) return;  // a named argument
+      break;
+    }
+    const Feature* named = naming_feature(feature);
+    if (named == nullptr) return;
+    std::optional<StringID> short_name = named->short_name();
+    std::optional<StringID> name = named->name();
+    switch (argument ? options_.effective_names.parameters : options_.effective_names.features) {
+      case conf::NameHintPreference::Both:
+        break;
+      case conf::NameHintPreference::PreferRegular:
+        if (name) short_name.reset();
+        break;
+      case conf::NameHintPreference::PreferShort:
+        if (short_name) name.reset();
+        break;
+      case conf::NameHintPreference::Shortest:
+        if (name && short_name) {
+          if (short_name->view().size() < name->view().size()) name.reset(); else short_name.reset();
+        }
+        break;
+      case conf::NameHintPreference::Longest:
+        if (name && short_name) {
+          if (short_name->view().size() > name->view().size()) name.reset(); else short_name.reset();
+        }
+        break;
+      case conf::NameHintPreference::Off:
+        return;
+    }
+    if (!name && !short_name) return;
+    const Placement placement = insertion_point(feature, {}, true, name_stop_fields);
+    const bool addressed = feature.generated_document().position_of(feature).has_value();
+    if (short_name) {
+      std::optional<HintBuilder> hint = place(placement);
+      if (!hint) return;
+      hint->label("<");
+      hint->label(short_name->view());
+      hint->label(">");
+      if (argument && !name) hint->label(" =");
+      if (addressed) {
+        boost::json::value data = make_completion_data(feature, collector_.storage());
+        data.as_object()["label"] = 1;
+        hint->data(std::move(data));
+      }
+    }
+    if (name) {
+      std::optional<HintBuilder> hint = place(placement);
+      if (!hint) return;
+      hint->label(name->view());
+      if (argument) hint->label(" =");
+      if (addressed) hint->data(make_completion_data(feature, collector_.storage()));
+    }
   }
 
   std::string_view heritage_prefix(const Type& type, Types kind, const Element& target) {

@@ -169,6 +169,24 @@ TEST(IdeHintRules, TogglesOff) {
   EXPECT_EQ(find(hints_of("part def D {\n  attribute a;\n}\n", no_ref), "ref"), nullptr);
 }
 
+TEST(IdeHintRules, EffectiveNames) {
+  const char* text = "part def D {\n  attribute <a> b;\n}\npart d : D {\n  attribute :>> b = 1;\n}\n";
+  const auto hints = hints_of(text);
+  const Hint* short_name = find(hints, "<a>");
+  const Hint* name = find(hints, "b");
+  ASSERT_NE(short_name, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(short_name->position, name->position);
+  EXPECT_EQ(name->position, (PositionUtf8{4, 11}));
+  EXPECT_TRUE(name->left);
+  conf::InlayHints features_off;
+  features_off.effective_names.features = conf::NameHintPreference::Off;
+  EXPECT_EQ(find(hints_of(text, features_off), "b"), nullptr);
+  conf::InlayHints regular;
+  regular.effective_names.features = conf::NameHintPreference::PreferRegular;
+  EXPECT_EQ(find(hints_of(text, regular), "<a>"), nullptr);
+}
+
 TEST(IdeHintRules, DocumentsWithErrorsAnswer) {
   EXPECT_NO_THROW((void)hints_of("package P {\n  part def D :> ;\n  attribute x : ;\n}\n"));
 }
