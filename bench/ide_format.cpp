@@ -27,4 +27,19 @@ void BM_FormatISQAtomicNuclear(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatISQAtomicNuclear)->Unit(benchmark::kMillisecond);
 
+/// Range formatting of one member in the middle of the same file.
+void BM_FormatRangeOneMember(benchmark::State& state) {
+  const SysMLDocument* document = bench::library_document("/ISQAtomicNuclear.sysml");
+  if (document == nullptr) {
+    state.SkipWithError("ISQAtomicNuclear.sysml not found");
+    return;
+  }
+  const std::uint64_t line = document->text_document()->lock_shared()->line_count() / 2;
+  for (auto _ : state) {
+    const auto edit = sysml::ide::format_range(*document, RangeUtf8{{line, 8}, {line, 9}}, {});
+    benchmark::DoNotOptimize(&edit);
+  }
+}
+BENCHMARK(BM_FormatRangeOneMember)->Unit(benchmark::kMillisecond);
+
 }  // namespace

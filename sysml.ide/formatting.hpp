@@ -25,4 +25,17 @@ namespace vorlan::sysml::ide {
 [[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_document(const BasicDocument& document,
                                                                        const conf::Format& style);
 
+/// The member the range lies in (the smallest body member holding it),
+/// printed alone at its depth: replaced from column 0 with the indentation
+/// when only blanks precede it on its line, else from its own start; no
+/// final newline. Nothing as for `format_document`, and when the range lies
+/// in no member. Throws `gsl::narrowing_error` for offsets of 4 GiB or more.
+[[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_range(const BasicDocument& document, RangeUtf8 range,
+                                                                    const conf::Format& style);
+
+/// On-type formatting: the member at the position; nothing before the
+/// document's first syntax node.
+[[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_on_type(const BasicDocument& document,
+                                                                      PositionUtf8 position, const conf::Format& style);
+
 }  // namespace vorlan::sysml::ide

@@ -127,3 +127,47 @@ TEST(IdeFormattingLibrary, EqualsTheFormatCommand) {
 
 }  // namespace
 }  // namespace vorlan::sysml::ide
+
+namespace vorlan::sysml::ide {
+namespace {
+
+std::optional<vorlan::ide::TextEditUtf8> format_at(std::string_view text, RangeUtf8 range, const conf::Format& style = {}) {
+  const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+  return format_range(*result.document, range, style);
+}
+
+TEST(IdeFormattingRange, AMemberAloneOnItsLineStartsAtColumnZero) {
+  const std::string text = "package P {\n    part def D {\n  attribute   a;\n    }\n}\n";
+  const auto edit = format_at(text, {{2, 4}, {2, 6}});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "package P {\n    part def D {\n        attribute a;\n    }\n}\n");
+  conf::Format tabs;
+  tabs.tabs = true;
+  const auto tabbed = format_at(text, {{2, 4}, {2, 6}}, tabs);
+  ASSERT_TRUE(tabbed);
+  EXPECT_EQ(apply(text, *tabbed), "package P {\n    part def D {\n\t\tattribute a;\n    }\n}\n");
+}
+
+TEST(IdeFormattingRange, AMemberSharingItsLineStartsAtItself) {
+  const std::string text = "package P { part def D;   part   e : D; }\n";
+  const auto edit = format_at(text, {{0, 33}, {0, 34}});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "package P { part def D;   part e : D; }\n");
+}
+
+TEST(IdeFormattingRange, ErrorsAndEmptyPlaces) {
+  EXPECT_FALSE(format_at("package P { part def D }\n", {{0, 13}, {0, 14}}));
+  EXPECT_FALSE(format_at("package P;\n\n\n", {{2, 0}, {2, 0}}));
+}
+
+TEST(IdeFormattingRange, OnType) {
+  const std::string text = "\n\npackage P {\n  part   x;\n}\n";
+  const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+  EXPECT_FALSE(format_on_type(*result.document, {0, 0}, {}));
+  const auto edit = format_on_type(*result.document, {3, 5}, {});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "\n\npackage P {\n    part x;\n}\n");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide
