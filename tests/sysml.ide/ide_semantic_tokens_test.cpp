@@ -366,6 +366,16 @@ TEST(IdeHighlightingPositions, Ranges) {
   EXPECT_FALSE(builder.delta_tokens().empty());
 }
 
+TEST(IdeHighlightingPositions, ATreeWithoutItsTextGivesNoTokens) {
+  TextBuildResult result = build_document_from_text("package P;", testing::library_build().options(false));
+  const shared_text_document_t text = result.document->text_document();
+  result.document->set_text_document(nullptr);
+  SemanticTokensBuilder builder;
+  EXPECT_NE(vorlan::ide::build_full_semantic_tokens(builder, *result.document, sysml_highlighter(), {}), nullptr);
+  EXPECT_TRUE(builder.delta_tokens().empty());
+  result.document->set_text_document(text);
+}
+
 TEST(IdeHighlightingPositions, ADeltaRequestWithAnUnreadableIdAnswersNothing) {
   const TextBuildResult result = build_document_from_text("package P;", testing::library_build().options(false));
   SemanticTokensBuilder builder;
