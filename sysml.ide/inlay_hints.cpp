@@ -17,6 +17,7 @@
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/traits.hpp"
 #include "sysml.model/types/feature.hpp"
+#include "sysml.model/types/import.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/namespace.hpp"
 #include "sysml.model/types/relationship.hpp"
@@ -223,19 +224,62 @@ class Rules {
     const auto& relationship = static_cast<const Relationship&>(element);
     const Types kind = element.type_id();
     const bool expose = kind == Types::Expose || kind == Types::MembershipExpose || kind == Types::NamespaceExpose;
+    bool show = false;
     if (expose) {
-      if (!options_.expose_visibility) return;
       cursor_.reset(*node);
-      if (cursor_.goto_first_child() && cursor_.current_field_name() == std::optional<std::string_view>("visibility")) {
-        return;
-      }
-    } else if (!relationship.is_visibility_implied()) {
-      return;
+      show = options_.expose_visibility &&
+             !(cursor_.goto_first_child() && cursor_.current_field_name() == std::optional<std::string_view>("visibility"));
+    } else {
+      show = relationship.is_visibility_implied();
     }
-    HintBuilder hint(collector_, *node);
-    hint.padding_right();
-    hint.label(visibility_name(relationship.visibility()));
-    if (!expose) hint.insert_label_edit();
+    if (show) {
+      HintBuilder hint(collector_, *node);
+      hint.padding_right();
+      hint.label(visibility_name(relationship.visibility()));
+      if (!expose) hint.insert_label_edit();
+    }
+    if (options_.membership_import_names && class_kinds::MembershipImport.contains(kind)) {
+      membership_import_names(static_cast<const MembershipImport&>(element), *node);
+    }
+  }
+
+  /// The other name of a membership import's target: "<short>" before a
+  /// long name written, "<" ">" around a short name written and the long
+  /// name after it.
+  void membership_import_names(const MembershipImport& import, const tree_sitter::Node& node) {
+    const Element* membership = import.imported_membership().get_ptr();
+    if (membership == nullptr) return;
+    const BasicDocument* placeholders = detail::published_placeholder_document.load(std::memory_order_acquire);
+    if (placeholders != nullptr && membership->document_ptr() == placeholders) return;
+    const std::optional<tree_sitter::Node> target = node.child_by_field_name("target");
+    if (!target) return;
+    const BasicDocument& document = import.document_ref();
+    const std::optional<NodeMapValue> value = document.find_syntax_node(target->id());
+    if (!value || !value->reference()) return;
+    const ReferenceRecord* reference = document.reference_at(value->reference()->raw);
+    if (reference == nullptr || reference->first_segment >= reference->end_segment) return;
+    const ReferenceSegment* segment = document.segment_at(reference->end_segment - 1);
+    if (segment == nullptr) return;
+    const std::optional<tree_sitter::Node> written_node = from_raw_cst(segment->node);
+    if (!written_node) return;
+    const StringID& written = segment->name;
+    if (const std::optional<StringID> short_name = detail::member_name_of(*membership, true);
+        short_name && *short_name != written) {
+      HintBuilder hint(collector_, *written_node);
+      hint.padding_right();
+      hint.label("<");
+      hint.label(short_name->view());
+      hint.label(">");
+    }
+    if (const std::optional<StringID> name = detail::member_name_of(*membership, false); name && *name != written) {
+      HintBuilder(collector_, *written_node).label("<");
+      {
+        HintBuilder close = HintBuilder::at_end(collector_, *written_node);
+        close.padding_right();
+        close.label(">");
+      }
+      HintBuilder::at_end(collector_, *written_node).label(name->view());
+    }
   }
 
   /// The names an unnamed feature goes by (those of the feature it

@@ -146,6 +146,30 @@ TEST(IdeHintRules, ImportVisibility) {
   EXPECT_EQ(find(hints_of("package Q { part def X; }\npackage P {\n  public import Q::*;\n}\n"), "private"), nullptr);
 }
 
+TEST(IdeHintRules, MembershipImportNames) {
+  const char* by_long = "package Q { part def <s> Long; }\npackage P {\n  private import Q::Long;\n}\n";
+  const auto long_hints = hints_of(by_long);
+  const Hint* short_name = find(long_hints, "<s>");
+  ASSERT_NE(short_name, nullptr);
+  EXPECT_EQ(short_name->position, (PositionUtf8{2, 20}));
+  EXPECT_TRUE(short_name->right);
+  const char* by_short = "package Q { part def <s> Long; }\npackage P {\n  private import Q::s;\n}\n";
+  const auto short_hints = hints_of(by_short);
+  const Hint* open = find(short_hints, "<");
+  const Hint* close = find(short_hints, ">");
+  const Hint* name = find(short_hints, "Long");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(open->position, (PositionUtf8{2, 20}));
+  EXPECT_EQ(close->position, (PositionUtf8{2, 21}));
+  EXPECT_TRUE(close->right);
+  EXPECT_EQ(name->position, (PositionUtf8{2, 21}));
+  conf::InlayHints off;
+  off.membership_import_names = false;
+  EXPECT_EQ(find(hints_of(by_long, off), "<s>"), nullptr);
+}
+
 TEST(IdeHintRules, ImpliedHeritageAfterTheName) {
   const auto hints = hints_of("package P {\n  part p[2];\n}\n");
   const Hint* heritage = find(hints, ":> parts");
