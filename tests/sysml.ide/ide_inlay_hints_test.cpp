@@ -242,6 +242,14 @@ TEST(IdeInlayHints, ResolveFillsTheNamedPart) {
   EXPECT_TRUE(engine.resolve(unchanged, negative, {}));
   EXPECT_TRUE(unchanged[0].tooltip);
   EXPECT_FALSE(engine.resolve(unchanged, boost::json::value(), {}));
+  // Data from the client are checked before use: kind, block, item.
+  for (const auto& [key, bad] : {std::pair<const char*, std::uint64_t>{"index", 0xFFFF'FFFF'FFFF'FFFFULL},
+                                 std::pair<const char*, std::uint64_t>{"type", 174}}) {
+    boost::json::value forged = *heritage->data;
+    forged.as_object()[key] = bad;
+    auto parts_of_forged = heritage->parts;
+    EXPECT_FALSE(engine.resolve(parts_of_forged, forged, {})) << key;
+  }
 }
 
 }  // namespace
