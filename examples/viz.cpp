@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    TextBuildOptions build{file.ends_with(".kerml"), vorlan::DocumentTier::Project, index, nullptr};
+    TextBuildOptions build;
+    build.kerml = file.ends_with(".kerml");
+    build.index = index;
     TextBuildResult result = build_document_from_text(text.str(), build);
     if (!result.document) {
       fmt::print(stderr, "{}: cannot build the file\n", file);

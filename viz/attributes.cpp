@@ -25,8 +25,8 @@ namespace {
 std::uint8_t bit(bool value, unsigned shift) noexcept { return static_cast<std::uint8_t>((value ? 1u : 0u) << shift); }
 
 const Element* owned_member(const Element& membership) noexcept {
-  if (!class_kinds::Membership.contains(membership.type_id())) return nullptr;
-  return static_cast<const Membership&>(membership).owned_member_element();
+  if (!class_kinds::OwningMembership.contains(membership.type_id())) return nullptr;
+  return static_cast<const OwningMembership&>(membership).owned_member_element();
 }
 
 /// A flow's two end features: its first two declared ends when it declares

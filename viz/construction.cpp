@@ -282,7 +282,7 @@ class Transform {
       ChildCollector collector(out, &static_cast<const Namespace&>(element).prefixes_list());
       (void)element.do_visit(static_cast<AstNodeVisitor<Element>&>(collector));
     } else if (kinds::owning_memberships.contains(kind)) {
-      if (const Element* member = static_cast<const Membership&>(element).owned_member_element()) {
+      if (const Element* member = static_cast<const OwningMembership&>(element).owned_member_element()) {
         out.push_back(member);
       }
     }
@@ -495,7 +495,7 @@ class Transform {
   Storage<Edge, SourceElement>& edge_sources_;
   Storage<Node, Note>& notes_;
   /// Per walk frame: whether it pushed onto the parent stack.
-  std::pmr::vector<bool> pushed_{&ctx_.pool};
+  std::pmr::vector<bool> pushed_ = std::pmr::vector<bool>(std::pmr::polymorphic_allocator<bool>(&ctx_.pool));
 
   friend void resolve_pending(Graph&, TransformationContext&);
 };
@@ -573,7 +573,7 @@ void run_driver(Graph& graph, const Element& root, const TransformOptions& optio
     const auto relationships = rows.relationships();
     for (std::size_t i = 0; i < relationships.size(); ++i) {
       if (!kinds::owning_memberships.contains(kinds[i])) continue;
-      if (const Element* member = static_cast<const Membership*>(relationships[i])->owned_member_element()) {
+      if (const Element* member = static_cast<const OwningMembership*>(relationships[i])->owned_member_element()) {
         transform.walk_subtree(*member);
       }
     }

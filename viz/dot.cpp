@@ -26,7 +26,7 @@ void write_escaped(fmt::memory_buffer& out, std::string_view text, const LabelMa
     const auto byte = static_cast<unsigned char>(*p);
     if (byte >= 0x80) {
       char32_t cp = 0;
-      const char* next = decode_utf8(p, end, cp, static_cast<char32_t>(0xFFFFFFFFu));
+      const char* next = vorlan::detail::decode_utf8(p, end, cp, static_cast<char32_t>(0xFFFFFFFFu));
       if (cp == static_cast<char32_t>(0xFFFFFFFFu)) {
         out.append(std::string_view("\xEF\xBF\xBD"));
       } else {

@@ -18,7 +18,9 @@ namespace vorlan::sysml::viz::testing {
 
 /// A SysML (or KerML) text built and linked alone.
 inline Ref<SysMLDocument> build(std::string_view text, bool kerml = false) {
-  TextBuildOptions options{kerml, DocumentTier::Project, std::make_shared<SysMLStaticIndex>(), nullptr};
+  TextBuildOptions options;
+  options.kerml = kerml;
+  options.index = std::make_shared<SysMLStaticIndex>();
   TextBuildResult result = build_document_from_text(text, options);
   EXPECT_TRUE(result.document) << text;
   return result.document;
