@@ -22,6 +22,7 @@ namespace {
 
 using namespace vorlan;
 using namespace vorlan::sysml;
+namespace viz = vorlan::sysml::viz;
 
 const std::vector<std::unique_ptr<BuiltText>>& library_models() {
   static const std::vector<std::unique_ptr<BuiltText>> models = [] {
