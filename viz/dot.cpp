@@ -1,5 +1,6 @@
 #include "viz/dot.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "core/debug_escape.hpp"
@@ -161,8 +162,13 @@ const T* find(Storage<E, T>* storage, E entity) noexcept {
 
 std::uint32_t index_of(Node node) noexcept { return vorlan::viz::entity_index(node); }
 
+/// Levels of indentation written at most: deeper statements stay at this
+/// column, so that the nested view of a deep model grows linearly with its
+/// depth (20,000 nested packages would otherwise write 2 GB of spaces).
+constexpr std::size_t max_indent_levels = 64;
+
 void write_indent(fmt::memory_buffer& out, std::size_t level) {
-  for (std::size_t i = 0; i < level; ++i) out.append(std::string_view("  "));
+  for (std::size_t i = 0; i < std::min(level, max_indent_levels); ++i) out.append(std::string_view("  "));
 }
 
 bool ends_with(const fmt::memory_buffer& out, std::string_view suffix) {
@@ -515,13 +521,14 @@ void write_edge_statement(DotContext& ctx, std::optional<Edge> edge, const EdgeE
   write_clip(ctx, "head", b);
   if (attributes != nullptr) {
     write_style(out, override_style ? override_style->style : edge_style(*attributes));
-    if (!kind_sets::viz_non_ranking.contains(attributes->kind) && is_valid_kind(attributes->kind)) {
-      // ranking kind: no constraint attribute
-    } else {
-      out.append(std::string_view(",constraint=false"));
-    }
+    const bool ranking = is_valid_kind(attributes->kind) && !kind_sets::viz_non_ranking.contains(attributes->kind);
+    if (!ranking) out.append(std::string_view(",constraint=false"));
     if (edge) {
-      std::string_view prefix = ",label=<";
+      // A centre label on an edge that does not rank its ends is an external
+      // label: dot routes labelled constraint=false edges between
+      // neighbours through a label node it cannot place ("lost ... edge",
+      // exit 1).
+      std::string_view prefix = ranking ? ",label=<" : ",xlabel=<";
       const LabelPosition position = override_style ? override_style->label : LabelPosition::Center;
       if (position == LabelPosition::Head) prefix = ",headlabel=<";
       if (position == LabelPosition::Tail) prefix = ",taillabel=<";

@@ -44,7 +44,7 @@ TEST(VizConstruction, PackageMembersAreChildrenInSourceOrder) {
   const auto* attributes = node_component<NodeAttributes>(*drawn.graph, *node_named(*drawn.graph, "a"));
   ASSERT_NE(attributes, nullptr);
   EXPECT_EQ(attributes->kind, Types::PartUsage);
-  EXPECT_EQ(attributes->parent_edge.kind, Types::FeatureMembership);
+  EXPECT_EQ(attributes->parent_edge.kind, Types::OwningMembership);
   const auto* source = node_component<SourceElement>(*drawn.graph, p);
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->element->type_id(), Types::Package);
@@ -231,8 +231,12 @@ TEST(VizConstruction, DeepNestingUsesNoRecursion) {
   auto drawn = draw(text);
   EXPECT_EQ(drawn.graph->nodes().live_count(), static_cast<std::size_t>(depth));
   EXPECT_EQ(drawn.graph->roots().size(), 1u);
-  const std::string dot = render_nested(*drawn.graph);
-  EXPECT_EQ(std::count(dot.begin(), dot.end(), '}'), depth);
+  const std::string nested = render_nested(*drawn.graph);
+  EXPECT_EQ(std::count(nested.begin(), nested.end(), '}'), depth);
+  // Indentation stops deepening at 64 levels: the text grows linearly.
+  EXPECT_LT(nested.size(), static_cast<std::size_t>(depth) * 1000);
+  const std::string interconnection = render_interconnection(*drawn.graph);
+  EXPECT_EQ(std::count(interconnection.begin(), interconnection.end(), '\n'), 2 * depth);
 }
 
 TEST(VizConstruction, AContextIsReusedAndGraphsAccumulate) {

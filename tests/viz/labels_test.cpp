@@ -197,7 +197,7 @@ TEST(VizLabels, NodeLabels) {
 TEST(VizLabels, TypeDeclarationsArePrintedInLabels) {
   auto drawn = testing::draw("part def Engine; part def Car { part e : Engine[2] = Engine(); }");
   const std::string dot = render_interconnection(*drawn.graph);
-  EXPECT_NE(dot.find("«part»<br/>e : Engine[2]"), std::string::npos) << dot;
+  EXPECT_NE(dot.find("«part»<br/>e : Engine [2] = Engine()"), std::string::npos) << dot;
   TransformOptions no_types;
   no_types.type_declarations = false;
   auto plain = testing::draw("part def Engine; part def Car { part e : Engine[2]; }", no_types);
