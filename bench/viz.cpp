@@ -3,8 +3,8 @@
 // library document's root inserted (construction), then drawn in the
 // interconnection and the nested view. Arg 0: without type declarations,
 // arg 1: with them (each a small printer layout per typed element).
-// Counters: "us_per_node" (construction plus both renderings, per node
-// made) and "allocs" (heap allocations per iteration, the output strings
+// Counters: "per_node" (seconds for construction plus both renderings,
+// per node made) and "allocs" (heap allocations per iteration, the output strings
 // included).
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ void BM_DiagramLibrary(benchmark::State& state) {
   }
   state.counters["nodes"] = static_cast<double>(nodes);
   state.counters["dot_bytes"] = static_cast<double>(bytes);
-  state.counters["us_per_node"] = benchmark::Counter(static_cast<double>(nodes) * 1e-6,
+  state.counters["per_node"] = benchmark::Counter(static_cast<double>(nodes),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
 }

@@ -693,19 +693,17 @@ void InterconnectionRenderer::render_body(const Graph& graph, fmt::memory_buffer
 }
 
 std::string InterconnectionRenderer::render_body(const Graph& graph) {
-  fmt::memory_buffer out;
-  LabelPrinter labels;
-  render_body(graph, out, labels);
-  return fmt::to_string(out);
+  buffer_.clear();
+  render_body(graph, buffer_, labels_);
+  return fmt::to_string(buffer_);
 }
 
 std::string InterconnectionRenderer::render(const Graph& graph) {
-  fmt::memory_buffer out;
-  out.append(std::string_view("digraph G {\n"));
-  LabelPrinter labels;
-  render_body(graph, out, labels);
-  out.push_back('}');
-  return fmt::to_string(out);
+  buffer_.clear();
+  buffer_.append(std::string_view("digraph G {\n"));
+  render_body(graph, buffer_, labels_);
+  buffer_.push_back('}');
+  return fmt::to_string(buffer_);
 }
 
 void NestedRenderer::render_body(const Graph& graph, fmt::memory_buffer& out, LabelPrinter& labels) {
@@ -716,21 +714,19 @@ void NestedRenderer::render_body(const Graph& graph, fmt::memory_buffer& out, La
 }
 
 std::string NestedRenderer::render_body(const Graph& graph) {
-  fmt::memory_buffer out;
-  LabelPrinter labels;
-  render_body(graph, out, labels);
-  return fmt::to_string(out);
+  buffer_.clear();
+  render_body(graph, buffer_, labels_);
+  return fmt::to_string(buffer_);
 }
 
 std::string NestedRenderer::render(const Graph& graph) {
-  fmt::memory_buffer out;
-  out.append(std::string_view("digraph G {\n"));
-  write_indent(out, indent == 0xFFFF ? 0xFFFF : static_cast<std::size_t>(indent) + 1);
-  out.append(std::string_view("compound=true;\n"));
-  LabelPrinter labels;
-  render_body(graph, out, labels);
-  out.push_back('}');
-  return fmt::to_string(out);
+  buffer_.clear();
+  buffer_.append(std::string_view("digraph G {\n"));
+  write_indent(buffer_, indent == 0xFFFF ? 0xFFFF : static_cast<std::size_t>(indent) + 1);
+  buffer_.append(std::string_view("compound=true;\n"));
+  render_body(graph, buffer_, labels_);
+  buffer_.push_back('}');
+  return fmt::to_string(buffer_);
 }
 
 std::string render_interconnection(const Graph& graph, std::uint16_t indent) {

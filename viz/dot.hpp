@@ -84,7 +84,8 @@ void write_escaped(fmt::memory_buffer& out, std::string_view text, const LabelMa
 void write_note_text(fmt::memory_buffer& out, std::string_view text, const LabelMarkup& markup,
                      std::size_t extra_backslashes = 0);
 
-/// The interconnection view.
+/// The interconnection view. A renderer keeps its stack, output buffer and
+/// label printer from one rendering to the next: reuse one for many graphs.
 class InterconnectionRenderer {
  public:
   std::uint16_t indent = 0;
@@ -96,6 +97,8 @@ class InterconnectionRenderer {
 
  private:
   TraversalStack stack_;
+  fmt::memory_buffer buffer_;
+  LabelPrinter labels_;
 };
 
 /// The nested view. A caller that embeds a body writes "compound=true;" at
@@ -110,6 +113,8 @@ class NestedRenderer {
 
  private:
   TraversalStack stack_;
+  fmt::memory_buffer buffer_;
+  LabelPrinter labels_;
 };
 
 [[nodiscard]] std::string render_interconnection(const Graph& graph, std::uint16_t indent = 0);
