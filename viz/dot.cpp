@@ -61,16 +61,34 @@ void write_escaped(fmt::memory_buffer& out, std::string_view text, const LabelMa
 
 void write_note_text(fmt::memory_buffer& out, std::string_view text, const LabelMarkup& markup,
                      std::size_t extra_backslashes) {
-  while (!text.empty()) {
-    const std::size_t special = text.find_first_of("<>&");
-    vorlan::detail::write_escaped_debug(out, text.substr(0, special), extra_backslashes);
-    if (special == std::string_view::npos) return;
-    switch (text[special]) {
-      case '<': out.append(markup.less); break;
-      case '>': out.append(markup.greater); break;
-      default: out.append(markup.ampersand); break;
+  // Runs of plain printable ASCII are copied whole; everything else goes
+  // through the C-style escaper, '<', '>' and '&' become entities.
+  auto plain = [](unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '<' && c != '>' && c != '&';
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t j = i;
+    while (j < text.size() && plain(static_cast<unsigned char>(text[j]))) ++j;
+    if (j > i) {
+      out.append(text.substr(i, j - i));
+      i = j;
+      continue;
     }
-    text.remove_prefix(special + 1);
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '<' || c == '>' || c == '&') {
+      out.append(c == '<' ? markup.less : c == '>' ? markup.greater : markup.ampersand);
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      vorlan::detail::write_escaped_debug(out, text.substr(i, 1), extra_backslashes);
+      ++i;
+      continue;
+    }
+    while (j < text.size() && static_cast<unsigned char>(text[j]) >= 0x80) ++j;
+    vorlan::detail::write_escaped_debug(out, text.substr(i, j - i), extra_backslashes);
+    i = j;
   }
 }
 
@@ -161,6 +179,11 @@ const T* find(Storage<E, T>* storage, E entity) noexcept {
 }
 
 std::uint32_t index_of(Node node) noexcept { return vorlan::viz::entity_index(node); }
+
+void append_number(fmt::memory_buffer& out, std::uint32_t value) {
+  const fmt::format_int text(value);
+  out.append(text.data(), text.data() + text.size());
+}
 
 /// Levels of indentation written at most: deeper statements stay at this
 /// column, so that the nested view of a deep model grows linearly with its
@@ -461,9 +484,10 @@ struct EdgeSegmentStyle {
 
 void write_end(fmt::memory_buffer& out, const EdgeEnd& end) {
   if (const Node* node = std::get_if<Node>(&end)) {
-    fmt::format_to(fmt::appender(out), "{}", index_of(*node));
+    append_number(out, index_of(*node));
   } else {
-    fmt::format_to(fmt::appender(out), "e{}", std::get<std::uint32_t>(end));
+    out.push_back('e');
+    append_number(out, std::get<std::uint32_t>(end));
   }
 }
 
@@ -629,7 +653,8 @@ void write_interconnection_node(DotContext& ctx, Node node, std::size_t indent) 
   if (attributes == nullptr) return;
   fmt::memory_buffer& out = ctx.out;
   write_indent(out, indent + 1);
-  fmt::format_to(fmt::appender(out), "{} [label=<", index_of(node));
+  append_number(out, index_of(node));
+  out.append(std::string_view(" [label=<"));
   write_node_label(ctx, node, *attributes);
   out.append(std::string_view(">,"));
   write_shape(out, attributes->kind, ",");
@@ -644,8 +669,10 @@ void write_interconnection_node(DotContext& ctx, Node node, std::size_t indent) 
 void write_ordering_edge(DotContext& ctx, Node node, const NodeAttributes& attributes, std::size_t indent) {
   if (!is_contained(ctx, node, attributes)) return;
   write_indent(ctx.out, indent + 1);
-  fmt::format_to(fmt::appender(ctx.out), "{}->{} [style=invis];\n", index_of(ctx.parents->get(node).node),
-                 index_of(node));
+  append_number(ctx.out, index_of(ctx.parents->get(node).node));
+  ctx.out.append(std::string_view("->"));
+  append_number(ctx.out, index_of(node));
+  ctx.out.append(std::string_view(" [style=invis];\n"));
 }
 
 bool enter_nested_node(std::uint16_t& indent, Node node, DotContext& ctx) {
@@ -665,7 +692,8 @@ bool enter_nested_node(std::uint16_t& indent, Node node, DotContext& ctx) {
     out.append(std::string_view(">];\n"));
     return true;
   }
-  fmt::format_to(fmt::appender(out), "{} [label=<", index_of(node));
+  append_number(out, index_of(node));
+  out.append(std::string_view(" [label=<"));
   write_node_label(ctx, node, *attributes);
   out.append(std::string_view(">,"));
   write_shape(out, attributes->kind, ",");
