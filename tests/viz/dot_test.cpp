@@ -123,6 +123,27 @@ TEST(VizDot, UnknownKindsTakeTheCatchAllBranches) {
   EXPECT_NE(body.find("  0->1 [arrowhead=vee,constraint=false];\n"), std::string::npos) << body;
 }
 
+TEST(VizDot, MendedFaults) {
+  Graph graph;
+  const Node a = add_node(graph, Types::PartUsage);
+  const Node b = add_node(graph, Types::Package);
+  // A flow group whose point is hidden but that has no target is skipped.
+  const Edge flow = graph.edges().create();
+  graph.edges().storage<NaryEdge>().emplace(flow, NaryEdge{{a}, {}, std::nullopt});
+  graph.edges().storage<EdgeAttributes>().emplace(flow, EdgeAttributes{Types::FlowUsage, 0x27});
+  // A labelled edge that does not rank its ends carries an external label.
+  const Edge import = graph.edges().create();
+  graph.set_binary_edge(import, b, a);
+  graph.edges().storage<EdgeAttributes>().emplace(import, EdgeAttributes{Types::NamespaceImport, 0x22});
+  const std::string body = render_interconnection_body(graph);
+  EXPECT_EQ(body.find("e0"), std::string::npos) << body;
+  EXPECT_NE(body.find("  1->0 [arrowhead=vee,style=dashed,constraint=false,xlabel=<«public import»*>];\n"),
+            std::string::npos)
+      << body;
+  // Nodes are boxes, never records.
+  EXPECT_EQ(body.find("record"), std::string::npos) << body;
+}
+
 // ---- Acceptance by Graphviz -------------------------------------------------------
 
 bool have_dot() { return std::system("dot -V >/dev/null 2>&1") == 0; }
