@@ -171,6 +171,8 @@ struct DotContext {
   Storage<Edge, NaryEdge>* nary;
   Storage<Edge, Prefixes>* edge_prefixes;
   pprinter::PrinterConfig config;
+  /// The nested view: nodes with children are clusters.
+  bool nested = false;
 };
 
 template <typename E, typename T>
@@ -532,6 +534,20 @@ void write_style(fmt::memory_buffer& out, const EdgeStyle& style) {
   }
 }
 
+/// Whether one end lies inside the other in the containment hierarchy.
+bool related_in_hierarchy(const DotContext& ctx, const EdgeEnd& a, const EdgeEnd& b) {
+  const Node* x = std::get_if<Node>(&a);
+  const Node* y = std::get_if<Node>(&b);
+  if (x == nullptr || y == nullptr || ctx.parents == nullptr) return false;
+  auto below = [&](Node node, Node ancestor) {
+    for (const Parent* up = ctx.parents->find(node); up != nullptr; up = ctx.parents->find(up->node)) {
+      if (up->node == ancestor) return true;
+    }
+    return false;
+  };
+  return below(*x, *y) || below(*y, *x);
+}
+
 void write_edge_statement(DotContext& ctx, std::optional<Edge> edge, const EdgeEnd& a, const EdgeEnd& b,
                           const EdgeAttributes* attributes, std::size_t indent, std::uint32_t min_length,
                           const std::optional<EdgeSegmentStyle>& override_style) {
@@ -546,13 +562,17 @@ void write_edge_statement(DotContext& ctx, std::optional<Edge> edge, const EdgeE
   if (attributes != nullptr) {
     write_style(out, override_style ? override_style->style : edge_style(*attributes));
     const bool ranking = is_valid_kind(attributes->kind) && !kind_sets::viz_non_ranking.contains(attributes->kind);
-    if (!ranking) out.append(std::string_view(",constraint=false"));
+    // In the nested view an edge between a node and one of its ancestors
+    // would rank against the ordering edges of the clusters between them,
+    // which dot cannot rank ("trouble in init_rank", exit 1).
+    const bool ranks = ranking && !(ctx.nested && related_in_hierarchy(ctx, a, b));
+    if (!ranks) out.append(std::string_view(",constraint=false"));
     if (edge) {
       // A centre label on an edge that does not rank its ends is an external
       // label: dot routes labelled constraint=false edges between
       // neighbours through a label node it cannot place ("lost ... edge",
       // exit 1).
-      std::string_view prefix = ranking ? ",label=<" : ",xlabel=<";
+      std::string_view prefix = ranks ? ",label=<" : ",xlabel=<";
       const LabelPosition position = override_style ? override_style->label : LabelPosition::Center;
       if (position == LabelPosition::Head) prefix = ",headlabel=<";
       if (position == LabelPosition::Tail) prefix = ",taillabel=<";
@@ -736,6 +756,7 @@ std::string InterconnectionRenderer::render(const Graph& graph) {
 
 void NestedRenderer::render_body(const Graph& graph, fmt::memory_buffer& out, LabelPrinter& labels) {
   DotContext ctx(graph, out, labels);
+  ctx.nested = true;
   graph.traverse_hierarchical([&](Node node) { return enter_nested_node(indent, node, ctx); },
                               [&](Node node) { exit_nested_node(indent, node, ctx); },
                               [&](Edge edge) { write_edge(ctx, edge, indent, 2); }, stack_);

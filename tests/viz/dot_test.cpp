@@ -144,6 +144,21 @@ TEST(VizDot, MendedFaults) {
   EXPECT_EQ(body.find("record"), std::string::npos) << body;
 }
 
+TEST(VizDot, EdgesToAnAncestorDoNotRankInTheNestedView) {
+  Graph graph;
+  const Node p = add_node(graph, Types::PartDefinition);
+  const Node a = add_node(graph, Types::PartUsage, {Types::FeatureMembership, 0x24});
+  graph.add_child(p, a);
+  const Edge typing = graph.edges().create();
+  graph.set_binary_edge(typing, a, p);
+  graph.edges().storage<EdgeAttributes>().emplace(typing, EdgeAttributes{Types::FeatureTyping, 0x23});
+  const std::string nested = render_nested_body(graph);
+  EXPECT_NE(nested.find("  1->0 [lhead=0,arrowhead=onormaldot,constraint=false,minlen=2];\n"), std::string::npos)
+      << nested;
+  const std::string interconnection = render_interconnection_body(graph);
+  EXPECT_NE(interconnection.find("  1->0 [lhead=0,arrowhead=onormaldot];\n"), std::string::npos) << interconnection;
+}
+
 // ---- Acceptance by Graphviz -------------------------------------------------------
 
 bool have_dot() { return std::system("dot -V >/dev/null 2>&1") == 0; }
