@@ -404,6 +404,7 @@ std::optional<std::string_view> node_keyword(const NodeAttributes& attributes) n
 }
 
 std::optional<EdgeKeyword> edge_keyword(const EdgeAttributes& attributes) noexcept {
+  if (!kind_sets::viz_edge_keyword.contains(attributes.kind)) return std::nullopt;
   const std::uint8_t subkind = (attributes.flags & edge_flags::subkind_mask) >> edge_flags::subkind_shift;
   switch (attributes.kind) {
     case Types::NamespaceImport:

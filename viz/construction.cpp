@@ -6,6 +6,7 @@
 
 #include "basic_parser/documents/text_document.hpp"
 #include "sysml.model/generated/classes.hpp"
+#include "sysml.model/traits.hpp"
 #include "sysml.model/types/connector.hpp"
 #include "sysml.model/types/dependency.hpp"
 #include "sysml.model/types/feature.hpp"
@@ -564,6 +565,10 @@ void run_driver(Graph& graph, const Element& root, const TransformOptions& optio
     lock.emplace(text->lock_shared());
     source = (*lock)->text();
   }
+  // Declarations are printed in the language of the root's document: a
+  // SysML printer refuses KerML-only constructs.
+  const bool kerml = document != nullptr && document->language() == kerml_language_id();
+  graph.label_printer().set_mode(kerml ? PrintMode::KerML : PrintMode::SysML);
   ModelPrinterContext printer = graph.label_printer().bind(graph.label_document(), source);
   Transform transform(graph, ctx, options, printer);
   const bool document_root = document != nullptr && document->root_node_ptr() == &root;

@@ -34,6 +34,10 @@ inline constexpr KindSet viz_typed_node = KindSet::from_words({0x2b81679d0005000
 /// From: kinds Element, Relationship, Membership, Namespace, Import, AnnotatingElement, Comment, Documentation, TextualRepresentation, NamespaceImport, MembershipImport, TypeFeaturing, FeatureInverting, FeatureChaining, Conjugation, Intersecting, Unioning, Disjoining, Differencing, Package, LibraryPackage, PortConjugation, Expose, MembershipExpose, NamespaceExpose.
 inline constexpr KindSet viz_non_ranking = KindSet::from_words({0x00000060f5c03bebu, 0x0000001000000000u, 0x0000000e00000000u, 0x0000000000000000u});  // 25
 
+/// DOT rendering: relationship and connector kinds whose edge label has a keyword ("=" of a binding plain, the rest in guillemets).
+/// From: kinds NamespaceImport, MembershipImport, InterfaceUsage, FlowUsage, AllocationUsage, EventOccurrenceUsage, BindingConnectorAsUsage, SuccessionFlowUsage, RequirementConstraintMembership, RequirementVerificationMembership, FramedConcernMembership, AssertConstraintUsage, SatisfyRequirementUsage, PerformActionUsage, MembershipExpose, NamespaceExpose, ExhibitStateUsage, IncludeUseCaseUsage.
+inline constexpr KindSet viz_edge_keyword = KindSet::from_words({0x0000000000003000u, 0x000000c000400000u, 0x00000a0c400c7340u, 0x0000000000000000u});  // 18
+
 static_assert(viz_namespace_node.count() == 3);
 static_assert(viz_relationship_edge.count() == 6);
 static_assert(viz_association_edge.count() == 7);
@@ -41,5 +45,6 @@ static_assert(viz_connector_edge.count() == 11);
 static_assert(viz_skipped.count() == 29);
 static_assert(viz_typed_node.count() == 84);
 static_assert(viz_non_ranking.count() == 25);
+static_assert(viz_edge_keyword.count() == 18);
 
 }  // namespace vorlan::sysml::kind_sets

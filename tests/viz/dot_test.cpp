@@ -163,23 +163,24 @@ TEST(VizDot, EdgesToAnAncestorDoNotRankInTheNestedView) {
 
 bool have_dot() { return std::system("dot -V >/dev/null 2>&1") == 0; }
 
-std::filesystem::path scratch(const std::string& name) {
+/// Runs dot over `text` in a scratch directory of its own (removed
+/// afterwards); the exit code and the output.
+std::pair<int, std::string> run_dot(const std::string& text, std::string_view format) {
   const auto dir = std::filesystem::temp_directory_path() / ("vorlan-viz-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  return dir / name;
-}
-
-/// Runs dot over `text`; the exit code and the output.
-std::pair<int, std::string> run_dot(const std::string& text, std::string_view format) {
-  const auto input = scratch("in.dot");
-  const auto output = scratch("out");
+  const auto input = dir / "in.dot";
+  const auto output = dir / "out";
   std::ofstream(input, std::ios::binary) << text;
   const std::string command = "dot -T" + std::string(format) + " '" + input.string() + "' -o '" + output.string() +
                               "' 2>/dev/null";
   const int status = std::system(command.c_str());
-  std::ifstream in(output, std::ios::binary);
   std::stringstream result;
-  result << in.rdbuf();
+  {
+    std::ifstream in(output, std::ios::binary);
+    result << in.rdbuf();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
   return {status, result.str()};
 }
 

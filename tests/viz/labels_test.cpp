@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "sysml.model/generated/viz_kind_sets.hpp"
 #include "viz/attributes.hpp"
 #include "viz/dot.hpp"
 #include "viz_test_support.hpp"
@@ -136,7 +137,10 @@ TEST(VizLabels, Keywords) {
   std::size_t bracketed = 0;
   std::size_t plain = 0;
   for (unsigned k = 0; k < 256; ++k) {
-    if (const auto keyword = edge_keyword({static_cast<Types>(k), 0x23})) (keyword->bracketed ? bracketed : plain) += 1;
+    const auto kind = static_cast<Types>(k);
+    const auto keyword = edge_keyword({kind, 0x23});
+    EXPECT_EQ(keyword.has_value(), kind_sets::viz_edge_keyword.contains(kind)) << k;
+    if (keyword) (keyword->bracketed ? bracketed : plain) += 1;
   }
   // 18 kinds have an edge keyword; "=" of a binding is the plain one.
   EXPECT_EQ(bracketed + plain, 18u);
@@ -203,6 +207,13 @@ TEST(VizLabels, TypeDeclarationsArePrintedInLabels) {
   auto plain = testing::draw("part def Engine; part def Car { part e : Engine[2]; }", no_types);
   const std::string bare = render_interconnection(*plain.graph);
   EXPECT_NE(bare.find("«part»<br/>e>"), std::string::npos) << bare;
+  // KerML models are printed in KerML.
+  auto document = testing::build("classifier A; classifier B :> A { feature f : A; }", true);
+  Graph graph;
+  transform_to(graph, document->root_namespace());
+  const std::string kerml = render_interconnection(graph);
+  EXPECT_NE(kerml.find("«Classifier»<br/>B :&gt; A>"), std::string::npos) << kerml;
+  EXPECT_NE(kerml.find("label=<f: A>"), std::string::npos) << kerml;  // no lead-in within two columns
 }
 
 }  // namespace
