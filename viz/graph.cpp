@@ -47,7 +47,13 @@ std::pair<Node, bool> Graph::add_child(Node parent, Node child) {
   auto& children = nodes_.storage<Children>();
   Children* list = children.find(parent);
   const bool created = list == nullptr;
-  if (created) list = &children.emplace(parent);
+  if (created) {
+    list = &children.emplace(parent);
+    if (!spare_children_.empty()) {
+      list->nodes = std::move(spare_children_.back());
+      spare_children_.pop_back();
+    }
+  }
   try {
     list->nodes.push_back(child);
   } catch (...) {
@@ -73,7 +79,10 @@ bool Graph::remove_child(Node parent, Node child) {
   const auto it = std::find(list->nodes.begin(), list->nodes.end(), child);
   if (it == list->nodes.end()) return false;
   list->nodes.erase(it);
-  if (list->nodes.empty()) children->remove(parent);
+  if (list->nodes.empty()) {
+    spare_children_.push_back(std::move(list->nodes));
+    children->remove(parent);
+  }
   auto& parents = *nodes_.find<Parent>();
   if (parents.contains(child)) {
     group_remove(child);
@@ -148,6 +157,17 @@ void Graph::update_layers(TraversalStack& stack) {
 }
 
 void Graph::clear() noexcept {
+  if (auto* children = nodes_.find<Children>()) {
+    try {
+      spare_children_.reserve(spare_children_.size() + children->size());
+      for (Children& list : children->values()) {
+        list.nodes.clear();
+        spare_children_.push_back(std::move(list.nodes));
+      }
+    } catch (...) {
+      // Without room for the spares the lists are simply freed below.
+    }
+  }
   nodes_.clear();
   group_size_ = 0;
   edges_.clear();

@@ -190,6 +190,10 @@ class Graph {
     }
   }
 
+  /// Child lists of removed `Children`, emptied, kept for their capacity:
+  /// a cleared graph filled again allocates no new lists.
+  std::vector<std::pmr::vector<Node>> spare_children_;
+
   vorlan::viz::Registry<Node> nodes_;
   vorlan::viz::Registry<Edge> edges_;
   std::size_t group_size_ = 0;
