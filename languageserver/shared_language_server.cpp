@@ -139,7 +139,7 @@ void connect_shared_request(SharedLanguageServer& server, ServiceField<Service> 
       [weak = server.weak_from_this(), field, operation, fallback, where](P params, std::stop_token stop) {
         return serve_workspace_request(weak, field, operation, fallback, std::move(params), std::move(stop), where);
       });
-  server.connection()->dispatcher().add_method(static_string_view(M::method), std::move(method));
+  server.connection()->dispatcher().add_method(static_string_view::from_static(M::method), std::move(method));
 }
 
 template <typename M, typename Service>
@@ -151,7 +151,7 @@ void connect_shared_notification(SharedLanguageServer& server, ServiceField<Serv
       [weak = server.weak_from_this(), field, operation, where](P params, std::stop_token stop) {
         return serve_workspace_notification(weak, field, operation, std::move(params), std::move(stop), where);
       });
-  server.connection()->dispatcher().add_method(static_string_view(M::method), std::move(method));
+  server.connection()->dispatcher().add_method(static_string_view::from_static(M::method), std::move(method));
 }
 
 template <typename R, typename P>
@@ -187,7 +187,7 @@ void connect_request_handler(SharedLanguageServer& server, DocumentHandler<M> ha
       [weak = server.weak_from_this(), handler, where](P params, std::stop_token stop) {
         return serve_document_request<M>(weak, handler, std::move(params), std::move(stop), where);
       });
-  server.connection()->dispatcher().add_method(static_string_view(M::method), std::move(method));
+  server.connection()->dispatcher().add_method(static_string_view::from_static(M::method), std::move(method));
 }
 
 // ---- Document synchronisation ----------------------------------------------
@@ -202,7 +202,7 @@ void connect_document_notification(SharedLanguageServer& server, F body,
     locked->assert_initialized(where);
     body(*locked, std::move(params));
   });
-  server.connection()->dispatcher().add_method(static_string_view(M::method), std::move(method));
+  server.connection()->dispatcher().add_method(static_string_view::from_static(M::method), std::move(method));
 }
 
 constexpr std::array<std::string_view, 64> method_table = {
@@ -262,11 +262,20 @@ struct SharedLanguageServer::Impl {
     co_await await_all(std::move(waits));
     server->initialize_signal_->disconnect_all();
     server->state_.store(initialized);
-    if (request.params.trace) server->connection_->set_trace(*request.params.trace);
+    if (request.params.trace) {
+      server->connection_->set_trace(*request.params.trace);
+      // The message lines are debug records: a client that asks for traces
+      // gets them even when the local log shows less (its sinks keep their
+      // own levels).
+      const auto logger = server->connection_->logger();
+      if (*request.params.trace != protocol::TraceValues::Off && logger && logger->level() > spdlog::level::debug) {
+        logger->set_level(spdlog::level::debug);
+      }
+    }
     co_return to_json(result);
   }
 
-  static coro::result<void> initialized(std::weak_ptr<SharedLanguageServer> weak, lsp::InitializedParams params,
+  static coro::result<void> handle_initialized(std::weak_ptr<SharedLanguageServer> weak, lsp::InitializedParams params,
                                         std::source_location where) {
     std::shared_ptr<SharedLanguageServer> server = weak.lock();
     if (!server) co_return;
@@ -310,7 +319,7 @@ struct SharedLanguageServer::Impl {
                                             }));
     dispatcher.add_method("initialized", Dispatcher::normalize_async_handler<void, lsp::InitializedParams>(
                                              [weak](lsp::InitializedParams params, std::stop_token) {
-                                               return Impl::initialized(weak, std::move(params),
+                                               return Impl::handle_initialized(weak, std::move(params),
                                                                         std::source_location::current());
                                              }));
 

@@ -60,7 +60,7 @@ struct ProcessWatchdog::Impl {
 
   /// Tests the process once per period; ends the process when it is gone.
   void run(std::int64_t watched, int pidfd) {
-    set_thread_name("watchdog");
+    detail::set_thread_name("watchdog");
     for (;;) {
       {
         std::unique_lock lock(mutex);
@@ -71,7 +71,7 @@ struct ProcessWatchdog::Impl {
         if (wake.wait_until(lock, deadline, [this] { return stop; })) break;
       }
       const bool gone = pidfd >= 0 ? pidfd_exited(pidfd) : !ProcessWatchdog::process_alive(watched);
-      if (gone) vorlan::quick_exit(enabled.load() ? 0 : 1);
+      if (gone) vorlan::detail::quick_exit(enabled.load() ? 0 : 1);
     }
     if (pidfd >= 0) ::close(pidfd);
   }
@@ -161,7 +161,7 @@ void ProcessWatchdog::exit(int code) {
     connection.reset();
     if (code == 0) return;
   }
-  vorlan::quick_exit(code);
+  vorlan::detail::quick_exit(code);
 }
 
 }  // namespace vorlan

@@ -152,7 +152,9 @@ std::expected<void, int> configure_logging(const LoggingOptions& options, spdlog
     }
     return std::unexpected(1);
   }
-  sink->set_level(spdlog::level::trace);
+  // The file keeps the chosen level even when the logger is lowered for a
+  // client that asks for traces.
+  sink->set_level(options.level);
   logger->sinks().push_back(sink);
   if (options.backtrace) logger->enable_backtrace(*options.backtrace);
   try {
@@ -314,7 +316,7 @@ int server(Server&& options, std::string_view program) {
     coro::runtime_options runtime_options;
     runtime_options.max_cpu_threads = default_rpc_threads(std::thread::hardware_concurrency());
     runtime_options.max_background_threads = 1;
-    runtime_options.thread_started_callback = [](std::string_view) { set_thread_name("vorlan-rpc"); };
+    runtime_options.thread_started_callback = [](std::string_view) { vorlan::detail::set_thread_name("vorlan-rpc"); };
     coro::runtime runtime(runtime_options);
 
     auto work = asio::make_work_guard(io);
@@ -322,7 +324,7 @@ int server(Server&& options, std::string_view program) {
     // hold that thread for the whole run (a one-thread pool on small
     // machines would then run no handler).
     std::thread io_thread([&io] {
-      set_thread_name("vorlan-io");
+      vorlan::detail::set_thread_name("vorlan-io");
       try {
         io.run();
       } catch (...) {  // NOLINT(bugprone-empty-catch): the run is over either way
@@ -333,7 +335,7 @@ int server(Server&& options, std::string_view program) {
     // handler: the exit hook logs, which takes spdlog's locks.
     asio::signal_set interrupts(io, SIGINT);
     interrupts.async_wait([](const std::error_code& error, int) {
-      if (!error) vorlan::quick_exit(2);
+      if (!error) vorlan::detail::quick_exit(2);
     });
 
     Channel channel = std::holds_alternative<Channel>(options.client.channel)

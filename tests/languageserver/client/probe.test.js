@@ -81,8 +81,13 @@ test('verbose trace from initialize sends $/logTrace with payloads', async () =>
   const traces = [];
   server.connection.onNotification('$/logTrace', (params) => traces.push(params));
   await server.connection.sendRequest('initialize', initializeParams({ trace: 'verbose' }));
-  await server.connection.sendRequest('workspace/symbol', { query: 'x' });
-  await waitFor(() => traces.some((t) => t.verbose !== undefined), 5000, '$/logTrace with a payload');
+  await server.connection.sendRequest('workspace/symbol', { query: 'probe-marker' });
+  // The message line of the request carries its payload.
+  await waitFor(
+    () => traces.some((t) => t.message.includes('workspace/symbol') && t.message.includes('probe-marker')),
+    5000,
+    '$/logTrace with a payload',
+  );
   assert.equal((await stop(server)).code, 0);
 });
 

@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto logger = std::make_shared<spdlog::logger>("Vorlan", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  auto stderr_sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+  stderr_sink->set_level(log_level());
+  auto logger = std::make_shared<spdlog::logger>("Vorlan", stderr_sink);
   logger->set_level(log_level());
 
   asio::io_context io;
