@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "basic_ide/workspace_manager.hpp"
+#include "jsonrpc/connection.hpp"
 #include "languageserver/services.hpp"
 
 namespace spdlog {
@@ -88,7 +89,7 @@ class DiagnosticsReporter final : public ExecutionReporter,
 
   std::shared_ptr<spdlog::logger> logger_;
   mutable std::mutex mutex_;
-  std::shared_ptr<jsonrpc::Connection> connection_;
+  std::shared_ptr<vorlan::jsonrpc::Connection> connection_;
   protocol::lsp::PositionEncodingKind encoding_ = protocol::lsp::PositionEncodingKind::UTF16;
   Support support_;
   bool initialized_ = false;

@@ -58,24 +58,26 @@ coro::result<void> DefaultWatchedFilesProvider::did_change_watched_files(lsp::Di
   auto server = std::dynamic_pointer_cast<LanguageServer>(this->server());
   if (!server) co_return;
   WorkspaceManager& workspace = server->workspace();
-  const auto known = [&](const boost::urls::url& url) {
+  // Extensions compare exactly: "d.SYSML" is no file of ours.
+  const auto language_of = [&](const boost::urls::url& url) -> std::optional<StringID> {
     const std::string_view extension = url_extension(url);
     for (const LanguageEntry& language : server->languages()) {
       for (const std::string& candidate : language.extensions) {
         const std::string_view bare =
             candidate.starts_with('.') ? std::string_view(candidate).substr(1) : std::string_view(candidate);
-        if (bare == extension) return true;
+        if (bare == extension) return language.id;
       }
     }
-    return false;
+    return std::nullopt;
   };
   for (const lsp::FileEvent& event : params.changes) {
-    if (!known(event.uri)) continue;
+    const std::optional<StringID> language = language_of(event.uri);
+    if (!language) continue;
     const std::string_view text = event.uri.buffer();
     try {
       switch (event.type) {
         case lsp::FileChangeType::Created:
-          co_await workspace.create_if_in_workspace(event.uri);
+          co_await workspace.create_if_in_workspace(event.uri, *language);
           break;
         case lsp::FileChangeType::Changed:
           co_await workspace.update_contents(event.uri);

@@ -2,6 +2,7 @@
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <asio/post.hpp>
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 #include <fcntl.h>
@@ -128,7 +129,9 @@ std::expected<void, int> configure_logging(const LoggingOptions& options, spdlog
   try {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw spdlog::spdlog_ex("is a directory");
-    sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), 268435456, 3, false);
+    // Rotated at opening: every run starts a fresh file and the earlier
+    // runs move down the numbered files.
+    sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), 268435456, 3, true);
   } catch (const spdlog::spdlog_ex& failure) {
     ::umask(previous_mask);
     std::string reason;
@@ -157,11 +160,6 @@ std::expected<void, int> configure_logging(const LoggingOptions& options, spdlog
   sink->set_level(options.level);
   logger->sinks().push_back(sink);
   if (options.backtrace) logger->enable_backtrace(*options.backtrace);
-  try {
-    sink->rotate_now();
-  } catch (const spdlog::spdlog_ex& failure) {
-    logger->warn("Could not rotate log file: {}", failure.what());
-  }
   ::umask(previous_mask);
   ::chmod(path.c_str(), 0600);
   return {};
