@@ -2,6 +2,7 @@
 // from the configuration, the channel's contract, the coroutine pool size
 // and the log file.
 #include <gtest/gtest.h>
+#include <asio/io_context.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
