@@ -46,7 +46,7 @@ DiagnosticsReporter::DiagnosticsReporter(std::shared_ptr<spdlog::logger> logger)
 void DiagnosticsReporter::initialize(WorkspaceManager& manager) {
   std::weak_ptr<DiagnosticsReporter> weak = weak_from_this();
   manager.on_closed()->connect([weak](TextDocumentChangeEvent event) {
-    if (auto self = weak.lock(); self && event.document) self->withdraw_closed(event.document);
+    if (auto self = weak.lock(); self && event.document) self->document_closed(event.document);
   });
 }
 
@@ -245,7 +245,7 @@ void DiagnosticsReporter::publish(std::uint64_t build, const std::shared_ptr<Exe
   }
 }
 
-void DiagnosticsReporter::withdraw_closed(const shared_text_document_t& text) {
+void DiagnosticsReporter::document_closed(const shared_text_document_t& text) {
   post([self = shared_from_this(), text] {
     lsp::PublishDiagnosticsParams params;
     {

@@ -67,6 +67,10 @@ class DiagnosticsReporter final : public ExecutionReporter,
   /// The editor opened `url`: publications for it resume (a close stopped
   /// them after its withdrawal).
   void document_opened(const boost::urls::url_view_base& url);
+  /// The workspace closed the document of `text`: its diagnostics are
+  /// withdrawn (when published) and no later build publishes it until it
+  /// is opened again.
+  void document_closed(const shared_text_document_t& text);
 
   /// One diagnostic in the client's encoding, against `text` (may be empty:
   /// positions then go out as they are). A code description that is not
@@ -83,7 +87,6 @@ class DiagnosticsReporter final : public ExecutionReporter,
   struct Pending;
 
   void publish(std::uint64_t build, const std::shared_ptr<ExecutionResult>& result);
-  void withdraw_closed(const shared_text_document_t& text);
   void send(protocol::lsp::PublishDiagnosticsParams params);
   void post(std::function<void()> task);
 

@@ -9,17 +9,13 @@
 
 #include "core/contract.hpp"
 #include "fs/file_url.hpp"
+#include "languageserver/envelope.hpp"
 
 namespace vorlan::ide {
 
 namespace lsp = protocol::lsp;
 
-std::string_view url_extension(const boost::urls::url_view_base& url) noexcept {
-  const std::string_view path = url.encoded_path();
-  const auto dot = path.rfind('.');
-  if (dot == std::string_view::npos) return {};
-  return path.substr(dot + 1);
-}
+using vorlan::detail::url_extension;
 
 // ---- Watched files --------------------------------------------------------------
 

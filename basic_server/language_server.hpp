@@ -36,10 +36,6 @@ struct LanguageEntry {
   std::vector<std::string> extensions;
 };
 
-/// The text after the last full stop of the URL's path ("b/c" for
-/// file:///w/a.b/c); empty when there is none.
-[[nodiscard]] std::string_view url_extension(const boost::urls::url_view_base& url) noexcept;
-
 class LanguageServer;
 
 /// The watched-files service of the server: asks the client to watch every
