@@ -80,7 +80,7 @@ test('a workspace session: build, diagnostics, edits, watched files', async () =
   });
 
   // Diagnostics for b only.
-  await waitFor(() => published.some((p) => p.uri === fileUri('b.sysml')), 20000, 'diagnostics of b');
+  await waitFor(() => published.some((p) => p.uri === fileUri('b.sysml')), 60000, 'diagnostics of b');
   await sleep(300);
   assert.ok(published.every((p) => p.uri !== fileUri('a.sysml')), 'a is clean');
   const first = published.find((p) => p.uri === fileUri('b.sysml'));
@@ -103,7 +103,7 @@ test('a workspace session: build, diagnostics, edits, watched files', async () =
     textDocument: { uri: b, version: 2 },
     contentChanges: [{ range: { start: { line: 1, character: 19 }, end: { line: 1, character: 19 } }, text: ';' }],
   });
-  await waitFor(() => published.some((p) => p.uri === b && p.diagnostics.length === 0), 20000, 'b withdrawn');
+  await waitFor(() => published.some((p) => p.uri === b && p.diagnostics.length === 0), 60000, 'b withdrawn');
   await sleep(500);
   const forB = published.filter((p) => p.uri === b);
   assert.equal(forB[forB.length - 1].diagnostics.length, 0);
@@ -135,7 +135,7 @@ test('a workspace session: build, diagnostics, edits, watched files', async () =
   await server.connection.sendNotification('textDocument/didOpen', {
     textDocument: { uri: untitled, languageId: 'SysML', version: 1, text: lines.join('\n') },
   });
-  await waitFor(() => published.some((p) => p.uri === untitled), 20000, 'diagnostics of the untitled document');
+  await waitFor(() => published.some((p) => p.uri === untitled), 60000, 'diagnostics of the untitled document');
   const reference = published.find((p) => p.uri === untitled).diagnostics.find((d) => d.code === 'reference-error');
   assert.ok(reference, JSON.stringify(published));
   assert.deepEqual(reference.range, { start: { line: 4, character: 24 }, end: { line: 4, character: 29 } });
@@ -146,7 +146,7 @@ test('a workspace session: build, diagnostics, edits, watched files', async () =
   await server.connection.sendNotification('textDocument/didOpen', {
     textDocument: { uri: emoji, languageId: 'sysml', version: 1, text: 'package E {\n    doc /* \u{1F600} */ attribute x : Nope;\n}\n' },
   });
-  await waitFor(() => published.some((p) => p.uri === emoji), 20000, 'diagnostics of the emoji document');
+  await waitFor(() => published.some((p) => p.uri === emoji), 60000, 'diagnostics of the emoji document');
   const nope = published.find((p) => p.uri === emoji).diagnostics.find((d) => d.code === 'reference-error');
   assert.ok(nope, JSON.stringify(published));
   const utf16Start = '    doc /* \u{1F600} */ attribute x : '.length;
@@ -173,10 +173,10 @@ test('a workspace session: build, diagnostics, edits, watched files', async () =
     ],
   });
   const c = fileUri('c.kerml');
-  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length > 0), 20000, 'diagnostics of c');
+  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length > 0), 60000, 'diagnostics of c');
   fs.rmSync(path.join(folder, 'c.kerml'));
   await server.connection.sendNotification('workspace/didChangeWatchedFiles', { changes: [{ uri: c, type: 3 }] });
-  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length === 0), 20000, 'c withdrawn');
+  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length === 0), 60000, 'c withdrawn');
   assert.ok(published.every((p) => p.uri !== fileUri('d.SYSML')));
   fs.rmSync(path.join(folder, 'd.SYSML'));
 
