@@ -69,6 +69,7 @@ void DiagnosticsReporter::on_initialize(const SharedLanguageServer& server, cons
   std::lock_guard lock(mutex_);
   connection_ = server.connection();
   encoding_ = server.position_encoding();
+  texts_ = server.text_documents();
   support_ = support;
 }
 
@@ -129,10 +130,12 @@ lsp::Diagnostic DiagnosticsReporter::convert(const Diagnostic& diagnostic, const
                                              bool* dropped_description) const {
   Support support;
   lsp::PositionEncodingKind encoding{};
+  std::optional<TextDocuments> texts;
   {
     std::lock_guard lock(mutex_);
     support = support_;
     encoding = encoding_;
+    texts = texts_;
   }
   lsp::Diagnostic out;
   if (text != nullptr && *text) {
@@ -153,7 +156,14 @@ lsp::Diagnostic DiagnosticsReporter::convert(const Diagnostic& diagnostic, const
     for (const DiagnosticRelatedInformation& related : diagnostic.related_information) {
       lsp::DiagnosticRelatedInformation entry;
       entry.location.uri = related.location;
-      entry.location.range = client_range(related.segment, nullptr, lsp::PositionEncodingKind::UTF8);
+      std::optional<shared_text_document_t> open;
+      if (texts && encoding != lsp::PositionEncodingKind::UTF8) open = texts->find(related.location);
+      if (open && *open) {
+        auto locked = (*open)->lock_shared();
+        entry.location.range = client_range(related.segment, &*locked, encoding);
+      } else {
+        entry.location.range = client_range(related.segment, nullptr, lsp::PositionEncodingKind::UTF8);
+      }
       entry.message = std::pmr::string(related.message);
       out.relatedInformation->push_back(std::move(entry));
     }

@@ -94,6 +94,9 @@ class DiagnosticsReporter final : public ExecutionReporter,
   mutable std::mutex mutex_;
   std::shared_ptr<vorlan::jsonrpc::Connection> connection_;
   protocol::lsp::PositionEncodingKind encoding_ = protocol::lsp::PositionEncodingKind::UTF16;
+  /// The server's open documents: related locations in them are converted
+  /// to the client's encoding (others go out as UTF-8 positions).
+  std::optional<TextDocuments> texts_;
   Support support_;
   bool initialized_ = false;
   std::uint64_t next_build_ = 1;

@@ -150,5 +150,29 @@ TEST(DiagnosticsReporter, ACodeDescriptionThatIsNoUrlDropsOnlyItself) {
   EXPECT_EQ(converted.codeDescription->href.buffer(), "https://example.org/rules/x");
 }
 
+TEST(DiagnosticsReporter, RelatedLocationsOfOpenDocumentsUseTheClientEncoding) {
+  ReporterFixture f(R"({"textDocument":{"publishDiagnostics":{"relatedInformation":true}}})");
+  const boost::urls::url open("file:///w/open.sysml");
+  (void)f.fixture->documents.open(open, StringID("sysml"), std::pmr::string("a\xF0\x9F\x98\x80" "b"), 1);
+  Diagnostic diagnostic;
+  diagnostic.message = "m";
+  for (const char* url : {"file:///w/open.sysml", "file:///w/closed.sysml"}) {
+    DiagnosticRelatedInformation related;
+    related.location = boost::urls::url(url);
+    related.segment.range = RangeUtf8{{0, 5}, {0, 6}};
+    related.segment.offset = 5;
+    related.segment.end = 6;
+    related.message = "here";
+    diagnostic.related_information.push_back(std::move(related));
+  }
+  const auto converted = f.reporter->convert(diagnostic, nullptr);
+  ASSERT_TRUE(converted.relatedInformation.has_value());
+  ASSERT_EQ(converted.relatedInformation->size(), 2U);
+  // UTF-16 in the open document ("a😀" is three units); the raw segment
+  // for a document that is not open.
+  EXPECT_EQ((*converted.relatedInformation)[0].location.range, (protocol::Range{{0, 3}, {0, 4}}));
+  EXPECT_EQ((*converted.relatedInformation)[1].location.range, (protocol::Range{{0, 5}, {0, 6}}));
+}
+
 }  // namespace
 }  // namespace vorlan::ide
