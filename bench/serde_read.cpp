@@ -272,9 +272,8 @@ BENCHMARK(BM_LibraryRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The heap a full read of the library's JSON takes beyond the model it
 // leaves: a fresh deserializer (its arena cold), every file read, assembled
 // and linked through one id map, the peak of the thread's live bytes taken
-// against what is live once the read is done (the documents and their
-// elements, the id map and the deserializer). Reported as multiples of the
-// JSON's size.
+// against what is live once the read is done and the deserializer gone (the
+// documents and their elements). Reported as multiples of the JSON's size.
 void BM_LibraryReadPeakMemory(benchmark::State& state) {
   const LibraryJson& lib = library_json();
   for (auto _ : state) {
@@ -306,9 +305,9 @@ void BM_LibraryReadPeakMemory(benchmark::State& state) {
       peak = vorlan::bench::thread_peak_bytes();
       models.clear();
       map.clear();
-      deserializer.reset(SysMLDocument::create());
-      after = vorlan::bench::thread_live_bytes();
     }
+    // The deserializer (its arena included) is gone: what stays is the model.
+    after = vorlan::bench::thread_live_bytes();
     const double bytes = static_cast<double>(lib.bytes);
     state.counters["model_per_json_byte"] = static_cast<double>(after - before) / bytes;
     state.counters["peak_above_model_per_json_byte"] = static_cast<double>(peak - after) / bytes;
