@@ -221,9 +221,14 @@ class WrittenFiles(unittest.TestCase):
                 records += len(document)
                 self.assertEqual(problems, [])
         self.assertGreater(records, 0)
-        # The same records through a full validator of the whole schema.
-        validator = jsonschema.Draft202012Validator(self.schema)
-        errors = [e.message for e in validator.iter_errors(list(sampled.values()))]
+        # The same records through a full validator: each against its kind's
+        # definition, and a few through the whole schema's dispatch.
+        errors = []
+        for kind, record in sampled.items():
+            validator = jsonschema.Draft202012Validator({"$ref": f"#/$defs/{kind}", "$defs": self.schema["$defs"]})
+            errors += [f"{kind}: {e.message}" for e in validator.iter_errors(record)]
+        whole = jsonschema.Draft202012Validator(self.schema)
+        errors += [e.message for e in whole.iter_errors(list(sampled.values())[:5])]
         self.assertEqual(errors[:5], [])
 
 if __name__ == "__main__":
