@@ -1,6 +1,7 @@
 // The rules on cross subsettings and cross features, on the modifiers of
 // features, on user library packages and on the library roots of
 // conjugated types and features.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>

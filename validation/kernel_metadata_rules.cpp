@@ -1,6 +1,7 @@
 // The rules on metadata features and usages (the metaclasses they may
 // annotate, their body features, their one concrete metaclass), on element
 // filter conditions and on annotations.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>

@@ -16,6 +16,7 @@
 //   so the values of two features never silence each other.
 // - The walk up to the context is a loop over owners: a value nested
 //   20,000 expressions deep costs no stack.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -96,23 +97,23 @@ bool reference_stands_for_referent(const Expression& expression) noexcept {
 
 /// The type where a value is evaluated: from `start` (the feature with the
 /// value, or the element a request is about) up through the expressions
-/// that hold it and the features whose values those expressions are; the
-/// first owner above them. Only a type counts.
+/// that hold it as an argument and the features whose values those
+/// expressions are, to the first feature (or other element) that is no
+/// part of an expression. Only a type counts.
 const Type* evaluation_context(const Element* start) noexcept {
   const Element* current = start;
   while (current != nullptr) {
     const Element* owner = current->owner();
-    if (owner == nullptr) return nullptr;
-    const bool through_expression = class_kinds::Expression.contains(owner->type_id());
+    if (owner == nullptr) break;
+    const bool argument = class_kinds::Expression.contains(owner->type_id());
     const Element* relationship = current->owning_relationship();
-    const bool is_value =
-        relationship != nullptr && relationship->type_id() == Types::FeatureValue && current->is<Expression>();
-    if (!through_expression && !is_value) {
-      return class_kinds::Type.contains(owner->type_id()) ? static_cast<const Type*>(owner) : nullptr;
-    }
+    const bool value = current->is<Expression>() && relationship != nullptr &&
+                       relationship->type_id() == Types::FeatureValue;
+    if (!argument && !value) break;
     current = owner;
   }
-  return nullptr;
+  return current != nullptr && class_kinds::Type.contains(current->type_id()) ? static_cast<const Type*>(current)
+                                                                               : nullptr;
 }
 
 /// The occurrence `this` denotes for a feature: the outermost owning type
@@ -139,7 +140,7 @@ class Checker {
         actual_(actual),
         request_(request),
         cache_(request.context.data().cache),
-        reported_(request.context.resource()) {}
+        reported_(Reported::allocator_type(std::pmr::polymorphic_allocator<const Type*>(request.context.resource()))) {}
 
   void run() {
     if (expected_.is<Feature>()) {
@@ -271,7 +272,9 @@ class Checker {
   const Type* context_type() {
     if (!context_) {
       const Element* owner = request_.owner;
-      const Element* start = owner;
+      // A value's context starts at its feature; anything else (a
+      // multiplicity range) at the element it belongs to.
+      const Element* start = owner != nullptr ? owner->owner() : nullptr;
       if (owner != nullptr && owner->type_id() == Types::FeatureValue) {
         const OptionalNodeRef<const Feature> with_value = static_cast<const FeatureValue&>(*owner).feature_with_value();
         start = with_value.has_value() ? static_cast<const Element*>(with_value.get_ptr()) : nullptr;
