@@ -309,6 +309,62 @@ TEST(KernelRulesIII, CrossSubsettings) {
   check_rows(rows);
 }
 
+TEST(KernelRulesIII, CrossFeatures) {
+  const std::vector<std::string> codes{"feature-cross-feature-specialization", "feature-cross-feature-type",
+                                       "feature-crossing-specialization", "feature-end-multiplicity",
+                                       "feature-owned-cross-subsetting"};
+  const std::vector<Row> rows{
+      {"classifier A; classifier B { feature c : A; } assoc R { end feature b : B; end feature c : B crosses b.c; }", K,
+       codes, {error("feature-cross-feature-type", "Cross feature must have same types as its feature", "b.c")}},
+      {"classifier A; classifier B { feature c : A; } assoc R { end feature b : B; end feature c : A crosses b.c; }", K,
+       codes, {}},
+  };
+  check_rows(rows);
+
+  const std::string ends = "classifier A; classifier B { feature c : A; } "
+                           "assoc R { end feature b : B; end feature c : A crosses b.c; }";
+  auto end_named_c = [](std::span<SysMLDocument* const> models) -> Feature& {
+    Feature* found = nullptr;
+    for (Element& element : models[0]->pool_range(Types::Feature)) {
+      auto& feature = static_cast<Feature&>(element);
+      if (feature.is_end() && feature.declared_name() == std::optional<StringID>(StringID("c"))) found = &feature;
+    }
+    EXPECT_NE(found, nullptr);
+    return *found;
+  };
+  const std::vector<EditRow> edits{
+      {"an end of [0..1]", ends, K,
+       [&](std::span<SysMLDocument* const> models) {
+         Feature& end = end_named_c(models);
+         auto& range = static_cast<MultiplicityRange&>(
+             *end.declared_multiplicity_member().set_member_element(Types::MultiplicityRange).element);
+         range.set_cached_bounds(0, 2);
+       },
+       codes, {{"feature-end-multiplicity", "End feature must have a multiplicity of [1..1], not [0..1]"}}},
+      {"an end of [1]", ends, K,
+       [&](std::span<SysMLDocument* const> models) {
+         Feature& end = end_named_c(models);
+         auto& range = static_cast<MultiplicityRange&>(
+             *end.declared_multiplicity_member().set_member_element(Types::MultiplicityRange).element);
+         range.set_cached_bounds(1, 2);
+       },
+       codes, {}},
+      {"two cross subsettings", ends, K,
+       [&](std::span<SysMLDocument* const> models) {
+         Feature& end = end_named_c(models);
+         end.heritage().emplace_relationship(Args{first_of(models, Types::Classifier), Types::CrossSubsetting});
+       },
+       codes, {{"feature-owned-cross-subsetting", "At most one cross subsetting is allowed"}}},
+      {"an owned cross feature beside the crossed one", ends, K,
+       [&](std::span<SysMLDocument* const> models) {
+         Feature& end = end_named_c(models);
+         static_cast<Namespace&>(end).children().emplace_element(Types::Feature, Types::OwningMembership);
+       },
+       codes, {{"feature-crossing-specialization", "Must cross the owned cross feature"}}},
+  };
+  check_edits(edits);
+}
+
 // -- Feature modifiers -----------------------------------------------------------------------
 
 TEST(KernelRulesIII, FeatureModifiers) {
