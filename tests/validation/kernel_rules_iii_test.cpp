@@ -22,6 +22,7 @@
 #include "sysml.model/types/annotation.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/multiplicity_range.hpp"
+#include "sysml.model/visit.hpp"
 #include "validation/kernel_rules_iii.hpp"
 #include "validation/registration.hpp"
 #include "validation/rule_object.hpp"
@@ -234,6 +235,33 @@ TEST(KernelRulesIII, MetadataBodies) {
       {"metadata def M { attribute x; } part p { @M { :>> x = 1; } }", S, codes, {}},
   };
   check_rows(rows);
+
+  // Names the text cannot give a body feature, as a program may: two
+  // warnings (findings come in text order).
+  auto named = [](std::span<SysMLDocument* const> models) {
+    auto& metadata = static_cast<Type&>(first_of(models, Types::MetadataUsage));
+    std::vector<Feature*> body;
+    for_each(metadata.owned_features_mut(), [&](FeatureMembership&, Feature& feature) { body.push_back(&feature); });
+    ASSERT_EQ(body.size(), 2U);
+    body[0]->set_declared_name(StringID("n"));
+    body[1]->set_declared_short_name(StringID("s"));
+  };
+  const std::vector<EditRow> edits{
+      {"named body features", "metadata def M { attribute x; attribute y; } part p { @M { :>> x = 1; :>> y = 2; } }", S,
+       named, codes,
+       {{"metadata-feature-body", "Metadata body feature must not have a declared name"},
+        {"metadata-feature-body", "Metadata body feature must not have a declared short name"}}},
+  };
+  check_edits(edits);
+  SnippetOptions options;
+  options.codes = codes;
+  options.edit = named;
+  const std::vector<Finding> found = validate_snippets(
+      {Snippet{"named.sysml", "metadata def M { attribute x; attribute y; } part p { @M { :>> x = 1; :>> y = 2; } }", S}},
+      options);
+  ASSERT_EQ(found.size(), 2U);
+  EXPECT_EQ(found[0].severity, 2);
+  EXPECT_EQ(found[1].severity, 2);
 }
 
 TEST(KernelRulesIII, MetadataMetaclasses) {
