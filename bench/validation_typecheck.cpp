@@ -1,5 +1,6 @@
 // The type checker over every feature value of the OMG library, and the
-// three metadata rules over its metadata features and usages. The library
+// three metadata rules over a generated package of 1,000 metadata usages
+// (the library has none). The library
 // is built once (analysis done, no validation) on one thread, with its
 // standard-library cache; each iteration checks every value once.
 // Counters: `values` (or `metadata`) checked per pass, `findings`, and
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "basic_parser/documents/source_document.hpp"
 #include "basic_parser/documents/text_document.hpp"
@@ -61,6 +63,19 @@ struct BuiltLibrary {
       attach_text_document(*document.unsafe_get(), std::move(text));
       documents.push_back(std::move(document));
     }
+    // A user package of 1,000 parts with metadata, so that the metadata
+    // rules have work (the library itself holds no metadata usages).
+    std::string generated = "package MetadataBench { metadata def M { :>> annotatedElement : SysML::PartUsage; "
+                            "attribute x : ScalarValues::Integer; } ";
+    for (int i = 0; i < 1000; ++i) generated += fmt::format("part p{} {{ @M {{ :>> x = {}; }} }} ", i, i);
+    generated += "}";
+    shared_text_document_t text = TextDocument::create_mt(TextDocumentData{
+        fs::path_to_url("/metadata_bench.sysml"), sysml_language_id(), 1, std::pmr::string(generated), nullptr});
+    basic_shared_document_t document = create_shared_document<SharedDocument>(
+        source_document_options(text, SourceDocumentOptions{.tier = DocumentTier::Project}));
+    attach_text_document(*document.unsafe_get(), std::move(text));
+    documents.push_back(std::move(document));
+
     Executor executor(1);
     Schedule schedule = bench::schedule_library_build(*pipeline, Schedule::make_empty_schedule(), documents,
                                                       BuildState::Built);

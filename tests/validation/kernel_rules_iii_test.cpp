@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -573,6 +574,26 @@ TEST(KernelRulesIII, ConjugationCyclesAndDeepValuesCostNoStack) {
     ASSERT_EQ(found.size(), 1U);
     EXPECT_TRUE(found[0].message.ends_with("does not conform to (orphan DataType)")) << found[0].message;
     EXPECT_FALSE(found[0].message.starts_with("Base::Anything::self")) << found[0].message;
+  }
+}
+
+TEST(KernelRulesIII, TheTwoRulesWithOptionsHoldThem) {
+  const conf::Lint lint{conf::DiagnosticSeverity::Hint, conf::MultiplicityBoundType::Natural};
+  for (const auto& [lint_given, natural, severity] :
+       std::vector<std::tuple<const conf::Lint*, int, int>>{{nullptr, 0, 1}, {&lint, 1, 4}}) {
+    const auto registry = make_kerml_registry_st(lint_given);
+    const auto bounds = registry->find(StringID("multiplicity-range-bound-result-types"));
+    ASSERT_NE(bounds, nullptr);
+    const auto* bound_rule = static_cast<const MultiplicityRangeBoundResultTypes*>(
+        bounds->do_query_interface(typeid(MultiplicityRangeBoundResultTypes)));
+    ASSERT_NE(bound_rule, nullptr);
+    EXPECT_EQ(bound_rule->natural, natural);
+    const auto library = registry->find(StringID("standard-library-package"));
+    ASSERT_NE(library, nullptr);
+    const auto* library_rule =
+        static_cast<const StandardLibraryPackage*>(library->do_query_interface(typeid(StandardLibraryPackage)));
+    ASSERT_NE(library_rule, nullptr);
+    EXPECT_EQ(library_rule->severity, severity);
   }
 }
 
