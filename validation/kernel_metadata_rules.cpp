@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "sysml.model/kinds.hpp"
 #include "sysml.model/placeholders.hpp"
@@ -63,15 +64,61 @@ bool kind_conforms(Types a, Types b) noexcept {
   return is_valid_kind(a) && is_valid_kind(b) && metamodel_kind_set(b).contains(a);
 }
 
-/// The type is or specializes `Metaobjects::Metaobject::annotatedElement`.
-bool specializes_annotated_element(const Feature& feature, const stdlib::Cached* cache) {
-  if (cache != nullptr) {
-    if (const OptionalNodeRef<Feature> cached = cache->metadata_annotated_element(); cached.has_value()) {
-      return feature.specializes(*cached.get_ptr());
+/// Whether features are or specialize `Metaobjects::Metaobject::annotatedElement`
+/// (the cache's, else by qualified name), for the features of one metadata
+/// feature. Only features lead to a feature: the walk does not enter the
+/// supertypes of a type. The features a walk passed without finding it are
+/// remembered, so the many features a metadata usage inherits, which share
+/// their subsetting chains, are walked about once together. The calling
+/// thread's two lists are reused: warm calls allocate nothing.
+class AnnotatedElementTest {
+ public:
+  explicit AnnotatedElementTest(const stdlib::Cached* cache) : negative_(state().negative), seen_(state().seen) {
+    negative_.clear();
+    if (cache != nullptr) {
+      if (const OptionalNodeRef<Feature> entry = cache->metadata_annotated_element(); entry.has_value()) {
+        cached_ = entry.get_ptr();
+      }
     }
   }
-  return feature.specializes(stdlib::metadata_annotated_element_qualified_name());
-}
+
+  bool operator()(const Feature& feature) {
+    if (is_target(feature)) return true;
+    if (negative_.contains(&feature)) return false;
+    seen_.clear();
+    seen_.push_back(&feature);
+    Type::HeritageStream stream(feature, Type::HeritageStream::include_implied | Type::HeritageStream::skip_visited);
+    while (const Type::HeritageStream::Entry* entry = stream.next()) {
+      if (entry->target == nullptr) continue;
+      if (!entry->target->is<Feature>() || negative_.contains(entry->target)) {
+        stream.pop();
+        continue;
+      }
+      if (is_target(*entry->target)) return true;
+      seen_.push_back(entry->target);
+    }
+    negative_.insert(seen_.begin(), seen_.end());
+    return false;
+  }
+
+ private:
+  struct State {
+    boost::unordered_flat_set<const Type*> negative;
+    std::vector<const Type*> seen;
+  };
+  static State& state() {
+    thread_local State lists;
+    return lists;
+  }
+  [[nodiscard]] bool is_target(const Type& type) const {
+    return cached_ != nullptr ? &type == cached_
+                              : type.matches_qualified_name(stdlib::metadata_annotated_element_qualified_name());
+  }
+
+  const Feature* cached_ = nullptr;
+  boost::unordered_flat_set<const Type*>& negative_;
+  std::vector<const Type*>& seen_;
+};
 
 /// The kind whose library metaclass `type` is, if it is one: a named
 /// library-tier type that is the cache's metaclass of the kind of its name,
@@ -144,8 +191,9 @@ ValidationRuleInfo MetadataFeatureAnnotatedElement::info() {
 void MetadataFeatureAnnotatedElement::operator()(NodeRef<const Type> metadata, ModelValidationContext context) const {
   const stdlib::Cached* cache = context.data().cache;
   boost::container::small_vector<const Feature*, 32> constraints;
+  AnnotatedElementTest specializes_annotated_element(cache);
   for_each(metadata->features(), [&](const FeatureMembership& /*membership*/, const Feature& feature) {
-    if (!feature.is_abstract() && specializes_annotated_element(feature, cache)) constraints.push_back(&feature);
+    if (!feature.is_abstract() && specializes_annotated_element(feature)) constraints.push_back(&feature);
   });
   if (constraints.empty()) return;
 
