@@ -172,6 +172,10 @@ class Checker {
   }
 
   void check_one(const Type& expected) {
+    // A value whose type is or specializes the expected one conforms
+    // whatever its category says (a target that is the actual type itself
+    // says the same): the common case costs no classification.
+    if (actual_.specializes(expected)) return;
     const Type* target = nullptr;
     switch (category()) {
       case Category::Self:
@@ -205,7 +209,6 @@ class Checker {
         break;
     }
     if (target != nullptr && target->specializes(expected)) return;
-    if (&actual_ != target && actual_.specializes(expected)) return;
 
     const Type* shown = target != nullptr ? target : &actual_;
     for (const Type* earlier : reported_) {
