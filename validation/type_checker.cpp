@@ -95,25 +95,27 @@ bool reference_stands_for_referent(const Expression& expression) noexcept {
          static_cast<const OperatorExpression&>(*outer).operator_kind() != Operator::If;
 }
 
-/// The type where a value is evaluated: from `start` (the feature with the
-/// value, or the element a request is about) up through the expressions
-/// that hold it as an argument and the features whose values those
-/// expressions are, to the first feature (or other element) that is no
-/// part of an expression. Only a type counts.
+/// The type where a value is evaluated, the one `self` stands for: from
+/// `start` (the feature with the value, or the element a request is about)
+/// up through the expressions that hold it as an argument and the features
+/// whose values those expressions are, to the first owner above them (a
+/// feature's value is evaluated on what the feature is a feature of). Only
+/// a type counts.
 const Type* evaluation_context(const Element* start) noexcept {
   const Element* current = start;
   while (current != nullptr) {
     const Element* owner = current->owner();
-    if (owner == nullptr) break;
+    if (owner == nullptr) return nullptr;
     const bool argument = class_kinds::Expression.contains(owner->type_id());
     const Element* relationship = current->owning_relationship();
     const bool value = current->is<Expression>() && relationship != nullptr &&
                        relationship->type_id() == Types::FeatureValue;
-    if (!argument && !value) break;
+    if (!argument && !value) {
+      return class_kinds::Type.contains(owner->type_id()) ? static_cast<const Type*>(owner) : nullptr;
+    }
     current = owner;
   }
-  return current != nullptr && class_kinds::Type.contains(current->type_id()) ? static_cast<const Type*>(current)
-                                                                               : nullptr;
+  return nullptr;
 }
 
 /// The occurrence `this` denotes for a feature: the outermost owning type
@@ -275,9 +277,9 @@ class Checker {
   const Type* context_type() {
     if (!context_) {
       const Element* owner = request_.owner;
-      // A value's context starts at its feature; anything else (a
-      // multiplicity range) at the element it belongs to.
-      const Element* start = owner != nullptr ? owner->owner() : nullptr;
+      // A value's walk starts at its feature; anything else (a
+      // multiplicity range) at itself.
+      const Element* start = owner;
       if (owner != nullptr && owner->type_id() == Types::FeatureValue) {
         const OptionalNodeRef<const Feature> with_value = static_cast<const FeatureValue&>(*owner).feature_with_value();
         start = with_value.has_value() ? static_cast<const Element*>(with_value.get_ptr()) : nullptr;

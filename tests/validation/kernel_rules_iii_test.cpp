@@ -132,8 +132,9 @@ TEST(KernelRulesIII, TypeErrors) {
       {"attribute u : MeasurementReferences::MeasurementUnit = SI::m;", S, codes, {}},
       // A constraint is a boolean evaluation.
       {"constraint c { true } ref e : Performances::BooleanEvaluation = c;", S, codes, {}},
-      // `self` is what the feature with the value is.
+      // `self` is what the feature with the value is a feature of.
       {"part def P { part q : P = self; }", S, codes, {}},
+      {"part def P; part def Q { part q : P = self; }", S, codes, {error("type-error", "Q does not conform to P", "self")}},
       // A feature reference stands for its feature.
       {"part def P; part def Q; part p : P; part q : Q = p;", S, codes,
        {error("type-error", "p does not conform to Q", "p")}},
@@ -651,7 +652,8 @@ TEST(KernelRulesIII, TheLibraryFindingsAreTheReviewedOnes) {
   // elsewhere ("LevelEnum::low does not conform to RiskMetadata::Level");
   // the rest comes from the result typings analysis gives (an invocation is
   // typed by the function's result parameter, a sequence by its first
-  // element, a quantity by TensorQuantityValue).
+  // element, a quantity by TensorQuantityValue). `portionOfLife : Life
+  // default self` in Occurrence is judged with `self` an Occurrence.
   SnippetOptions options;
   options.codes = group_codes;
   expect_golden(findings_text(validate_library(options)), "library-kerml-3.txt");
