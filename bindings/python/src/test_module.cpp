@@ -121,11 +121,11 @@ NB_MODULE(_vorlan_test, m) {
 
   m.def("rational_parts", [](const vorlan::Rational& r) { return nb::make_tuple(r.numerator(), r.denominator()); });
   m.def("make_rational", [](long long n, long long d) { return vorlan::Rational(n, d); });
-  m.def("uuid_bytes", [](const vorlan::UUID& id) { return nb::bytes(reinterpret_cast<const char*>(id.data()), id.size()); });
+  m.def("uuid_bytes", [](const vorlan::UUID& id) { return nb::bytes(reinterpret_cast<const char*>(id.begin()), id.size()); });
   m.def("uuid_from_bytes", [](nb::bytes data) {
     vorlan::UUID id{};
     if (data.size() != id.size()) throw std::invalid_argument("16 bytes expected");
-    std::memcpy(id.data(), data.c_str(), id.size());
+    std::memcpy(id.begin(), data.c_str(), id.size());
     return id;
   });
   m.def("intern", [](const vorlan::StringID& name) { return nb::make_tuple(name, name.is_empty()); });

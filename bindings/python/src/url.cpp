@@ -23,6 +23,7 @@
 #include <nanobind/stl/string.h>
 #include <nanobind/stl/string_view.h>
 
+#include "core/url_hash.hpp"
 #include "fs/file_url.hpp"
 #include "shared/errors.hpp"
 #include "shared/locks.hpp"
@@ -39,6 +40,9 @@ using Url = urls::url;
 std::string decoded(urls::pct_string_view text, urls::encoding_opts options = {}) { return text.decode(options); }
 
 std::string copy(std::string_view text) { return std::string(text); }
+
+/// The read-only view: `url`'s own `params` are the modifiable ranges.
+const urls::url_view_base& view_of(const Url& url) { return url; }
 
 /// A percent-encoded argument: checked before the URL is touched, so a bad
 /// escape leaves the URL as it was.
@@ -177,11 +181,13 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
       .def("reserve", [](Url& u, std::uint64_t n) { u.reserve(n); }, "Adjust the capacity without changing the size")
       .def("__len__", [](const Url& u) { return u.size(); }, "Returns the number of characters in the url")
       .def("__bool__", [](const Url& u) { return !u.empty(); }, "Returns true if the url is not empty")
-      .def("__eq__", [](const Url& a, const Url& b) { return a == b; })
+      // The program's URL identity (the one its document maps use), which
+      // keeps equality and hash consistent where Boost's do not agree.
+      .def("__eq__", [](const Url& a, const Url& b) { return url_equal(a, b); })
       .def("__eq__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
-      .def("__ne__", [](const Url& a, const Url& b) { return a != b; })
+      .def("__ne__", [](const Url& a, const Url& b) { return !url_equal(a, b); })
       .def("__ne__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
-      .def("__hash__", [](const Url& u) { return u.digest(); });
+      .def("__hash__", [](const Url& u) { return url_hash(u); });
   cls.attr("__cpp_name__") = "boost::urls::url";
 
   // Read-only properties.
@@ -237,7 +243,7 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
           },
           "Return the query")
       .def_prop_ro("encoded_query", [](const Url& u) { return copy(u.encoded_query()); }, "Return the query")
-      .def_prop_ro("encoded_params", [](const Url& u) { return param_list(u.encoded_params()); },
+      .def_prop_ro("encoded_params", [](const Url& u) { return param_list(view_of(u).encoded_params()); },
                    "Return the query parameters")
       .def_prop_ro("fragment", [](const Url& u) { return decoded(u.encoded_fragment()); }, "Return the fragment")
       .def_prop_ro("encoded_fragment", [](const Url& u) { return copy(u.encoded_fragment()); },
@@ -249,7 +255,7 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
                    "Return the resource")
       .def_prop_ro("encoded_target", [](const Url& u) { return copy(u.encoded_target()); }, "Return the target");
   cls.def(
-      "params", [](const Url& u, const urls::encoding_opts& options) { return param_list(u.params(options)); },
+      "params", [](const Url& u, const urls::encoding_opts& options) { return param_list(view_of(u).params(options)); },
       "options"_a = default_options, "Return the query parameters, decoded with ``options``");
 
   // Modifiers: each returns the URL itself, for chaining.

@@ -37,7 +37,7 @@ struct type_caster<vorlan::UUID> {
     PyObject* bytes = raw != nullptr ? PyBytes_FromObject(raw) : nullptr;
     bool loaded = false;
     if (bytes != nullptr && PyBytes_GET_SIZE(bytes) == static_cast<Py_ssize_t>(value.size())) {
-      std::memcpy(value.data(), PyBytes_AS_STRING(bytes), value.size());
+      std::memcpy(value.begin(), PyBytes_AS_STRING(bytes), value.size());
       loaded = true;
     }
     Py_XDECREF(bytes);
@@ -53,7 +53,7 @@ struct type_caster<vorlan::UUID> {
     static constexpr char digits[] = "0123456789abcdef";
     std::array<char, 32> hex{};
     for (std::size_t i = 0; i < id.size(); ++i) {
-      const auto byte = static_cast<unsigned char>(id.data()[i]);
+      const auto byte = static_cast<unsigned char>(id.begin()[i]);
       hex[2 * i] = digits[byte >> 4];
       hex[2 * i + 1] = digits[byte & 0xF];
     }
