@@ -76,7 +76,7 @@ def test_uuid_subclass_with_a_bad_int_is_refused():
 
     for cls in (Short, Huge, Raising):
         with pytest.raises(TypeError):
-            _vorlan_test.uuid_bytes(cls(int=1))
+            _vorlan_test.uuid_bytes(cls.__new__(cls))
 
 
 def test_string_id():

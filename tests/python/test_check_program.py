@@ -24,11 +24,20 @@ def test_check_matches_the_program(shared_dir, program, folder, tmp_path):
     assert normalised(got.stderr) == normalised(expected.stderr)
 
 
-def test_check_uses_the_packaged_library(tmp_path):
-    # No --std: the library beside the package is found.
+def test_check_uses_the_packaged_library(shared_dir, program, tmp_path):
+    # No --std: the library beside the package is found, and the run is the
+    # program's with the library named.
     (tmp_path / "uses.sysml").write_text("package U { private import ScalarValues::*; attribute a : Real; }\n")
     got = run_module("check", "--colour", "no", "uses.sysml", cwd=tmp_path)
-    assert got.returncode == 0, (got.stdout + got.stderr).decode(errors="replace")
+    expected = subprocess.run(
+        [program, "check", "--colour", "no", "--std", str(shared_dir / "sysml.library"), "uses.sysml"],
+        capture_output=True,
+        cwd=tmp_path,
+    )
+    assert got.returncode == expected.returncode
+    assert normalised(got.stdout) == normalised(expected.stdout)
+    assert got.stderr == expected.stderr == b""
+    assert b"uses.sysml" not in got.stdout
 
 
 def test_version(program):

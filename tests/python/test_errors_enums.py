@@ -12,7 +12,7 @@ def test_wrap_index(index, size, expected):
     assert _vorlan_test.wrap_index(index, size) == expected
 
 
-@pytest.mark.parametrize("index, size", [(3, 3), (-4, 3), (0, 0), (-(2**63), 2**64 - 1)])
+@pytest.mark.parametrize("index, size", [(3, 3), (-4, 3), (0, 0), (-(2**63), 2**63 - 1), (2**63 - 1, 5)])
 def test_wrap_index_out_of_range(index, size):
     with pytest.raises(IndexError) as error:
         _vorlan_test.wrap_index(index, size)

@@ -191,8 +191,13 @@ void locate_package(std::filesystem::path& out, std::string_view) {
   nb::gil_scoped_acquire gil;
   try {
     nb::object file = nb::module_::import_("vorlan").attr("__file__");
-    out = std::filesystem::path(nb::cast<std::string>(nb::str(file))).parent_path();
-  } catch (const nb::python_error&) {
+    // The file system's own bytes, as `os.fsencode` gives them.
+    nb::object encoded = nb::steal(PyUnicode_EncodeFSDefault(nb::str(file).ptr()));
+    if (!encoded.is_valid()) throw nb::python_error();
+    out = std::filesystem::path(std::string(PyBytes_AS_STRING(encoded.ptr()),
+                                             static_cast<std::size_t>(PyBytes_GET_SIZE(encoded.ptr()))))
+              .parent_path();
+  } catch (const std::exception&) {
     out.clear();
   }
 }

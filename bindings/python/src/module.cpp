@@ -95,6 +95,11 @@ NB_MODULE(core, root) {
   bind_debug(root);
   nb::module_ internal = root.def_submodule("_internal");
   vorlan::py::bind_control_block(internal);
+  // The upload flag for the test module, which links its own copy of the
+  // crash layer: a capsule of the reader of this module's flag.
+  internal.attr("_crash_report_upload_enabled") =
+      nb::steal(PyCapsule_New(reinterpret_cast<void*>(&vorlan::crash_reports::upload_enabled), "vorlan.upload_enabled",
+                              nullptr));
   root.attr("T") = nb::module_::import_("typing").attr("TypeVar")("T");
   vorlan::py::bind_locks_and_url(root);
 

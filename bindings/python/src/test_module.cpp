@@ -48,6 +48,12 @@ struct EnumText<Sample> {
   }};
 };
 
+/// The same table again, for the integer kind (one native type per
+/// Python enumeration).
+enum class SampleInt : std::uint8_t {};
+template <>
+struct EnumText<SampleInt> : EnumText<Sample> {};
+
 /// The same members as flags, for the integer-flag kind.
 enum class SampleFlag : std::uint8_t { Declaration, DefaultLibrary };
 template <>
@@ -145,7 +151,7 @@ NB_MODULE(_vorlan_test, m) {
   });
   m.def("python_member_name", &python_member_name);
   bind_enum<Sample>(m, "Sample", "A test enumeration.", EnumKind::Plain);
-  bind_enum<Sample>(m, "SampleInt", nullptr, EnumKind::Integer);
+  bind_enum<SampleInt>(m, "SampleInt", nullptr, EnumKind::Integer);
   bind_enum<SampleFlag>(m, "SampleFlag", nullptr, EnumKind::Flag);
 
   nb::class_<NativeLock>(m, "NativeLock");
@@ -153,7 +159,7 @@ NB_MODULE(_vorlan_test, m) {
     auto lock = std::make_shared<NativeLock>();
     vorlan::SharedMutexRef ref(lock->mutex);
     return SharedMutexPtr(lock, std::move(data), ref);
-  });
+  }, "data"_a.none());
   m.def("try_lock_exclusive", [](const SharedMutexPtr& mutex) {
     if (!mutex.mutex().try_lock()) return false;
     mutex.mutex().unlock();
@@ -174,5 +180,12 @@ NB_MODULE(_vorlan_test, m) {
   nb::class_<FaultyCommand, IExternalCommand>(m, "FaultyCommand")
       .def(nb::init<nb::str, nb::str, nb::object>(), "name"_a, "description"_a, "aliases"_a = nb::tuple());
 
-  m.def("upload_enabled", [] { return vorlan::crash_reports::upload_enabled(); });
+  // The flag lives in the core module's copy of the crash layer, which it
+  // hands out as a capsule.
+  m.def("upload_enabled", [] {
+    nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");
+    auto* read = reinterpret_cast<bool (*)() noexcept>(PyCapsule_GetPointer(capsule.ptr(), "vorlan.upload_enabled"));
+    if (read == nullptr) throw nb::python_error();
+    return read();
+  });
 }

@@ -26,8 +26,10 @@ struct type_caster<boost::urls::url_view> {
 
   static handle from_cpp(const boost::urls::url_view& view, rv_policy, cleanup_list* cleanup) noexcept {
     try {
-      boost::urls::url copy(view);
-      return make_caster<boost::urls::url>::from_cpp(std::move(copy), rv_policy::move, cleanup);
+      // From the text: Boost 1.81 copies a view of a `url` into an empty
+      // URL through its converting constructor.
+      boost::urls::url copy(view.buffer());
+      return make_caster<boost::urls::url>::from_cpp(copy, rv_policy::copy, cleanup);
     } catch (const std::exception& e) {
       PyErr_SetString(PyExc_RuntimeError, e.what());
       return handle();
