@@ -66,3 +66,21 @@ def test_closed_pipe_ends_without_a_traceback():
     process.wait()
     assert b"Traceback" not in stderr, stderr
     assert b"Exception ignored" not in stderr, stderr
+
+
+def test_main_restores_the_default_sigint_handler(monkeypatch):
+    # The command line runs without the GIL, so Python's handler could not
+    # run until the end: `__main__` puts the default one back first.
+    import signal
+
+    import vorlan.__main__
+    from vorlan import core
+
+    seen = []
+    monkeypatch.setattr(core.cli, "main", lambda args: seen.append(signal.getsignal(signal.SIGINT)) or 4)
+    previous = signal.getsignal(signal.SIGINT)
+    try:
+        assert vorlan.__main__.main() == 4
+    finally:
+        signal.signal(signal.SIGINT, previous)
+    assert seen == [signal.SIG_DFL]

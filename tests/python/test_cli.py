@@ -206,6 +206,15 @@ def test_text_reaches_the_stream_whole():
     assert out == "a\0b\n"
 
 
+def test_ill_formed_utf8_reaches_the_stream_as_replacement():
+    # An argument with a byte that is not UTF-8 is quoted in the error: the
+    # byte arrives as U+FFFD and the text after it arrives too.
+    code, out, err = run(["vorlan", "check", "--colour", os.fsdecode(b"a\xffb")])
+    assert code == 2
+    assert "invalid value `a\ufffdb`, expected one of" in err
+    assert err.endswith("For more information, try '--help'.\n")
+
+
 def test_a_failing_stream_is_raised():
     class Broken(io.StringIO):
         def write(self, text):

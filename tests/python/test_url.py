@@ -82,7 +82,11 @@ def test_hosts():
     assert url.host_type == core.HostType.IPv6
     assert url.host_ipv6_address.is_loopback
     assert url.host_ipv4_address.is_unspecified
-    assert url.zone_id == ""
+    assert url.zone_id == "" and url.encoded_zone_id == ""
+    # Boost 1.81 has no zone ids: the zone is read from the host text, and
+    # a URL that carries one does not parse there.
+    with pytest.raises(RuntimeError):
+        core.Url("http://[fe80::1%25eth0]/")
     assert url.set_host_ipv4(core.IPv4Address([1, 2, 3, 4])) is url
     assert url.encoded_host == "1.2.3.4" and url.host_type == core.HostType.IPv4
 
