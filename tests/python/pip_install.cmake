@@ -7,7 +7,7 @@
 # compiler cache serves the objects that build already made. It is removed
 # after a successful run.
 #
-# Arguments: PYTHON, SOURCE_DIR, WORK_DIR, BUILD_TYPE, LAUNCHER.
+# Arguments: PYTHON, SOURCE_DIR, WORK_DIR, BUILD_TYPE, LAUNCHER, CXX, CC.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -31,7 +31,9 @@ file(REMOVE_RECURSE "${venv}")
 run("${PYTHON}" -m venv "${venv}")
 set(settings
   --config-settings=build-dir=${WORK_DIR}
-  --config-settings=cmake.build-type=${BUILD_TYPE})
+  --config-settings=cmake.build-type=${BUILD_TYPE}
+  --config-settings=cmake.define.CMAKE_CXX_COMPILER=${CXX}
+  --config-settings=cmake.define.CMAKE_C_COMPILER=${CC})
 if(LAUNCHER)
   list(APPEND settings
     --config-settings=cmake.define.CMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}
