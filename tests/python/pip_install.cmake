@@ -7,7 +7,8 @@
 # compiler cache serves the objects that build already made. It is removed
 # after a successful run.
 #
-# Arguments: PYTHON, SOURCE_DIR, WORK_DIR, BUILD_TYPE, LAUNCHER, CXX, CC.
+# Arguments: PYTHON, SOURCE_DIR, WORK_DIR, BUILD_TYPE, LAUNCHER, CXX, CC,
+# PROGRAM (the build's `vorlan`), STDLIB (the library packaged).
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -50,11 +51,15 @@ run("${venv}/bin/vorlan" --version)
 if(NOT last_output MATCHES "^vorlan 0\\.9\\.0")
   message(FATAL_ERROR "unexpected version text: ${last_output}")
 endif()
-# The examples against the packaged library (no --std).
+# The examples against the packaged library (no --std): the exit code of
+# the build's program given the same library (0 while the library checks
+# clean).
+execute_process(COMMAND "${PROGRAM}" check --std "${STDLIB}" examples
+  WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE expected OUTPUT_QUIET ERROR_QUIET)
 execute_process(COMMAND "${venv}/bin/python" -m vorlan check examples
   WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "python -m vorlan check examples: exit ${code}\n${out}\n${err}")
+if(NOT code EQUAL expected OR NOT err STREQUAL "")
+  message(FATAL_ERROR "python -m vorlan check examples: exit ${code}, the program's ${expected}\n${out}\n${err}")
 endif()
 execute_process(COMMAND "${venv}/bin/python" -c "import vorlan.core, os; print(os.path.dirname(vorlan.core.__file__))"
   WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
