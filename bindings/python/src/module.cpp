@@ -12,6 +12,7 @@
 #include "crash_reports/crash_reports.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
+#include "text_documents.hpp"
 #include "url.hpp"
 
 namespace nb = nanobind;
@@ -104,9 +105,11 @@ NB_MODULE(core, root) {
   vorlan::py::bind_locks_and_url(root);
 
   // Configuration submodule `conf` (bind_conf) goes here.
-  // Build states (bind_build_states), syntax-tree nodes (bind_cst), text
-  // documents (bind_text_documents) and documents (bind_documents, which
-  // hands back the `BasicDocument` class) go here, in this order.
+  // Build states (bind_build_states) and syntax-tree nodes (bind_cst) go
+  // here, before the text documents.
+  vorlan::py::bind_text_documents(root);
+  // Documents (bind_documents, which hands back the `BasicDocument` class)
+  // go here.
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
   // Document collector submodule `gc` (bind_gc) goes here.
 

@@ -25,6 +25,7 @@
 #include "shared/errors.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/locks.hpp"
+#include "text_documents.hpp"
 
 namespace nb = nanobind;
 using namespace nb::literals;
@@ -182,6 +183,12 @@ NB_MODULE(_vorlan_test, m) {
 
   // The flag lives in the core module's copy of the crash layer, which it
   // hands out as a capsule.
+  // What a text document will receive of an edit: the whole UTF-8 text.
+  m.def("edit_utf8", [](const PyTextDocumentEdit<vorlan::Utf8Tag>& edit) {
+    const std::string_view text = edit.utf8();
+    return nb::bytes(text.data(), text.size());
+  });
+
   m.def("upload_enabled", [] {
     nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");
     auto* read = reinterpret_cast<bool (*)() noexcept>(PyCapsule_GetPointer(capsule.ptr(), "vorlan.upload_enabled"));
