@@ -41,10 +41,16 @@ def test_check_uses_the_packaged_library(shared_dir, program, tmp_path):
 
 
 def test_version(program):
+    import re
+
     got = run_module("--version")
     expected = subprocess.run([program, "--version"], capture_output=True)
     assert got.returncode == 0
-    assert got.stdout == expected.stdout
+    # The commit is each binary's own (a target rebuilt alone may carry a
+    # newer one).
+    commit = re.compile(rb"\([0-9a-f]{40}\)")
+    assert commit.sub(b"(commit)", got.stdout) == commit.sub(b"(commit)", expected.stdout)
+    assert got.stdout.startswith(b"vorlan 0.9.0 (")
 
 
 def test_help_and_errors_match_the_program(program):
