@@ -126,3 +126,89 @@ def test_library_files_round_trip(shared_dir):
                 assert doc.offset_at(doc.utf8_position_at(offset)) == offset, (path, offset)
                 assert doc.offset_at(doc.utf16_position_at(offset)) == offset, (path, offset)
                 assert doc.offset_at(doc.utf32_position_at(offset)) == offset, (path, offset)
+
+
+@pytest.fixture(params=["create_st", "create_mt"])
+def registry(request):
+    return getattr(core.TextDocuments, request.param)()
+
+
+def test_registry_lookup_and_close(registry):
+    opened = registry.open(URL, "sysml", "text", 2)
+    with registry[URL].lock() as doc:
+        assert (doc.text, doc.version, doc.language_id) == ("text", 2, "sysml")
+    nope = core.Url("file:///nope.sysml")
+    with pytest.raises(KeyError) as error:
+        registry[nope]
+    assert error.value.args[0] == "Invalid key 'file:///nope.sysml'"
+    assert registry.close(nope) is None
+    assert registry.close(URL) is not None
+    with pytest.raises(KeyError):
+        registry[URL]
+    with opened.lock() as doc:
+        assert doc.text == "text"
+
+
+def test_registry_find_or_open(registry):
+    registry.open(core.TextDocumentData(URL, "sysml", "old"))
+    calls = []
+
+    def data():
+        calls.append(1)
+        return core.PartialTextDocumentData("new", 9)
+
+    shared, opened = registry.find_or_open(URL, "sysml", data)
+    assert (opened, calls) == (False, [])
+    shared, opened = registry.find_or_open(URL, "kerml", data)
+    assert (opened, calls) == (True, [1])
+    with shared.lock() as doc:
+        assert (doc.text, doc.version, doc.language_id) == ("new", 9, "kerml")
+    with pytest.raises(TypeError):
+        registry.find_or_open(core.Url("file:///other.sysml"), "sysml", lambda: "not data")
+
+
+def test_registry_move_and_change(registry):
+    old = registry.open(URL, "sysml", "abc")
+    assert registry.move(core.Url("file:///unknown.sysml"), URL) is None
+    dst = core.Url("file:///b.sysml")
+    moved = registry.move(URL, dst)
+    with moved.lock() as doc:
+        assert (str(doc.url), doc.text) == ("file:///b.sysml", "abc")
+    with old.lock() as doc:
+        assert doc.text == ""
+    registry.change_content(dst, [])
+    with registry[dst].lock() as doc:
+        assert doc.version == 0
+    registry.change_content(dst, [E8("Z", R8(P8(0, 0), P8(0, 1)))], 5)
+    with registry[dst].lock() as doc:
+        assert (doc.text, doc.version) == ("Zbc", 5)
+    registry.will_save(dst, core.TextDocumentSaveReason.Manual)
+    registry.save(dst)
+    assert registry.will_save_wait_until(dst, core.TextDocumentSaveReason.FocusOut) == []
+
+
+def test_registry_visits(registry):
+    urls = [core.Url(f"file:///{name}.sysml") for name in "abc"]
+    for url in urls:
+        registry.open(url, "sysml", str(url))
+    seen = []
+    registry.visit_urls(lambda url: seen.append(str(url)))
+    assert sorted(seen) == sorted(str(u) for u in urls)
+    texts = []
+
+    def read(shared):
+        with shared.lock() as doc:
+            texts.append(doc.text)
+
+    registry.visit_documents(read)
+    assert sorted(texts) == sorted(seen)
+    # A visitor may close every document: nothing is locked while it runs.
+    registry.visit(lambda url, shared: registry.close(url))
+    after = []
+    registry.visit_urls(after.append)
+    assert after == []
+    registry.open(urls[0], "sysml", "x")
+    with pytest.raises(ZeroDivisionError):
+        registry.visit_urls(lambda url: 1 / 0)
+    with pytest.raises(TypeError):
+        registry.visit_urls(None)

@@ -331,6 +331,195 @@ void bind_document(nb::module_& module) {
           "Updates the version to ``version`` when given, else increments the existing one.");
 }
 
+/// `TextEdit` as Python sees it: a UTF-8 range and the new text.
+struct PyTextEdit {
+  RangeUtf8 range;
+  std::string new_text;
+};
+
+void bind_text_edit(nb::module_& module) {
+  nb::class_<PyTextEdit>(module, "TextEdit", "A textual edit applicable to a text document.")
+      .def_prop_rw(
+          "range", [](const PyTextEdit& e) { return e.range; }, [](PyTextEdit& e, const RangeUtf8& r) { e.range = r; },
+          "The range of the text document to be manipulated.\n\nAn insertion uses a range with ``start == end``.")
+      .def_prop_rw(
+          "new_text", [](const PyTextEdit& e) { return str_of(e.new_text); },
+          [](PyTextEdit& e, const nb::str& text) { e.new_text = std::string(utf8_of(text)); },
+          "The string to be inserted.\n\nFor delete operations use an empty string.");
+}
+
+/// The registry. Python is never called while the registry holds one of
+/// its own locks, and no document lock is waited for with the GIL held:
+/// visits copy the entries first, then call the visitor; operations that
+/// may wait for a document's lock release the GIL (they call no Python).
+struct PyTextDocuments {
+  TextDocuments registry;
+};
+
+std::vector<std::pair<Url, shared_text_document_t>> entries_of(const TextDocuments& registry) {
+  std::vector<std::pair<Url, shared_text_document_t>> entries;
+  registry.visit([&](const Url& url, const shared_text_document_t& document) { entries.emplace_back(url, document); });
+  return entries;
+}
+
+nb::callable visitor_of(nb::handle visitor) {
+  if (!PyCallable_Check(visitor.ptr())) {
+    PyErr_Format(PyExc_TypeError, "visitor must be callable, not %s", Py_TYPE(visitor.ptr())->tp_name);
+    throw nb::python_error();
+  }
+  return nb::borrow<nb::callable>(visitor);
+}
+
+void bind_registry(nb::module_& module) {
+  constexpr const char* shared_sig = "SharedMutex[TextDocument]";
+  nb::class_<PyTextDocuments> cls(module, "TextDocuments", "A thread-safe registry for ``TextDocuments``.");
+  cls.def_static("create_st", [] { return PyTextDocuments{TextDocuments::create_st()}; },
+                 "Create ``TextDocuments`` for single-threaded applications")
+      .def_static("create_mt", [] { return PyTextDocuments{TextDocuments::create_mt()}; },
+                  "Create ``TextDocuments`` for multi-threaded applications")
+      .def(
+          "__getitem__",
+          [](const PyTextDocuments& self, const Url& url) {
+            auto found = self.registry.find(url);
+            if (!found) {
+              const std::string message = fmt::format("Invalid key '{}'", std::string_view(url.buffer()));
+              throw nb::key_error(message.c_str());
+            }
+            return share(std::move(*found));
+          },
+          "url"_a, nb::sig(keep(fmt::format("def __getitem__(self, url: Url) -> {}", shared_sig))))
+      .def(
+          "visit_documents",
+          [](const PyTextDocuments& self, nb::handle visitor) {
+            nb::callable call = visitor_of(visitor);
+            for (auto& [url, document] : entries_of(self.registry)) call(share(std::move(document)));
+          },
+          "visitor"_a.none(),
+          nb::sig(keep(fmt::format("def visit_documents(self, visitor: collections.abc.Callable[[{}], None]) -> None",
+                                   shared_sig))),
+          "Visit all text documents in the registry.")
+      .def(
+          "visit_urls",
+          [](const PyTextDocuments& self, nb::handle visitor) {
+            nb::callable call = visitor_of(visitor);
+            for (auto& [url, document] : entries_of(self.registry)) call(nb::cast(std::move(url), nb::rv_policy::move));
+          },
+          "visitor"_a.none(), nb::sig("def visit_urls(self, visitor: collections.abc.Callable[[Url], None]) -> None"),
+          "Visit all reachable urls in the registry.")
+      .def(
+          "visit",
+          [](const PyTextDocuments& self, nb::handle visitor) {
+            nb::callable call = visitor_of(visitor);
+            for (auto& [url, document] : entries_of(self.registry)) {
+              call(nb::cast(std::move(url), nb::rv_policy::move), share(std::move(document)));
+            }
+          },
+          "visitor"_a.none(),
+          nb::sig(keep(fmt::format("def visit(self, visitor: collections.abc.Callable[[Url, {}], None]) -> None",
+                                   shared_sig))),
+          "Visit all text documents in the registry.")
+      .def(
+          "open",
+          [](const PyTextDocuments& self, const Url& url, const StringID& language, const nb::str& content,
+             nb::handle version) { return share(self.registry.open(make_data(url, language, content, version))); },
+          "url"_a, "language"_a, "content"_a, "version"_a = 0,
+          nb::sig(keep(fmt::format("def open(self, url: Url, language: str, content: str, version: int = 0) -> {}",
+                                   shared_sig))),
+          "Open a new text document.\n\nOverwrites any text document already at ``url``.")
+      .def(
+          "open", [](const PyTextDocuments& self, const TextDocumentData& data) { return share(self.registry.open(data)); },
+          nb::sig(keep(fmt::format("def open(self, arg: TextDocumentData, /) -> {}", shared_sig))),
+          "Open a new text document.\n\nOverwrites any text document already at ``url``.")
+      .def(
+          "find_or_open",
+          [](const PyTextDocuments& self, const Url& url, const StringID& language, nb::callable data) {
+            if (auto found = self.registry.find(url); found && (*found)->unsafe_get().language_id() == language) {
+              return nb::make_tuple(share(std::move(*found)), false);
+            }
+            // The data function runs here, under no native lock.
+            nb::object result = data();
+            PartialTextDocumentData* partial = nullptr;
+            if (!nb::try_cast<PartialTextDocumentData*>(result, partial) || partial == nullptr) {
+              PyErr_Format(PyExc_TypeError, "data must return a PartialTextDocumentData, not %s",
+                           Py_TYPE(result.ptr())->tp_name);
+              throw nb::python_error();
+            }
+            auto [document, opened] = self.registry.find_or_open(url, language, [&] { return *partial; });
+            return nb::make_tuple(share(std::move(document)), opened);
+          },
+          "url"_a, "language"_a, "data"_a,
+          nb::sig(keep(fmt::format("def find_or_open(self, url: Url, language: str, data: "
+                                   "collections.abc.Callable[[], PartialTextDocumentData]) -> tuple[{}, bool]",
+                                   shared_sig))),
+          "Find an existing document, or open a new one if either\n\n"
+          "- no document is registered at ``url``, or\n"
+          "- the registered document's language is not ``language``.\n\n"
+          "``data`` is called only when a document is opened. Returns the document and\n"
+          "whether it was opened.")
+      .def(
+          "close",
+          [](const PyTextDocuments& self, const Url& url) -> nb::object {
+            auto closed = self.registry.close(url);
+            return closed ? share(std::move(*closed)) : nb::none();
+          },
+          "url"_a, nb::sig(keep(fmt::format("def close(self, url: Url) -> {} | None", shared_sig))),
+          "Remove a document at ``url`` from this registry.")
+      .def(
+          "move",
+          [](const PyTextDocuments& self, const Url& src, const Url& dst) -> nb::object {
+            std::optional<shared_text_document_t> moved;
+            {
+              // Takes the old document's exclusive lock: never with the GIL.
+              nb::gil_scoped_release release;
+              moved = self.registry.move(src, dst);
+            }
+            return moved ? share(std::move(*moved)) : nb::none();
+          },
+          "src"_a, "dst"_a, nb::sig(keep(fmt::format("def move(self, src: Url, dst: Url) -> {} | None", shared_sig))),
+          "Move document from ``src`` to ``dst``.\n\n"
+          "The new document takes over the text, version and language; the old one is\n"
+          "left empty. Returns ``None`` and changes nothing when ``src`` is not registered.")
+      .def(
+          "will_save",
+          [](const PyTextDocuments& self, const Url& url, protocol::TextDocumentSaveReason reason) {
+            self.registry.will_save(url, reason);
+          },
+          "url"_a, "reason"_a, "Signal that document at ``url`` will be saved.")
+      .def(
+          "save", [](const PyTextDocuments& self, const Url& url) { self.registry.save(url); }, "url"_a,
+          "Signal that document at ``url`` has been saved.")
+      .def(
+          "will_save_wait_until",
+          [](const PyTextDocuments& self, const Url& url, protocol::TextDocumentSaveReason reason) {
+            std::vector<PyTextEdit> edits;
+            for (const protocol::TextEdit& edit : self.registry.will_save_wait_until(url, reason)) {
+              edits.push_back(PyTextEdit{RangeUtf8{PositionUtf8{edit.range.start.line, edit.range.start.character},
+                                                   PositionUtf8{edit.range.end.line, edit.range.end.character}},
+                                         std::string(edit.newText)});
+            }
+            nb::list out;
+            for (PyTextEdit& edit : edits) out.append(nb::cast(std::move(edit), nb::rv_policy::move));
+            return out;
+          },
+          "url"_a, "reason"_a,
+          "Signal that document at ``url`` will be saved, and wait until the\n"
+          "corresponding handler completes. Returns its edits.")
+      .def(
+          "change_content",
+          [](const PyTextDocuments& self, const Url& url, nb::handle changes, nb::handle version) {
+            // Views into the held strings, which `changes` keeps alive.
+            const std::vector<TextDocumentEditUtf8> edits = native_edits(changes);
+            std::optional<std::uint64_t> target;
+            if (!version.is_none()) target = unsigned_index(version, "version");
+            nb::gil_scoped_release release;
+            self.registry.change_content(url, std::span<const TextDocumentEditUtf8>(edits), target);
+          },
+          "url"_a, "changes"_a, "version"_a.none() = nb::none(),
+          nb::sig("def change_content(self, url: Url, changes: collections.abc.Sequence[TextDocumentEditUtf8], "
+                  "version: int | None = None) -> None"),
+          "Update contents of the text document at ``url``.");
+}
+
 }  // namespace
 
 template <>
@@ -352,7 +541,8 @@ void bind_text_documents(nb::module_& module) {
   bind_document(module);
   bind_enum<protocol::TextDocumentSaveReason>(module, "TextDocumentSaveReason",
                                               "Represents reasons why a text document is saved.", EnumKind::Plain);
-  // `TextEdit` and the registry `TextDocuments` join here.
+  bind_text_edit(module);
+  bind_registry(module);
 }
 
 }  // namespace vorlan::py
