@@ -8,6 +8,7 @@
 #include <nanobind/nanobind.h>
 
 #include "cli.hpp"
+#include "ids.hpp"
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/load_guard.hpp"
@@ -105,8 +106,10 @@ NB_MODULE(core, root) {
   vorlan::py::bind_locks_and_url(root);
 
   // Configuration submodule `conf` (bind_conf) goes here.
-  // Build states (bind_build_states) and syntax-tree nodes (bind_cst) go
-  // here, before the text documents.
+  // Build states (bind_build_states) go here.
+  // The typed ids (documents, libraries, grammar symbols, fields, states),
+  // which the syntax-tree nodes (bind_cst, here too) and the documents use.
+  vorlan::py::bind_ids(root);
   vorlan::py::bind_text_documents(root);
   // Documents (bind_documents, which hands back the `BasicDocument` class)
   // go here.

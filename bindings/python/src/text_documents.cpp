@@ -16,6 +16,7 @@
 #include "casters/all.hpp"
 #include "protocol/protocol_records.hpp"
 #include "shared/enums.hpp"
+#include "shared/errors.hpp"
 #include "shared/locks.hpp"
 
 namespace nb = nanobind;
@@ -53,26 +54,6 @@ const char* keep(std::string text) {
   static std::vector<std::unique_ptr<std::string>> texts;
   texts.push_back(std::make_unique<std::string>(std::move(text)));
   return texts.back()->c_str();
-}
-
-/// An unsigned 64-bit number from an integer: `int`, `bool` or an object
-/// with `__index__`; texts and floats are refused (`TypeError`), as is a
-/// value outside [0, 2**64).
-std::uint64_t unsigned_index(nb::handle value, const char* what) {
-  PyObject* index = PyNumber_Index(value.ptr());
-  if (index == nullptr) {
-    PyErr_Clear();
-    PyErr_Format(PyExc_TypeError, "%s must be an int, not %s", what, Py_TYPE(value.ptr())->tp_name);
-    throw nb::python_error();
-  }
-  const unsigned long long number = PyLong_AsUnsignedLongLong(index);
-  Py_DECREF(index);
-  if (number == static_cast<unsigned long long>(-1) && PyErr_Occurred() != nullptr) {
-    PyErr_Clear();
-    PyErr_Format(PyExc_TypeError, "%s must be in [0, 2**64)", what);
-    throw nb::python_error();
-  }
-  return number;
 }
 
 template <typename Tag>

@@ -32,6 +32,24 @@ std::uint64_t wrap_index(std::int64_t index, std::uint64_t size) {
   throw make_index_error(message.c_str());
 }
 
+std::uint64_t unsigned_index(nb::handle value, const char* what, std::uint64_t max) {
+  PyObject* index = PyNumber_Index(value.ptr());
+  if (index == nullptr) {
+    PyErr_Clear();
+    PyErr_Format(PyExc_TypeError, "%s must be an int, not %s", what, Py_TYPE(value.ptr())->tp_name);
+    throw nb::python_error();
+  }
+  const unsigned long long number = PyLong_AsUnsignedLongLong(index);
+  Py_DECREF(index);
+  const bool failed = number == static_cast<unsigned long long>(-1) && PyErr_Occurred() != nullptr;
+  if (failed) PyErr_Clear();
+  if (failed || number > max) {
+    PyErr_Format(PyExc_TypeError, "%s must be in [0, %llu]", what, static_cast<unsigned long long>(max));
+    throw nb::python_error();
+  }
+  return number;
+}
+
 nb::builtin_exception make_value_error(const char* message) {
   return nb::builtin_exception(nb::exception_type::value_error, message);
 }

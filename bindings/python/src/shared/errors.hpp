@@ -26,6 +26,12 @@ std::uint64_t wrap_index(std::int64_t index, std::uint64_t size);
 /// The same rule without throwing: no value for an index out of range.
 [[nodiscard]] bool try_wrap_index(std::int64_t index, std::uint64_t size, std::uint64_t& out) noexcept;
 
+/// An unsigned number from an integer as the bindings take integers:
+/// `int`, `bool` or an object with `__index__`; texts and floats are
+/// refused, as is a value above `max` or below 0 (`TypeError`, naming
+/// `what`).
+std::uint64_t unsigned_index(nanobind::handle value, const char* what, std::uint64_t max = ~std::uint64_t{0});
+
 /// A value error (`ValueError`) with `message`, for the caller to throw.
 [[nodiscard]] nanobind::builtin_exception make_value_error(const char* message);
 /// An index error (`IndexError`) with `message`, for the caller to throw.
