@@ -78,6 +78,7 @@ namespace {
 struct Root {
   Env* env;
   std::string_view program;
+  const HostCommands* host_commands = nullptr;
 };
 
 struct CheckCommand {
@@ -257,6 +258,7 @@ struct subcommand<vorlan::sysml::cli::Root> {
         .name("rule")
         .alias("r")
         .about("Explain a rule or rules");
+    if (root.host_commands != nullptr && *root.host_commands) (*root.host_commands)(context);
   }
   static int run(vorlan::sysml::cli::Root& root, RunContext& context) {
     return vorlan::sysml::cli::print_root_help(context, *root.env);
@@ -432,6 +434,10 @@ struct subcommand<vorlan::sysml::cli::RuleListCommand> {
 namespace vorlan::sysml::cli {
 
 int run_command_line(std::span<const std::string_view> arguments, Env& env) {
+  return run_command_line(arguments, env, nullptr);
+}
+
+int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands) {
   clap::ParserOptions parser_options;
   // The parser keeps views: the texts live as long as the process.
   static const std::string version = fmt::format("{}.{}.{}", vorlan::detail::version_major(),
@@ -442,7 +448,7 @@ int run_command_line(std::span<const std::string_view> arguments, Env& env) {
     parser_options.set_styles(
         clap::make_help_styles(std::get<std::FILE*>(env.out), std::get<std::FILE*>(env.err)));
   }
-  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front()};
+  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front(), &host_commands};
   const clap::ArgumentParser parser(std::move(parser_options));
   const auto record = clap::root_subcommand(root);
   const clap::ParseOutcome outcome =
