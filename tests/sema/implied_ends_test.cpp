@@ -188,5 +188,38 @@ TEST(ImpliedEnds, NamedArgumentsAreInputsAndInitialValuesVariable) {
   for (const Feature* argument : arguments) EXPECT_FALSE(argument->direction().has_value());
 }
 
+/// The chains `node.library` that a succession specialises implicitly.
+std::vector<std::string> control_node_links(const Element* succession) {
+  std::vector<std::string> out;
+  const GenericRelatedElements& heritage = static_cast<const Type&>(*succession).heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    const Element* general = heritage.elements()[i];
+    if (heritage.relationship_kinds()[i] != Types::Specialization || general == nullptr) continue;
+    EXPECT_TRUE(heritage.relationships()[i]->is_implied());
+    std::string text;
+    const GenericRelatedElements& chain = static_cast<const Feature&>(*general).type_relationships_list();
+    for (const Element* link : chain.elements()) {
+      text += fmt::format("{}{}", text.empty() ? "" : ".", link != nullptr ? *link->name() : StringID("?"));
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(ImpliedEnds, SuccessionsFromDecisionsAndIntoMergesLinkTheControlNodes) {
+  const auto build = library_build();
+  const TextBuildResult result = build_document_from_text(
+      "action def A { action a; decide d; merge m; action c; "
+      "succession s1 first d then a; succession s2 first a then m; succession s3 first a then c; }",
+      build.options(false));
+  ASSERT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s1")), std::vector<std::string>{"d.outgoingHBLink"});
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s2")), std::vector<std::string>{"m.incomingHBLink"});
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s3")), std::vector<std::string>{});
+  Linker linker(build.index);
+  reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s1")), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace vorlan::sysml
