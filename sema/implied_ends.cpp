@@ -7,6 +7,7 @@
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/sema_state.hpp"
 #include "sysml.model/types/connector.hpp"
+#include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/transition_usage.hpp"
@@ -58,6 +59,14 @@ Feature* end_at(Type& succession, std::size_t position) {
   const std::optional<RelatedPair> row = ends.at(position);
   if (!row || !is_feature(row->element)) return nullptr;
   return static_cast<Feature*>(row->element);
+}
+
+bool has_subsetting(const Feature& feature, const Element& general) noexcept {
+  const GenericRelatedElements& heritage = feature.heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    if (heritage.relationship_kinds()[i] == Types::Subsetting && heritage.elements()[i] == &general) return true;
+  }
+  return false;
 }
 
 void reference(Feature& end, Feature& target) {
@@ -355,7 +364,36 @@ void prepare_succession(Type& succession, const RuleContext& context) {
   type_from_value(static_cast<Feature&>(succession), context);
 }
 
+void for_loop_variable_step(Type& element, const RuleContext& context) {
+  if (element.type_id() != Types::ForLoopActionUsage) return;
+  auto& loop = static_cast<ForLoopActionUsage&>(element);
+  Feature* variable = loop.loop_variable_member().member_element();
+  if (variable == nullptr) return;
+  // The variable belongs to the loop's performances, not to its users.
+  if (auto* membership = loop.loop_variable_member().membership()) {
+    (void)static_cast<Relationship&>(*membership).set_visibility(VisibilityKind::Protected);
+  }
+  add_implicit_supertype(*variable, GeneralType{ImplicitSpecializationKind::LoopVariable, Types::Redefinition},
+                         context);
+  if (Feature* sequence = loop.seq_member().member_element(); sequence != nullptr && !has_subsetting(*variable, *sequence)) {
+    const RelatedResult added = emplace_subsetting(variable->heritage_mut(), *sequence);
+    finish_implied(static_cast<Relationship&>(*added.relationship), true);
+  }
+}
+
+void prepare_for_loop(Type& loop, const RuleContext& context) {
+  variant_specialization(static_cast<Feature&>(loop));
+  type_from_value(static_cast<Feature&>(loop), context);
+  for_loop_variable_step(loop, context);
+}
+
 void remove_implied_members(Type& type) {
+  if (type.type_id() == Types::ForLoopActionUsage) {
+    // The notation gives the loop variable no visibility: analysis's goes.
+    if (auto* membership = static_cast<ForLoopActionUsage&>(type).loop_variable_member().membership()) {
+      (void)static_cast<Relationship&>(*membership).set_visibility(std::nullopt);
+    }
+  }
   if (type.type_id() == Types::TransitionUsage) {
     auto& transition = static_cast<TransitionUsage&>(type);
     auto drop = [](const auto& accessor) {

@@ -61,6 +61,11 @@ void add_control_node_links(Type& succession, const RuleContext& context);
 /// what its flow feature redefines.
 void flow_end_step(Type& flow, const RuleContext& context);
 
+/// A for loop's variable: protected in the loop, redefining the library
+/// loop's variable, subsetting the loop's sequence parameter.
+void for_loop_variable_step(Type& loop, const RuleContext& context);
+void prepare_for_loop(Type& loop, const RuleContext& context);
+
 /// The preparation of a transition and of a succession as usage, in order
 /// (the per-kind feature step).
 void prepare_transition(Type& transition, const RuleContext& context);
