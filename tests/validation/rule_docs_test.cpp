@@ -161,10 +161,8 @@ bool needs_evaluated_bounds(std::string_view code) {
 const std::map<std::string_view, std::string_view>& waiting_on_analysis() {
   static const std::map<std::string_view, std::string_view> waiting{
       {"feature-chain-expression-conformance", "the chain's source gets no result type from a featured feature"},
-      {"invocation-expression-no-duplicate-parameter-redefinition", "named arguments are not resolved"},
       {"constructor-expression-result-feature-redefinition", "named arguments are not resolved"},
       {"constructor-expression-no-duplicate-feature-redefinition", "named arguments are not resolved"},
-      {"transition-usage-succession", "a text transition's source end is not implied"},
   };
   return waiting;
 }
