@@ -187,6 +187,9 @@ void feature_semantics(Element& element, const RuleContext& context) {
     case Types::SuccessionAsUsage:
       prepare_succession(static_cast<Type&>(element), context);
       return;
+    case Types::ForLoopActionUsage:
+      prepare_for_loop(static_cast<Type&>(element), context);
+      return;
     case Types::IndexExpression: {
       auto& index = static_cast<Expression&>(element);
       type_from_value(index, context);

@@ -7,6 +7,7 @@
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/sema_state.hpp"
 #include "sysml.model/types/connector.hpp"
+#include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/transition_usage.hpp"
@@ -58,6 +59,14 @@ Feature* end_at(Type& succession, std::size_t position) {
   const std::optional<RelatedPair> row = ends.at(position);
   if (!row || !is_feature(row->element)) return nullptr;
   return static_cast<Feature*>(row->element);
+}
+
+bool has_subsetting(const Feature& feature, const Element& general) noexcept {
+  const GenericRelatedElements& heritage = feature.heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    if (heritage.relationship_kinds()[i] == Types::Subsetting && heritage.elements()[i] == &general) return true;
+  }
+  return false;
 }
 
 void reference(Feature& end, Feature& target) {
@@ -277,14 +286,114 @@ void prepare_transition(Type& transition, const RuleContext& context) {
   }
 }
 
+namespace {
+
+/// What the end at `position` stands for: the feature it references, else
+/// the end itself; null without such an end.
+Feature* end_target(Type& succession, std::size_t position) {
+  Feature* end = end_at(succession, position);
+  if (end == nullptr) return nullptr;
+  const GenericRelatedElements& heritage = end->heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    if (heritage.relationship_kinds()[i] == Types::ReferenceSubsetting && is_feature(heritage.elements()[i])) {
+      return static_cast<Feature*>(heritage.elements()[i]);
+    }
+  }
+  return end;
+}
+
+/// The succession specialises the chain `node.library`: an implied
+/// Specialization owning a new implied chain feature. Nothing when the same
+/// chain is there already.
+void add_control_node_link(Type& succession, Feature& node, Feature& library) {
+  const GenericRelatedElements& heritage = succession.heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    const Element* general = heritage.elements()[i];
+    if (heritage.relationship_kinds()[i] != Types::Specialization || general == nullptr ||
+        general->parent_element() != heritage.relationships()[i]) {
+      continue;
+    }
+    const GenericRelatedElements& chain = static_cast<const Feature&>(*general).type_relationships_list();
+    if (chain.size() == 2 && chain.elements()[0] == &node && chain.elements()[1] == &library) return;
+  }
+  Feature* const links[] = {&node, &library};
+  Feature& chain = make_chaining_feature(succession, links);
+  const RelatedResult added = succession.heritage_mut().emplace_relationship(
+      {chain, Types::Specialization, Ownership::Owned, NameID::Regular});
+  finish_implied(static_cast<Relationship&>(*added.relationship), true);
+  chain.set_implied(true);
+  chain.set_sema_state(std::to_underlying(SemaState::resolved));
+}
+
+}  // namespace
+
+void add_control_node_links(Type& succession, const RuleContext& context) {
+  if (!is_succession_as_usage(succession)) return;
+  const GenericRelatedElements& ends = ConnectorMixin::ends(succession);
+  const std::size_t count = is_ends_form(ends) ? ends.size() : 0;
+  auto link = [&](Feature* node, Types node_kind, ImplicitSpecializationKind role) {
+    if (node == nullptr || node->type_id() != node_kind) return;
+    const auto library = context.sema.cache.implicit_supertype_for(succession.type_id(), role);
+    Type* found = library.get_ptr();
+    if (found == nullptr || !class_kinds::Feature.contains(found->type_id())) return;
+    add_control_node_link(succession, *node, static_cast<Feature&>(*found));
+  };
+  Feature* source = count >= 1 ? end_target(succession, 0) : implicit_succession_source(static_cast<Feature&>(succession));
+  link(source, Types::DecisionNode, ImplicitSpecializationKind::Decision);
+  Feature* target = count >= 2 ? end_target(succession, 1) : find_next_feature(static_cast<Feature&>(succession));
+  link(target, Types::MergeNode, ImplicitSpecializationKind::Merge);
+}
+
 void prepare_succession(Type& succession, const RuleContext& context) {
+  // The written ends are children, analysed after the succession; what
+  // they reference decides the control-node links (added with the
+  // succession's rules, after these have run), so they are resolved first.
+  if (context.sema.worker != nullptr && is_succession_as_usage(succession)) {
+    const GenericRelatedElements& ends = ConnectorMixin::ends(succession);
+    if (is_ends_form(ends)) {
+      for (std::size_t i = 0; i < ends.size(); ++i) {
+        Element* end = ends.elements()[i];
+        const Element* row = ends.relationships()[i];
+        if (end != nullptr && row != nullptr && !row->is_implied()) context.sema.worker->schedule(*end, context.document);
+      }
+    }
+  }
   complete_succession_ends(succession);
   succession_end_references(succession);
   variant_specialization(static_cast<Feature&>(succession));
   type_from_value(static_cast<Feature&>(succession), context);
 }
 
+void for_loop_variable_step(Type& element, const RuleContext& context) {
+  if (element.type_id() != Types::ForLoopActionUsage) return;
+  auto& loop = static_cast<ForLoopActionUsage&>(element);
+  Feature* variable = loop.loop_variable_member().member_element();
+  if (variable == nullptr) return;
+  // The variable belongs to the loop's performances, not to its users.
+  if (auto* membership = loop.loop_variable_member().membership()) {
+    (void)static_cast<Relationship&>(*membership).set_visibility(VisibilityKind::Protected);
+  }
+  add_implicit_supertype(*variable, GeneralType{ImplicitSpecializationKind::LoopVariable, Types::Redefinition},
+                         context);
+  if (Feature* sequence = loop.seq_member().member_element(); sequence != nullptr && !has_subsetting(*variable, *sequence)) {
+    const RelatedResult added = emplace_subsetting(variable->heritage_mut(), *sequence);
+    finish_implied(static_cast<Relationship&>(*added.relationship), true);
+  }
+}
+
+void prepare_for_loop(Type& loop, const RuleContext& context) {
+  variant_specialization(static_cast<Feature&>(loop));
+  type_from_value(static_cast<Feature&>(loop), context);
+  for_loop_variable_step(loop, context);
+}
+
 void remove_implied_members(Type& type) {
+  if (type.type_id() == Types::ForLoopActionUsage) {
+    // The notation gives the loop variable no visibility: analysis's goes.
+    if (auto* membership = static_cast<ForLoopActionUsage&>(type).loop_variable_member().membership()) {
+      (void)static_cast<Relationship&>(*membership).set_visibility(std::nullopt);
+    }
+  }
   if (type.type_id() == Types::TransitionUsage) {
     auto& transition = static_cast<TransitionUsage&>(type);
     auto drop = [](const auto& accessor) {

@@ -48,11 +48,23 @@ void complete_succession_ends(Type& succession);
 /// and the next feature (second end).
 void succession_end_references(Type& succession);
 
+/// A succession from a decision node specialises the chain
+/// `node.outgoingHBLink`, one into a merge node `node.incomingHBLink` (the
+/// library features of the succession's kind): an implied Specialization
+/// owning an implied chain feature, ignored by validation. Nothing without
+/// the library. Run with the succession's rules, once its ends resolved.
+void add_control_node_links(Type& succession, const RuleContext& context);
+
 /// The ends of a flow (`flow a.x to b.y`): the flow features written in
 /// the ends flow out of the first end and into the others, and redefine
 /// the library's source output and target input. An end that subsets nothing subsets the owning feature of
 /// what its flow feature redefines.
 void flow_end_step(Type& flow, const RuleContext& context);
+
+/// A for loop's variable: protected in the loop, redefining the library
+/// loop's variable, subsetting the loop's sequence parameter.
+void for_loop_variable_step(Type& loop, const RuleContext& context);
+void prepare_for_loop(Type& loop, const RuleContext& context);
 
 /// The preparation of a transition and of a succession as usage, in order
 /// (the per-kind feature step).

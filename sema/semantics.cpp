@@ -147,8 +147,10 @@ void apply_semantics(Element& element, const RuleContext& context) {
   if (ks::semantics_invocation.contains(kind)) invocation_typing(type);
   if (ks::semantics_constructor.contains(kind)) constructor_step(type);
 
-  // 2, 3. Supertypes.
+  // 2, 3. Supertypes; a succession's control-node links with them, once
+  // its written ends are resolved.
   supertypes(type, context);
+  if (kind == Types::SuccessionAsUsage) add_control_node_links(type, context);
 
   // 4. Implied redefinitions, then the kind's own.
   Redefinitions step = Redefinitions::general;

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "sema/implied_ends.hpp"
 #include "sema/owned_children.hpp"
 #include "sysml.model/paths.hpp"
 #include "sema_test_support.hpp"
+#include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/connector.hpp"
+#include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/transition_usage.hpp"
 
 namespace vorlan::sysml {
@@ -186,6 +189,70 @@ TEST(ImpliedEnds, NamedArgumentsAreInputsAndInitialValuesVariable) {
   Linker linker(build.index);
   reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
   for (const Feature* argument : arguments) EXPECT_FALSE(argument->direction().has_value());
+}
+
+/// The chains `node.library` that a succession specialises implicitly.
+std::vector<std::string> control_node_links(const Element* succession) {
+  std::vector<std::string> out;
+  const GenericRelatedElements& heritage = static_cast<const Type&>(*succession).heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    const Element* general = heritage.elements()[i];
+    if (heritage.relationship_kinds()[i] != Types::Specialization || general == nullptr) continue;
+    EXPECT_TRUE(heritage.relationships()[i]->is_implied());
+    std::string text;
+    const GenericRelatedElements& chain = static_cast<const Feature&>(*general).type_relationships_list();
+    for (const Element* link : chain.elements()) {
+      text += fmt::format("{}{}", text.empty() ? "" : ".", link != nullptr ? *link->name() : StringID("?"));
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(ImpliedEnds, SuccessionsFromDecisionsAndIntoMergesLinkTheControlNodes) {
+  const auto build = library_build();
+  const TextBuildResult result = build_document_from_text(
+      "action def A { action a; decide d; merge m; action c; "
+      "succession s1 first d then a; succession s2 first a then m; succession s3 first a then c; }",
+      build.options(false));
+  ASSERT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s1")), std::vector<std::string>{"d.outgoingHBLink"});
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s2")), std::vector<std::string>{"m.incomingHBLink"});
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s3")), std::vector<std::string>{});
+  Linker linker(build.index);
+  reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
+  EXPECT_EQ(control_node_links(find(*result.document, "A::s1")), std::vector<std::string>{});
+}
+
+TEST(ImpliedEnds, ALoopVariableIsProtectedRedefinesTheLibrarysAndSubsetsTheSequence) {
+  const auto build = library_build();
+  const TextBuildResult result =
+      build_document_from_text("action def A { for i in (1, 2, 3) { action b; } }", build.options(false));
+  ASSERT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
+  const std::vector<Element*> loops = members_of(find(*result.document, "A"), Types::ForLoopActionUsage);
+  ASSERT_EQ(loops.size(), 1U);
+  auto& loop = static_cast<ForLoopActionUsage&>(*loops[0]);
+  const Feature* variable = loop.loop_variable_member().member_element();
+  const Feature* sequence = loop.seq_member().member_element();
+  ASSERT_NE(variable, nullptr);
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_EQ(static_cast<const Relationship*>(static_cast<const Element*>(loop.loop_variable_member().membership()))
+                ->visibility(),
+            VisibilityKind::Protected);
+  std::vector<std::string> rows;
+  const GenericRelatedElements& heritage = variable->heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    const Element* general = heritage.elements()[i];
+    rows.push_back(fmt::format("{} {}", type_name(heritage.relationship_kinds()[i]),
+                               general == sequence ? std::string("seq") : fmt::format("{}", general->path())));
+  }
+  EXPECT_NE(std::ranges::find(rows, "Redefinition Actions::ForLoopAction::var"), rows.end()) << fmt::format("{}", fmt::join(rows, ", "));
+  EXPECT_NE(std::ranges::find(rows, "Subsetting seq"), rows.end()) << fmt::format("{}", fmt::join(rows, ", "));
+  Linker linker(build.index);
+  reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
+  EXPECT_EQ(variable->heritage_list().size(), 0U);
+  EXPECT_TRUE(static_cast<const Relationship*>(static_cast<const Element*>(loop.loop_variable_member().membership()))
+                  ->is_visibility_implied());
 }
 
 }  // namespace

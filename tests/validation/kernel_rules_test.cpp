@@ -707,12 +707,6 @@ TEST(KernelRules, TheLibraryGivesNone) {
                    "constructor-expression-no-duplicate-feature-redefinition", "constructor-expression-owned-features",
                    "flow-payload-feature", "flow-end-nested-feature", "flow-end-owning-type", "feature-value-overriding",
                    "feature-value-is-initial"};
-  // Not yet: the argument codes wait for analysis to give positional
-  // arguments their implied redefinitions and named ones their direction.
-  std::erase_if(options.codes, [](const std::string& code) {
-    return code == "invocation-expression-parameter-redefinition" || code == "invocation-expression-owned-features" ||
-           code == "constructor-expression-result-feature-redefinition";
-  });
   EXPECT_EQ(validate_library(options), std::vector<Finding>{});
 }
 
