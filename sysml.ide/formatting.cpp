@@ -27,6 +27,21 @@ bool has_errors(const std::vector<Diagnostic>& diagnostics) {
   return false;
 }
 
+/// Whether `text` builds the same model as `built`; when not, says why in
+/// the log (an editor's formatting then sends no edit rather than lose text).
+bool keeps_model(const BuiltText& built, const std::string& text, bool kerml) {
+  const BuiltText rebuilt = build_text_for_printing(text, kerml);
+  std::optional<std::string> difference;
+  if (has_errors(rebuilt.diagnostics)) {
+    difference = "the formatted text does not parse";
+  } else {
+    difference = compare_models(built.root(), rebuilt.root());
+  }
+  if (!difference) return true;
+  spdlog::warn("formatting would change the model ({}), no edit sent", *difference);
+  return false;
+}
+
 }  // namespace
 
 std::optional<vorlan::ide::TextEditUtf8> format_document(const BasicDocument& document, const conf::Format& style) {
@@ -54,19 +69,7 @@ std::optional<vorlan::ide::TextEditUtf8> format_document(const BasicDocument& do
     spdlog::warn("formatting failed ({}), no edit sent", e.what());
     return std::nullopt;
   }
-  if (formatted != source) {
-    const BuiltText rebuilt = build_text_for_printing(formatted, kerml);
-    std::optional<std::string> difference;
-    if (has_errors(rebuilt.diagnostics)) {
-      difference = "the formatted text does not parse";
-    } else {
-      difference = compare_models(built.root(), rebuilt.root());
-    }
-    if (difference) {
-      spdlog::warn("formatting would change the model ({}), no edit sent", *difference);
-      return std::nullopt;
-    }
-  }
+  if (formatted != source && !keeps_model(built, formatted, kerml)) return std::nullopt;
   auto text = text_document->lock_shared();
   if (text->version() != version || text->text() != source) return std::nullopt;
   const RangeUtf8 whole{{0, 0}, text->utf8_position_at(source.size())};
@@ -153,19 +156,7 @@ std::optional<vorlan::ide::TextEditUtf8> format_range(const BasicDocument& docum
   }
   std::string changed = source;
   changed.replace(replace_start, replace_end - replace_start, printed);
-  if (changed != source) {
-    const BuiltText rebuilt = build_text_for_printing(changed, kerml);
-    std::optional<std::string> difference;
-    if (has_errors(rebuilt.diagnostics)) {
-      difference = "the formatted text does not parse";
-    } else {
-      difference = compare_models(built.root(), rebuilt.root());
-    }
-    if (difference) {
-      spdlog::warn("formatting would change the model ({}), no edit sent", *difference);
-      return std::nullopt;
-    }
-  }
+  if (changed != source && !keeps_model(built, changed, kerml)) return std::nullopt;
   auto text = text_document->lock_shared();
   if (text->version() != version || text->text() != source) return std::nullopt;
   const RangeUtf8 replaced{text->utf8_position_at(replace_start), text->utf8_position_at(replace_end)};
