@@ -242,6 +242,33 @@ TEST(RuleDocs, MalformedTextsAreNamed) {
   EXPECT_EQ(files.workspaces[1].expected, (std::vector<Expected>{{"snippet.kerml", 2, 1, "e"}}));
 }
 
+// The registries hold every rule and code, and the code lookup gives each
+// code its own text; the library-package rule can be switched off.
+TEST(RuleDocs, RegistryCounts) {
+  struct Row {
+    bool off;
+    std::size_t kerml_rules, kerml_codes, sysml_rules, sysml_codes;
+  };
+  for (const Row row : {Row{false, 64, 83, 125, 144}, Row{true, 63, 82, 124, 143}}) {
+    conf::Lint lint;
+    if (row.off) lint.standard_library_package = conf::DiagnosticSeverity::Off;
+    const auto kerml = make_kerml_registry_st(&lint);
+    const auto sysml = make_sysml_registry_st(&lint);
+    EXPECT_EQ(kerml->size(), row.kerml_rules) << row.off;
+    EXPECT_EQ(kerml->codes().size(), row.kerml_codes) << row.off;
+    EXPECT_EQ(sysml->size(), row.sysml_rules) << row.off;
+    EXPECT_EQ(sysml->codes().size(), row.sysml_codes) << row.off;
+    for (const ValidationRegistry* registry : {kerml.get(), sysml.get()}) {
+      for (const auto& entry : registry->codes()) {
+        const std::string_view text = entry.rule->find_code(entry.code).documentation;
+        EXPECT_FALSE(text.empty()) << entry.code.view();
+      }
+    }
+  }
+  EXPECT_EQ(make_sysml_registry_st(nullptr)->find(StringID("type-owned-multiplicity")), nullptr);
+  EXPECT_NE(make_kerml_registry_st(nullptr)->find(StringID("type-owned-multiplicity")), nullptr);
+}
+
 TEST(RuleDocs, KerML) {
   const auto registry = make_kerml_registry_st(nullptr);
   run_texts(*registry, nullptr);
