@@ -93,10 +93,16 @@ namespace vorlan::sysml::vm::detail::generated {
 [[nodiscard]] Value literal_value(const Context& c, TransitionFeatureKind value);
 [[nodiscard]] Value literal_value(const Context& c, TriggerKind value);
 
+/// An optional reference-like value is an element reference.
+template <typename V>
+inline constexpr bool is_reference_like = std::is_pointer_v<V> || requires(const V& x) { x.get(); } ||
+                                          std::is_convertible_v<const V&, const Element&>;
+
+/// An optional scalar (a text, a number, an enumerator): null when absent.
 template <typename T>
-struct IsOptional : std::false_type {};
+struct IsOptionalScalar : std::false_type {};
 template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsOptionalScalar<std::optional<T>> : std::bool_constant<!is_reference_like<T>> {};
 
 /// The element a reference-like value designates, or null.
 template <typename V>
@@ -140,10 +146,7 @@ template <typename V>
     return Value(static_cast<std::int64_t>(std::min<std::uint64_t>(value, top)));
   } else if constexpr (std::is_integral_v<T>) {
     return Value(static_cast<std::int64_t>(value));
-  } else if constexpr (IsOptional<T>::value &&
-                       !(std::is_pointer_v<typename T::value_type> ||
-                         requires(const typename T::value_type& x) { x.get(); } ||
-                         std::is_convertible_v<const typename T::value_type&, const Element&>)) {
+  } else if constexpr (IsOptionalScalar<T>::value) {
     if (!value.has_value()) return Value();
     return scalar_value(c, *value);
   } else {

@@ -5,6 +5,5010 @@
 
 namespace vorlan::sysml::vm::detail::generated {
 
+Result reflect_Relationship_relatedElement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Dependency:
+    case Types::Membership:
+    case Types::OwningMembership:
+    case Types::Annotation:
+    case Types::NamespaceImport:
+    case Types::MembershipImport:
+    case Types::FeatureMembership:
+    case Types::EndFeatureMembership:
+    case Types::ElementFilterMembership:
+    case Types::ParameterMembership:
+    case Types::FeatureValue:
+    case Types::ResultExpressionMembership:
+    case Types::ReturnParameterMembership:
+    case Types::VariantMembership:
+    case Types::RequirementConstraintMembership:
+    case Types::RequirementVerificationMembership:
+    case Types::FramedConcernMembership:
+    case Types::SubjectMembership:
+    case Types::ActorMembership:
+    case Types::StakeholderMembership:
+    case Types::MembershipExpose:
+    case Types::NamespaceExpose:
+    case Types::ViewRenderingMembership:
+    case Types::ObjectiveMembership:
+    case Types::StateSubactionMembership:
+    case Types::TransitionFeatureMembership:
+      return list_value(c, read_shared_related_elements<Relationship>(e), false, KindSet::all(), KindSet::all());
+    case Types::Specialization:
+      return list_value(c, read_related_elements<Specialization, Specialization>(e), false, KindSet::all(), KindSet::all());
+    case Types::Subclassification:
+      return list_value(c, read_related_elements<Subclassification, Subclassification>(e), false, KindSet::all(), KindSet::all());
+    case Types::Subsetting:
+      return list_value(c, read_related_elements<Subsetting, Subsetting>(e), false, KindSet::all(), KindSet::all());
+    case Types::Redefinition:
+      return list_value(c, read_related_elements<Redefinition, Redefinition>(e), false, KindSet::all(), KindSet::all());
+    case Types::FeatureTyping:
+      return list_value(c, read_related_elements<FeatureTyping, FeatureTyping>(e), false, KindSet::all(), KindSet::all());
+    case Types::TypeFeaturing:
+      return list_value(c, read_related_elements<TypeFeaturing, TypeFeaturing>(e), false, KindSet::all(), KindSet::all());
+    case Types::FeatureInverting:
+      return list_value(c, read_related_elements<FeatureInverting, FeatureInverting>(e), false, KindSet::all(), KindSet::all());
+    case Types::FeatureChaining:
+      return list_value(c, read_related_elements<FeatureChaining, FeatureChaining>(e), false, KindSet::all(), KindSet::all());
+    case Types::ReferenceSubsetting:
+      return list_value(c, read_related_elements<ReferenceSubsetting, ReferenceSubsetting>(e), false, KindSet::all(), KindSet::all());
+    case Types::Conjugation:
+      return list_value(c, read_related_elements<Conjugation, Conjugation>(e), false, KindSet::all(), KindSet::all());
+    case Types::Intersecting:
+      return list_value(c, read_related_elements<Intersecting, Intersecting>(e), false, KindSet::all(), KindSet::all());
+    case Types::Unioning:
+      return list_value(c, read_related_elements<Unioning, Unioning>(e), false, KindSet::all(), KindSet::all());
+    case Types::Disjoining:
+      return list_value(c, read_related_elements<Disjoining, Disjoining>(e), false, KindSet::all(), KindSet::all());
+    case Types::Differencing:
+      return list_value(c, read_related_elements<Differencing, Differencing>(e), false, KindSet::all(), KindSet::all());
+    case Types::Association:
+      return list_value(c, read_related_elements<AssociationMixin, Association>(e), false, KindSet::all(), KindSet::all());
+    case Types::AssociationStructure:
+      return list_value(c, read_related_elements<AssociationMixin, AssociationStructure>(e), false, KindSet::all(), KindSet::all());
+    case Types::Connector:
+      return list_value(c, read_related_elements<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());
+    case Types::Flow:
+      return list_value(c, read_related_elements<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());
+    case Types::Interaction:
+      return list_value(c, read_related_elements<AssociationMixin, Interaction>(e), false, KindSet::all(), KindSet::all());
+    case Types::Succession:
+      return list_value(c, read_related_elements<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());
+    case Types::SuccessionFlow:
+      return list_value(c, read_related_elements<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());
+    case Types::BindingConnector:
+      return list_value(c, read_related_elements<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());
+    case Types::ConnectionUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::InterfaceUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::PortConjugation:
+      return list_value(c, read_related_elements<PortConjugation, PortConjugation>(e), false, KindSet::all(), KindSet::all());
+    case Types::FlowUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::AllocationUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::ConnectionDefinition:
+      return list_value(c, read_related_elements<AssociationMixin, ConnectionDefinition>(e), false, KindSet::all(), KindSet::all());
+    case Types::AllocationDefinition:
+      return list_value(c, read_related_elements<AssociationMixin, AllocationDefinition>(e), false, KindSet::all(), KindSet::all());
+    case Types::InterfaceDefinition:
+      return list_value(c, read_related_elements<AssociationMixin, InterfaceDefinition>(e), false, KindSet::all(), KindSet::all());
+    case Types::BindingConnectorAsUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::SuccessionFlowUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::SuccessionAsUsage:
+      return list_value(c, read_related_elements<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::FlowDefinition:
+      return list_value(c, read_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());
+    case Types::ConjugatedPortTyping:
+      return list_value(c, read_related_elements<ConjugatedPortTyping, ConjugatedPortTyping>(e), false, KindSet::all(), KindSet::all());
+    case Types::CrossSubsetting:
+      return list_value(c, read_related_elements<CrossSubsetting, CrossSubsetting>(e), false, KindSet::all(), KindSet::all());
+    default:
+      return kind_mismatch(Types::Relationship, e);
+  }
+}
+
+Result reflect_TextualRepresentation_language(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::TextualRepresentation:
+      return scalar_value(c, read_language<TextualRepresentation, TextualRepresentation>(e));
+    default:
+      return kind_mismatch(Types::TextualRepresentation, e);
+  }
+}
+
+Result reflect_TextualRepresentation_body(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::TextualRepresentation:
+      return scalar_value(c, read_body<TextualRepresentation, TextualRepresentation>(e));
+    default:
+      return kind_mismatch(Types::TextualRepresentation, e);
+  }
+}
+
+Result reflect_TextualRepresentation_representedElement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::TextualRepresentation:
+      return scalar_value(c, read_represented_element<TextualRepresentation, TextualRepresentation>(e));
+    default:
+      return kind_mismatch(Types::TextualRepresentation, e);
+  }
+}
+
+Result reflect_Classifier_ownedSubclassification(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Classifier:
+      return list_value(c, read_owned_subclassifications<Classifier, Classifier>(e), true, metamodel_kinds::Subclassification, metamodel_kinds::Classifier);
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::Predicate:
+    case Types::Interaction:
+    case Types::Definition:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_subclassifications<Classifier>(e), true, metamodel_kinds::Subclassification, metamodel_kinds::Classifier);
+    default:
+      return kind_mismatch(Types::Classifier, e);
+  }
+}
+
+Result reflect_Conjugation_originalType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Conjugation:
+      return scalar_value(c, read_original_type<Conjugation, Conjugation>(e));
+    case Types::PortConjugation:
+      return scalar_value(c, read_shared_original_type<Conjugation>(e));
+    default:
+      return kind_mismatch(Types::Conjugation, e);
+  }
+}
+
+Result reflect_Conjugation_conjugatedType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Conjugation:
+      return scalar_value(c, read_conjugated_type<Conjugation, Conjugation>(e));
+    case Types::PortConjugation:
+      return scalar_value(c, read_shared_conjugated_type<Conjugation>(e));
+    default:
+      return kind_mismatch(Types::Conjugation, e);
+  }
+}
+
+Result reflect_Conjugation_owningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Conjugation:
+      return scalar_value(c, read_owning_type<Conjugation, Conjugation>(e));
+    case Types::PortConjugation:
+      return scalar_value(c, read_shared_owning_type<Conjugation>(e));
+    default:
+      return kind_mismatch(Types::Conjugation, e);
+  }
+}
+
+Result reflect_CrossSubsetting_crossedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_crossed_feature<CrossSubsetting, CrossSubsetting>(e));
+    default:
+      return kind_mismatch(Types::CrossSubsetting, e);
+  }
+}
+
+Result reflect_CrossSubsetting_crossingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_crossing_feature<CrossSubsetting, CrossSubsetting>(e));
+    default:
+      return kind_mismatch(Types::CrossSubsetting, e);
+  }
+}
+
+Result reflect_Differencing_differencingType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Differencing:
+      return scalar_value(c, read_differencing_type<Differencing, Differencing>(e));
+    default:
+      return kind_mismatch(Types::Differencing, e);
+  }
+}
+
+Result reflect_Differencing_typeDifferenced(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Differencing:
+      return scalar_value(c, read_type_differenced<Differencing, Differencing>(e));
+    default:
+      return kind_mismatch(Types::Differencing, e);
+  }
+}
+
+Result reflect_Disjoining_typeDisjoined(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Disjoining:
+      return scalar_value(c, read_type_disjoined<Disjoining, Disjoining>(e));
+    default:
+      return kind_mismatch(Types::Disjoining, e);
+  }
+}
+
+Result reflect_Disjoining_disjoiningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Disjoining:
+      return scalar_value(c, read_disjoining_type<Disjoining, Disjoining>(e));
+    default:
+      return kind_mismatch(Types::Disjoining, e);
+  }
+}
+
+Result reflect_Disjoining_owningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Disjoining:
+      return scalar_value(c, read_owning_type<Disjoining, Disjoining>(e));
+    default:
+      return kind_mismatch(Types::Disjoining, e);
+  }
+}
+
+Result reflect_EndFeatureMembership_ownedMemberFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EndFeatureMembership:
+      return scalar_value(c, read_shared_owned_member_feature<FeatureMembership>(e));
+    default:
+      return kind_mismatch(Types::EndFeatureMembership, e);
+  }
+}
+
+Result reflect_Feature_isUnique(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_unique<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_unique<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isOrdered(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_ordered<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_ordered<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isComposite(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_composite<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_composite<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isEnd(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_end<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_end<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isDerived(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_derived<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_derived<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isPortion(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_portion<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_portion<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isVariable(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_variable<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_variable<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_isConstant(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_is_constant<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_constant<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_direction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_direction<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_direction<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_owningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_owning_type<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_owning_type<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_type(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return all_types_value(e, c);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedRedefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_redefinitions<Feature, Feature>(e), true, metamodel_kinds::Redefinition, metamodel_kinds::Feature);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_redefinitions<Feature>(e), true, metamodel_kinds::Redefinition, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedSubsetting(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_subsettings<Feature, Feature>(e), true, metamodel_kinds::Subsetting, metamodel_kinds::Feature);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_subsettings<Feature>(e), true, metamodel_kinds::Subsetting, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_owningFeatureMembership(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_owning_feature_membership<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_owning_feature_membership<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_endOwningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_end_owning_type<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_end_owning_type<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedTyping(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_typings<Feature, Feature>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_typings<Feature>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_featuringType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return featuring_types_value(e, c);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedTypeFeaturing(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_type_featurings<Feature, Feature>(e), true, metamodel_kinds::TypeFeaturing, metamodel_kinds::Type);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_type_featurings<Feature>(e), true, metamodel_kinds::TypeFeaturing, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_chainingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_chaining_features<Feature, Feature>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_chaining_features<Feature>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedFeatureInverting(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_feature_invertings<Feature, Feature>(e), true, metamodel_kinds::FeatureInverting, metamodel_kinds::Type);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_feature_invertings<Feature>(e), true, metamodel_kinds::FeatureInverting, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedFeatureChaining(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return list_value(c, read_owned_feature_chainings<Feature, Feature>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_feature_chainings<Feature>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedReferenceSubsetting(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_owned_reference_subsetting<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_owned_reference_subsetting<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_featureTarget(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_feature_target<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_feature_target<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_crossFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_cross_feature<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_cross_feature<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_Feature_ownedCrossSubsetting(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Feature:
+      return scalar_value(c, read_owned_cross_subsetting<Feature, Feature>(e));
+    case Types::Multiplicity:
+    case Types::Step:
+    case Types::Expression:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::BooleanExpression:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::PortUsage:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::ViewUsage:
+    case Types::ViewpointUsage:
+    case Types::RenderingUsage:
+    case Types::MetadataUsage:
+    case Types::EventOccurrenceUsage:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_owned_cross_subsetting<Feature>(e));
+    default:
+      return kind_mismatch(Types::Feature, e);
+  }
+}
+
+Result reflect_FeatureChaining_chainingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureChaining:
+      return scalar_value(c, read_chaining_feature<FeatureChaining, FeatureChaining>(e));
+    default:
+      return kind_mismatch(Types::FeatureChaining, e);
+  }
+}
+
+Result reflect_FeatureChaining_featureChained(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureChaining:
+      return scalar_value(c, read_feature_chained<FeatureChaining, FeatureChaining>(e));
+    default:
+      return kind_mismatch(Types::FeatureChaining, e);
+  }
+}
+
+Result reflect_FeatureInverting_featureInverted(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureInverting:
+      return scalar_value(c, read_feature_inverted<FeatureInverting, FeatureInverting>(e));
+    default:
+      return kind_mismatch(Types::FeatureInverting, e);
+  }
+}
+
+Result reflect_FeatureInverting_invertingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureInverting:
+      return scalar_value(c, read_inverting_feature<FeatureInverting, FeatureInverting>(e));
+    default:
+      return kind_mismatch(Types::FeatureInverting, e);
+  }
+}
+
+Result reflect_FeatureInverting_owningFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureInverting:
+      return scalar_value(c, read_owning_feature<FeatureInverting, FeatureInverting>(e));
+    default:
+      return kind_mismatch(Types::FeatureInverting, e);
+  }
+}
+
+Result reflect_FeatureMembership_owningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureMembership:
+      return scalar_value(c, read_owning_type<FeatureMembership, FeatureMembership>(e));
+    case Types::EndFeatureMembership:
+    case Types::ParameterMembership:
+    case Types::ResultExpressionMembership:
+    case Types::ReturnParameterMembership:
+    case Types::RequirementConstraintMembership:
+    case Types::RequirementVerificationMembership:
+    case Types::FramedConcernMembership:
+    case Types::SubjectMembership:
+    case Types::ActorMembership:
+    case Types::StakeholderMembership:
+    case Types::ViewRenderingMembership:
+    case Types::ObjectiveMembership:
+    case Types::StateSubactionMembership:
+    case Types::TransitionFeatureMembership:
+      return scalar_value(c, read_shared_owning_type<FeatureMembership>(e));
+    default:
+      return kind_mismatch(Types::FeatureMembership, e);
+  }
+}
+
+Result reflect_FeatureMembership_ownedMemberFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureMembership:
+      return scalar_value(c, read_owned_member_feature<FeatureMembership, FeatureMembership>(e));
+    case Types::EndFeatureMembership:
+    case Types::ParameterMembership:
+    case Types::ResultExpressionMembership:
+    case Types::ReturnParameterMembership:
+    case Types::RequirementConstraintMembership:
+    case Types::RequirementVerificationMembership:
+    case Types::FramedConcernMembership:
+    case Types::SubjectMembership:
+    case Types::ActorMembership:
+    case Types::StakeholderMembership:
+    case Types::ViewRenderingMembership:
+    case Types::ObjectiveMembership:
+    case Types::StateSubactionMembership:
+    case Types::TransitionFeatureMembership:
+      return scalar_value(c, read_shared_owned_member_feature<FeatureMembership>(e));
+    default:
+      return kind_mismatch(Types::FeatureMembership, e);
+  }
+}
+
+Result reflect_FeatureTyping_typedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureTyping:
+      return scalar_value(c, read_typed_feature<FeatureTyping, FeatureTyping>(e));
+    case Types::ConjugatedPortTyping:
+      return scalar_value(c, read_shared_typed_feature<FeatureTyping>(e));
+    default:
+      return kind_mismatch(Types::FeatureTyping, e);
+  }
+}
+
+Result reflect_FeatureTyping_type(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureTyping:
+      return scalar_value(c, read_type<FeatureTyping, FeatureTyping>(e));
+    case Types::ConjugatedPortTyping:
+      return scalar_value(c, read_shared_type<FeatureTyping>(e));
+    default:
+      return kind_mismatch(Types::FeatureTyping, e);
+  }
+}
+
+Result reflect_FeatureTyping_owningFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FeatureTyping:
+      return scalar_value(c, read_owning_feature<FeatureTyping, FeatureTyping>(e));
+    case Types::ConjugatedPortTyping:
+      return scalar_value(c, read_shared_owning_feature<FeatureTyping>(e));
+    default:
+      return kind_mismatch(Types::FeatureTyping, e);
+  }
+}
+
+Result reflect_Intersecting_intersectingType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Intersecting:
+      return scalar_value(c, read_intersecting_type<Intersecting, Intersecting>(e));
+    default:
+      return kind_mismatch(Types::Intersecting, e);
+  }
+}
+
+Result reflect_Intersecting_typeIntersected(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Intersecting:
+      return scalar_value(c, read_type_intersected<Intersecting, Intersecting>(e));
+    default:
+      return kind_mismatch(Types::Intersecting, e);
+  }
+}
+
+Result reflect_Redefinition_redefiningFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Redefinition:
+      return scalar_value(c, read_redefining_feature<Redefinition, Redefinition>(e));
+    default:
+      return kind_mismatch(Types::Redefinition, e);
+  }
+}
+
+Result reflect_Redefinition_redefinedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Redefinition:
+      return scalar_value(c, read_redefined_feature<Redefinition, Redefinition>(e));
+    default:
+      return kind_mismatch(Types::Redefinition, e);
+  }
+}
+
+Result reflect_ReferenceSubsetting_referencedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ReferenceSubsetting:
+      return scalar_value(c, read_referenced_feature<ReferenceSubsetting, ReferenceSubsetting>(e));
+    default:
+      return kind_mismatch(Types::ReferenceSubsetting, e);
+  }
+}
+
+Result reflect_ReferenceSubsetting_referencingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ReferenceSubsetting:
+      return scalar_value(c, read_referencing_feature<ReferenceSubsetting, ReferenceSubsetting>(e));
+    default:
+      return kind_mismatch(Types::ReferenceSubsetting, e);
+  }
+}
+
+Result reflect_Specialization_general(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Specialization:
+      return scalar_value(c, read_general<Specialization, Specialization>(e));
+    case Types::Subclassification:
+    case Types::Subsetting:
+    case Types::Redefinition:
+    case Types::FeatureTyping:
+    case Types::ReferenceSubsetting:
+    case Types::ConjugatedPortTyping:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_general<Specialization>(e));
+    default:
+      return kind_mismatch(Types::Specialization, e);
+  }
+}
+
+Result reflect_Specialization_specific(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Specialization:
+      return scalar_value(c, read_specific<Specialization, Specialization>(e));
+    case Types::Subclassification:
+    case Types::Subsetting:
+    case Types::Redefinition:
+    case Types::FeatureTyping:
+    case Types::ReferenceSubsetting:
+    case Types::ConjugatedPortTyping:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_specific<Specialization>(e));
+    default:
+      return kind_mismatch(Types::Specialization, e);
+  }
+}
+
+Result reflect_Specialization_owningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Specialization:
+      return scalar_value(c, read_owning_type<Specialization, Specialization>(e));
+    case Types::Subclassification:
+    case Types::Subsetting:
+    case Types::Redefinition:
+    case Types::FeatureTyping:
+    case Types::ReferenceSubsetting:
+    case Types::ConjugatedPortTyping:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_owning_type<Specialization>(e));
+    default:
+      return kind_mismatch(Types::Specialization, e);
+  }
+}
+
+Result reflect_Subclassification_superclassifier(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subclassification:
+      return scalar_value(c, read_superclassifier<Subclassification, Subclassification>(e));
+    default:
+      return kind_mismatch(Types::Subclassification, e);
+  }
+}
+
+Result reflect_Subclassification_subclassifier(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subclassification:
+      return scalar_value(c, read_subclassifier<Subclassification, Subclassification>(e));
+    default:
+      return kind_mismatch(Types::Subclassification, e);
+  }
+}
+
+Result reflect_Subclassification_owningClassifier(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subclassification:
+      return scalar_value(c, read_owning_classifier<Subclassification, Subclassification>(e));
+    default:
+      return kind_mismatch(Types::Subclassification, e);
+  }
+}
+
+Result reflect_Subsetting_subsettedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subsetting:
+      return scalar_value(c, read_subsetted_feature<Subsetting, Subsetting>(e));
+    case Types::Redefinition:
+    case Types::ReferenceSubsetting:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_subsetted_feature<Subsetting>(e));
+    default:
+      return kind_mismatch(Types::Subsetting, e);
+  }
+}
+
+Result reflect_Subsetting_subsettingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subsetting:
+      return scalar_value(c, read_subsetting_feature<Subsetting, Subsetting>(e));
+    case Types::Redefinition:
+    case Types::ReferenceSubsetting:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_subsetting_feature<Subsetting>(e));
+    default:
+      return kind_mismatch(Types::Subsetting, e);
+  }
+}
+
+Result reflect_Subsetting_owningFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Subsetting:
+      return scalar_value(c, read_owning_feature<Subsetting, Subsetting>(e));
+    case Types::Redefinition:
+    case Types::ReferenceSubsetting:
+    case Types::CrossSubsetting:
+      return scalar_value(c, read_shared_owning_feature<Subsetting>(e));
+    default:
+      return kind_mismatch(Types::Subsetting, e);
+  }
+}
+
+Result reflect_Type_isAbstract(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return scalar_value(c, read_is_abstract<Type, Type>(e));
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_abstract<Type>(e));
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_isSufficient(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return scalar_value(c, read_is_sufficient<Type, Type>(e));
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_sufficient<Type>(e));
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_isConjugated(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return scalar_value(c, read_is_conjugated<Type, Type>(e));
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_is_conjugated<Type>(e));
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedSpecialization(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_owned_specializations<Type, Type>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_specializations<Type>(e), true, metamodel_kinds::Specialization, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedFeatureMembership(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_owned_feature_memberships<Type, Type>(e), true, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_feature_memberships<Type>(e), true, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_feature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_owned_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_input(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_inputs<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_inputs<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_output(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_outputs<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_outputs<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_inheritedMembership(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_inherited_memberships<Type, Type>(e), true, metamodel_kinds::Membership, metamodel_kinds::Element);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_inherited_memberships<Type>(e), true, metamodel_kinds::Membership, metamodel_kinds::Element);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_endFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_end_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_end_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedEndFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_owned_end_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_end_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedConjugator(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return scalar_value(c, read_owned_conjugator<Type, Type>(e));
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_owned_conjugator<Type>(e));
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_inheritedFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_inherited_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_inherited_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_multiplicity(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return scalar_value(c, read_multiplicity<Type, Type>(e));
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return scalar_value(c, read_shared_multiplicity<Type>(e));
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_unioningType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_unioning_types<Type, Type>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_unioning_types<Type>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_ownedIntersecting(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_owned_intersectings<Type, Type>(e), true, metamodel_kinds::Intersecting, metamodel_kinds::Type);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_owned_intersectings<Type>(e), true, metamodel_kinds::Intersecting, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
+Result reflect_Type_intersectingType(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Type:
+      return list_value(c, read_intersecting_types<Type, Type>(e), false, metamodel_kinds::Intersecting, metamodel_kinds::Type);
+    case Types::Feature:
+    case Types::Multiplicity:
+    case Types::Classifier:
+    case Types::Class:
+    case Types::Structure:
+    case Types::DataType:
+    case Types::Step:
+    case Types::Expression:
+    case Types::Behavior:
+    case Types::Function:
+    case Types::LiteralString:
+    case Types::LiteralRational:
+    case Types::FeatureReferenceExpression:
+    case Types::LiteralInteger:
+    case Types::InvocationExpression:
+    case Types::ConstructorExpression:
+    case Types::OperatorExpression:
+    case Types::SelectExpression:
+    case Types::CollectExpression:
+    case Types::LiteralBoolean:
+    case Types::NullExpression:
+    case Types::LiteralInfinity:
+    case Types::FeatureChainExpression:
+    case Types::MetadataAccessExpression:
+    case Types::MetadataFeature:
+    case Types::Metaclass:
+    case Types::Association:
+    case Types::AssociationStructure:
+    case Types::BooleanExpression:
+    case Types::Predicate:
+    case Types::Invariant:
+    case Types::Connector:
+    case Types::Flow:
+    case Types::FlowEnd:
+    case Types::PayloadFeature:
+    case Types::Interaction:
+    case Types::Succession:
+    case Types::SuccessionFlow:
+    case Types::BindingConnector:
+    case Types::MultiplicityRange:
+    case Types::Usage:
+    case Types::OccurrenceUsage:
+    case Types::ItemUsage:
+    case Types::PartUsage:
+    case Types::ConnectionUsage:
+    case Types::InterfaceUsage:
+    case Types::Definition:
+    case Types::ReferenceUsage:
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortUsage:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ActionUsage:
+    case Types::FlowUsage:
+    case Types::AllocationUsage:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::StateUsage:
+    case Types::TransitionUsage:
+    case Types::AcceptActionUsage:
+    case Types::CalculationUsage:
+    case Types::ConstraintUsage:
+    case Types::RequirementUsage:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernUsage:
+    case Types::ConcernDefinition:
+    case Types::CaseUsage:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseUsage:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseUsage:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseUsage:
+    case Types::UseCaseDefinition:
+    case Types::ViewUsage:
+    case Types::ViewDefinition:
+    case Types::ViewpointUsage:
+    case Types::ViewpointDefinition:
+    case Types::RenderingUsage:
+    case Types::RenderingDefinition:
+    case Types::MetadataUsage:
+    case Types::InterfaceDefinition:
+    case Types::EventOccurrenceUsage:
+    case Types::MetadataDefinition:
+    case Types::BindingConnectorAsUsage:
+    case Types::SuccessionFlowUsage:
+    case Types::SuccessionAsUsage:
+    case Types::FlowDefinition:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+    case Types::JoinNode:
+    case Types::ForkNode:
+    case Types::MergeNode:
+    case Types::ForLoopActionUsage:
+    case Types::TriggerInvocationExpression:
+    case Types::AssignmentActionUsage:
+    case Types::IfActionUsage:
+    case Types::SendActionUsage:
+    case Types::PerformActionUsage:
+    case Types::DecisionNode:
+    case Types::WhileLoopActionUsage:
+    case Types::StateDefinition:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+    case Types::TerminateActionUsage:
+    case Types::IndexExpression:
+      return list_value(c, read_shared_intersecting_types<Type>(e), false, metamodel_kinds::Intersecting, metamodel_kinds::Type);
+    default:
+      return kind_mismatch(Types::Type, e);
+  }
+}
+
 Result reflect_Type_ownedUnioning(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Type:
@@ -377,1455 +5381,6 @@ Result reflect_Type_featureMembership(const Element& e, const Context& c) {
       return list_value(c, read_shared_feature_memberships<Type>(e), true, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
     default:
       return kind_mismatch(Types::Type, e);
-  }
-}
-
-Result reflect_Type_differencingType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Type:
-      return list_value(c, read_differencing_types<Type, Type>(e), false, metamodel_kinds::Differencing, metamodel_kinds::Type);
-    case Types::Feature:
-    case Types::Multiplicity:
-    case Types::Classifier:
-    case Types::Class:
-    case Types::Structure:
-    case Types::DataType:
-    case Types::Step:
-    case Types::Expression:
-    case Types::Behavior:
-    case Types::Function:
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::MetadataFeature:
-    case Types::Metaclass:
-    case Types::Association:
-    case Types::AssociationStructure:
-    case Types::BooleanExpression:
-    case Types::Predicate:
-    case Types::Invariant:
-    case Types::Connector:
-    case Types::Flow:
-    case Types::FlowEnd:
-    case Types::PayloadFeature:
-    case Types::Interaction:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-    case Types::MultiplicityRange:
-    case Types::Usage:
-    case Types::OccurrenceUsage:
-    case Types::ItemUsage:
-    case Types::PartUsage:
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::Definition:
-    case Types::ReferenceUsage:
-    case Types::AttributeUsage:
-    case Types::EnumerationUsage:
-    case Types::AttributeDefinition:
-    case Types::EnumerationDefinition:
-    case Types::OccurrenceDefinition:
-    case Types::ItemDefinition:
-    case Types::PartDefinition:
-    case Types::PortUsage:
-    case Types::PortDefinition:
-    case Types::ConjugatedPortDefinition:
-    case Types::ActionUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernUsage:
-    case Types::ConcernDefinition:
-    case Types::CaseUsage:
-    case Types::ActionDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseUsage:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseUsage:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseUsage:
-    case Types::UseCaseDefinition:
-    case Types::ViewUsage:
-    case Types::ViewDefinition:
-    case Types::ViewpointUsage:
-    case Types::ViewpointDefinition:
-    case Types::RenderingUsage:
-    case Types::RenderingDefinition:
-    case Types::MetadataUsage:
-    case Types::InterfaceDefinition:
-    case Types::EventOccurrenceUsage:
-    case Types::MetadataDefinition:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-    case Types::FlowDefinition:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::TriggerInvocationExpression:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::StateDefinition:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_differencing_types<Type>(e), false, metamodel_kinds::Differencing, metamodel_kinds::Type);
-    default:
-      return kind_mismatch(Types::Type, e);
-  }
-}
-
-Result reflect_Type_ownedDifferencing(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Type:
-      return list_value(c, read_owned_differencings<Type, Type>(e), true, metamodel_kinds::Differencing, metamodel_kinds::Type);
-    case Types::Feature:
-    case Types::Multiplicity:
-    case Types::Classifier:
-    case Types::Class:
-    case Types::Structure:
-    case Types::DataType:
-    case Types::Step:
-    case Types::Expression:
-    case Types::Behavior:
-    case Types::Function:
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::MetadataFeature:
-    case Types::Metaclass:
-    case Types::Association:
-    case Types::AssociationStructure:
-    case Types::BooleanExpression:
-    case Types::Predicate:
-    case Types::Invariant:
-    case Types::Connector:
-    case Types::Flow:
-    case Types::FlowEnd:
-    case Types::PayloadFeature:
-    case Types::Interaction:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-    case Types::MultiplicityRange:
-    case Types::Usage:
-    case Types::OccurrenceUsage:
-    case Types::ItemUsage:
-    case Types::PartUsage:
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::Definition:
-    case Types::ReferenceUsage:
-    case Types::AttributeUsage:
-    case Types::EnumerationUsage:
-    case Types::AttributeDefinition:
-    case Types::EnumerationDefinition:
-    case Types::OccurrenceDefinition:
-    case Types::ItemDefinition:
-    case Types::PartDefinition:
-    case Types::PortUsage:
-    case Types::PortDefinition:
-    case Types::ConjugatedPortDefinition:
-    case Types::ActionUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernUsage:
-    case Types::ConcernDefinition:
-    case Types::CaseUsage:
-    case Types::ActionDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseUsage:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseUsage:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseUsage:
-    case Types::UseCaseDefinition:
-    case Types::ViewUsage:
-    case Types::ViewDefinition:
-    case Types::ViewpointUsage:
-    case Types::ViewpointDefinition:
-    case Types::RenderingUsage:
-    case Types::RenderingDefinition:
-    case Types::MetadataUsage:
-    case Types::InterfaceDefinition:
-    case Types::EventOccurrenceUsage:
-    case Types::MetadataDefinition:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-    case Types::FlowDefinition:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::TriggerInvocationExpression:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::StateDefinition:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_owned_differencings<Type>(e), true, metamodel_kinds::Differencing, metamodel_kinds::Type);
-    default:
-      return kind_mismatch(Types::Type, e);
-  }
-}
-
-Result reflect_Type_directedFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Type:
-      return list_value(c, read_directed_features<Type, Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Feature:
-    case Types::Multiplicity:
-    case Types::Classifier:
-    case Types::Class:
-    case Types::Structure:
-    case Types::DataType:
-    case Types::Step:
-    case Types::Expression:
-    case Types::Behavior:
-    case Types::Function:
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::MetadataFeature:
-    case Types::Metaclass:
-    case Types::Association:
-    case Types::AssociationStructure:
-    case Types::BooleanExpression:
-    case Types::Predicate:
-    case Types::Invariant:
-    case Types::Connector:
-    case Types::Flow:
-    case Types::FlowEnd:
-    case Types::PayloadFeature:
-    case Types::Interaction:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-    case Types::MultiplicityRange:
-    case Types::Usage:
-    case Types::OccurrenceUsage:
-    case Types::ItemUsage:
-    case Types::PartUsage:
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::Definition:
-    case Types::ReferenceUsage:
-    case Types::AttributeUsage:
-    case Types::EnumerationUsage:
-    case Types::AttributeDefinition:
-    case Types::EnumerationDefinition:
-    case Types::OccurrenceDefinition:
-    case Types::ItemDefinition:
-    case Types::PartDefinition:
-    case Types::PortUsage:
-    case Types::PortDefinition:
-    case Types::ConjugatedPortDefinition:
-    case Types::ActionUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernUsage:
-    case Types::ConcernDefinition:
-    case Types::CaseUsage:
-    case Types::ActionDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseUsage:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseUsage:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseUsage:
-    case Types::UseCaseDefinition:
-    case Types::ViewUsage:
-    case Types::ViewDefinition:
-    case Types::ViewpointUsage:
-    case Types::ViewpointDefinition:
-    case Types::RenderingUsage:
-    case Types::RenderingDefinition:
-    case Types::MetadataUsage:
-    case Types::InterfaceDefinition:
-    case Types::EventOccurrenceUsage:
-    case Types::MetadataDefinition:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-    case Types::FlowDefinition:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::TriggerInvocationExpression:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::StateDefinition:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_directed_features<Type>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::Type, e);
-  }
-}
-
-Result reflect_TypeFeaturing_featureOfType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::TypeFeaturing:
-      return scalar_value(c, read_feature_of_type<TypeFeaturing, TypeFeaturing>(e));
-    default:
-      return kind_mismatch(Types::TypeFeaturing, e);
-  }
-}
-
-Result reflect_TypeFeaturing_featuringType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::TypeFeaturing:
-      return scalar_value(c, read_featuring_type<TypeFeaturing, TypeFeaturing>(e));
-    default:
-      return kind_mismatch(Types::TypeFeaturing, e);
-  }
-}
-
-Result reflect_TypeFeaturing_owningFeatureOfType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::TypeFeaturing:
-      return scalar_value(c, read_owning_feature_of_type<TypeFeaturing, TypeFeaturing>(e));
-    default:
-      return kind_mismatch(Types::TypeFeaturing, e);
-  }
-}
-
-Result reflect_Unioning_unioningType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Unioning:
-      return scalar_value(c, read_unioning_type<Unioning, Unioning>(e));
-    default:
-      return kind_mismatch(Types::Unioning, e);
-  }
-}
-
-Result reflect_Unioning_typeUnioned(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Unioning:
-      return scalar_value(c, read_type_unioned<Unioning, Unioning>(e));
-    default:
-      return kind_mismatch(Types::Unioning, e);
-  }
-}
-
-Result reflect_Association_relatedType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Association:
-      return feature_types_value(c, read_related_types<Association, Association>(e));
-    case Types::AssociationStructure:
-    case Types::Interaction:
-      return feature_types_value(c, read_shared_related_types<Association>(e));
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::InterfaceDefinition:
-    case Types::FlowDefinition:
-      return feature_types_value(c, read_shared_related_types<AssociationMixin>(e));
-    default:
-      return kind_mismatch(Types::Association, e);
-  }
-}
-
-Result reflect_Association_sourceType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Association:
-      return scalar_value(c, read_source_type<Association, Association>(e));
-    case Types::AssociationStructure:
-    case Types::Interaction:
-      return scalar_value(c, read_shared_source_type<Association>(e));
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::InterfaceDefinition:
-    case Types::FlowDefinition:
-      return scalar_value(c, read_shared_source_type<AssociationMixin>(e));
-    default:
-      return kind_mismatch(Types::Association, e);
-  }
-}
-
-Result reflect_Association_targetType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Association:
-      return feature_types_value(c, read_target_types<Association, Association>(e));
-    case Types::AssociationStructure:
-    case Types::Interaction:
-      return feature_types_value(c, read_shared_target_types<Association>(e));
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::InterfaceDefinition:
-    case Types::FlowDefinition:
-      return feature_types_value(c, read_shared_target_types<AssociationMixin>(e));
-    default:
-      return kind_mismatch(Types::Association, e);
-  }
-}
-
-Result reflect_Association_associationEnd(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Association:
-      return list_value(c, read_association_ends<Association, Association>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::AssociationStructure:
-    case Types::Interaction:
-      return list_value(c, read_shared_association_ends<Association>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::ConnectionDefinition:
-    case Types::AllocationDefinition:
-    case Types::InterfaceDefinition:
-    case Types::FlowDefinition:
-      return list_value(c, read_shared_association_ends<AssociationMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::Association, e);
-  }
-}
-
-Result reflect_Behavior_step(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Behavior:
-      return list_value(c, read_steps<Behavior, Behavior>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Step | metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
-    case Types::Function:
-    case Types::Predicate:
-      return list_value(c, read_shared_steps<Behavior>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Step | metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
-    case Types::Interaction:
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernDefinition:
-    case Types::ActionDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::ViewpointDefinition:
-    case Types::FlowDefinition:
-    case Types::StateDefinition:
-      return list_value(c, read_shared_steps<BehaviorMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Step | metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
-    default:
-      return kind_mismatch(Types::Behavior, e);
-  }
-}
-
-Result reflect_Behavior_parameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Behavior:
-      return list_value(c, read_parameters<Behavior, Behavior>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Function:
-    case Types::Predicate:
-      return list_value(c, read_shared_parameters<Behavior>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Interaction:
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernDefinition:
-    case Types::ActionDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::ViewpointDefinition:
-    case Types::FlowDefinition:
-    case Types::StateDefinition:
-      return list_value(c, read_shared_parameters<BehaviorMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::Behavior, e);
-  }
-}
-
-Result reflect_BooleanExpression_predicate(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::BooleanExpression:
-      return scalar_value(c, read_predicate<BooleanExpression, BooleanExpression>(e));
-    case Types::Invariant:
-      return scalar_value(c, read_shared_predicate<BooleanExpression>(e));
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_shared_predicate<BooleanExpressionMixin>(e));
-    default:
-      return kind_mismatch(Types::BooleanExpression, e);
-  }
-}
-
-Result reflect_CollectExpression_operator(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::CollectExpression:
-      return scalar_value(c, read_shared_operator_kind<OperatorExpression>(e));
-    default:
-      return kind_mismatch(Types::CollectExpression, e);
-  }
-}
-
-Result reflect_Connector_relatedFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return referenced_features_value(c, read_related_features<Connector, Connector>(e));
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return referenced_features_value(c, read_shared_related_features<Connector>(e));
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return referenced_features_value(c, read_shared_related_features<ConnectorMixin>(e));
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_Connector_association(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return list_value(c, read_associations<Connector, Connector>(e), false, KindSet::all(), KindSet::all());
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return list_value(c, read_shared_associations<Connector>(e), false, KindSet::all(), KindSet::all());
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return list_value(c, read_shared_associations<ConnectorMixin>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_Connector_connectorEnd(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return list_value(c, read_connector_ends<Connector, Connector>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return list_value(c, read_shared_connector_ends<Connector>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return list_value(c, read_shared_connector_ends<ConnectorMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_Connector_sourceFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return scalar_value(c, read_source_feature<Connector, Connector>(e));
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return scalar_value(c, read_shared_source_feature<Connector>(e));
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return scalar_value(c, read_shared_source_feature<ConnectorMixin>(e));
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_Connector_targetFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return referenced_features_value(c, read_target_features<Connector, Connector>(e));
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return referenced_features_value(c, read_shared_target_features<Connector>(e));
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return referenced_features_value(c, read_shared_target_features<ConnectorMixin>(e));
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_Connector_defaultFeaturingType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Connector:
-      return scalar_value(c, read_default_featuring_type<Connector, Connector>(e));
-    case Types::Flow:
-    case Types::Succession:
-    case Types::SuccessionFlow:
-    case Types::BindingConnector:
-      return scalar_value(c, read_shared_default_featuring_type<Connector>(e));
-    case Types::ConnectionUsage:
-    case Types::InterfaceUsage:
-    case Types::FlowUsage:
-    case Types::AllocationUsage:
-    case Types::BindingConnectorAsUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::SuccessionAsUsage:
-      return scalar_value(c, read_shared_default_featuring_type<ConnectorMixin>(e));
-    default:
-      return kind_mismatch(Types::Connector, e);
-  }
-}
-
-Result reflect_ElementFilterMembership_condition(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ElementFilterMembership:
-      return scalar_value(c, read_condition<ElementFilterMembership, ElementFilterMembership>(e));
-    default:
-      return kind_mismatch(Types::ElementFilterMembership, e);
-  }
-}
-
-Result reflect_Expression_isModelLevelEvaluable(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Expression:
-      return scalar_value(c, read_is_model_level_evaluable<Expression, Expression>(e));
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::BooleanExpression:
-    case Types::Invariant:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_is_model_level_evaluable<Expression>(e));
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::ViewpointUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::IncludeUseCaseUsage:
-      return scalar_value(c, read_shared_is_model_level_evaluable<ExpressionMixin>(e));
-    default:
-      return kind_mismatch(Types::Expression, e);
-  }
-}
-
-Result reflect_Expression_function(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Expression:
-      return scalar_value(c, read_function<Expression, Expression>(e));
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::BooleanExpression:
-    case Types::Invariant:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_function<Expression>(e));
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::ViewpointUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::IncludeUseCaseUsage:
-      return scalar_value(c, read_shared_function<ExpressionMixin>(e));
-    default:
-      return kind_mismatch(Types::Expression, e);
-  }
-}
-
-Result reflect_Expression_result(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Expression:
-      return scalar_value(c, read_result<Expression, Expression>(e));
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::BooleanExpression:
-    case Types::Invariant:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_result<Expression>(e));
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::ViewpointUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::IncludeUseCaseUsage:
-      return scalar_value(c, read_shared_result<ExpressionMixin>(e));
-    default:
-      return kind_mismatch(Types::Expression, e);
-  }
-}
-
-Result reflect_FeatureChainExpression_operator(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureChainExpression:
-      return scalar_value(c, read_shared_operator_kind<OperatorExpression>(e));
-    default:
-      return kind_mismatch(Types::FeatureChainExpression, e);
-  }
-}
-
-Result reflect_FeatureChainExpression_targetFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureChainExpression:
-      return scalar_value(c, read_target_feature<FeatureChainExpression, FeatureChainExpression>(e));
-    default:
-      return kind_mismatch(Types::FeatureChainExpression, e);
-  }
-}
-
-Result reflect_FeatureReferenceExpression_referent(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureReferenceExpression:
-      return scalar_value(c, read_referent<FeatureReferenceExpression, FeatureReferenceExpression>(e));
-    default:
-      return kind_mismatch(Types::FeatureReferenceExpression, e);
-  }
-}
-
-Result reflect_FeatureValue_isInitial(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureValue:
-      return scalar_value(c, read_is_initial<FeatureValue, FeatureValue>(e));
-    default:
-      return kind_mismatch(Types::FeatureValue, e);
-  }
-}
-
-Result reflect_FeatureValue_isDefault(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureValue:
-      return scalar_value(c, read_is_default<FeatureValue, FeatureValue>(e));
-    default:
-      return kind_mismatch(Types::FeatureValue, e);
-  }
-}
-
-Result reflect_FeatureValue_featureWithValue(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureValue:
-      return scalar_value(c, read_feature_with_value<FeatureValue, FeatureValue>(e));
-    default:
-      return kind_mismatch(Types::FeatureValue, e);
-  }
-}
-
-Result reflect_FeatureValue_value(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::FeatureValue:
-      return scalar_value(c, read_value<FeatureValue, FeatureValue>(e));
-    default:
-      return kind_mismatch(Types::FeatureValue, e);
-  }
-}
-
-Result reflect_Flow_payloadType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-      return list_value(c, read_payload_types<Flow, Flow>(e), false, KindSet::all(), KindSet::all());
-    case Types::SuccessionFlow:
-      return list_value(c, read_shared_payload_types<Flow>(e), false, KindSet::all(), KindSet::all());
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return list_value(c, read_shared_payload_types<FlowMixin>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Flow_targetInputFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-    case Types::SuccessionFlow:
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return flow_end_feature_value<1>(e, c);
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Flow_sourceOutputFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-    case Types::SuccessionFlow:
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return flow_end_feature_value<0>(e, c);
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Flow_flowEnd(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-      return list_value(c, read_flow_ends<Flow, Flow>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::FlowEnd);
-    case Types::SuccessionFlow:
-      return list_value(c, read_shared_flow_ends<Flow>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::FlowEnd);
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return list_value(c, read_shared_flow_ends<FlowMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::FlowEnd);
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Flow_payloadFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-      return scalar_value(c, read_payload_feature<Flow, Flow>(e));
-    case Types::SuccessionFlow:
-      return scalar_value(c, read_shared_payload_feature<Flow>(e));
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return scalar_value(c, read_shared_payload_feature<FlowMixin>(e));
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Flow_interaction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Flow:
-      return list_value(c, read_interactions<Flow, Flow>(e), false, KindSet::all(), KindSet::all());
-    case Types::SuccessionFlow:
-      return list_value(c, read_shared_interactions<Flow>(e), false, KindSet::all(), KindSet::all());
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return list_value(c, read_shared_interactions<FlowMixin>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::Flow, e);
-  }
-}
-
-Result reflect_Function_isModelLevelEvaluable(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Function:
-      return scalar_value(c, read_is_model_level_evaluable<Function, Function>(e));
-    case Types::Predicate:
-      return scalar_value(c, read_shared_is_model_level_evaluable<Function>(e));
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::ViewpointDefinition:
-      return scalar_value(c, read_shared_is_model_level_evaluable<FunctionMixin>(e));
-    default:
-      return kind_mismatch(Types::Function, e);
-  }
-}
-
-Result reflect_Function_expression(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Function:
-      return list_value(c, read_expressions<Function, Function>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Expression | metamodel_kinds::CalculationUsage | metamodel_kinds::ConstraintUsage);
-    case Types::Predicate:
-      return list_value(c, read_shared_expressions<Function>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Expression | metamodel_kinds::CalculationUsage | metamodel_kinds::ConstraintUsage);
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::ViewpointDefinition:
-      return list_value(c, read_shared_expressions<FunctionMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Expression | metamodel_kinds::CalculationUsage | metamodel_kinds::ConstraintUsage);
-    default:
-      return kind_mismatch(Types::Function, e);
-  }
-}
-
-Result reflect_Function_result(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Function:
-      return scalar_value(c, read_result<Function, Function>(e));
-    case Types::Predicate:
-      return scalar_value(c, read_shared_result<Function>(e));
-    case Types::ConstraintDefinition:
-    case Types::RequirementDefinition:
-    case Types::ConcernDefinition:
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::ViewpointDefinition:
-      return scalar_value(c, read_shared_result<FunctionMixin>(e));
-    default:
-      return kind_mismatch(Types::Function, e);
-  }
-}
-
-Result reflect_IndexExpression_operator(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_operator_kind<OperatorExpression>(e));
-    default:
-      return kind_mismatch(Types::IndexExpression, e);
-  }
-}
-
-Result reflect_InstantiationExpression_argument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::FeatureChainExpression:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_arguments<InstantiationExpression>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::InstantiationExpression, e);
-  }
-}
-
-Result reflect_InstantiationExpression_instantiatedType(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::FeatureChainExpression:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_instantiated_type<InstantiationExpression>(e));
-    default:
-      return kind_mismatch(Types::InstantiationExpression, e);
-  }
-}
-
-Result reflect_Invariant_isNegated(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Invariant:
-      return scalar_value(c, read_is_negated<Invariant, Invariant>(e));
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_shared_is_negated<InvariantMixin>(e));
-    default:
-      return kind_mismatch(Types::Invariant, e);
-  }
-}
-
-Result reflect_LibraryPackage_isStandard(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::LibraryPackage:
-      return scalar_value(c, read_is_standard<LibraryPackage, LibraryPackage>(e));
-    default:
-      return kind_mismatch(Types::LibraryPackage, e);
-  }
-}
-
-Result reflect_LiteralBoolean_value(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::LiteralBoolean:
-      return scalar_value(c, read_value<LiteralBoolean, LiteralBoolean>(e));
-    default:
-      return kind_mismatch(Types::LiteralBoolean, e);
-  }
-}
-
-Result reflect_LiteralInteger_value(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::LiteralInteger:
-      return scalar_value(c, read_value<LiteralInteger, LiteralInteger>(e));
-    default:
-      return kind_mismatch(Types::LiteralInteger, e);
-  }
-}
-
-Result reflect_LiteralRational_value(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::LiteralRational:
-      return scalar_value(c, read_value<LiteralRational, LiteralRational>(e));
-    default:
-      return kind_mismatch(Types::LiteralRational, e);
-  }
-}
-
-Result reflect_LiteralString_value(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::LiteralString:
-      return scalar_value(c, read_value<LiteralString, LiteralString>(e));
-    default:
-      return kind_mismatch(Types::LiteralString, e);
-  }
-}
-
-Result reflect_MetadataAccessExpression_referencedElement(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::MetadataAccessExpression:
-      return scalar_value(c, read_referenced_element<MetadataAccessExpression, MetadataAccessExpression>(e));
-    default:
-      return kind_mismatch(Types::MetadataAccessExpression, e);
-  }
-}
-
-Result reflect_MetadataFeature_metaclass(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::MetadataFeature:
-      return scalar_value(c, read_metaclass<MetadataFeature, MetadataFeature>(e));
-    case Types::MetadataUsage:
-      return scalar_value(c, read_shared_metaclass<MetadataFeatureMixin>(e));
-    default:
-      return kind_mismatch(Types::MetadataFeature, e);
-  }
-}
-
-Result reflect_MultiplicityRange_lowerBound(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::MultiplicityRange:
-      return scalar_value(c, read_lower_bound<MultiplicityRange, MultiplicityRange>(e));
-    default:
-      return kind_mismatch(Types::MultiplicityRange, e);
-  }
-}
-
-Result reflect_MultiplicityRange_upperBound(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::MultiplicityRange:
-      return scalar_value(c, read_upper_bound<MultiplicityRange, MultiplicityRange>(e));
-    default:
-      return kind_mismatch(Types::MultiplicityRange, e);
-  }
-}
-
-Result reflect_MultiplicityRange_bound(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::MultiplicityRange:
-      return list_value(c, read_bounds<MultiplicityRange, MultiplicityRange>(e), false, metamodel_kinds::OwningMembership, metamodel_kinds::Expression);
-    default:
-      return kind_mismatch(Types::MultiplicityRange, e);
-  }
-}
-
-Result reflect_OperatorExpression_operator(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::OperatorExpression:
-      return scalar_value(c, read_operator_kind<OperatorExpression, OperatorExpression>(e));
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::FeatureChainExpression:
-    case Types::IndexExpression:
-      return scalar_value(c, read_shared_operator_kind<OperatorExpression>(e));
-    default:
-      return kind_mismatch(Types::OperatorExpression, e);
-  }
-}
-
-Result reflect_Package_filterCondition(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Package:
-    case Types::LibraryPackage:
-      return filter_conditions_value(e, c);
-    default:
-      return kind_mismatch(Types::Package, e);
-  }
-}
-
-Result reflect_ParameterMembership_ownedMemberParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ParameterMembership:
-      return scalar_value(c, read_owned_member_parameter<ParameterMembership, ParameterMembership>(e));
-    case Types::ReturnParameterMembership:
-    case Types::SubjectMembership:
-    case Types::ActorMembership:
-    case Types::StakeholderMembership:
-      return scalar_value(c, read_shared_owned_member_parameter<ParameterMembership>(e));
-    default:
-      return kind_mismatch(Types::ParameterMembership, e);
-  }
-}
-
-Result reflect_ResultExpressionMembership_ownedResultExpression(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ResultExpressionMembership:
-      return scalar_value(c, read_owned_result_expression<ResultExpressionMembership, ResultExpressionMembership>(e));
-    default:
-      return kind_mismatch(Types::ResultExpressionMembership, e);
-  }
-}
-
-Result reflect_SelectExpression_operator(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SelectExpression:
-      return scalar_value(c, read_shared_operator_kind<OperatorExpression>(e));
-    default:
-      return kind_mismatch(Types::SelectExpression, e);
-  }
-}
-
-Result reflect_Step_behavior(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Step:
-      return list_value(c, read_behaviors<Step, Step>(e), false, KindSet::all(), KindSet::all());
-    case Types::Expression:
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::BooleanExpression:
-    case Types::Invariant:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_behaviors<Step>(e), false, KindSet::all(), KindSet::all());
-    case Types::Flow:
-    case Types::SuccessionFlow:
-    case Types::ActionUsage:
-    case Types::FlowUsage:
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::ViewpointUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-      return list_value(c, read_shared_behaviors<StepMixin>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::Step, e);
-  }
-}
-
-Result reflect_Step_parameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::Step:
-      return list_value(c, read_parameters<Step, Step>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Expression:
-    case Types::LiteralString:
-    case Types::LiteralRational:
-    case Types::FeatureReferenceExpression:
-    case Types::LiteralInteger:
-    case Types::InvocationExpression:
-    case Types::ConstructorExpression:
-    case Types::OperatorExpression:
-    case Types::SelectExpression:
-    case Types::CollectExpression:
-    case Types::LiteralBoolean:
-    case Types::NullExpression:
-    case Types::LiteralInfinity:
-    case Types::FeatureChainExpression:
-    case Types::MetadataAccessExpression:
-    case Types::BooleanExpression:
-    case Types::Invariant:
-    case Types::TriggerInvocationExpression:
-    case Types::IndexExpression:
-      return list_value(c, read_shared_parameters<Step>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    case Types::Flow:
-    case Types::SuccessionFlow:
-    case Types::ActionUsage:
-    case Types::FlowUsage:
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::ConstraintUsage:
-    case Types::RequirementUsage:
-    case Types::ConcernUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::ViewpointUsage:
-    case Types::SuccessionFlowUsage:
-    case Types::AssertConstraintUsage:
-    case Types::SatisfyRequirementUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-      return list_value(c, read_shared_parameters<StepMixin>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);
-    default:
-      return kind_mismatch(Types::Step, e);
-  }
-}
-
-Result reflect_AcceptActionUsage_receiverArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::AcceptActionUsage:
-      return scalar_value(c, read_receiver_argument<AcceptActionUsage, AcceptActionUsage>(e));
-    default:
-      return kind_mismatch(Types::AcceptActionUsage, e);
-  }
-}
-
-Result reflect_AcceptActionUsage_payloadParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::AcceptActionUsage:
-      return scalar_value(c, read_payload_parameter<AcceptActionUsage, AcceptActionUsage>(e));
-    default:
-      return kind_mismatch(Types::AcceptActionUsage, e);
-  }
-}
-
-Result reflect_AcceptActionUsage_payloadArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::AcceptActionUsage:
-      return scalar_value(c, read_payload_argument<AcceptActionUsage, AcceptActionUsage>(e));
-    default:
-      return kind_mismatch(Types::AcceptActionUsage, e);
-  }
-}
-
-Result reflect_ActionDefinition_action(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ActionDefinition:
-      return list_value(c, read_actions<ActionDefinition, ActionDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
-    case Types::CalculationDefinition:
-    case Types::CaseDefinition:
-    case Types::AnalysisCaseDefinition:
-    case Types::VerificationCaseDefinition:
-    case Types::UseCaseDefinition:
-    case Types::FlowDefinition:
-    case Types::StateDefinition:
-      return list_value(c, read_shared_actions<ActionDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
-    default:
-      return kind_mismatch(Types::ActionDefinition, e);
-  }
-}
-
-Result reflect_ActionUsage_actionDefinition(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ActionUsage:
-      return list_value(c, read_action_definitions<ActionUsage, ActionUsage>(e), false, KindSet::all(), KindSet::all());
-    case Types::FlowUsage:
-    case Types::SuccessionFlowUsage:
-      return list_value(c, read_shared_action_definitions<ActionUsageMixin>(e), false, KindSet::all(), KindSet::all());
-    case Types::StateUsage:
-    case Types::TransitionUsage:
-    case Types::AcceptActionUsage:
-    case Types::CalculationUsage:
-    case Types::CaseUsage:
-    case Types::AnalysisCaseUsage:
-    case Types::VerificationCaseUsage:
-    case Types::UseCaseUsage:
-    case Types::JoinNode:
-    case Types::ForkNode:
-    case Types::MergeNode:
-    case Types::ForLoopActionUsage:
-    case Types::AssignmentActionUsage:
-    case Types::IfActionUsage:
-    case Types::SendActionUsage:
-    case Types::PerformActionUsage:
-    case Types::DecisionNode:
-    case Types::WhileLoopActionUsage:
-    case Types::ExhibitStateUsage:
-    case Types::IncludeUseCaseUsage:
-    case Types::TerminateActionUsage:
-      return list_value(c, read_shared_action_definitions<ActionUsage>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::ActionUsage, e);
-  }
-}
-
-Result reflect_ActorMembership_ownedActorParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::ActorMembership:
-      return scalar_value(c, read_owned_actor_parameter<ActorMembership, ActorMembership>(e));
-    default:
-      return kind_mismatch(Types::ActorMembership, e);
   }
 }
 

@@ -5,6 +5,1503 @@
 
 namespace vorlan::sysml::vm::detail::generated {
 
+Result reflect_AssignmentActionUsage_targetArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::AssignmentActionUsage:
+      return scalar_value(c, read_target_argument<AssignmentActionUsage, AssignmentActionUsage>(e));
+    default:
+      return kind_mismatch(Types::AssignmentActionUsage, e);
+  }
+}
+
+Result reflect_AssignmentActionUsage_valueExpression(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::AssignmentActionUsage:
+      return scalar_value(c, read_value_expression<AssignmentActionUsage, AssignmentActionUsage>(e));
+    default:
+      return kind_mismatch(Types::AssignmentActionUsage, e);
+  }
+}
+
+Result reflect_AssignmentActionUsage_referent(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::AssignmentActionUsage:
+      return scalar_value(c, read_referent<AssignmentActionUsage, AssignmentActionUsage>(e));
+    default:
+      return kind_mismatch(Types::AssignmentActionUsage, e);
+  }
+}
+
+Result reflect_AttributeUsage_isReference(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::AttributeUsage:
+    case Types::EnumerationUsage:
+      return scalar_value(c, read_shared_is_reference<Usage>(e));
+    default:
+      return kind_mismatch(Types::AttributeUsage, e);
+  }
+}
+
+Result reflect_AttributeUsage_attributeDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::AttributeUsage:
+      return list_value(c, read_attribute_definitions<AttributeUsage, AttributeUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::EnumerationUsage:
+      return list_value(c, read_shared_attribute_definitions<AttributeUsage>(e), false, KindSet::all(), KindSet::all());
+    default:
+      return kind_mismatch(Types::AttributeUsage, e);
+  }
+}
+
+Result reflect_CalculationDefinition_calculation(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CalculationDefinition:
+      return list_value(c, read_calculations<CalculationDefinition, CalculationDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CalculationUsage);
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+      return list_value(c, read_shared_calculations<CalculationDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CalculationUsage);
+    default:
+      return kind_mismatch(Types::CalculationDefinition, e);
+  }
+}
+
+Result reflect_CalculationUsage_calculationDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CalculationUsage:
+      return scalar_value(c, read_calculation_definition<CalculationUsage, CalculationUsage>(e));
+    case Types::CaseUsage:
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_calculation_definition<CalculationUsage>(e));
+    default:
+      return kind_mismatch(Types::CalculationUsage, e);
+  }
+}
+
+Result reflect_CaseDefinition_objectiveRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseDefinition:
+      return scalar_value(c, read_objective_requirement<CaseDefinition, CaseDefinition>(e));
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+      return scalar_value(c, read_shared_objective_requirement<CaseDefinition>(e));
+    default:
+      return kind_mismatch(Types::CaseDefinition, e);
+  }
+}
+
+Result reflect_CaseDefinition_subjectParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseDefinition:
+      return scalar_value(c, read_subject_parameter<CaseDefinition, CaseDefinition>(e));
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+      return scalar_value(c, read_shared_subject_parameter<CaseDefinition>(e));
+    default:
+      return kind_mismatch(Types::CaseDefinition, e);
+  }
+}
+
+Result reflect_CaseDefinition_actorParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseDefinition:
+      return list_value(c, read_actor_parameters<CaseDefinition, CaseDefinition>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+      return list_value(c, read_shared_actor_parameters<CaseDefinition>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    default:
+      return kind_mismatch(Types::CaseDefinition, e);
+  }
+}
+
+Result reflect_CaseUsage_objectiveRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseUsage:
+      return scalar_value(c, read_objective_requirement<CaseUsage, CaseUsage>(e));
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_objective_requirement<CaseUsage>(e));
+    default:
+      return kind_mismatch(Types::CaseUsage, e);
+  }
+}
+
+Result reflect_CaseUsage_caseDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseUsage:
+      return scalar_value(c, read_case_definition<CaseUsage, CaseUsage>(e));
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_case_definition<CaseUsage>(e));
+    default:
+      return kind_mismatch(Types::CaseUsage, e);
+  }
+}
+
+Result reflect_CaseUsage_subjectParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseUsage:
+      return scalar_value(c, read_subject_parameter<CaseUsage, CaseUsage>(e));
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_subject_parameter<CaseUsage>(e));
+    default:
+      return kind_mismatch(Types::CaseUsage, e);
+  }
+}
+
+Result reflect_CaseUsage_actorParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::CaseUsage:
+      return list_value(c, read_actor_parameters<CaseUsage, CaseUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    case Types::AnalysisCaseUsage:
+    case Types::VerificationCaseUsage:
+    case Types::UseCaseUsage:
+    case Types::IncludeUseCaseUsage:
+      return list_value(c, read_shared_actor_parameters<CaseUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    default:
+      return kind_mismatch(Types::CaseUsage, e);
+  }
+}
+
+Result reflect_ConcernUsage_concernDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConcernUsage:
+      return scalar_value(c, read_concern_definition<ConcernUsage, ConcernUsage>(e));
+    default:
+      return kind_mismatch(Types::ConcernUsage, e);
+  }
+}
+
+Result reflect_ConjugatedPortDefinition_originalPortDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConjugatedPortDefinition:
+      return scalar_value(c, read_original_port_definition<ConjugatedPortDefinition, ConjugatedPortDefinition>(e));
+    default:
+      return kind_mismatch(Types::ConjugatedPortDefinition, e);
+  }
+}
+
+Result reflect_ConjugatedPortDefinition_ownedPortConjugator(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConjugatedPortDefinition:
+      return scalar_value(c, read_owned_port_conjugator<ConjugatedPortDefinition, ConjugatedPortDefinition>(e));
+    default:
+      return kind_mismatch(Types::ConjugatedPortDefinition, e);
+  }
+}
+
+Result reflect_ConjugatedPortTyping_conjugatedPortDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConjugatedPortTyping:
+      return scalar_value(c, read_conjugated_port_definition<ConjugatedPortTyping, ConjugatedPortTyping>(e));
+    default:
+      return kind_mismatch(Types::ConjugatedPortTyping, e);
+  }
+}
+
+Result reflect_ConjugatedPortTyping_portDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConjugatedPortTyping:
+      return scalar_value(c, read_port_definition<ConjugatedPortTyping, ConjugatedPortTyping>(e));
+    default:
+      return kind_mismatch(Types::ConjugatedPortTyping, e);
+  }
+}
+
+Result reflect_ConnectionDefinition_isSufficient(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::InterfaceDefinition:
+      return scalar_value(c, read_shared_is_sufficient<Type>(e));
+    default:
+      return kind_mismatch(Types::ConnectionDefinition, e);
+  }
+}
+
+Result reflect_ConnectionDefinition_connectionEnd(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConnectionDefinition:
+      return list_value(c, read_connection_ends<ConnectionDefinition, ConnectionDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    case Types::AllocationDefinition:
+    case Types::InterfaceDefinition:
+      return list_value(c, read_shared_connection_ends<ConnectionDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::ConnectionDefinition, e);
+  }
+}
+
+Result reflect_ConnectionUsage_connectionDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConnectionUsage:
+      return list_value(c, read_connection_definitions<ConnectionUsage, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::InterfaceUsage:
+    case Types::AllocationUsage:
+      return list_value(c, read_shared_connection_definitions<ConnectionUsage>(e), false, KindSet::all(), KindSet::all());
+    default:
+      return kind_mismatch(Types::ConnectionUsage, e);
+  }
+}
+
+Result reflect_ConstraintUsage_constraintDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ConstraintUsage:
+      return scalar_value(c, read_constraint_definition<ConstraintUsage, ConstraintUsage>(e));
+    case Types::RequirementUsage:
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::AssertConstraintUsage:
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_shared_constraint_definition<ConstraintUsage>(e));
+    default:
+      return kind_mismatch(Types::ConstraintUsage, e);
+  }
+}
+
+Result reflect_Definition_isVariation(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return scalar_value(c, read_is_variation<Definition, Definition>(e));
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return scalar_value(c, read_shared_is_variation<Definition>(e));
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_variant(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_variants<Definition, Definition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_variants<Definition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_variantMembership(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_variant_memberships<Definition, Definition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_variant_memberships<Definition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_usage(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_usages<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_usages<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_directedUsage(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_directed_usages<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_directed_usages<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedUsage(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_usages<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_usages<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedReference(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_references<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ReferenceUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_references<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ReferenceUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedAttribute(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_attributes<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AttributeUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_attributes<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AttributeUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedEnumeration(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_enumerations<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::EnumerationUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_enumerations<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::EnumerationUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedOccurrence(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_occurrences<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::OccurrenceUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_occurrences<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::OccurrenceUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedItem(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_items<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ItemUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_items<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ItemUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedPart(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_parts<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_parts<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedPort(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_ports<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PortUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_ports<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PortUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedConnection(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_connections<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConnectorAsUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_connections<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConnectorAsUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedFlow(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_flows<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::FlowUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_flows<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::FlowUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedInterface(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_interfaces<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::InterfaceUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_interfaces<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::InterfaceUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedAllocation(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_allocations<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AllocationUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_allocations<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AllocationUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_actions<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_actions<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedState(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_states<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::StateUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_states<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::StateUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedTransition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_transitions<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::TransitionUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_transitions<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::TransitionUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedCalculation(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_calculations<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CalculationUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_calculations<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CalculationUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedConstraint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_constraints<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConstraintUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_constraints<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConstraintUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_requirements<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::RequirementUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_requirements<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::RequirementUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedConcern(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_concerns<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConcernUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_concerns<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ConcernUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedCase(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_cases<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CaseUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_cases<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::CaseUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedAnalysisCase(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_analysis_cases<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AnalysisCaseUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_analysis_cases<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AnalysisCaseUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedVerificationCase(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_verification_cases<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::VerificationCaseUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_verification_cases<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::VerificationCaseUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedUseCase(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_use_cases<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::UseCaseUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_use_cases<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::UseCaseUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedView(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_views<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ViewUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_views<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ViewUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedViewpoint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_viewpoints<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ViewpointUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_viewpoints<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ViewpointUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedRendering(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_renderings<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::RenderingUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_renderings<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::RenderingUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_Definition_ownedMetadata(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::Definition:
+      return list_value(c, read_owned_metadata<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::MetadataUsage);
+    case Types::AttributeDefinition:
+    case Types::EnumerationDefinition:
+    case Types::OccurrenceDefinition:
+    case Types::ItemDefinition:
+    case Types::PartDefinition:
+    case Types::PortDefinition:
+    case Types::ConjugatedPortDefinition:
+    case Types::ConnectionDefinition:
+    case Types::AllocationDefinition:
+    case Types::ConstraintDefinition:
+    case Types::RequirementDefinition:
+    case Types::ConcernDefinition:
+    case Types::ActionDefinition:
+    case Types::CalculationDefinition:
+    case Types::CaseDefinition:
+    case Types::AnalysisCaseDefinition:
+    case Types::VerificationCaseDefinition:
+    case Types::UseCaseDefinition:
+    case Types::ViewDefinition:
+    case Types::ViewpointDefinition:
+    case Types::RenderingDefinition:
+    case Types::InterfaceDefinition:
+    case Types::MetadataDefinition:
+    case Types::FlowDefinition:
+    case Types::StateDefinition:
+      return list_value(c, read_shared_owned_metadata<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::MetadataUsage);
+    default:
+      return kind_mismatch(Types::Definition, e);
+  }
+}
+
+Result reflect_EnumerationDefinition_isVariation(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EnumerationDefinition:
+      return scalar_value(c, read_shared_is_variation<Definition>(e));
+    default:
+      return kind_mismatch(Types::EnumerationDefinition, e);
+  }
+}
+
+Result reflect_EnumerationDefinition_enumeratedValue(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EnumerationDefinition:
+      return list_value(c, read_enumerated_values<EnumerationDefinition, EnumerationDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::EnumerationUsage);
+    default:
+      return kind_mismatch(Types::EnumerationDefinition, e);
+  }
+}
+
+Result reflect_EnumerationUsage_enumerationDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EnumerationUsage:
+      return scalar_value(c, read_enumeration_definition<EnumerationUsage, EnumerationUsage>(e));
+    default:
+      return kind_mismatch(Types::EnumerationUsage, e);
+  }
+}
+
+Result reflect_EventOccurrenceUsage_isReference(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EventOccurrenceUsage:
+    case Types::PerformActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_is_reference<Usage>(e));
+    default:
+      return kind_mismatch(Types::EventOccurrenceUsage, e);
+  }
+}
+
+Result reflect_EventOccurrenceUsage_eventOccurrence(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::EventOccurrenceUsage:
+      return scalar_value(c, read_event_occurrence<EventOccurrenceUsage, EventOccurrenceUsage>(e));
+    case Types::PerformActionUsage:
+    case Types::ExhibitStateUsage:
+    case Types::IncludeUseCaseUsage:
+      return scalar_value(c, read_shared_event_occurrence<EventOccurrenceUsageMixin>(e));
+    default:
+      return kind_mismatch(Types::EventOccurrenceUsage, e);
+  }
+}
+
+Result reflect_ExhibitStateUsage_exhibitedState(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ExhibitStateUsage:
+      return scalar_value(c, read_exhibited_state<ExhibitStateUsage, ExhibitStateUsage>(e));
+    default:
+      return kind_mismatch(Types::ExhibitStateUsage, e);
+  }
+}
+
+Result reflect_Expose_visibility(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::MembershipExpose:
+    case Types::NamespaceExpose:
+      return scalar_value(c, read_shared_visibility<Import>(e));
+    default:
+      return kind_mismatch(Types::Expose, e);
+  }
+}
+
+Result reflect_Expose_isImportAll(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::MembershipExpose:
+    case Types::NamespaceExpose:
+      return scalar_value(c, read_shared_is_import_all<Import>(e));
+    default:
+      return kind_mismatch(Types::Expose, e);
+  }
+}
+
+Result reflect_FlowDefinition_flowEnd(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FlowDefinition:
+      return list_value(c, read_flow_ends<FlowDefinition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);
+    default:
+      return kind_mismatch(Types::FlowDefinition, e);
+  }
+}
+
+Result reflect_FlowUsage_flowDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::FlowUsage:
+      return list_value(c, read_flow_definitions<FlowUsage, FlowUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::SuccessionFlowUsage:
+      return list_value(c, read_shared_flow_definitions<FlowUsage>(e), false, KindSet::all(), KindSet::all());
+    default:
+      return kind_mismatch(Types::FlowUsage, e);
+  }
+}
+
+Result reflect_ForLoopActionUsage_seqArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::ForLoopActionUsage:
+      return scalar_value(c, read_seq_argument<ForLoopActionUsage, ForLoopActionUsage>(e));
+    default:
+      return kind_mismatch(Types::ForLoopActionUsage, e);
+  }
+}
+
 Result reflect_ForLoopActionUsage_loopVariable(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::ForLoopActionUsage:
@@ -551,397 +2048,6 @@ Result reflect_RequirementDefinition_actorParameter(const Element& e, const Cont
       return list_value(c, read_shared_actor_parameters<RequirementDefinition>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
     default:
       return kind_mismatch(Types::RequirementDefinition, e);
-  }
-}
-
-Result reflect_RequirementDefinition_stakeholderParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementDefinition:
-      return list_value(c, read_stakeholder_parameters<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
-    case Types::ConcernDefinition:
-    case Types::ViewpointDefinition:
-      return list_value(c, read_shared_stakeholder_parameters<RequirementDefinition>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
-    default:
-      return kind_mismatch(Types::RequirementDefinition, e);
-  }
-}
-
-Result reflect_RequirementDefinition_assumedConstraint(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementDefinition:
-      return list_value(c, read_assumed_constraints<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    case Types::ConcernDefinition:
-    case Types::ViewpointDefinition:
-      return list_value(c, read_shared_assumed_constraints<RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    default:
-      return kind_mismatch(Types::RequirementDefinition, e);
-  }
-}
-
-Result reflect_RequirementDefinition_requiredConstraint(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementDefinition:
-      return list_value(c, read_required_constraints<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    case Types::ConcernDefinition:
-    case Types::ViewpointDefinition:
-      return list_value(c, read_shared_required_constraints<RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    default:
-      return kind_mismatch(Types::RequirementDefinition, e);
-  }
-}
-
-Result reflect_RequirementDefinition_framedConcern(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementDefinition:
-      return list_value(c, read_framed_concerns<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
-    case Types::ConcernDefinition:
-    case Types::ViewpointDefinition:
-      return list_value(c, read_shared_framed_concerns<RequirementDefinition>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
-    default:
-      return kind_mismatch(Types::RequirementDefinition, e);
-  }
-}
-
-Result reflect_RequirementUsage_reqId(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return scalar_value(c, read_req_id<RequirementUsage, RequirementUsage>(e));
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_shared_req_id<RequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_text(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return texts_value(c, read_texts<RequirementUsage, RequirementUsage>(e));
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return texts_value(c, read_shared_texts<RequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_requirementDefinition(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return scalar_value(c, read_requirement_definition<RequirementUsage, RequirementUsage>(e));
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_shared_requirement_definition<RequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_requiredConstraint(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return list_value(c, read_required_constraints<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return list_value(c, read_shared_required_constraints<RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_assumedConstraint(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return list_value(c, read_assumed_constraints<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return list_value(c, read_shared_assumed_constraints<RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_subjectParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return scalar_value(c, read_subject_parameter<RequirementUsage, RequirementUsage>(e));
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_shared_subject_parameter<RequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_framedConcern(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return list_value(c, read_framed_concerns<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return list_value(c, read_shared_framed_concerns<RequirementUsage>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_actorParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return list_value(c, read_actor_parameters<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return list_value(c, read_shared_actor_parameters<RequirementUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementUsage_stakeholderParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementUsage:
-      return list_value(c, read_stakeholder_parameters<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
-    case Types::ConcernUsage:
-    case Types::ViewpointUsage:
-    case Types::SatisfyRequirementUsage:
-      return list_value(c, read_shared_stakeholder_parameters<RequirementUsage>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
-    default:
-      return kind_mismatch(Types::RequirementUsage, e);
-  }
-}
-
-Result reflect_RequirementVerificationMembership_kind(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementVerificationMembership:
-      return scalar_value(c, read_shared_kind<RequirementConstraintMembership>(e));
-    default:
-      return kind_mismatch(Types::RequirementVerificationMembership, e);
-  }
-}
-
-Result reflect_RequirementVerificationMembership_ownedRequirement(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementVerificationMembership:
-      return scalar_value(c, read_owned_requirement<RequirementVerificationMembership, RequirementVerificationMembership>(e));
-    default:
-      return kind_mismatch(Types::RequirementVerificationMembership, e);
-  }
-}
-
-Result reflect_RequirementVerificationMembership_verifiedRequirement(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::RequirementVerificationMembership:
-      return scalar_value(c, read_verified_requirement<RequirementVerificationMembership, RequirementVerificationMembership>(e));
-    default:
-      return kind_mismatch(Types::RequirementVerificationMembership, e);
-  }
-}
-
-Result reflect_SatisfyRequirementUsage_satisfiedRequirement(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_satisfied_requirement<SatisfyRequirementUsage, SatisfyRequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::SatisfyRequirementUsage, e);
-  }
-}
-
-Result reflect_SatisfyRequirementUsage_satisfyingFeature(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SatisfyRequirementUsage:
-      return scalar_value(c, read_satisfying_feature<SatisfyRequirementUsage, SatisfyRequirementUsage>(e));
-    default:
-      return kind_mismatch(Types::SatisfyRequirementUsage, e);
-  }
-}
-
-Result reflect_SendActionUsage_receiverArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SendActionUsage:
-      return scalar_value(c, read_receiver_argument<SendActionUsage, SendActionUsage>(e));
-    default:
-      return kind_mismatch(Types::SendActionUsage, e);
-  }
-}
-
-Result reflect_SendActionUsage_payloadArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SendActionUsage:
-      return scalar_value(c, read_payload_argument<SendActionUsage, SendActionUsage>(e));
-    default:
-      return kind_mismatch(Types::SendActionUsage, e);
-  }
-}
-
-Result reflect_SendActionUsage_senderArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SendActionUsage:
-      return scalar_value(c, read_sender_argument<SendActionUsage, SendActionUsage>(e));
-    default:
-      return kind_mismatch(Types::SendActionUsage, e);
-  }
-}
-
-Result reflect_StakeholderMembership_ownedStakeholderParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StakeholderMembership:
-      return scalar_value(c, read_owned_stakeholder_parameter<StakeholderMembership, StakeholderMembership>(e));
-    default:
-      return kind_mismatch(Types::StakeholderMembership, e);
-  }
-}
-
-Result reflect_StateDefinition_isParallel(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateDefinition:
-      return scalar_value(c, read_is_parallel<StateDefinition, StateDefinition>(e));
-    default:
-      return kind_mismatch(Types::StateDefinition, e);
-  }
-}
-
-Result reflect_StateDefinition_state(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateDefinition:
-      return list_value(c, read_states<StateDefinition, StateDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::StateUsage);
-    default:
-      return kind_mismatch(Types::StateDefinition, e);
-  }
-}
-
-Result reflect_StateDefinition_entryAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateDefinition:
-      return scalar_value(c, read_entry_action<StateDefinition, StateDefinition>(e));
-    default:
-      return kind_mismatch(Types::StateDefinition, e);
-  }
-}
-
-Result reflect_StateDefinition_doAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateDefinition:
-      return scalar_value(c, read_do_action<StateDefinition, StateDefinition>(e));
-    default:
-      return kind_mismatch(Types::StateDefinition, e);
-  }
-}
-
-Result reflect_StateDefinition_exitAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateDefinition:
-      return scalar_value(c, read_exit_action<StateDefinition, StateDefinition>(e));
-    default:
-      return kind_mismatch(Types::StateDefinition, e);
-  }
-}
-
-Result reflect_StateSubactionMembership_kind(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateSubactionMembership:
-      return scalar_value(c, read_kind<StateSubactionMembership, StateSubactionMembership>(e));
-    default:
-      return kind_mismatch(Types::StateSubactionMembership, e);
-  }
-}
-
-Result reflect_StateSubactionMembership_action(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateSubactionMembership:
-      return scalar_value(c, read_action<StateSubactionMembership, StateSubactionMembership>(e));
-    default:
-      return kind_mismatch(Types::StateSubactionMembership, e);
-  }
-}
-
-Result reflect_StateUsage_isParallel(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateUsage:
-      return scalar_value(c, read_is_parallel<StateUsage, StateUsage>(e));
-    case Types::ExhibitStateUsage:
-      return scalar_value(c, read_shared_is_parallel<StateUsage>(e));
-    default:
-      return kind_mismatch(Types::StateUsage, e);
-  }
-}
-
-Result reflect_StateUsage_stateDefinition(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateUsage:
-      return list_value(c, read_state_definitions<StateUsage, StateUsage>(e), false, KindSet::all(), KindSet::all());
-    case Types::ExhibitStateUsage:
-      return list_value(c, read_shared_state_definitions<StateUsage>(e), false, KindSet::all(), KindSet::all());
-    default:
-      return kind_mismatch(Types::StateUsage, e);
-  }
-}
-
-Result reflect_StateUsage_entryAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateUsage:
-      return scalar_value(c, read_entry_action<StateUsage, StateUsage>(e));
-    case Types::ExhibitStateUsage:
-      return scalar_value(c, read_shared_entry_action<StateUsage>(e));
-    default:
-      return kind_mismatch(Types::StateUsage, e);
-  }
-}
-
-Result reflect_StateUsage_doAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateUsage:
-      return scalar_value(c, read_do_action<StateUsage, StateUsage>(e));
-    case Types::ExhibitStateUsage:
-      return scalar_value(c, read_shared_do_action<StateUsage>(e));
-    default:
-      return kind_mismatch(Types::StateUsage, e);
-  }
-}
-
-Result reflect_StateUsage_exitAction(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::StateUsage:
-      return scalar_value(c, read_exit_action<StateUsage, StateUsage>(e));
-    case Types::ExhibitStateUsage:
-      return scalar_value(c, read_shared_exit_action<StateUsage>(e));
-    default:
-      return kind_mismatch(Types::StateUsage, e);
-  }
-}
-
-Result reflect_SubjectMembership_ownedSubjectParameter(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::SubjectMembership:
-      return scalar_value(c, read_owned_subject_parameter<SubjectMembership, SubjectMembership>(e));
-    default:
-      return kind_mismatch(Types::SubjectMembership, e);
-  }
-}
-
-Result reflect_TerminateActionUsage_terminatedOccurrenceArgument(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::TerminateActionUsage:
-      return scalar_value(c, read_terminated_occurrence_argument<TerminateActionUsage, TerminateActionUsage>(e));
-    default:
-      return kind_mismatch(Types::TerminateActionUsage, e);
-  }
-}
-
-Result reflect_TransitionFeatureMembership_kind(const Element& e, const Context& c) {
-  switch (e.type_id()) {
-    case Types::TransitionFeatureMembership:
-      return scalar_value(c, read_kind<TransitionFeatureMembership, TransitionFeatureMembership>(e));
-    default:
-      return kind_mismatch(Types::TransitionFeatureMembership, e);
   }
 }
 

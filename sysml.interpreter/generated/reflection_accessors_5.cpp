@@ -5,6 +5,397 @@
 
 namespace vorlan::sysml::vm::detail::generated {
 
+Result reflect_RequirementDefinition_stakeholderParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementDefinition:
+      return list_value(c, read_stakeholder_parameters<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
+    case Types::ConcernDefinition:
+    case Types::ViewpointDefinition:
+      return list_value(c, read_shared_stakeholder_parameters<RequirementDefinition>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
+    default:
+      return kind_mismatch(Types::RequirementDefinition, e);
+  }
+}
+
+Result reflect_RequirementDefinition_assumedConstraint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementDefinition:
+      return list_value(c, read_assumed_constraints<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    case Types::ConcernDefinition:
+    case Types::ViewpointDefinition:
+      return list_value(c, read_shared_assumed_constraints<RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    default:
+      return kind_mismatch(Types::RequirementDefinition, e);
+  }
+}
+
+Result reflect_RequirementDefinition_requiredConstraint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementDefinition:
+      return list_value(c, read_required_constraints<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    case Types::ConcernDefinition:
+    case Types::ViewpointDefinition:
+      return list_value(c, read_shared_required_constraints<RequirementDefinition>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    default:
+      return kind_mismatch(Types::RequirementDefinition, e);
+  }
+}
+
+Result reflect_RequirementDefinition_framedConcern(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementDefinition:
+      return list_value(c, read_framed_concerns<RequirementDefinition, RequirementDefinition>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
+    case Types::ConcernDefinition:
+    case Types::ViewpointDefinition:
+      return list_value(c, read_shared_framed_concerns<RequirementDefinition>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
+    default:
+      return kind_mismatch(Types::RequirementDefinition, e);
+  }
+}
+
+Result reflect_RequirementUsage_reqId(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return scalar_value(c, read_req_id<RequirementUsage, RequirementUsage>(e));
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_shared_req_id<RequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_text(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return texts_value(c, read_texts<RequirementUsage, RequirementUsage>(e));
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return texts_value(c, read_shared_texts<RequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_requirementDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return scalar_value(c, read_requirement_definition<RequirementUsage, RequirementUsage>(e));
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_shared_requirement_definition<RequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_requiredConstraint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return list_value(c, read_required_constraints<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return list_value(c, read_shared_required_constraints<RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_assumedConstraint(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return list_value(c, read_assumed_constraints<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return list_value(c, read_shared_assumed_constraints<RequirementUsage>(e), false, metamodel_kinds::RequirementConstraintMembership, metamodel_kinds::ConstraintUsage);
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_subjectParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return scalar_value(c, read_subject_parameter<RequirementUsage, RequirementUsage>(e));
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_shared_subject_parameter<RequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_framedConcern(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return list_value(c, read_framed_concerns<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return list_value(c, read_shared_framed_concerns<RequirementUsage>(e), false, metamodel_kinds::FramedConcernMembership, metamodel_kinds::ConcernUsage);
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_actorParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return list_value(c, read_actor_parameters<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return list_value(c, read_shared_actor_parameters<RequirementUsage>(e), false, metamodel_kinds::ActorMembership, metamodel_kinds::PartUsage);
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementUsage_stakeholderParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementUsage:
+      return list_value(c, read_stakeholder_parameters<RequirementUsage, RequirementUsage>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
+    case Types::ConcernUsage:
+    case Types::ViewpointUsage:
+    case Types::SatisfyRequirementUsage:
+      return list_value(c, read_shared_stakeholder_parameters<RequirementUsage>(e), false, metamodel_kinds::StakeholderMembership, metamodel_kinds::PartUsage);
+    default:
+      return kind_mismatch(Types::RequirementUsage, e);
+  }
+}
+
+Result reflect_RequirementVerificationMembership_kind(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementVerificationMembership:
+      return scalar_value(c, read_shared_kind<RequirementConstraintMembership>(e));
+    default:
+      return kind_mismatch(Types::RequirementVerificationMembership, e);
+  }
+}
+
+Result reflect_RequirementVerificationMembership_ownedRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementVerificationMembership:
+      return scalar_value(c, read_owned_requirement<RequirementVerificationMembership, RequirementVerificationMembership>(e));
+    default:
+      return kind_mismatch(Types::RequirementVerificationMembership, e);
+  }
+}
+
+Result reflect_RequirementVerificationMembership_verifiedRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::RequirementVerificationMembership:
+      return scalar_value(c, read_verified_requirement<RequirementVerificationMembership, RequirementVerificationMembership>(e));
+    default:
+      return kind_mismatch(Types::RequirementVerificationMembership, e);
+  }
+}
+
+Result reflect_SatisfyRequirementUsage_satisfiedRequirement(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_satisfied_requirement<SatisfyRequirementUsage, SatisfyRequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::SatisfyRequirementUsage, e);
+  }
+}
+
+Result reflect_SatisfyRequirementUsage_satisfyingFeature(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SatisfyRequirementUsage:
+      return scalar_value(c, read_satisfying_feature<SatisfyRequirementUsage, SatisfyRequirementUsage>(e));
+    default:
+      return kind_mismatch(Types::SatisfyRequirementUsage, e);
+  }
+}
+
+Result reflect_SendActionUsage_receiverArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SendActionUsage:
+      return scalar_value(c, read_receiver_argument<SendActionUsage, SendActionUsage>(e));
+    default:
+      return kind_mismatch(Types::SendActionUsage, e);
+  }
+}
+
+Result reflect_SendActionUsage_payloadArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SendActionUsage:
+      return scalar_value(c, read_payload_argument<SendActionUsage, SendActionUsage>(e));
+    default:
+      return kind_mismatch(Types::SendActionUsage, e);
+  }
+}
+
+Result reflect_SendActionUsage_senderArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SendActionUsage:
+      return scalar_value(c, read_sender_argument<SendActionUsage, SendActionUsage>(e));
+    default:
+      return kind_mismatch(Types::SendActionUsage, e);
+  }
+}
+
+Result reflect_StakeholderMembership_ownedStakeholderParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StakeholderMembership:
+      return scalar_value(c, read_owned_stakeholder_parameter<StakeholderMembership, StakeholderMembership>(e));
+    default:
+      return kind_mismatch(Types::StakeholderMembership, e);
+  }
+}
+
+Result reflect_StateDefinition_isParallel(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateDefinition:
+      return scalar_value(c, read_is_parallel<StateDefinition, StateDefinition>(e));
+    default:
+      return kind_mismatch(Types::StateDefinition, e);
+  }
+}
+
+Result reflect_StateDefinition_state(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateDefinition:
+      return list_value(c, read_states<StateDefinition, StateDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::StateUsage);
+    default:
+      return kind_mismatch(Types::StateDefinition, e);
+  }
+}
+
+Result reflect_StateDefinition_entryAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateDefinition:
+      return scalar_value(c, read_entry_action<StateDefinition, StateDefinition>(e));
+    default:
+      return kind_mismatch(Types::StateDefinition, e);
+  }
+}
+
+Result reflect_StateDefinition_doAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateDefinition:
+      return scalar_value(c, read_do_action<StateDefinition, StateDefinition>(e));
+    default:
+      return kind_mismatch(Types::StateDefinition, e);
+  }
+}
+
+Result reflect_StateDefinition_exitAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateDefinition:
+      return scalar_value(c, read_exit_action<StateDefinition, StateDefinition>(e));
+    default:
+      return kind_mismatch(Types::StateDefinition, e);
+  }
+}
+
+Result reflect_StateSubactionMembership_kind(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateSubactionMembership:
+      return scalar_value(c, read_kind<StateSubactionMembership, StateSubactionMembership>(e));
+    default:
+      return kind_mismatch(Types::StateSubactionMembership, e);
+  }
+}
+
+Result reflect_StateSubactionMembership_action(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateSubactionMembership:
+      return scalar_value(c, read_action<StateSubactionMembership, StateSubactionMembership>(e));
+    default:
+      return kind_mismatch(Types::StateSubactionMembership, e);
+  }
+}
+
+Result reflect_StateUsage_isParallel(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateUsage:
+      return scalar_value(c, read_is_parallel<StateUsage, StateUsage>(e));
+    case Types::ExhibitStateUsage:
+      return scalar_value(c, read_shared_is_parallel<StateUsage>(e));
+    default:
+      return kind_mismatch(Types::StateUsage, e);
+  }
+}
+
+Result reflect_StateUsage_stateDefinition(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateUsage:
+      return list_value(c, read_state_definitions<StateUsage, StateUsage>(e), false, KindSet::all(), KindSet::all());
+    case Types::ExhibitStateUsage:
+      return list_value(c, read_shared_state_definitions<StateUsage>(e), false, KindSet::all(), KindSet::all());
+    default:
+      return kind_mismatch(Types::StateUsage, e);
+  }
+}
+
+Result reflect_StateUsage_entryAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateUsage:
+      return scalar_value(c, read_entry_action<StateUsage, StateUsage>(e));
+    case Types::ExhibitStateUsage:
+      return scalar_value(c, read_shared_entry_action<StateUsage>(e));
+    default:
+      return kind_mismatch(Types::StateUsage, e);
+  }
+}
+
+Result reflect_StateUsage_doAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateUsage:
+      return scalar_value(c, read_do_action<StateUsage, StateUsage>(e));
+    case Types::ExhibitStateUsage:
+      return scalar_value(c, read_shared_do_action<StateUsage>(e));
+    default:
+      return kind_mismatch(Types::StateUsage, e);
+  }
+}
+
+Result reflect_StateUsage_exitAction(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::StateUsage:
+      return scalar_value(c, read_exit_action<StateUsage, StateUsage>(e));
+    case Types::ExhibitStateUsage:
+      return scalar_value(c, read_shared_exit_action<StateUsage>(e));
+    default:
+      return kind_mismatch(Types::StateUsage, e);
+  }
+}
+
+Result reflect_SubjectMembership_ownedSubjectParameter(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::SubjectMembership:
+      return scalar_value(c, read_owned_subject_parameter<SubjectMembership, SubjectMembership>(e));
+    default:
+      return kind_mismatch(Types::SubjectMembership, e);
+  }
+}
+
+Result reflect_TerminateActionUsage_terminatedOccurrenceArgument(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::TerminateActionUsage:
+      return scalar_value(c, read_terminated_occurrence_argument<TerminateActionUsage, TerminateActionUsage>(e));
+    default:
+      return kind_mismatch(Types::TerminateActionUsage, e);
+  }
+}
+
+Result reflect_TransitionFeatureMembership_kind(const Element& e, const Context& c) {
+  switch (e.type_id()) {
+    case Types::TransitionFeatureMembership:
+      return scalar_value(c, read_kind<TransitionFeatureMembership, TransitionFeatureMembership>(e));
+    default:
+      return kind_mismatch(Types::TransitionFeatureMembership, e);
+  }
+}
+
 Result reflect_TransitionFeatureMembership_transitionFeature(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::TransitionFeatureMembership:

@@ -253,7 +253,7 @@ TEST(ReflectionLibrary, EveryRowGivesItsDeclaredTypeOrTheMismatch) {
           ASSERT_TRUE(value.has_value()) << type_name(row.owner) << "::" << row.name << " on " << type_name(kind)
                                          << ": " << value.error().message;
           EXPECT_TRUE(has_declared_type(row, *value))
-              << type_name(row.owner) << "::" << row.name << " on " << type_name(kind) << ": " << *value;
+              << type_name(row.owner) << "::" << row.name << " on " << type_name(kind) << ": " << fmt::format("{}", *value);
         } else {
           ASSERT_FALSE(value.has_value()) << type_name(row.owner) << "::" << row.name << " on " << type_name(kind);
           EXPECT_EQ(value.error().code, "type-error");

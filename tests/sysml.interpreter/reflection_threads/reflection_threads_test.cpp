@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "sysml.interpreter/reflection.hpp"
+#include "sysml.interpreter/value_format.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.parser/build_model.hpp"

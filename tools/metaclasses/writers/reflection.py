@@ -46,6 +46,14 @@ PROJECTION_STEPS = {
     "value_expression": "value_expressions_value",
 }
 
+# Mixins that do not offer a row's accessor themselves: their kinds read it
+# one by one through their own classes. (A shared read that the offering
+# class lacks fails to compile, so a missing entry cannot go unnoticed.)
+PER_KIND_READS = {
+    ("ExpressionMixin", "is_model_level_evaluable"),
+    ("MetadataFeatureMixin", "metaclass"),
+}
+
 # The counts the tables must have.
 ROWS = 428
 TABLES = 139
@@ -83,7 +91,11 @@ def _call(t: Table, p: Property, kind: str) -> tuple[str, str]:
     order = class_order(t, kind)
     form = relationship_form(t, order)
     c = _receiver(t, kind, q.owner, form)
-    own = c != kind  # read through the declaring class or its mixin: the same code for every kind
+    # Read through the declaring class or its mixin: the same code for every
+    # kind. The Relationship rows of the association and connector forms are
+    # offered by the kinds' own classes, not by the form's mixin.
+    acc = q.accessor or q.selector or q.key
+    own = c != kind and c not in FORM_MIXIN.values() and (c, acc) not in PER_KIND_READS
     step = REFLECTION_STEPS.get((q.owner, q.name))
     if (q.owner, q.name) == ("Relationship", "source") and form == "association":
         step = "association_source_value"
@@ -91,7 +103,6 @@ def _call(t: Table, p: Property, kind: str) -> tuple[str, str]:
         step = None  # the ends form: what the mixin's selector yields
     if step:
         return (f"step:{step}", f"{step}(e, c)")
-    acc = q.accessor or q.selector or q.key
     key = f"{c}" if own else f"kind:{kind}"
     # A shared read must be offered by the class itself (checked by the C++
     # reader), else the element's own class decides per kind.
@@ -166,9 +177,17 @@ def render_reflection(t: Table) -> dict[str, str]:
     reads += ["", "}  // namespace vorlan::sysml::vm::detail::generated", ""]
     files["reflection_reads.hpp"] = "\n".join(reads)
 
-    per_file = (len(bodies) + FILES - 1) // FILES
+    # Contiguous chunks of about equal weight (a body's returns: each is one
+    # reader instantiation to compile).
+    weights = [sum(1 for line in b if line.lstrip().startswith("return ")) for b in bodies]
+    total = sum(weights)
+    chunks: list[list[list[str]]] = [[] for _ in range(FILES)]
+    done = 0
+    for body, w in zip(bodies, weights):
+        chunks[min(FILES - 1, done * FILES // total)].append(body)
+        done += w
     for f in range(FILES):
-        chunk = bodies[f * per_file:(f + 1) * per_file]
+        chunk = chunks[f]
         out = [f"// {BANNER}", "// Reflection accessors (see tools/metaclasses/writers/reflection.py).", "",
                '#include "sysml.interpreter/generated/reflection_reads.hpp"', "",
                "namespace vorlan::sysml::vm::detail::generated {", ""]
