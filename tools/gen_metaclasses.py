@@ -68,7 +68,7 @@ SERDE_OUT_DIR = ROOT / "sysml.serde" / "generated"
 SCHEMA_OUT_DIR = ROOT / "sysml.serde" / "schema"
 INTERPRETER_OUT_DIR = ROOT / "sysml.interpreter" / "generated"
 
-__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "INTERPRETER_OUT_DIR", "render_stdlib",
+__all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "INTERPRETER_OUT_DIR", "render_stdlib", "render_reflection",
            "render_printer", "render_serde", "render_schemas", "TableError", "read_table", "render", "write", "check",
            "main"]
 
