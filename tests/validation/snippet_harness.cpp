@@ -158,6 +158,15 @@ std::vector<Finding> collect(const World& world, const ExecutionResult& validate
       Finding finding{std::string(code_text(d.code)), static_cast<int>(d.severity), d.message,
                       covered(world, document.unsafe_get()->url(), d.segment), {}};
       if (!options.codes.empty() && std::ranges::find(options.codes, finding.code) == options.codes.end()) continue;
+      if (options.places) {
+        const boost::urls::url& url = document.unsafe_get()->url();
+        finding.file = file_name(url);
+        const auto text = world.texts.find(url.buffer());
+        if (text != world.texts.end()) {
+          const std::string_view before = std::string_view(text->second).substr(0, std::min<std::size_t>(d.segment.offset, text->second.size()));
+          finding.line = static_cast<std::uint32_t>(std::ranges::count(before, '\n'));
+        }
+      }
       for (const DiagnosticRelatedInformation& r : d.related_information) {
         finding.related.push_back({file_name(r.location), covered(world, r.location, r.segment), r.message, r.depth});
       }

@@ -41,6 +41,10 @@ struct Finding {
   std::string message;
   std::string text;
   std::vector<RelatedFinding> related;
+  /// Where the diagnostic starts (document name, 0-based line); filled only
+  /// when `SnippetOptions::places` asks, so that tables can leave it out.
+  std::string file;
+  std::uint32_t line = 0;
   friend bool operator==(const Finding&, const Finding&) = default;
   friend auto operator<=>(const Finding&, const Finding&) = default;
 };
@@ -65,6 +69,8 @@ struct SnippetOptions {
   std::function<void(std::span<SysMLDocument* const>)> edit;
   /// Parser and analysis diagnostics pass instead of failing the test.
   bool allow_build_diagnostics = false;
+  /// Fill each finding's `file` and `line`.
+  bool places = false;
 };
 
 /// The findings of all documents, sorted (document order first).
