@@ -719,7 +719,8 @@ void Internal::access_feature(const command::AccessFeature& access) {
         return true;
       };
       if (target.is_array()) {
-        for (const Scalar& item : *target.as_array()) {
+        const std::span<const Scalar> items = *target.as_array();
+        for (const Scalar& item : items) {
           if (!reflect_one(item)) break;
         }
       } else {

@@ -94,9 +94,11 @@ namespace vorlan::sysml::vm::detail::generated {
 [[nodiscard]] Value literal_value(const Context& c, TriggerKind value);
 
 /// An optional reference-like value is an element reference.
+/// (A name has `get()` too, its pool entry: it is no reference.)
 template <typename V>
-inline constexpr bool is_reference_like = std::is_pointer_v<V> || requires(const V& x) { x.get(); } ||
-                                          std::is_convertible_v<const V&, const Element&>;
+inline constexpr bool is_reference_like =
+    !std::is_same_v<V, StringID> && !std::is_same_v<V, UUID> && !std::is_arithmetic_v<V> && !std::is_enum_v<V> &&
+    (std::is_pointer_v<V> || requires(const V& x) { x.get(); } || std::is_convertible_v<const V&, const Element&>);
 
 /// An optional scalar (a text, a number, an enumerator): null when absent.
 template <typename T>

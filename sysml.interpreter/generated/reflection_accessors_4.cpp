@@ -660,7 +660,7 @@ Result reflect_Definition_ownedItem(const Element& e, const Context& c) {
 Result reflect_Definition_ownedPart(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Definition:
-      return list_value(c, read_owned_parts<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+      return list_value(c, read_owned_part_usages<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
     case Types::AttributeDefinition:
     case Types::EnumerationDefinition:
     case Types::OccurrenceDefinition:
@@ -686,7 +686,7 @@ Result reflect_Definition_ownedPart(const Element& e, const Context& c) {
     case Types::MetadataDefinition:
     case Types::FlowDefinition:
     case Types::StateDefinition:
-      return list_value(c, read_shared_owned_parts<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+      return list_value(c, read_shared_owned_part_usages<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
     default:
       return kind_mismatch(Types::Definition, e);
   }
@@ -870,7 +870,7 @@ Result reflect_Definition_ownedAllocation(const Element& e, const Context& c) {
 Result reflect_Definition_ownedAction(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Definition:
-      return list_value(c, read_owned_actions<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+      return list_value(c, read_owned_action_usages<Definition, Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
     case Types::AttributeDefinition:
     case Types::EnumerationDefinition:
     case Types::OccurrenceDefinition:
@@ -896,7 +896,7 @@ Result reflect_Definition_ownedAction(const Element& e, const Context& c) {
     case Types::MetadataDefinition:
     case Types::FlowDefinition:
     case Types::StateDefinition:
-      return list_value(c, read_shared_owned_actions<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+      return list_value(c, read_shared_owned_action_usages<Definition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
     default:
       return kind_mismatch(Types::Definition, e);
   }

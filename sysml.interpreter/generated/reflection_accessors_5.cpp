@@ -1367,7 +1367,7 @@ Result reflect_Usage_nestedItem(const Element& e, const Context& c) {
 Result reflect_Usage_nestedPart(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Usage:
-      return list_value(c, read_nested_parts<Usage, Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+      return list_value(c, read_nested_part_usages<Usage, Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
     case Types::OccurrenceUsage:
     case Types::ItemUsage:
     case Types::PartUsage:
@@ -1414,7 +1414,7 @@ Result reflect_Usage_nestedPart(const Element& e, const Context& c) {
     case Types::ExhibitStateUsage:
     case Types::IncludeUseCaseUsage:
     case Types::TerminateActionUsage:
-      return list_value(c, read_shared_nested_parts<Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
+      return list_value(c, read_shared_nested_part_usages<Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::PartUsage | metamodel_kinds::ConnectionUsage);
     default:
       return kind_mismatch(Types::Usage, e);
   }
@@ -1703,7 +1703,7 @@ Result reflect_Usage_nestedAllocation(const Element& e, const Context& c) {
 Result reflect_Usage_nestedAction(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Usage:
-      return list_value(c, read_nested_actions<Usage, Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+      return list_value(c, read_nested_action_usages<Usage, Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
     case Types::OccurrenceUsage:
     case Types::ItemUsage:
     case Types::PartUsage:
@@ -1750,7 +1750,7 @@ Result reflect_Usage_nestedAction(const Element& e, const Context& c) {
     case Types::ExhibitStateUsage:
     case Types::IncludeUseCaseUsage:
     case Types::TerminateActionUsage:
-      return list_value(c, read_shared_nested_actions<Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
+      return list_value(c, read_shared_nested_action_usages<Usage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);
     default:
       return kind_mismatch(Types::Usage, e);
   }

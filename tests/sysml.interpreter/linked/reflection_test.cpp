@@ -194,8 +194,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"P::Car", Types::Definition, "ownedPort",
                                 "[<Metaclass of P::Car::tank>, <Metaclass of P::Car::back>]"},
                       ValueCase{"P::Car::engine", Types::Usage, "owningDefinition", "<Metaclass of P::Car>"},
-                      ValueCase{"P::Car::engine", Types::PartUsage, "partDefinition", "<Metaclass of P::Engine>"},
+                      // The type walk follows the implied subsetting of Parts::parts.
+                      ValueCase{"P::Car::engine", Types::PartUsage, "partDefinition",
+                                "[<Metaclass of P::Engine>, <Metaclass of Parts::Part>]"},
                       ValueCase{"P::Car::wheels", Types::Feature, "isComposite", "true"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ReflectionValues,
+    ::testing::Values(
+        ValueCase{"P::B", Types::Namespace, "membership", "?"},
+        ValueCase{"P::B", Types::Namespace, "ownedMember", "?"},
+        ValueCase{"P::B", Types::Namespace, "importedMembership", "?"},
+        ValueCase{"P::B", Types::Type, "inheritedMembership", "?"},
+        ValueCase{"P::B", Types::Type, "feature", "?"},
+        ValueCase{"P::Fuel", Types::Type, "input", "<Metaclass of P::Fuel::fuelIn>"},
+        ValueCase{"P::Fuel", Types::Type, "output", "<Metaclass of P::Fuel::fuelOut>"},
+        ValueCase{"P::Car::back", Types::Type, "input", "?"},
+        ValueCase{"P::Car::back", Types::Type, "output", "?"},
+        ValueCase{"P::Car::tank", Types::Type, "input", "?"},
+        ValueCase{"P::Car::wheels", Types::Type, "multiplicity", "?"},
+        ValueCase{"P::Car::engine", Types::Type, "multiplicity", "null"},
+        ValueCase{"P::Car", Types::Element, "documentation", "?"},
+        ValueCase{"P::note", Types::Comment, "body", "\"about the car\""},
+        ValueCase{"P::note", Types::AnnotatingElement, "annotatedElement", "<Metaclass of P::Car>"},
+        ValueCase{"P::Fuel::fuelIn", Types::Feature, "direction", "?"},
+        ValueCase{"P::A::a2", Types::Element, "owningMembership", "?"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Mismatch, ReflectionValues,
@@ -310,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"package 'My Package' { part x; attribute v = (x meta KerML::Element).qualifiedName; }", false,
                        "My Package::v", "KerML::Root::Element::qualifiedName", "\"'My Package'::x\"", ""},
         ExpressionCase{"package T { part def Car { part engine; } attribute v = (Car::engine meta KerML::Element).ownedPart; }",
-                       false, "T::v", "SysML::Systems::Definition::ownedPart", "null",
+                       false, "T::v", "SysML::Systems::Definition::ownedPart", "<none>",
                        "[type-error:Cannot use Definition reflection on an incompatible PartUsage type]"}));
 
 }  // namespace

@@ -46,6 +46,15 @@ PROJECTION_STEPS = {
     "value_expression": "value_expressions_value",
 }
 
+# Rows whose JSON selector keeps the class kinds where the metamodel's
+# property takes the metamodel kinds (a ConnectionUsage is an "ownedPart").
+REFLECTION_SELECTORS = {
+    ("Definition", "ownedPart"): "owned_part_usages",
+    ("Definition", "ownedAction"): "owned_action_usages",
+    ("Usage", "nestedPart"): "nested_part_usages",
+    ("Usage", "nestedAction"): "nested_action_usages",
+}
+
 # Mixins that do not offer a row's accessor themselves: their kinds read it
 # one by one through their own classes. (A shared read that the offering
 # class lacks fails to compile, so a missing entry cannot go unnoticed.)
@@ -94,7 +103,7 @@ def _call(t: Table, p: Property, kind: str) -> tuple[str, str]:
     # Read through the declaring class or its mixin: the same code for every
     # kind. The Relationship rows of the association and connector forms are
     # offered by the kinds' own classes, not by the form's mixin.
-    acc = q.accessor or q.selector or q.key
+    acc = REFLECTION_SELECTORS.get((q.owner, q.name)) or q.accessor or q.selector or q.key
     own = c != kind and c not in FORM_MIXIN.values() and (c, acc) not in PER_KIND_READS
     step = REFLECTION_STEPS.get((q.owner, q.name))
     if (q.owner, q.name) == ("Relationship", "source") and form == "association":
