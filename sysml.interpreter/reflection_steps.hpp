@@ -156,6 +156,22 @@ template <typename V>
   }
 }
 
+/// A text that is absent when empty.
+template <typename V>
+[[nodiscard]] std::optional<std::string_view> non_empty_text(const V& text) {
+  const std::optional<std::string_view> view = [&]() -> std::optional<std::string_view> {
+    if constexpr (std::is_same_v<V, StringID>) {
+      return text.view();
+    } else if constexpr (std::is_same_v<V, std::optional<StringID>>) {
+      return text ? std::optional<std::string_view>(text->view()) : std::nullopt;
+    } else {
+      return std::optional<std::string_view>(text);
+    }
+  }();
+  if (!view || view->empty()) return std::nullopt;
+  return view;
+}
+
 /// The collected scalars as one value: null, the one scalar, or an array.
 [[nodiscard]] inline Value pack_scalars(std::vector<Scalar>&& items) { return Value(std::move(items)); }
 

@@ -109,9 +109,9 @@ Result reflect_Annotation_ownedAnnotatingElement(const Element& e, const Context
 Result reflect_Comment_locale(const Element& e, const Context& c) {
   switch (e.type_id()) {
     case Types::Comment:
-      return scalar_value(c, read_locale<Comment, Comment>(e));
+      return scalar_value(c, non_empty_text(read_locale<Comment, Comment>(e)));
     case Types::Documentation:
-      return scalar_value(c, read_shared_locale<Comment>(e));
+      return scalar_value(c, non_empty_text(read_shared_locale<Comment>(e)));
     default:
       return kind_mismatch(Types::Comment, e);
   }

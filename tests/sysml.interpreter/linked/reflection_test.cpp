@@ -202,23 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Types, ReflectionValues,
     ::testing::Values(
-        ValueCase{"P::B", Types::Namespace, "membership", "?"},
-        ValueCase{"P::B", Types::Namespace, "ownedMember", "?"},
-        ValueCase{"P::B", Types::Namespace, "importedMembership", "?"},
-        ValueCase{"P::B", Types::Type, "inheritedMembership", "?"},
-        ValueCase{"P::B", Types::Type, "feature", "?"},
+        ValueCase{"P::B", Types::Namespace, "ownedMember", "[<Metaclass of P::B::b1>, <Metaclass of P::B::a3>]"},
+        ValueCase{"P::B", Types::Namespace, "importedMembership", "<Metaclass of P::Other::o/owningMembership>"},
         ValueCase{"P::Fuel", Types::Type, "input", "<Metaclass of P::Fuel::fuelIn>"},
         ValueCase{"P::Fuel", Types::Type, "output", "<Metaclass of P::Fuel::fuelOut>"},
-        ValueCase{"P::Car::back", Types::Type, "input", "?"},
-        ValueCase{"P::Car::back", Types::Type, "output", "?"},
-        ValueCase{"P::Car::tank", Types::Type, "input", "?"},
-        ValueCase{"P::Car::wheels", Types::Type, "multiplicity", "?"},
+        // A usage typed by the conjugated definition is no conjugation itself.
+        ValueCase{"P::Car::back", Types::Type, "input", "<Metaclass of P::Fuel::fuelIn>"},
+        ValueCase{"P::Car::tank", Types::Type, "input", "<Metaclass of P::Fuel::fuelIn>"},
+        ValueCase{"P::Car::wheels", Types::Type, "multiplicity",
+                  "<Metaclass of P::Car::wheels::(anonymous MultiplicityRange)>"},
+        // SysML: no multiplicity unless one is declared.
         ValueCase{"P::Car::engine", Types::Type, "multiplicity", "null"},
-        ValueCase{"P::Car", Types::Element, "documentation", "?"},
+        ValueCase{"P::Car", Types::Element, "documentation", "<Metaclass of P::Car::(anonymous Documentation)>"},
         ValueCase{"P::note", Types::Comment, "body", "\"about the car\""},
+        ValueCase{"P::note", Types::Comment, "locale", "null"},
         ValueCase{"P::note", Types::AnnotatingElement, "annotatedElement", "<Metaclass of P::Car>"},
-        ValueCase{"P::Fuel::fuelIn", Types::Feature, "direction", "?"},
-        ValueCase{"P::A::a2", Types::Element, "owningMembership", "?"}));
+        // Enumeration values are the library's literals, as bare elements.
+        ValueCase{"P::Fuel::fuelIn", Types::Feature, "direction", "KerML::Core::FeatureDirectionKind::in"},
+        ValueCase{"P::A::a2", Types::Element, "owningMembership", "<Metaclass of P::A::a2/owningMembership>"},
+        ValueCase{"P::v", Types::Feature, "isComposite", "false"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Mismatch, ReflectionValues,
@@ -227,6 +229,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "type-error: Cannot use AnnotatingElement reflection on an incompatible Package type"},
         ValueCase{"P::Car", Types::Usage, "owningDefinition",
                   "type-error: Cannot use Usage reflection on an incompatible PartDefinition type"}));
+
+TEST(ReflectionMembership, OwnThenInheritedThenImportedWithoutPrivateAndRedefined) {
+  const Value value = [] {
+    const auto accessor = accessor_of(Types::Namespace, "membership");
+    const Context context{*library_build().cache};
+    return *accessor(at(value_fixture(), "P::B"), context);
+  }();
+  ASSERT_TRUE(value.is_array());
+  std::vector<std::string> members;
+  const std::span<const Scalar> items = *value.as_array();
+  for (const Scalar& item : items) members.push_back(fmt::format("{}", item));
+  ASSERT_GE(members.size(), 4u);
+  EXPECT_EQ(members[0], "<Metaclass of P::B::b1/owningMembership>");
+  EXPECT_EQ(members[1], "<Metaclass of P::B::a3/owningMembership>");
+  EXPECT_EQ(members[2], "<Metaclass of P::A::a1/owningMembership>");
+  EXPECT_EQ(members.back(), "<Metaclass of P::Other::o/owningMembership>");
+  for (const std::string& member : members) {
+    EXPECT_EQ(member.find("P::A::a2"), std::string::npos);  // private
+    EXPECT_EQ(member.find("P::A::a3"), std::string::npos);  // redefined
+  }
+}
+
+TEST(ReflectionConjugation, ConjugatedPortDefinitionSwapsInputAndOutput) {
+  const Element* conjugated = nullptr;
+  value_fixture().document->for_each_live(Types::ConjugatedPortDefinition,
+                                          [&](Element& element) { conjugated = &element; });
+  ASSERT_NE(conjugated, nullptr);
+  EXPECT_EQ(read(Types::Type, "input", *conjugated), "<Metaclass of P::Fuel::fuelOut>");
+  EXPECT_EQ(read(Types::Type, "output", *conjugated), "<Metaclass of P::Fuel::fuelIn>");
+  const Context context{*library_build().cache};
+  const auto definition =
+      accessor_of(Types::PortDefinition, "conjugatedPortDefinition")(at(value_fixture(), "P::Fuel"), context);
+  ASSERT_TRUE(definition.has_value() && definition->is_metaclass());
+  EXPECT_EQ(definition->get_metaclass().element.get(), conjugated);
+}
+
+TEST(ReflectionIdentifiers, AreThirtySixCharacters) {
+  const std::string id = read(Types::Element, "elementId", at(value_fixture(), "P::Car"));
+  EXPECT_EQ(id.size(), 38u) << id;  // quoted
+  EXPECT_EQ(read(Types::Element, "isLibraryElement", library_element("Parts::Part")), "true");
+  EXPECT_EQ(read(Types::OperatorExpression, "operator",
+                 *static_cast<const Feature&>(at(value_fixture(), "P::v")).feature_value_expression()),
+            "\"+\"");
+}
 
 // -- Every row over the library -----------------------------------------------------
 

@@ -55,6 +55,9 @@ REFLECTION_SELECTORS = {
     ("Usage", "nestedAction"): "nested_action_usages",
 }
 
+# Texts whose empty value counts as absent.
+EMPTY_IS_NULL = {("Comment", "locale")}
+
 # Mixins that do not offer a row's accessor themselves: their kinds read it
 # one by one through their own classes. (A shared read that the offering
 # class lacks fails to compile, so a missing entry cannot go unnoticed.)
@@ -117,6 +120,8 @@ def _call(t: Table, p: Property, kind: str) -> tuple[str, str]:
     # reader), else the element's own class decides per kind.
     read = f"read_shared_{acc}<{c}>(e)" if own else f"read_{acc}<{c}, {kind}>(e)"
     if q.json in ("header", "scalar"):
+        if (q.owner, q.name) in EMPTY_IS_NULL:
+            read = f"non_empty_text({read})"
         return (f"scalar:{acc}:{key}", f"scalar_value(c, {read})")
     if q.projection == "stakeholders":
         return ("step:viewpoint_stakeholders_value", "viewpoint_stakeholders_value(e, c)")
