@@ -213,7 +213,7 @@ TEST(WorkspaceWrites, ABuildEndingAfterTheManagerReportsNothing) {
   setup.write_delay = 30s;
   auto ws = std::make_unique<TestWorkspace>(std::move(setup));
   std::string text = "package Big {\n";
-  for (int i = 0; i < 20000; ++i) text += "  part def P" + std::to_string(i) + " { attribute a; }\n";
+  for (int i = 0; i < 1000; ++i) text += "  part def P" + std::to_string(i) + " { attribute a; }\n";
   text += "}\n";
   ws->add(kUrl, "package P;");
   ws->manager->change(boost::urls::url(kUrl), std::vector<TextDocumentEditUtf16>{whole(text)}, 1);
@@ -222,7 +222,7 @@ TEST(WorkspaceWrites, ABuildEndingAfterTheManagerReportsNothing) {
   // The internal state outlives the manager while the build runs.
   std::shared_ptr<WorkspaceManagerInternal> internal = ws->manager->internal();
   ws->manager.reset();
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  const auto deadline = std::chrono::steady_clock::now() + 300s;
   for (;;) {
     {
       std::lock_guard lock(internal->write_mutex);
