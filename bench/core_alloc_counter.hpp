@@ -12,6 +12,12 @@ namespace vorlan::bench {
 [[nodiscard]] std::uint64_t heap_allocations() noexcept;
 /// The same, made by the calling thread only.
 [[nodiscard]] std::uint64_t thread_heap_allocations() noexcept;
+/// The calling thread's live heap bytes (through operator new), their
+/// high-water mark, and a reset of the mark to the live bytes: the peak of
+/// a single-threaded step is `thread_peak_bytes()` after a reset before it.
+[[nodiscard]] std::int64_t thread_live_bytes() noexcept;
+[[nodiscard]] std::int64_t thread_peak_bytes() noexcept;
+void reset_thread_peak_bytes() noexcept;
 
 /// Reports the calling thread's heap allocations per iteration as the
 /// counter "allocs", counted from construction to destruction: make it

@@ -17,7 +17,7 @@
 #include "basic_ide/features/syntax.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/io/io_schedule.hpp"
-#include "library_texts.hpp"
+#include "ide_library.hpp"
 #include "sema/pipeline.hpp"
 #include "sema/text_build.hpp"
 #include "sysml.ide/document_symbols.hpp"
@@ -31,56 +31,9 @@ namespace {
 using namespace vorlan;
 using namespace vorlan::sysml;
 
-struct Library {
-  PipelineOptions options;
-  std::shared_ptr<Pipeline> pipeline;
-  std::vector<basic_shared_document_t> documents;
-  GenericDocuments registry;
-};
-
-/// The library built to `Built` once per process (kept to the end).
-Library& library() {
-  static Library* built = [] {
-    auto* lib = new Library();
-    namespace sfs = std::filesystem;
-    std::vector<sfs::path> files;
-    for (const bench::LibraryText& text : bench::library_texts()) files.push_back(text.path);
-    Executor executor(8);
-    IOSchedule schedule(true);
-    auto language = [](const sfs::path& p) {
-      return p.extension() == ".kerml" ? kerml_language_id() : sysml_language_id();
-    };
-    for (const auto& file : files) schedule.add_file(file, language(file), DocumentTier::StandardLibrary);
-    auto [emptied, texts] = executor.run(std::move(schedule)).get();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      DocumentOptions options = DocumentOptions::for_url(texts[i]->lock_shared()->url());
-      options.language = language(files[i]);
-      options.tier = DocumentTier::StandardLibrary;
-      basic_shared_document_t document = create_shared_document<SharedDocument>(options);
-      document.unsafe_get()->set_text_document(texts[i]);
-      lib->documents.push_back(std::move(document));
-    }
-    lib->pipeline = make_pipeline(lib->options);
-    ScheduleDocuments request;
-    request.documents = lib->documents;
-    auto scheduled = lib->pipeline->schedule(request, ScheduleOptions{});
-    (void)executor.run(std::move(*scheduled)).get();
-    for (const basic_shared_document_t& document : lib->documents) {
-      (void)lib->registry.rename(document, document.unsafe_get()->url());
-    }
-    return lib;
-  }();
-  return *built;
-}
-
-const SysMLDocument* library_document(std::string_view suffix) {
-  for (const basic_shared_document_t& shared : library().documents) {
-    if (shared.unsafe_get()->url().path().ends_with(suffix)) {
-      return static_cast<const SysMLDocument*>(shared.unsafe_get().get());
-    }
-  }
-  return nullptr;
-}
+using bench::generated_document;
+using bench::library;
+using bench::library_document;
 
 void BM_OutlineISQAtomicNuclear(benchmark::State& state) {
   const SysMLDocument* document = library_document("/ISQAtomicNuclear.sysml");
@@ -97,24 +50,6 @@ void BM_OutlineISQAtomicNuclear(benchmark::State& state) {
   state.counters["symbols"] = static_cast<double>(symbols);
 }
 BENCHMARK(BM_OutlineISQAtomicNuclear)->Unit(benchmark::kMillisecond);
-
-/// A 2,000-line document of part definitions that refer to each other and
-/// to the library.
-TextBuildResult& generated_document() {
-  static TextBuildResult* result = [] {
-    std::string text = "package G {\n";
-    for (int i = 0; i < 998; ++i) {
-      text += "  part def D" + std::to_string(i) + (i > 0 ? " :> D" + std::to_string(i - 1) : "") + " {\n";
-      text += "    attribute a" + std::to_string(i) + " : ScalarValues::Real; }\n";
-    }
-    text += "}\n";
-    const auto* cache = &*library().options.lib->read();
-    return new TextBuildResult(
-        build_document_from_text(text, TextBuildOptions{false, DocumentTier::Project, library().options.static_index,
-                                                        cache}));
-  }();
-  return *result;
-}
 
 /// Hover or definition at the start of every reference segment; the
 /// counters give the per-request percentiles.

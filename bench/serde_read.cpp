@@ -20,6 +20,7 @@
 
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "basic_parser/documents/documents_gc.hpp"
+#include "core_alloc_counter.hpp"
 #include "library_texts.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.parser/build_model.hpp"
@@ -267,5 +268,57 @@ void BM_LibraryRead(benchmark::State& state) {
   state.counters["pending_left"] = static_cast<double>(pending_left) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LibraryRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The heap a full read of the library's JSON takes beyond the model it
+// leaves: a fresh deserializer (its arena cold), every file read, assembled
+// and linked through one id map, the peak of the thread's live bytes taken
+// against what is live once the read is done and the deserializer gone (the
+// documents and their elements). Reported as multiples of the JSON's size.
+void BM_LibraryReadPeakMemory(benchmark::State& state) {
+  const LibraryJson& lib = library_json();
+  for (auto _ : state) {
+    std::vector<Ref<SysMLDocument>> documents;
+    for (const std::string& url : lib.urls) {
+      documents.push_back(SysMLDocument::create(vorlan::DocumentOptions::for_url(boost::urls::url(url))));
+    }
+    std::vector<serde::ReadMessage> messages;
+    const std::int64_t before = vorlan::bench::thread_live_bytes();
+    vorlan::bench::reset_thread_peak_bytes();
+    std::int64_t peak = 0;
+    std::int64_t after = 0;
+    {
+      serde::Deserializer deserializer(SysMLDocument::create());
+      std::vector<std::optional<serde::DeserializedModel>> models(documents.size());
+      serde::IdMap map;
+      for (std::size_t i = 0; i < documents.size(); ++i) {
+        deserializer.reset(documents[i]);
+        auto model = deserializer.accept_text(lib.texts[i], &serde::DESERIALIZE_STANDARD, serde::PendingList{},
+                                              serde::ReportSink::into(messages));
+        if (!model) {
+          state.SkipWithError(model.error().c_str());
+          return;
+        }
+        models[i].emplace(std::move(*model));
+        (void)map.insert_or_assign(documents[i]);
+      }
+      for (auto& model : models) (void)model->link(map, serde::ReportSink::into(messages));
+      peak = vorlan::bench::thread_peak_bytes();
+      models.clear();
+      map.clear();
+    }
+    // The deserializer (its arena included) is gone: what stays is the model.
+    after = vorlan::bench::thread_live_bytes();
+    const double bytes = static_cast<double>(lib.bytes);
+    state.counters["model_per_json_byte"] = static_cast<double>(after - before) / bytes;
+    state.counters["peak_above_model_per_json_byte"] = static_cast<double>(peak - after) / bytes;
+    state.counters["peak_per_json_byte"] = static_cast<double>(peak - before) / bytes;
+    std::vector<vorlan::basic_shared_document_t> owned;
+    for (auto& document : documents) owned.push_back(vorlan::make_shared_document(*document));
+    documents.clear();
+    (void)vorlan::collect_documents(std::move(owned));
+  }
+  state.counters["bytes"] = static_cast<double>(library_json().bytes);
+}
+BENCHMARK(BM_LibraryReadPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,8 +10,10 @@
 //       file "<path>: identical" or "<path>: line N: -<A's line> +<B's line>"
 //       (or why a step failed).
 //
-// Options: --all (every include option on), --internal-names (the internal
-// key vocabulary), --uris ("@uri" on references into other documents).
+// Options: --all (every include option on), --optional (include_optional
+// alone: absent optional values written null or []), --internal-names (the
+// internal key vocabulary), --uris ("@uri" on references into other
+// documents).
 // Directories are searched recursively; diagnostics of the builds go to
 // standard error. Exit code: 0 when every file was written (and round
 // tripped identically), 1 otherwise, 2 on a usage error.
@@ -36,8 +38,8 @@ namespace sfs = std::filesystem;
 
 int usage() {
   fmt::print(stderr,
-             "usage: vorlan-model-json [--all] [--internal-names] [--uris] [--out DIR] FILE|DIR...\n"
-             "       vorlan-model-json --round-trip [--all] [--internal-names] [--uris] FILE|DIR...\n");
+             "usage: vorlan-model-json [--all] [--optional] [--internal-names] [--uris] [--out DIR] FILE|DIR...\n"
+             "       vorlan-model-json --round-trip [--all] [--optional] [--internal-names] [--uris] FILE|DIR...\n");
   return 2;
 }
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--all") {
       auto& s = options.serialization;
       s.include_derived = s.include_redefined = s.include_default = s.include_optional = s.include_implied = true;
+    } else if (arg == "--optional") {
+      options.serialization.include_optional = true;
     } else if (arg == "--internal-names") {
       options.serialization.use_standard_names = false;
     } else if (arg == "--uris") {

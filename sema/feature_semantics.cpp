@@ -5,6 +5,7 @@
 
 #include "core/string_id.hpp"
 #include "sema/implicit_supertypes.hpp"
+#include "sema/implied_ends.hpp"
 #include "sema/linker.hpp"
 #include "sema/rule_kinds.hpp"
 #include "sysml.model/types/expression.hpp"
@@ -128,10 +129,25 @@ void resolve_instantiated_type(Expression& expression, const RuleContext& contex
   context.sema.worker->schedule(*target, context.document);
 }
 
+void named_argument_directions(Type& invocation, bool set) {
+  if (invocation.type_id() != Types::InvocationExpression) return;
+  const GenericRelatedElements& body = invocation.children_list();
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body.relationship_kinds()[i] != Types::FeatureMembership) continue;
+    Element* member = body.elements()[i];
+    if (member == nullptr || member->type_id() != Types::Feature) continue;
+    static_cast<Feature&>(*member).set_direction(set ? std::optional(FeatureDirectionKind::In) : std::nullopt);
+  }
+}
+
 void expression_feature_step(Expression& expression, const RuleContext& context) {
   type_from_value(expression, context);
   switch (expression.type_id()) {
-    case Types::InvocationExpression: case Types::ConstructorExpression:
+    case Types::InvocationExpression:
+      named_argument_directions(expression, true);
+      resolve_instantiated_type(expression, context);
+      break;
+    case Types::ConstructorExpression:
       resolve_instantiated_type(expression, context);
       break;
     case Types::OperatorExpression: case Types::SelectExpression: case Types::CollectExpression:
@@ -165,6 +181,12 @@ void feature_semantics(Element& element, const RuleContext& context) {
       set_function(trigger, context.sema.cache.implicit_supertype_for(kind, role).get_ptr());
       return;
     }
+    case Types::TransitionUsage:
+      prepare_transition(static_cast<Type&>(element), context);
+      return;
+    case Types::SuccessionAsUsage:
+      prepare_succession(static_cast<Type&>(element), context);
+      return;
     case Types::IndexExpression: {
       auto& index = static_cast<Expression&>(element);
       type_from_value(index, context);

@@ -41,4 +41,10 @@ void type_from_value(Feature& feature, const RuleContext& context);
 /// function of their operator in the function slot.
 void expression_feature_step(Expression& expression, const RuleContext& context);
 
+/// The named arguments of an invocation (`f(x = 1)`, each owned through a
+/// plain FeatureMembership) are inputs: `set` gives them the direction
+/// `in`, the reset (`set` false) takes it away again. The notation has no
+/// way to write a direction on them, so there is none to keep.
+void named_argument_directions(Type& invocation, bool set);
+
 }  // namespace vorlan::sysml::sema

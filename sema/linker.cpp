@@ -47,6 +47,7 @@ bool is_last_segment(const ResolutionContext& context) {
 
 constexpr ScopeQuery::SeedOptions private_seed{VisibilityKind::Private, true, false};
 constexpr ScopeQuery::SeedOptions protected_seed{VisibilityKind::Protected, true, false};
+constexpr ScopeQuery::SeedOptions reach_redefined_seed{VisibilityKind::Protected, true, false, true};
 
 // Releases the query's steps on every way out of a lookup.
 struct StepRelease {
@@ -172,6 +173,24 @@ std::optional<ResolvedLink> Linker::do_resolve_reference(TypedNode start, const 
         const Element* general = heritage.elements()[i];
         if (general == nullptr || is_placeholder(*general)) continue;
         query_->reseed(*general, protected_seed);
+        if (const Membership* found = query_->run()) return result_from(*found, context);
+      }
+      // A general type may itself have redefined the member named here
+      // (`redefines source` under a general that redefined `source` to
+      // `sourceOccurrence`): the member is no inherited member of the
+      // general, yet it is what the text names. Searched again with no
+      // redefinition hiding, and only after the ordinary search failed, so
+      // a member visible the ordinary way always wins.
+      bool first_general = true;
+      for (std::size_t i = 0; i < heritage.size(); ++i) {
+        const Element* general = heritage.elements()[i];
+        if (general == nullptr || is_placeholder(*general)) continue;
+        if (first_general) {
+          query_->seed(context.key->name, *general, reach_redefined_seed);
+          first_general = false;
+        } else {
+          query_->reseed(*general, reach_redefined_seed);
+        }
         if (const Membership* found = query_->run()) return result_from(*found, context);
       }
       // Never the owner's own members: they include the redefining feature.

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "sema/evaluator_rules.hpp"
+#include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
+#include "sema/implied_ends.hpp"
 #include "sema/naming.hpp"
 #include "sema/linker.hpp"
 #include "sema/owned_children.hpp"
@@ -53,6 +55,8 @@ void reset_all_references_with(SysMLDocument& document, BasicLinker& linker,
       // the removed relationships are never visited.
       sema::remove_implied_relationships(type);
       sema::remove_implied_body_rows(type);
+      sema::remove_implied_members(type);
+      sema::named_argument_directions(type, false);
       if (RedefinitionMap* map = type.derived_cache_mut()) map->clear();
     }
     OwnedChildren collector(*element, pending);

@@ -48,6 +48,7 @@ void ScopeQuery::reseed(const Element& start, SeedOptions options) {
                       StepOptions{std::to_underlying(options.minimum_visibility), options.has_minimum_visibility,
                                   true, true, 0});
   skip_own_members_ = options.skip_own_members;
+  reach_redefined_ = options.reach_redefined;
 }
 
 void ScopeQuery::release_steps() noexcept { steps_.clear(); }
@@ -268,7 +269,7 @@ const Membership* ScopeQuery::step_heritage() {
     const Type* general = entry->target;
     if (general == nullptr || is_placeholder(*general)) continue;
     bool hidden = false;
-    for (std::size_t slot = redefinition_maps_.size(); slot-- > base;) {
+    for (std::size_t slot = redefinition_maps_.size(); !reach_redefined_ && slot-- > base;) {
       const RedefinitionMap* map = redefinition_maps_[slot];
       if (map != nullptr && map->contains(name_, general)) {
         hidden = true;
@@ -289,7 +290,7 @@ const Membership* ScopeQuery::step_heritage() {
     if (!visit.improved) step.heritage->pop();
     if (!visit.visit_own) continue;
     const Membership* found = find_own(*general);
-    if (found != nullptr && redefined_in_another_general(step, *entry, *general)) {
+    if (found != nullptr && !reach_redefined_ && redefined_in_another_general(step, *entry, *general)) {
       // Another supertype of the walk's start redefines the member: it is
       // no inherited member of the start, and the redefining one is found
       // through that supertype instead.

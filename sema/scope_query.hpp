@@ -51,6 +51,10 @@ class ScopeQuery {
     /// The start's own members and imports are not searched, only its
     /// supertypes (the target of a redefinition).
     bool skip_own_members = false;
+    /// Members that a supertype redefines stay visible: nothing is hidden
+    /// by a redefinition map (the last resort of a redefinition's target,
+    /// which may name a member its general type has itself redefined).
+    bool reach_redefined = false;
   };
 
   explicit ScopeQuery(Filter filter = {});
@@ -159,6 +163,7 @@ class ScopeQuery {
   std::vector<std::uint32_t> import_row_pool_;
   Filter filter_;
   bool skip_own_members_ = false;
+  bool reach_redefined_ = false;
 };
 
 }  // namespace vorlan::sysml

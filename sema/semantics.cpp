@@ -17,6 +17,7 @@
 #include "sema/featurings.hpp"
 #include "sema/feature_semantics.hpp"
 #include "sema/implicit_supertypes.hpp"
+#include "sema/implied_ends.hpp"
 #include "sema/implied_redefinitions.hpp"
 #include "sema/naming.hpp"
 #include "sema/linker.hpp"
@@ -24,6 +25,7 @@
 #include "sysml.model/generated/rule_kind_sets.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/types/expression.hpp"
+#include "sysml.model/types/membership.hpp"
 #include "sysml.model/types/relationship.hpp"
 #include "sysml.model/types/type.hpp"
 #include "sysml.model/types/usage.hpp"
@@ -124,7 +126,11 @@ void finish_usage(Feature& usage) {
       break;
   }
   if (class_kinds::Usage.contains(usage.type_id())) {
-    static_cast<Usage&>(usage).set_may_time_vary(implied_variability(usage));
+    // An initial value (`:=`) is one the usage may change later: the usage
+    // is variable whatever its owner.
+    const FeatureValue* value = usage.feature_value_member().membership();
+    const bool initial = value != nullptr && value->is_initial();
+    static_cast<Usage&>(usage).set_may_time_vary(initial || implied_variability(usage));
   }
 }
 
@@ -163,8 +169,8 @@ void apply_semantics(Element& element, const RuleContext& context) {
   auto& feature = static_cast<Feature&>(type);
   assign_implicit_names(feature);
 
-  // 6. Closing steps. (The ends of flows join here, before the flow's
-  // featuring, once they are implied.)
+  // 6. Closing steps; the ends of flows first, before the flow's featuring.
+  if (ks::semantics_flow.contains(kind) || ks::semantics_flow_usage.contains(kind)) flow_end_step(type, context);
   if (ks::semantics_multiplicity.contains(kind)) {
     multiplicity_featuring(feature);
   } else if (ks::semantics_connector.contains(kind) || ks::semantics_flow.contains(kind)) {

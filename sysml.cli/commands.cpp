@@ -15,6 +15,7 @@
 #include "sysml.cli/check.hpp"
 #include "sysml.cli/format.hpp"
 #include "sysml.cli/rule.hpp"
+#include "sysml.cli/server/server.hpp"
 
 namespace vorlan::clap {
 
@@ -47,6 +48,28 @@ struct enum_table<vorlan::sysml::conf::CrashTelemAction> {
   static constexpr std::array<Action, 2> values{Action::Ignore, Action::Upload};
 };
 
+template <>
+struct enum_table<vorlan::sysml::conf::Edit> {
+  using Edit = vorlan::sysml::conf::Edit;
+  static constexpr std::array<std::string_view, 3> names{"all", "external", "project"};
+  static constexpr std::array<Edit, 3> values{Edit::All, Edit::External, Edit::Project};
+};
+
+template <>
+struct enum_table<vorlan::protocol::TraceValues> {
+  using Trace = vorlan::protocol::TraceValues;
+  static constexpr std::array<std::string_view, 3> names{"off", "messages", "verbose"};
+  static constexpr std::array<Trace, 3> values{Trace::Off, Trace::Messages, Trace::Verbose};
+};
+
+template <>
+struct enum_table<spdlog::level::level_enum> {
+  using Level = spdlog::level::level_enum;
+  static constexpr std::array<std::string_view, 7> names{"trace", "debug", "info", "warning", "error", "critical", "off"};
+  static constexpr std::array<Level, 7> values{Level::trace, Level::debug, Level::info, Level::warn,
+                                               Level::err,   Level::critical, Level::off};
+};
+
 }  // namespace vorlan::clap
 
 namespace vorlan::sysml::cli {
@@ -55,6 +78,7 @@ namespace {
 struct Root {
   Env* env;
   std::string_view program;
+  const HostCommands* host_commands = nullptr;
 };
 
 struct CheckCommand {
@@ -66,6 +90,14 @@ struct CheckCommand {
 struct FormatCommand {
   Env* env;
   Format options;
+};
+
+struct ServerCommand {
+  Env* env;
+  std::string_view program;
+  Server options;
+  /// `--stdio`: accepted; standard input and output are the only transport.
+  bool stdio = false;
 };
 
 struct RuleCommand {
@@ -133,7 +165,8 @@ constexpr clap::ArgumentOptions seed_value{1, false, "SEED"};
 
 /// "Common options" with the positional files: the extended form (`check`)
 /// adds the library options, the basic form (`format`) has none.
-void add_common_options(clap::CommandContext& context, ParseOptions& options, bool extended = true) {
+void add_common_options(clap::CommandContext& context, ParseOptions& options, bool extended = true,
+                        bool with_files = true) {
   clap::GroupContext group = context.add_group();
   group.title("Common options")
       .description(
@@ -142,8 +175,9 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options, bo
           "  with backslash directory separators on Windows which applies to non-existent paths only.\n"
           "  Glob patterns follow the usual shell rules: `*` matches within a name, `**` across\n"
           "  directories, `?` one character and `[...]` a set; see `vorlan check --help`.");
-  group.add_argument(options.config)
-      .long_name("--config")
+  auto config = group.add_argument(options.config);
+  if (!with_files) config.short_name("-c");
+  config.long_name("--config")
       .value_name("FILE")
       .help(
           "\n  Path to the `vorlan.toml` file. Disables automatic config discovery and affects\n"
@@ -154,10 +188,12 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options, bo
       .short_name("-j")
       .value_name("THREADS")
       .help("Concurrency level [{}..{}]", 1, std::max(1U, std::thread::hardware_concurrency()));
-  group.add_argument(options.files, &append_pattern, pattern_list)
-      .long_name("files")
-      .value_name("PATTERN")
-      .help("\n  SysML/KerML files or directories to check.\n\n  Supports glob patterns on all platforms.");
+  if (with_files) {
+    group.add_argument(options.files, &append_pattern, pattern_list)
+        .long_name("files")
+        .value_name("PATTERN")
+        .help("\n  SysML/KerML files or directories to check.\n\n  Supports glob patterns on all platforms.");
+  }
   group.add_argument(options.exclude, &append_pattern, one_pattern)
       .short_name("-e")
       .long_name("--exclude")
@@ -183,6 +219,8 @@ void add_common_options(clap::CommandContext& context, ParseOptions& options, bo
 
 /// "Telemetry options": what a crash does with its report.
 void add_telemetry_options(clap::CommandContext& context, std::optional<conf::CrashTelemAction>& crash_reports) {
+  // Uploads happen only when asked for: the default is the same for every
+  // command.
   clap::GroupContext telemetry = context.add_group();
   telemetry.title("Telemetry options");
   telemetry.add_argument(crash_reports)
@@ -212,10 +250,15 @@ struct subcommand<vorlan::sysml::cli::Root> {
         .name("format")
         .alias("f")
         .about("Format SysML and KerML files");
+    context.add_command(vorlan::sysml::cli::ServerCommand{root.env, root.program, {}})
+        .name("server")
+        .alias("s")
+        .about("Run Vorlan language server.");
     context.add_command(vorlan::sysml::cli::RuleCommand{root.env, {}, {}})
         .name("rule")
         .alias("r")
         .about("Explain a rule or rules");
+    if (root.host_commands != nullptr && *root.host_commands) (*root.host_commands)(context);
   }
   static int run(vorlan::sysml::cli::Root& root, RunContext& context) {
     return vorlan::sysml::cli::print_root_help(context, *root.env);
@@ -294,6 +337,61 @@ struct subcommand<vorlan::sysml::cli::FormatCommand> {
 };
 
 template <>
+struct subcommand<vorlan::sysml::cli::ServerCommand> {
+  static void parse(vorlan::sysml::cli::ServerCommand& command, CommandContext& context) {
+    using namespace vorlan::sysml::cli;
+    Server& options = command.options;
+    context.add_argument(options.edit)
+        .long_name("--edit")
+        .value_name("VALUE")
+        .help(
+            "\n  Document tiers that are treated as editable, `project` \u2282 `external` \u2282 `all`.\n"
+            "  This includes renaming and diagnostics.");
+    context.add_argument(options.limit_completions)
+        .long_name("--limit-completions")
+        .value_name("LIMIT")
+        .help("Limit the number of reference completions returned, 0 means no limit [default: {}]", 256);
+    GroupContext layout = context.add_group();
+    layout.title("Format options");
+    layout.add_argument(options.format.line_width)
+        .long_name("--line-width")
+        .alias("--line-length")
+        .value_name("WIDTH")
+        .help("Number of columns formatter will try to fit source into");
+    add_common_options(context, options.parse, true, false);
+    GroupContext client = context.add_group();
+    client.title("Client options");
+    client.add_argument(command.stdio)
+        .long_name("--stdio")
+        .help(
+            "\n  Use `stdout` and `stdin` to communicate with the client, currently has no\n"
+            "  effect as it is the only transport option implemented");
+    client.add_argument(options.client.client_process_id)
+        .long_name("--client-process-id")
+        .alias("--clientProcessId")
+        .value_name("PID")
+        .help("Client process ID that is starting this server");
+    client.add_argument(options.client.trace).short_name("-t").long_name("--trace").value_name("VALUE").help(
+        "Language server trace");
+    GroupContext logging = context.add_group();
+    logging.title("Logging options");
+    logging.add_argument(options.logging.log).long_name("--log").value_name("FILE").help("Path to the log file");
+    logging.add_argument(options.logging.level).long_name("--log-level").value_name("LEVEL").help("Log level");
+    logging.add_argument(options.logging.backtrace)
+        .long_name("--backtrace")
+        .value_name("N")
+        .help(
+            "\n  Number of messages to backtrace on crash. Combine this with high log-level\n"
+            "  to only emit important log messages");
+    add_telemetry_options(context, options.crash_reports);
+  }
+  static int run(vorlan::sysml::cli::ServerCommand& command, RunContext&) {
+    command.options.env = command.env;
+    return vorlan::sysml::cli::server(std::move(command.options), command.program);
+  }
+};
+
+template <>
 struct subcommand<vorlan::sysml::cli::RuleCommand> {
   static void parse(vorlan::sysml::cli::RuleCommand& command, CommandContext& context) {
     using namespace vorlan::sysml::cli;
@@ -336,6 +434,10 @@ struct subcommand<vorlan::sysml::cli::RuleListCommand> {
 namespace vorlan::sysml::cli {
 
 int run_command_line(std::span<const std::string_view> arguments, Env& env) {
+  return run_command_line(arguments, env, nullptr);
+}
+
+int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands) {
   clap::ParserOptions parser_options;
   // The parser keeps views: the texts live as long as the process.
   static const std::string version = fmt::format("{}.{}.{}", vorlan::detail::version_major(),
@@ -346,7 +448,7 @@ int run_command_line(std::span<const std::string_view> arguments, Env& env) {
     parser_options.set_styles(
         clap::make_help_styles(std::get<std::FILE*>(env.out), std::get<std::FILE*>(env.err)));
   }
-  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front()};
+  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front(), &host_commands};
   const clap::ArgumentParser parser(std::move(parser_options));
   const auto record = clap::root_subcommand(root);
   const clap::ParseOutcome outcome =

@@ -5,7 +5,12 @@
 #include <span>
 #include <string_view>
 
+#include "core/function_ref.hpp"
 #include "sysml.cli/options.hpp"
+
+namespace vorlan::clap {
+class CommandContext;
+}  // namespace vorlan::clap
 
 namespace vorlan::sysml::cli {
 
@@ -13,6 +18,14 @@ namespace vorlan::sysml::cli {
 /// name; returns the process exit code. Help and version texts go to
 /// `env.out` (code 0), argument errors to `env.err` (code 2).
 [[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env = default_env());
+
+/// Commands a host adds to the root after the standard ones (the Python
+/// module's `interactive` and external commands); called when the root is
+/// declared, during the parse.
+using HostCommands = FunctionRef<void(clap::CommandContext& root)>;
+
+/// The same with the host's commands.
+[[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands);
 
 /// `main`'s body (after the crash handlers are installed): the arguments as
 /// the C runtime hands them; an exception escaping a command ends in a

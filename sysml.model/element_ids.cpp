@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "basic_parser/ast/document.hpp"
+#include "core/sha1.hpp"
 #include "core/string_id.hpp"
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/paths.hpp"
@@ -16,7 +17,7 @@ const Element* root_of(const BasicDocument& document) noexcept {
 }
 
 UUID name_with_prefix(std::string_view prefix, std::string_view name) {
-  NameUuidHasher hasher(url_namespace_uuid);
+  NameHasher hasher(url_namespace_uuid);
   hasher.append(prefix);
   hasher.append(name);
   return hasher.finish();
@@ -47,7 +48,7 @@ const Element* top_level_namespace(const BasicDocument& document) {
 }
 
 UUID document_id(const BasicDocument& document) {
-  return name_uuid(url_namespace_uuid, document.url().buffer());
+  return name_uuid_fast(url_namespace_uuid, document.url().buffer());
 }
 
 IdSource id_source_of(const Element& element, std::string_view uri) {
@@ -70,7 +71,7 @@ UUID make_element_id(const Element& element) {
   if (source.index() == 1) return std::get<1>(source);
   fmt::memory_buffer text;
   write_path(text, build_path(element));
-  return name_uuid(std::get<0>(source), std::string_view(text.data(), text.size()));
+  return name_uuid_fast(std::get<0>(source), std::string_view(text.data(), text.size()));
 }
 
 std::expected<UUID, std::string_view> standard_library_element_id(const Element& element) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/contract.hpp"
+#include "core/sha1.hpp"
 #include "sysml.model/dfs_walker.hpp"
 #include "sysml.model/element_ids.hpp"
 #include "sysml.model/generated_document.hpp"
@@ -31,7 +32,7 @@ struct PathWalker::Mark {
   std::size_t segment_count = 0;
   /// The id namespace and the base text hashed (set on the first id asked
   /// below it; the base never changes while the mark lives).
-  std::optional<NameUuidHasher> hashed;
+  std::optional<NameHasher> hashed;
 };
 
 struct PathWalker::WalkState {
@@ -61,7 +62,7 @@ const UUID& ElementIdContext::ensure_id_namespace() {
 UUID ElementIdContext::derive(std::string_view path_text) {
   VORLAN_PRECONDITION(element != nullptr);
   if (element == top_level_namespace) return element->element_id();
-  return name_uuid(ensure_id_namespace(), path_text);
+  return name_uuid_fast(ensure_id_namespace(), path_text);
 }
 
 UUID PathVisit::element_id() const { return walker_->current_id(); }
@@ -225,8 +226,8 @@ UUID PathWalker::current_id() {
   const fmt::memory_buffer& text = state_->text;
   std::size_t first = written_.size();
   while (first > 0 && !marks_[static_cast<std::size_t>(written_[first - 1])].hashed) --first;
-  NameUuidHasher hasher = first > 0 ? *marks_[static_cast<std::size_t>(written_[first - 1])].hashed
-                                    : NameUuidHasher(id_namespace);
+  NameHasher hasher = first > 0 ? *marks_[static_cast<std::size_t>(written_[first - 1])].hashed
+                                    : NameHasher(id_namespace);
   std::size_t hashed = first > 0 ? marks_[static_cast<std::size_t>(written_[first - 1])].text_length : 0;
   for (std::size_t i = first; i < written_.size(); ++i) {
     Mark& mark = marks_[static_cast<std::size_t>(written_[i])];

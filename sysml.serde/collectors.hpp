@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "sysml.model/kind_set.hpp"
@@ -67,6 +68,40 @@ void write_relationships(Accepter& accepter, const Element& element, const Attri
   list.include_implied = accepter.options().include_implied;
   for_each(list, [&scratch](R& relationship, E&) { scratch.push(relationship); });
   accepter.write_reference_list(element, key, scratch.elements());
+}
+
+/// Whether a walk reaches imported memberships (selector byte 2 set).
+template <typename R, typename E, typename Filter>
+[[nodiscard]] constexpr bool reaches_imports(const Visitable<R, E, Filter>& list) noexcept {
+  return ((list.mode >> 16) & 0xffU) != 0;
+}
+
+/// `for_each` over a walk that reaches imported memberships, with the
+/// filter conditions of filtered imports evaluated: the element's own (and,
+/// for a type, inherited) memberships pass as usual; an imported one passes
+/// when its import carries no condition or `filter` accepts its related
+/// element under the conditions. The evaluator runs once per imported
+/// membership visited. A walk with a skip count takes the plain form (no
+/// import list skips).
+template <typename R, typename E, typename Filter, typename F>
+void for_each_import_filtered(const Visitable<R, E, Filter>& list, const MembershipFilter& filter, F&& callback) {
+  if (list.element == nullptr) return;
+  if (list.skip != 0 || !filter) {
+    for_each(list, callback);
+    return;
+  }
+  std::span<Element* const> conditions;
+  auto imported = [&](R& relationship, E& related) {
+    if (!conditions.empty()) {
+      const std::span<const Element* const> held(conditions.data(), conditions.size());
+      if (!filter(reinterpret_cast<const Element&>(related), held)) return VisitAction::Continue;
+    }
+    return sysml::detail::invoke_pair(callback, relationship, related);
+  };
+  RelatedElementVisitor<R, E, Filter, std::remove_reference_t<F>> own(callback, list.filter);
+  RelatedElementVisitor<R, E, Filter, decltype(imported)> others(imported, list.filter);
+  own.include_implied = others.include_implied = list.include_implied;
+  visit_related(*list.element, list.mode, own, &others, &conditions);
 }
 
 /// Pushes the types of `typed`'s type stream (typings and conjugated port

@@ -1,5 +1,6 @@
 #include "sysml.serde/writer.hpp"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -14,6 +15,33 @@
 #include "sysml.serde/serializer.hpp"
 
 namespace vorlan::sysml::serde {
+
+namespace {
+
+// Two lower-case hexadecimal digits per byte value.
+constexpr std::array<std::array<char, 2>, 256> hex_pairs = [] {
+  std::array<std::array<char, 2>, 256> out{};
+  constexpr char digits[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < 256; ++i) out[i] = {digits[i >> 4], digits[i & 15]};
+  return out;
+}();
+
+/// The 36-character text of an id (8-4-4-4-12), a table lookup per byte:
+/// every reference and header of a record writes one.
+std::array<char, 36> id_chars(const UUID& id) noexcept {
+  std::array<char, 36> out;
+  char* at = out.data();
+  for (std::size_t i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) *at++ = '-';
+    const auto& pair = hex_pairs[id.data[i]];
+    at[0] = pair[0];
+    at[1] = pair[1];
+    at += 2;
+  }
+  return out;
+}
+
+}  // namespace
 
 // -- Writer ----------------------------------------------------------------------
 
@@ -68,7 +96,7 @@ void JsonStringWriter::append_string(std::string_view text) {
 }
 
 void JsonStringWriter::append_reference(const Element& element, SerializerState& state, bool may_carry_uri) {
-  const auto id = uuid_chars(state.element_entry(element).id);
+  const auto id = id_chars(state.element_entry(element).id);
   append("{ \"@id\": \"");
   append(std::string_view(id.data(), id.size()));
   text_.push_back('"');
@@ -145,7 +173,7 @@ void JsonStringWriter::do_begin_element(std::string_view /*role*/, const Element
   append("\",\n");
   indent(2);
   append("\"@id\": \"");
-  const auto id = uuid_chars(state.element_entry(element).id);
+  const auto id = id_chars(state.element_entry(element).id);
   append(std::string_view(id.data(), id.size()));
   text_.push_back('"');
 }
@@ -220,7 +248,7 @@ void JsonStringWriter::do_write_null(std::string_view key) {
 
 void JsonStringWriter::do_write_id(std::string_view key, const UUID& id) {
   key_line(key);
-  const auto chars = uuid_chars(id);
+  const auto chars = id_chars(id);
   text_.push_back('"');
   append(std::string_view(chars.data(), chars.size()));
   text_.push_back('"');

@@ -172,12 +172,20 @@ void put_list(Accepter& a, const Element& e, const AttributeKey& key, const V& v
   if constexpr (requires { typename T::relationship_type; typename T::filter_type; value.mode; }) {
     T walk = value;
     walk.include_implied = include_implied;
-    for_each(walk, [&](auto& relationship, auto& related) {
+    auto keep = [&](auto& relationship, auto& related) {
       const Element& r = reinterpret_cast<const Element&>(relationship);
       const Element& x = reinterpret_cast<const Element&>(related);
       if (!relation_kinds.contains(r.type_id()) || !related_kinds.contains(x.type_id())) return;
       scratch.push(relationships ? r : x);
-    });
+    };
+    // A walk that reaches imported memberships ("member", "membership",
+    // "importedMembership", "exposedElement") evaluates the filter
+    // conditions of filtered imports when the run has an evaluator.
+    if (a.options().filter && reaches_imports(walk)) {
+      for_each_import_filtered(walk, a.options().filter, keep);
+    } else {
+      for_each(walk, keep);
+    }
   } else if constexpr (std::is_same_v<T, TypesView>) {
     if (value.element != nullptr) push_types(scratch, *value.element, value.kinds, include_implied);
   } else if constexpr (std::is_same_v<T, DirectedFeaturesView>) {
@@ -243,16 +251,25 @@ void step_association_source(Accepter& a, const Element& e, const AttributeKey& 
 /// "type": every type of the feature's type stream.
 void step_all_types(Accepter& a, const Element& e, const AttributeKey& key);
 
-/// "relatedFeature", "targetFeature": the referenced feature of each kept
-/// end; an end without one is left out.
+/// "relatedFeature", "targetFeature" (and a connector's "relatedElement"
+/// and "target"): the referenced feature of each kept end; an end without
+/// one is left out. The walk's skip count ("targetFeature" leaves out the
+/// source) applies to the referenced features: an end without one does not
+/// use it up, so ends a (none), b -> x, c -> y give [y].
 template <typename R, typename E, typename F>
 void step_referenced_features(Accepter& a, const Element& e, const AttributeKey& key, Visitable<R, E, F> ends) {
   ScratchList scratch(a);
   ends.include_implied = a.options().include_implied;
+  std::uint32_t skip = ends.skip;
+  ends.skip = 0;
   for_each(ends, [&](R&, E& end) {
     const Element& end_element = reinterpret_cast<const Element&>(end);
     if (!end_element.is<Feature>()) return;
     if (const Feature* referenced = end_element.cast<Feature>()->referenced_feature()) {
+      if (skip != 0) {
+        --skip;
+        return;
+      }
       scratch.push(reinterpret_cast<const Element&>(*referenced));
     }
   });

@@ -10,6 +10,7 @@
 #include "validation/element_rules.hpp"
 #include "validation/kerml_core_rules.hpp"
 #include "validation/kernel_rules.hpp"
+#include "validation/kernel_rules_iii.hpp"
 #include "validation/sysml_rules_1.hpp"
 #include "validation/sysml_rules_ii.hpp"
 
@@ -149,11 +150,42 @@ constexpr std::array kerml_rows{
             &add_rule_row<ElementRule<FlowEndOwningType>>},
     RuleRow{"FeatureValueOverriding", "feature-value-overriding", RuleCondition::Always,
             &add_rule_row<ElementRule<FeatureValueOverriding>>},
+    // Kernel rules III: multiplicity bounds, metadata, element filters,
+    // annotations, cross features, the type checker and feature modifiers.
+    RuleRow{"MultiplicityRangeBoundResultTypes", "multiplicity-range-bound-result-types", RuleCondition::Always,
+            &add_rule_row<ElementRule<MultiplicityRangeBoundResultTypes>>},
+    RuleRow{"MetadataFeatureAnnotatedElement", "metadata-feature-annotated-element", RuleCondition::Always,
+            &add_rule_row<TypeRule<MetadataFeatureAnnotatedElement>>},
+    RuleRow{"MetadataFeatureBody", "metadata-feature-body", RuleCondition::Always,
+            &add_rule_row<TypeRule<MetadataFeatureBody>>},
+    RuleRow{"MetadataFeatureMetaclass", "metadata-feature-metaclass", RuleCondition::Always,
+            &add_rule_row<TypeRule<MetadataFeatureMetaclass>>},
+    RuleRow{"ElementFilterMembershipConditionIsBoolean", "element-filter-membership-condition-is-boolean",
+            RuleCondition::Always, &add_rule_row<ElementRule<ElementFilterMembershipConditionIsBoolean>>},
+    RuleRow{"ElementFilterMembershipConditionIsModelLevelEvaluable",
+            "element-filter-membership-condition-is-model-level-evaluable", RuleCondition::Always,
+            &add_rule_row<ElementRule<ElementFilterMembershipConditionIsModelLevelEvaluable>>},
+    RuleRow{"AnnotationAnnotatingElement", "annotation-annotating-element", RuleCondition::Always,
+            &add_rule_row<ElementRule<AnnotationAnnotatingElement>>},
+    RuleRow{"CrossSubsettingChain", "cross-subsetting-crossed-feature", RuleCondition::Always,
+            &add_rule_row<ElementRule<CrossSubsettingChain>>},
+    RuleRow{"CrossFeatureSemantics", "feature-cross-feature-specialization", RuleCondition::Always,
+            &add_rule_row<FeatureRule<CrossFeatureSemantics>>},
+    RuleRow{"TypeChecker", "type-error", RuleCondition::Always, &add_rule_row<ElementRule<TypeChecker>>},
+    RuleRow{"FeatureConformance", "feature-constant-is-variable", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureConformance>>},
     // Kernel: instantiation and constructor expressions.
     RuleRow{"InstantiationExpressionInstantiatedType", "instantiation-expression-instantiated-type",
             RuleCondition::Always, &add_rule_row<ElementRule<InstantiationExpressionInstantiatedType>>},
     RuleRow{"ConstructorExpressionParameterRedefinition", "constructor-expression-result-feature-redefinition",
             RuleCondition::Always, &add_rule_row<ElementRule<ConstructorExpressionParameterRedefinition>>},
+    // Kernel rules III: the standard library.
+    RuleRow{"StandardLibraryPackage", "standard-library-package", RuleCondition::UnlessLibraryPackageOff,
+            &add_rule_row<ElementRule<StandardLibraryPackage>>},
+    RuleRow{"TypeSpecialization", "type-specialization", RuleCondition::Always,
+            &add_rule_row<TypeRule<TypeSpecialization>>},
+    RuleRow{"FeatureSpecialization", "feature-specialization", RuleCondition::Always,
+            &add_rule_row<FeatureRule<FeatureSpecialization>>},
 };
 
 // The SysML rules in registration order. Each group of rules adds its rows

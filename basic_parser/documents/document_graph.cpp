@@ -1,5 +1,6 @@
 #include "basic_parser/documents/document_graph.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <future>
 #include <vector>
@@ -48,17 +49,13 @@ void DocumentGraphInternal::visit_for_update(const basic_shared_document_t& docu
   VORLAN_PRECONDITION(self != nullptr);
   const WeakDocumentHandle key(self);
 
-  // 1. The node (made when missing) gives up its dependencies; `links`
-  //    takes them and, emptied, holds the new ones (its storage reused).
+  // Invariant for concurrent walks: between the first and the last step a
+  // dependency the document keeps is never detached, so a downstream walk
+  // from it sees the document (old and new dependencies together, never
+  // fewer). A dependant missed by an invalidation would keep its targets in
+  // a released model.
+  // 1. What the document reports now, under its own shared lock alone.
   DocumentLinkSet links;
-  references_.try_emplace_or_visit(key, NodeMaker{self},
-                                   [&](Map::value_type& node) { links.swap(node.second.dependencies); });
-  // 2. Detach from the old dependencies; their counts go outside the locks.
-  if (!links.empty()) {
-    detach(references_, key, links);
-    links.clear();
-  }
-  // 3. What the document reports now, under its own shared lock alone.
   {
     const auto reader = document.lock_shared();
     self->visit_references([&](const BasicDocument& reported) {
@@ -66,14 +63,35 @@ void DocumentGraphInternal::visit_for_update(const basic_shared_document_t& docu
       return true;
     });
   }
-  // 4. Attach to each of them.
+  // 2. Attach to each of them before anything is detached.
   for (const DocumentHandle& dependency : links) {
     references_.try_emplace_or_visit(WeakDocumentHandle(dependency), NodeMaker{dependency.get(), nullptr, self},
                                      [&](Map::value_type& node) { add_member(node.second.dependents, *self); });
   }
-  // 5. Store the new set. When the node was erased meanwhile, the set is
-  //    dropped with `links`.
-  references_.visit(key, [&](Map::value_type& node) { node.second.dependencies.swap(links); });
+  // 3. The node (made when missing) takes the new set and gives up the old
+  //    one; the dependencies it keeps are noted, to be spared below.
+  references_.try_emplace_or_visit(key, NodeMaker{self}, [](Map::value_type&) {});
+  std::vector<const BasicDocument*> kept;
+  bool stored = false;
+  references_.visit(key, [&](Map::value_type& node) {
+    stored = true;
+    node.second.dependencies.swap(links);
+    for (const DocumentHandle& old : links) {
+      if (node.second.dependencies.contains(old.get())) kept.push_back(old.get());
+    }
+  });
+  // Erased meanwhile (the document was deleted): the new set goes with
+  // `links`, as the erase detached what the node held.
+  if (!stored) return;
+  // 4. Detach from the dependencies it no longer has; their counts go
+  //    outside the locks.
+  if (!kept.empty()) {
+    std::ranges::sort(kept);
+    boost::unordered::erase_if(links, [&](const DocumentHandle& old) {
+      return std::ranges::binary_search(kept, old.get());
+    });
+  }
+  if (!links.empty()) detach(references_, key, links);
 }
 
 void DocumentGraphInternal::detach(Map& graph, WeakDocumentHandle document, const DocumentLinkSet& links) {

@@ -103,10 +103,11 @@ class DocumentGraphInternal : public std::enable_shared_from_this<DocumentGraphI
   // ---- Reference graph ------------------------------------------------------
 
   /// Makes the reference graph's edges of `document` match what it reports
-  /// now: detaches it from its old dependencies, visits its references
-  /// under its shared lock (no graph lock held), attaches it to each
-  /// reported document (creating their nodes) and stores the new set. A
-  /// document that reports itself gets a self-edge.
+  /// now: visits its references under its shared lock (no graph lock held),
+  /// attaches it to each reported document (creating their nodes), stores
+  /// the new set and only then detaches it from the dependencies it lost,
+  /// so that a concurrent reader never misses a kept edge. A document that
+  /// reports itself gets a self-edge.
   void visit_for_update(const basic_shared_document_t& document);
   /// Removes `document` from both graphs; true when it had a node in the
   /// reference graph.

@@ -1589,9 +1589,9 @@ void write_Connector(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Connector>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Connector>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, Connector>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Connector>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, Connector>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, Connector>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, Connector>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -1684,9 +1684,9 @@ void write_Flow(Accepter& a, const Element& e) {
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, Flow>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, Flow>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, Flow>(e));  // Relationship::target
   if (a.should_write(keys[203], false)) put_list(a, e, keys[203], read_behaviors<StepMixin, Flow>(e), false, KindSet::all(), KindSet::all());  // Step::behavior
   if (a.should_write(keys[204], false)) put_list(a, e, keys[204], read_parameters<StepMixin, Flow>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Step::parameter
   if (a.should_write(keys[162], false)) put_list(a, e, keys[162], read_associations<Connector, Flow>(e), false, KindSet::all(), KindSet::all());  // Connector::association
@@ -1963,9 +1963,9 @@ void write_Succession(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, Succession>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, Succession>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, Succession>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, Succession>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, Succession>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, Succession>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, Succession>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -2049,9 +2049,9 @@ void write_SuccessionFlow(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, SuccessionFlow>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, SuccessionFlow>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlow>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlow>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlow>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, SuccessionFlow>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, SuccessionFlow>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -2137,9 +2137,9 @@ void write_BindingConnector(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, BindingConnector>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, BindingConnector>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnector>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, BindingConnector>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, BindingConnector>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, BindingConnector>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, BindingConnector>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -2791,9 +2791,9 @@ void write_ConnectionUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, ConnectionUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, ConnectionUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, ConnectionUsage>(e));  // Relationship::target
   if (a.should_write(keys[286], false)) put_list(a, e, keys[286], read_item_definitions<ItemUsageMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // ItemUsage::itemDefinition
   if (a.should_write(keys[162], false)) put_list(a, e, keys[162], read_associations<ConnectorMixin, ConnectionUsage>(e), false, KindSet::all(), KindSet::all());  // Connector::association
   if (a.should_write(keys[163], false)) put_list(a, e, keys[163], read_connector_ends<ConnectorMixin, ConnectionUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Connector::connectorEnd
@@ -2918,9 +2918,9 @@ void write_InterfaceUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, InterfaceUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, InterfaceUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, InterfaceUsage>(e));  // Relationship::target
   if (a.should_write(keys[286], false)) put_list(a, e, keys[286], read_item_definitions<ItemUsageMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // ItemUsage::itemDefinition
   if (a.should_write(keys[162], false)) put_list(a, e, keys[162], read_associations<ConnectorMixin, InterfaceUsage>(e), false, KindSet::all(), KindSet::all());  // Connector::association
   if (a.should_write(keys[163], false)) put_list(a, e, keys[163], read_connector_ends<ConnectorMixin, InterfaceUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Connector::connectorEnd

@@ -1014,9 +1014,9 @@ void write_FlowUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, FlowUsage>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, FlowUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, FlowUsage>(e));  // Relationship::target
   if (a.should_write(keys[361], false)) put_list(a, e, keys[361], read_definitions<Usage, FlowUsage>(e), false, KindSet::all(), KindSet::all());  // Usage::definition
   if (a.should_write(keys[363], false)) put_list(a, e, keys[363], read_directed_usages<Usage, FlowUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Usage::directedUsage
   if (a.should_write(keys[376], false)) put_list(a, e, keys[376], read_nested_actions<Usage, FlowUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);  // Usage::nestedAction
@@ -1178,9 +1178,9 @@ void write_AllocationUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[358], false)) put_list(a, e, keys[358], read_variant_memberships<Usage, AllocationUsage>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Usage::variantMembership
   if (a.should_write(keys[293], false)) put_list(a, e, keys[293], read_occurrence_definitions<OccurrenceUsageMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // OccurrenceUsage::occurrenceDefinition
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, AllocationUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, AllocationUsage>(e));  // Relationship::target
   if (a.should_write(keys[286], false)) put_list(a, e, keys[286], read_item_definitions<ItemUsageMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // ItemUsage::itemDefinition
   if (a.should_write(keys[162], false)) put_list(a, e, keys[162], read_associations<ConnectorMixin, AllocationUsage>(e), false, KindSet::all(), KindSet::all());  // Connector::association
   if (a.should_write(keys[163], false)) put_list(a, e, keys[163], read_connector_ends<ConnectorMixin, AllocationUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Connector::connectorEnd

@@ -362,9 +362,9 @@ void write_BindingConnectorAsUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, BindingConnectorAsUsage>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, BindingConnectorAsUsage>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, BindingConnectorAsUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, BindingConnectorAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, BindingConnectorAsUsage>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, BindingConnectorAsUsage>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, BindingConnectorAsUsage>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -497,9 +497,9 @@ void write_SuccessionFlowUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[90], false)) put_list(a, e, keys[90], read_owned_typings<Feature, SuccessionFlowUsage>(e), true, metamodel_kinds::FeatureTyping, metamodel_kinds::Type);  // Feature::ownedTyping
   if (a.should_write(keys[85], false)) step_all_types(a, e, keys[85]);  // Feature::type
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionFlowUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, SuccessionFlowUsage>(e));  // Relationship::target
   if (a.should_write(keys[361], false)) put_list(a, e, keys[361], read_definitions<Usage, SuccessionFlowUsage>(e), false, KindSet::all(), KindSet::all());  // Usage::definition
   if (a.should_write(keys[363], false)) put_list(a, e, keys[363], read_directed_usages<Usage, SuccessionFlowUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Usage::directedUsage
   if (a.should_write(keys[376], false)) put_list(a, e, keys[376], read_nested_actions<Usage, SuccessionFlowUsage>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);  // Usage::nestedAction
@@ -616,9 +616,9 @@ void write_SuccessionAsUsage(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, SuccessionAsUsage>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, SuccessionAsUsage>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[60], false)) step_referenced_features(a, e, keys[60], read_related_elements<ConnectorMixin, SuccessionAsUsage>(e));  // Relationship::relatedElement
   if (a.should_write(keys[57], true)) put_list(a, e, keys[57], read_sources<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<ConnectorMixin, SuccessionAsUsage>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
+  if (a.should_write(keys[56], false)) step_referenced_features(a, e, keys[56], read_targets<ConnectorMixin, SuccessionAsUsage>(e));  // Relationship::target
   if (a.should_write(keys[93], false)) put_list(a, e, keys[93], read_chaining_features<Feature, SuccessionAsUsage>(e), false, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::chainingFeature
   if (a.should_write(keys[91], false)) write_featuring_types(a, e, keys[91]);  // Feature::featuringType
   if (a.should_write(keys[95], false)) put_list(a, e, keys[95], read_owned_feature_chainings<Feature, SuccessionAsUsage>(e), true, metamodel_kinds::FeatureChaining, metamodel_kinds::Feature);  // Feature::ownedFeatureChaining
@@ -677,11 +677,11 @@ void write_FlowDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[126], false)) put_scalar(a, e, keys[126], read_is_sufficient<Type, FlowDefinition>(e));  // Type::isSufficient
   if (a.should_write(keys[139], false)) put_scalar(a, e, keys[139], read_multiplicity<Type, FlowDefinition>(e));  // Type::multiplicity
   if (a.should_write(keys[137], false)) put_scalar(a, e, keys[137], read_owned_conjugator<Type, FlowDefinition>(e));  // Type::ownedConjugator
-  if (a.should_write(keys[238], false)) put_scalar(a, e, keys[238], read_is_variation<Definition, FlowDefinition>(e));  // Definition::isVariation
   if (a.should_write(keys[55], false)) put_scalar(a, e, keys[55], read_is_implied<AssociationMixin, FlowDefinition>(e));  // Relationship::isImplied
   if (a.should_write(keys[58], false)) put_scalar(a, e, keys[58], read_owning_related_element<AssociationMixin, FlowDefinition>(e));  // Relationship::owningRelatedElement
-  if (a.should_write(keys[290], false)) put_scalar(a, e, keys[290], read_is_individual<OccurrenceDefinition, FlowDefinition>(e));  // OccurrenceDefinition::isIndividual
+  if (a.should_write(keys[238], false)) put_scalar(a, e, keys[238], read_is_variation<Definition, FlowDefinition>(e));  // Definition::isVariation
   if (a.should_write(keys[155], false)) put_scalar(a, e, keys[155], read_source_type<AssociationMixin, FlowDefinition>(e));  // Association::sourceType
+  if (a.should_write(keys[290], false)) put_scalar(a, e, keys[290], read_is_individual<OccurrenceDefinition, FlowDefinition>(e));  // OccurrenceDefinition::isIndividual
   a.flush_attributes();
   if (a.should_write(keys[15], false)) step_alias_ids(a, e, keys[15]);  // Element::aliasIds
   if (a.should_write(keys[29], false)) put_list(a, e, keys[29], read_documentation<Element, FlowDefinition>(e), false, metamodel_kinds::Relationship, metamodel_kinds::Documentation);  // Element::documentation
@@ -715,6 +715,10 @@ void write_FlowDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[143], false)) put_list(a, e, keys[143], read_owned_unionings<Type, FlowDefinition>(e), true, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::ownedUnioning
   if (a.should_write(keys[140], false)) put_list(a, e, keys[140], read_unioning_types<Type, FlowDefinition>(e), false, metamodel_kinds::Unioning, metamodel_kinds::Type);  // Type::unioningType
   if (a.should_write(keys[64], false)) put_list(a, e, keys[64], read_owned_subclassifications<Classifier, FlowDefinition>(e), true, metamodel_kinds::Subclassification, metamodel_kinds::Classifier);  // Classifier::ownedSubclassification
+  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
+  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
+  if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
+  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
   if (a.should_write(keys[242], false)) put_list(a, e, keys[242], read_directed_usages<Definition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::directedUsage
   if (a.should_write(keys[255], false)) put_list(a, e, keys[255], read_owned_actions<Definition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);  // Definition::ownedAction
   if (a.should_write(keys[254], false)) put_list(a, e, keys[254], read_owned_allocations<Definition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::AllocationUsage);  // Definition::ownedAllocation
@@ -746,10 +750,6 @@ void write_FlowDefinition(Accepter& a, const Element& e) {
   if (a.should_write(keys[241], false)) put_list(a, e, keys[241], read_usages<Definition, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Usage);  // Definition::usage
   if (a.should_write(keys[239], false)) put_list(a, e, keys[239], read_variants<Definition, FlowDefinition>(e), false, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variant
   if (a.should_write(keys[240], false)) put_list(a, e, keys[240], read_variant_memberships<Definition, FlowDefinition>(e), true, metamodel_kinds::VariantMembership, metamodel_kinds::Usage);  // Definition::variantMembership
-  if (a.should_write(keys[59], false)) put_list(a, e, keys[59], read_owned_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::ownedRelatedElement
-  if (a.should_write(keys[60], false)) put_list(a, e, keys[60], read_related_elements<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::relatedElement
-  if (a.should_write(keys[57], true)) step_association_source(a, e, keys[57]);  // Relationship::source
-  if (a.should_write(keys[56], false)) put_list(a, e, keys[56], read_targets<AssociationMixin, FlowDefinition>(e), false, KindSet::all(), KindSet::all());  // Relationship::target
   if (a.should_write(keys[159], false)) put_list(a, e, keys[159], read_parameters<BehaviorMixin, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Behavior::parameter
   if (a.should_write(keys[158], false)) put_list(a, e, keys[158], read_steps<BehaviorMixin, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Step | metamodel_kinds::ActionUsage | metamodel_kinds::FlowUsage);  // Behavior::step
   if (a.should_write(keys[157], false)) put_list(a, e, keys[157], read_association_ends<AssociationMixin, FlowDefinition>(e), false, metamodel_kinds::FeatureMembership, metamodel_kinds::Feature);  // Association::associationEnd

@@ -405,5 +405,29 @@ TEST(DocumentGraph, UpdatesFromManyThreads) {
   for (int i = 0; i < documents; ++i) EXPECT_EQ(docs[i]->use_count(), 1);
 }
 
+// While a document's edges are updated again (the same references), a
+// reader of its dependency's dependents always finds it: an invalidation
+// walking downstream in that window must not miss a dependant.
+TEST(DocumentGraph, AnUpdateNeverHidesAKeptDependency) {
+  Four f;
+  refer(*f.a, *f.b, CountedReference::record);
+  f.update(*f.a);
+  std::atomic<bool> done{false};
+  std::atomic<int> missed{0};
+  std::atomic<int> reads{0};
+  std::thread reader([&] {
+    while (!done.load()) {
+      const auto found = node(f.graph.internal(), *f.b);
+      if (!found || !found->second.contains(f.a.get())) ++missed;
+      ++reads;
+    }
+  });
+  for (int round = 0; round < 20000 || reads.load() < 1000; ++round) f.update(*f.a);
+  done = true;
+  reader.join();
+  EXPECT_EQ(missed.load(), 0) << "of " << reads.load() << " reads";
+  EXPECT_EQ(node(f.graph.internal(), *f.b), edges({}, {f.a.get()}));
+}
+
 }  // namespace
 }  // namespace vorlan::ast_test

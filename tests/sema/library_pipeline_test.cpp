@@ -179,7 +179,10 @@ Outcome build(std::size_t workers, const std::vector<Source>& files, bool check_
         Element* element = pending.back();
         pending.pop_back();
         if (element == nullptr) continue;
-        if (element->is_implied() && element->sema_state() != std::to_underlying(SemaState::resolved)) {
+        // Implied elements that are no relationships (the ends and members
+        // a shorthand leaves out) are analysed like written ones.
+        if (element->is_implied() && class_kinds::Relationship.contains(element->type_id()) &&
+            element->sema_state() != std::to_underlying(SemaState::resolved)) {
           ++outcome.unfinished_implied;
         }
         if (class_kinds::Type.contains(element->type_id()) && element != anything.get_ptr() && !waits(*element) &&
@@ -255,9 +258,7 @@ void expect_library_build(std::size_t workers) {
   std::printf("library on %zu workers: %zu of %zu references left unresolved, %zu analysis diagnostics\n", workers,
               outcome.unresolved, outcome.references, outcome.sema.size());
   EXPECT_EQ(outcome.unresolved, outcome.sema.size()) << "a failed reference is reported exactly once";
-  // Two left, both `redefines source`/`target` of `Occurrences::InsideOf`
-  // (a name its general `SpaceLink` redefines away).
-  EXPECT_LE(outcome.unresolved, 2U) << "the first: " << outcome.first_unresolved;
+  EXPECT_EQ(outcome.unresolved, 0U) << "the first: " << outcome.first_unresolved;
   static std::vector<std::string> first_run;
   if (first_run.empty()) {
     first_run = outcome.sema;
@@ -291,10 +292,10 @@ TEST(LibraryPipeline, TheCorpusIsBuiltWithTheLibrary) {
   EXPECT_EQ(outcome.internal_error, 0U);
   std::printf("library and corpus: %zu of %zu references left unresolved, %zu implicit-supertype diagnostics\n",
               outcome.unresolved, outcome.references, outcome.implicit_supertype);
-  // Left: the two of the library, and members redefined in the bodies of
-  // user-keyword metadata usages (their supertypes come from semantic
-  // metadata) and of a metadata feature.
-  EXPECT_LE(outcome.unresolved, 8U) << "the first: " << outcome.first_unresolved;
+  // Left: members redefined in the bodies of user-keyword metadata usages
+  // (their supertypes come from semantic metadata, which the null
+  // evaluator of this build does not evaluate) and of a metadata feature.
+  EXPECT_LE(outcome.unresolved, 6U) << "the first: " << outcome.first_unresolved;
 }
 
 }  // namespace

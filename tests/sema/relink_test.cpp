@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 
@@ -207,7 +209,8 @@ TEST(LinkGate, AnInvalidationWaitsForTheSliceThatReadsItsDocument) {
   EXPECT_FALSE(invalidating.get().exception);
   const std::vector<std::string> lines = w.sink->lines();
   EXPECT_EQ(std::ranges::count(lines, "Done collecting 2 documents downstream via graph"), 1)
-      << "B was not found downstream of L";
+      << "B was not found downstream of L; the log:\n"
+      << fmt::format("{}", fmt::join(lines, "\n"));
 
   // The editor's next step: B, downstream of L, is linked again.
   EXPECT_FALSE(w.build(executor, {}, only_b).exception);

@@ -62,6 +62,16 @@ TEST(ScopeQuery, SkippingOwnMembersFindsTheGeneralsMember) {
   EXPECT_EQ(member_of(query.run()), find(*document, "B::a"));
 }
 
+TEST(ScopeQuery, ReachingRedefinedMembersHidesNothing) {
+  Ref<SysMLDocument> document = linked(
+      "part def B { attribute a; } part def C :> B { attribute b redefines a; } part def D :> C;");
+  ScopeQuery query;
+  query.seed(StringID("a"), *find(*document, "D"), {});
+  EXPECT_EQ(query.run(), nullptr);  // C's redefinition hides it from D too
+  query.seed(StringID("a"), *find(*document, "D"), {VisibilityKind::Protected, true, false, true});
+  EXPECT_EQ(member_of(query.run()), find(*document, "B::a"));
+}
+
 TEST(ScopeQuery, PublicOnlyAndImportAll) {
   Ref<SysMLDocument> document =
       linked("package P { private part def H; protected part def Q; } package R { import all P::*; } "

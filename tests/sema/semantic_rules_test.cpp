@@ -178,8 +178,8 @@ TEST(ApplySemantics, SpecialKindsSkipTheLibrarySupertypes) {
     ASSERT_NE(conjugated, nullptr);
     EXPECT_EQ(implied_to(conjugated, "Ports"), std::vector<std::string>{});
   }
-  // The trigger of a transition: none; an accept action as an effect: those
-  // of actions.
+  // The trigger of a transition: none of its own kind, only the transition's
+  // `accepter`; an accept action as an effect: those of actions.
   {
     const TextBuildResult result = build_document_from_text(
         "attribute def Sig; state def S { state a; state b; transition t first a accept Sig then b; }",
@@ -189,7 +189,8 @@ TEST(ApplySemantics, SpecialKindsSkipTheLibrarySupertypes) {
     ASSERT_NE(transition, nullptr);
     const Element* trigger = first_of_kind(transition, Types::AcceptActionUsage);
     ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(implied_to(trigger, "Actions"), std::vector<std::string>{});
+    EXPECT_EQ(implied_to(trigger, "Actions"),
+              std::vector<std::string>{"Redefinition Actions::TransitionAction::accepter ignored"});
     EXPECT_EQ(implied_to(trigger, "Base"), std::vector<std::string>{});
   }
   {

@@ -90,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "B::T"},
         TargetCase{"RedefinitionFindsTheGeneralsMember",
                    "part def B { attribute a; } part def C :> B { attribute a redefines a; }", "C::a", "B::a"},
+        // The general redefined the member away; the redefinition still
+        // names it.
+        TargetCase{"RedefinitionReachesAMemberTheGeneralRedefined",
+                   "part def B { attribute a; } part def C :> B { attribute b redefines a; } "
+                   "part def D :> C { attribute x redefines a; }",
+                   "D::x", "B::a"},
+        TargetCase{"RedefinitionPrefersTheVisibleMember",
+                   "part def B { attribute a; } part def C :> B { attribute b redefines a; } "
+                   "part def E { attribute a; } part def D :> C, E { attribute x redefines a; }",
+                   "D::x", "E::a"},
+        TargetCase{"RedefinitionPrefersTheNearestRedefiningMember",
+                   "part def B { attribute a; } part def C :> B { attribute a redefines a; } "
+                   "part def D :> C { attribute x redefines a; }",
+                   "D::x", "C::a"},
         TargetCase{"QualifiedPublic", "package P { part def T; } part x : P::T;", "x", "P::T"},
         TargetCase{"DeclaredLater", "package P { part a : A; part def A; }", "P::a", "P::A"}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return info.param.name; });

@@ -82,14 +82,6 @@ TEST(InterpreterEvaluator, SemanticMetadataAddsItsBaseType) {
 })",
                                                          options(true));
   const std::vector<std::string> found = errors(built);
-  // Names in a feature value resolve only once expression scopes reach
-  // past their local scope; until then the evaluation fails, is reported,
-  // and the metadata adds nothing.
-  if (!found.empty() && found[0] == "reference-error: No Element named 'base' found.") {
-    ASSERT_EQ(found.size(), 3u);
-    EXPECT_EQ(found[2], "model-error: Invalid semantic metadata - baseType M::Sem::baseType does not return a type.");
-    GTEST_SKIP() << "names in feature values do not resolve yet";
-  }
   EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
   const auto* u = static_cast<const Type*>(find(*built.document, "M::u"));
   ASSERT_NE(u, nullptr);
@@ -104,6 +96,34 @@ TEST(InterpreterEvaluator, SemanticMetadataAddsItsBaseType) {
   // The implicit supertype and the one the metadata names.
   EXPECT_EQ(std::ranges::count(implied, std::string("Subsetting M::Sem::base")), 1)
       << fmt::format("{}", fmt::join(implied, ", "));
+}
+
+// The shape of the corpus's user keywords: the base type is named through
+// an import of the enclosing package, the metadata is applied as a keyword
+// and as an annotation, and the usages redefine a member that only the base
+// type gives them.
+TEST(InterpreterEvaluator, UserKeywordsReachTheMembersOfTheirBaseType) {
+  constexpr std::string_view text = R"(package K {
+  package Lib { abstract occurrence situations[*] { attribute probability; } }
+  private import Lib::*;
+  private import Metaobjects::SemanticMetadata;
+  metadata def situation :> SemanticMetadata { :>> baseType = situations meta SysML::Usage; }
+  #situation occurrence keyword { :>> probability = 1; }
+  occurrence annotated { @situation; :>> probability = 2; }
+  occurrence plain { :>> probability = 3; }
+})";
+  const TextBuildResult built = build_document_from_text(text, options(true));
+  // Only the usage without the metadata misses the member.
+  EXPECT_EQ(errors(built), std::vector<std::string>{"reference-error: No Feature named 'probability' found."});
+  for (const char* path : {"K::keyword", "K::annotated"}) {
+    const auto* usage = static_cast<const Type*>(find(*built.document, path));
+    ASSERT_NE(usage, nullptr) << path;
+    EXPECT_TRUE(usage->specializes(*static_cast<const Type*>(find(*built.document, "K::Lib::situations")))) << path;
+  }
+  // With the null evaluator the metadata adds nothing, silently: the
+  // members stay unresolved and no metadata diagnostic is reported.
+  const TextBuildResult null_built = build_document_from_text(text, options(false));
+  EXPECT_EQ(errors(null_built).size(), 3u) << fmt::format("{}", fmt::join(errors(null_built), "\n"));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(CliProgram, HelpTextsMatchTheirGoldens) {
       {{"--help"}, "help.txt"},
       {{"check", "--help"}, "check-help.txt"},
       {{"format", "--help"}, "format-help.txt"},
+      {{"server", "--help"}, "server-help.txt"},
       {{"rule", "--help"}, "rule-help.txt"},
       {{"rule", "list", "--help"}, "rule-list-help.txt"},
   };

@@ -7,13 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/member_accessor.hpp"
 #include "sysml.model/placeholders.hpp"
+#include "sysml.model/related_elements.hpp"
 #include "sysml.serde/deserializer.hpp"
+#include "sysml.serde/serializer.hpp"
 
 namespace vorlan::sysml::serde {
 namespace {
@@ -504,6 +508,77 @@ TEST(SerdeAssembly, AnyReferenceRedirectedIsReportedNeverFatal) {
     }
   }
   EXPECT_GT(reads, 100u);
+}
+
+// The fail actions on a membership without a member element (the reader
+// refuses to place one, a model under construction can hold one): Fail
+// stops at the first error with its one message and no text, the partial
+// text ending inside that membership's record; Diagnose reports every error
+// and writes no text; Ignore writes the whole text with the attribute
+// absent (null under include_optional).
+TEST(SerdeWriters, FailActionMatrixOnAMembershipWithoutMember) {
+  const Ref<SysMLDocument> document = SysMLDocument::create(DocumentOptions::for_url(boost::urls::url("memory://t/f.sysml")));
+  Element& membership = document->create_element<Membership>();
+  struct Run {
+    std::string error;
+    std::string text;
+    std::string partial;
+    std::vector<std::string> messages;
+  };
+  const auto run = [](const Element& root, FailAction action, bool optional) {
+    Run out;
+    JsonStringWriter writer;
+    SerializationOptions options;
+    options.fail_action = action;
+    options.include_optional = optional;
+    out.error = serialize(root, writer, options, [&](const Element&, int, std::string_view format, fmt::format_args args) {
+      out.messages.push_back(fmt::vformat(format, args));
+    });
+    out.text = std::string(writer.result());
+    out.partial = std::string(writer.partial_result());
+    return out;
+  };
+  const std::string missing = "Attribute 'Membership::memberElement' cannot be null or empty";
+  const std::string own_id = fmt::format("{}", membership.element_id());
+
+  const Run ignore = run(membership, FailAction::Ignore, false);
+  EXPECT_EQ(ignore.messages, std::vector<std::string>{missing});
+  EXPECT_EQ(ignore.error, serialization_errors_text);
+  boost::system::error_code ec;
+  const boost::json::value value = boost::json::parse(ignore.text, ec);
+  ASSERT_FALSE(ec) << ignore.text;
+  ASSERT_EQ(value.as_array().size(), 1U);
+  const auto& record = value.as_array()[0].as_object();
+  EXPECT_EQ(record.if_contains("memberElement"), nullptr);
+  // Without a member its id is unknown: absent, and no error of its own.
+  EXPECT_EQ(record.if_contains("memberElementId"), nullptr);
+  const Run optional = run(membership, FailAction::Ignore, true);
+  EXPECT_EQ(optional.messages, std::vector<std::string>{missing});
+  const boost::json::value with_nulls = boost::json::parse(optional.text, ec);
+  ASSERT_FALSE(ec);
+  EXPECT_TRUE(with_nulls.as_array()[0].as_object().at("memberElement").is_null());
+
+  const Run diagnose = run(membership, FailAction::Diagnose, false);
+  EXPECT_EQ(diagnose.messages, ignore.messages);
+  EXPECT_EQ(diagnose.error, serialization_errors_text);
+  EXPECT_EQ(diagnose.text, "");
+
+  const Run fail = run(membership, FailAction::Fail, false);
+  EXPECT_EQ(fail.messages, std::vector<std::string>{missing});
+  EXPECT_NE(fail.error.find(missing), std::string::npos) << fail.error;
+  EXPECT_NE(fail.error.find("serialization error for Membership:" + own_id), std::string::npos) << fail.error;
+  EXPECT_EQ(fail.text, "");
+  EXPECT_NE(fail.partial.find("\"@id\": \"" + own_id + "\""), std::string::npos) << fail.partial;
+  EXPECT_EQ(fail.partial.find("\"memberElement\""), std::string::npos) << fail.partial;
+
+  // Several errors: Diagnose reports each, Fail only the first.
+  Namespace& root = document->root_namespace();
+  for (int i = 0; i < 2; ++i) {
+    Element& dependency = document->create_element<Dependency>();
+    (void)root.children().emplace_relationship(sysml::detail::RelatedElements::EmplaceArgs{dependency, Types::OwningMembership});
+  }
+  EXPECT_EQ(run(root, FailAction::Diagnose, false).messages.size(), 4U) << "client and supplier of each";
+  EXPECT_EQ(run(root, FailAction::Fail, false).messages.size(), 1U);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // catalogue, and every concrete kind written alone under both option sets.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -180,6 +184,121 @@ TEST(SerdeWriters, EveryKindAloneFollowsItsWriter) {
       const auto& written = record(value, element);
       EXPECT_EQ(str(written.at("@type")), type_name(kind));
       expect_writer_order(written);
+    }
+  }
+}
+
+// Every concrete kind alone, under all options off and all on: the keys of
+// its record, golden. A change to a writer's keys shows here as a diff of
+// tests/sysml.serde/writer_keys.golden (VORLAN_UPDATE_GOLDENS=1 rewrites
+// it; review the diff).
+std::string key_lines() {
+  std::string out;
+  for (const Types kind : kind_sets::concrete) {
+    if (kind == Types::Namespace) continue;
+    Builder model;
+    Namespace& root = model.document->root_namespace();
+    Element& element = model.named(kind, "x");
+    const bool relationship = class_kinds::Relationship.contains(kind);
+    if (!relationship) model.own(root, element);
+    for (const auto& [name, options] : {std::pair{"off", SerializationOptions{}}, std::pair{"all", everything()}}) {
+      const Out written = write(relationship ? element : root, options);
+      const auto value = parse_json(written.text);
+      out += fmt::format("{} {}:", type_name(kind), name);
+      for (const auto& member : record(value, element)) out += fmt::format(" {}", std::string_view(member.key()));
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+TEST(SerdeWriters, GoldenKeysOfEveryKind) {
+  const auto golden = std::filesystem::path(VORLAN_SOURCE_DIR) / "tests" / "sysml.serde" / "writer_keys.golden";
+  const std::string written = key_lines();
+  if (std::getenv("VORLAN_UPDATE_GOLDENS") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << written;
+    GTEST_SKIP() << "rewrote " << golden;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in) << golden << " is missing: run with VORLAN_UPDATE_GOLDENS=1";
+  std::stringstream kept;
+  kept << in.rdbuf();
+  std::istringstream a(kept.str());
+  std::istringstream b(written);
+  std::size_t lines = 0;
+  for (std::string expected, actual; std::getline(a, expected);) {
+    ++lines;
+    std::getline(b, actual);
+    EXPECT_EQ(actual, expected);
+  }
+  EXPECT_EQ(lines, 2U * 164U) << "every concrete kind but Namespace, under both option sets";
+  EXPECT_EQ(kept.str(), written);
+}
+
+// Writers the format's description gives at full length, with all options
+// on: the key sequence from the first list key on, group by group.
+TEST(SerdeWriters, FullLengthKeyLists) {
+  struct Case {
+    Types kind;
+    std::vector<std::string_view> keys;  // a subsequence of the record's keys, in order
+  };
+  const std::vector<Case> cases = {
+      // Scalars: Type's, then the connector form of Relationship's, then
+      // Feature's, Connector's and Flow's; lists likewise after Element's,
+      // Namespace's and Type's.
+      {Types::SuccessionFlow,
+       {"isAbstract", "ownedConjugator", "isImplied", "owningRelatedElement", "crossFeature", "owningType",
+        "defaultFeaturingType", "sourceFeature", "payloadFeature", "sourceOutputFeature", "targetInputFeature",
+        "ownedRelatedElement", "relatedElement", "source", "target", "chainingFeature", "type", "association",
+        "connectorEnd", "relatedFeature", "targetFeature", "behavior", "parameter", "flowEnd", "interaction",
+        "payloadType"}},
+      {Types::UseCaseDefinition,
+       {"isAbstract", "ownedConjugator", "isVariation", "isIndividual", "isModelLevelEvaluable", "result",
+        "objectiveRequirement", "subjectParameter", "ownedSubclassification", "variantMembership", "parameter", "step",
+        "expression", "action", "calculation", "actorParameter", "includedUseCase"}},
+      {Types::SatisfyRequirementUsage,
+       {"isAbstract", "isConjugated", "isSufficient", "multiplicity", "ownedConjugator", "crossFeature", "owningType",
+        "function", "isModelLevelEvaluable", "result", "isReference", "isVariation", "mayTimeVary",
+        "owningDefinition", "owningUsage", "predicate", "individualDefinition", "isIndividual", "portionKind",
+        "isNegated", "constraintDefinition", "assertedConstraint", "reqId", "requirementDefinition",
+        "subjectParameter", "satisfiedRequirement", "satisfyingFeature", "chainingFeature", "type", "behavior",
+        "parameter", "definition", "variantMembership", "occurrenceDefinition", "actorParameter",
+        "assumedConstraint", "framedConcern", "requiredConstraint", "stakeholderParameter", "text"}},
+      {Types::TransitionUsage,
+       {"isAbstract", "ownedConjugator", "crossFeature", "owningType", "isReference", "owningUsage",
+        "individualDefinition", "isIndividual", "portionKind", "source", "succession", "target", "chainingFeature",
+        "type", "definition", "variantMembership", "behavior", "parameter", "occurrenceDefinition",
+        "actionDefinition", "effectAction", "guardExpression", "triggerAction"}},
+      {Types::SuccessionFlowUsage,
+       {"isAbstract", "crossFeature", "owningType", "isImplied", "owningRelatedElement", "isReference",
+        "owningUsage", "defaultFeaturingType", "sourceFeature", "individualDefinition", "isIndividual",
+        "portionKind", "payloadFeature", "sourceOutputFeature", "targetInputFeature", "chainingFeature", "type",
+        "ownedRelatedElement", "relatedElement", "source", "target", "definition", "variantMembership",
+        "association", "connectorEnd", "relatedFeature", "targetFeature", "behavior", "parameter",
+        "occurrenceDefinition", "flowEnd", "interaction", "payloadType", "actionDefinition", "flowDefinition"}},
+      // The two association writers order their shared groups differently.
+      {Types::FlowDefinition,
+       {"isImplied", "owningRelatedElement", "isVariation", "sourceType", "isIndividual", "ownedSubclassification",
+        "ownedRelatedElement", "relatedElement", "source", "target", "variantMembership", "parameter", "step",
+        "associationEnd", "relatedType", "targetType", "action", "flowEnd"}},
+      {Types::InterfaceDefinition,
+       {"isVariation", "isImplied", "owningRelatedElement", "isIndividual", "sourceType", "ownedSubclassification",
+        "variantMembership", "ownedRelatedElement", "relatedElement", "source", "target", "associationEnd",
+        "relatedType", "targetType", "connectionEnd", "interfaceEnd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(type_name(c.kind));
+    Builder model;
+    Element& element = model.named(c.kind, "x");
+    model.own(model.document->root_namespace(), element);
+    const auto value = parse_json(write(model.document->root_namespace(), everything()).text);
+    std::vector<std::string_view> keys;
+    for (const auto& member : record(value, element)) keys.emplace_back(member.key());
+    std::size_t at = 0;
+    for (const std::string_view key : c.keys) {
+      const auto it = std::find(keys.begin() + static_cast<std::ptrdiff_t>(at), keys.end(), key);
+      ASSERT_NE(it, keys.end()) << "\"" << key << "\" missing or out of order";
+      at = static_cast<std::size_t>(it - keys.begin()) + 1;
     }
   }
 }

@@ -170,8 +170,22 @@ TEST(RuleRegistration, TheTablesInOrder) {
       {"FlowEndNestedFeature", "flow-end-nested-feature", RuleCondition::Always},
       {"FlowEndOwningType", "flow-end-owning-type", RuleCondition::Always},
       {"FeatureValueOverriding", "feature-value-overriding", RuleCondition::Always},
+      {"MultiplicityRangeBoundResultTypes", "multiplicity-range-bound-result-types", RuleCondition::Always},
+      {"MetadataFeatureAnnotatedElement", "metadata-feature-annotated-element", RuleCondition::Always},
+      {"MetadataFeatureBody", "metadata-feature-body", RuleCondition::Always},
+      {"MetadataFeatureMetaclass", "metadata-feature-metaclass", RuleCondition::Always},
+      {"ElementFilterMembershipConditionIsBoolean", "element-filter-membership-condition-is-boolean", RuleCondition::Always},
+      {"ElementFilterMembershipConditionIsModelLevelEvaluable", "element-filter-membership-condition-is-model-level-evaluable", RuleCondition::Always},
+      {"AnnotationAnnotatingElement", "annotation-annotating-element", RuleCondition::Always},
+      {"CrossSubsettingChain", "cross-subsetting-crossed-feature", RuleCondition::Always},
+      {"CrossFeatureSemantics", "feature-cross-feature-specialization", RuleCondition::Always},
+      {"TypeChecker", "type-error", RuleCondition::Always},
+      {"FeatureConformance", "feature-constant-is-variable", RuleCondition::Always},
       {"InstantiationExpressionInstantiatedType", "instantiation-expression-instantiated-type", RuleCondition::Always},
       {"ConstructorExpressionParameterRedefinition", "constructor-expression-result-feature-redefinition", RuleCondition::Always},
+      {"StandardLibraryPackage", "standard-library-package", RuleCondition::UnlessLibraryPackageOff},
+      {"TypeSpecialization", "type-specialization", RuleCondition::Always},
+      {"FeatureSpecialization", "feature-specialization", RuleCondition::Always},
   };
   const std::span<const RuleRow> rows = kerml_rule_rows();
   ASSERT_EQ(rows.size(), kerml.size());
@@ -210,12 +224,18 @@ TEST(RuleRegistration, FactoriesAndThePipelineSetUp) {
   EXPECT_EQ(options.kerml_registry->size(), 0U);
   EXPECT_EQ(options.sysml_registry->size(), 0U);
 
-  std::size_t kerml_count = kerml_rule_rows().size();
+  // The lint turns the library-package rule off.
+  const std::size_t kerml_count = kerml_rule_rows().size();
+  std::size_t kerml_on = 0;
   std::size_t sysml_count = sysml_rule_rows().size();
-  for (const RuleRow& row : kerml_rule_rows()) sysml_count += row.condition != RuleCondition::KermlOnly ? 1 : 0;
+  for (const RuleRow& row : kerml_rule_rows()) {
+    const bool on = row.condition != RuleCondition::UnlessLibraryPackageOff;
+    kerml_on += on ? 1 : 0;
+    sysml_count += on && row.condition != RuleCondition::KermlOnly ? 1 : 0;
+  }
   const conf::Lint lint{conf::DiagnosticSeverity::Off, conf::MultiplicityBoundType::Natural};
   add_validation_rules(options, &lint);
-  EXPECT_EQ(options.kerml_registry->size(), kerml_count);
+  EXPECT_EQ(options.kerml_registry->size(), kerml_on);
   EXPECT_EQ(options.sysml_registry->size(), sysml_count);
   EXPECT_EQ(options.kerml_registry->model_type(), typeid(SysMLTraits));
 

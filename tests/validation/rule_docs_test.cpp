@@ -115,6 +115,9 @@ ParsedText parse_examples(std::string_view text) {
       if (auto e = expectation(line)) {
         e->line = block_line;
         block_expected.push_back(std::move(*e));
+      } else if (line.find("// error") != std::string_view::npos || line.find("// warning") != std::string_view::npos) {
+        parsed.errors.push_back("a comment that is not \"// error: <message>\" or \"// warning: <message>\": " +
+                                std::string(trim(line)));
       }
       ++block_line;
       continue;
@@ -161,10 +164,8 @@ bool needs_evaluated_bounds(std::string_view code) {
 const std::map<std::string_view, std::string_view>& waiting_on_analysis() {
   static const std::map<std::string_view, std::string_view> waiting{
       {"feature-chain-expression-conformance", "the chain's source gets no result type from a featured feature"},
-      {"invocation-expression-no-duplicate-parameter-redefinition", "named arguments are not resolved"},
       {"constructor-expression-result-feature-redefinition", "named arguments are not resolved"},
       {"constructor-expression-no-duplicate-feature-redefinition", "named arguments are not resolved"},
-      {"transition-usage-succession", "a text transition's source end is not implied"},
   };
   return waiting;
 }
@@ -225,6 +226,10 @@ TEST(RuleDocs, MalformedTextsAreNamed) {
   const ParsedText unknown = parse_examples("This checks that x.\n\n## Example\n\n```sysmll\npart p;\n```\n");
   ASSERT_EQ(unknown.errors.size(), 1U);
   EXPECT_EQ(unknown.errors[0], "an example block names the unknown language 'sysmll'");
+  const ParsedText misspelt = parse_examples("This checks that x.\n\n## Example\n\n```sysml\npart p; // error at p: m\n```\n");
+  ASSERT_EQ(misspelt.errors.size(), 1U);
+  EXPECT_EQ(misspelt.errors[0],
+            "a comment that is not \"// error: <message>\" or \"// warning: <message>\": part p; // error at p: m");
   const ParsedText files = parse_examples(
       "This checks that x.\n\n## Example\n\n```sysml file=a.sysml\npackage A; // warning: w\n```\n\n"
       "```sysml file=b.sysml\npackage B;\n```\n\n## Example 2\n\n```kerml\npackage C;\n\n"

@@ -237,8 +237,8 @@ TEST(SysmlRules1, StatesAndTransitions) {
          "Transition guard must be an expression which evaluates to boolean", "if 5", {}}}},
       {"state def S { state a; state b; transition first a if true then b; }", {}},
       // The parser writes a transition's succession with its target end only;
-      // until semantic analysis adds the source end, the targets are tested
-      // on edited models (TransitionsOnEditedModels).
+      // analysis adds the source end (TransitionsOnEditedModels has the
+      // failing targets).
       {"state def S { state a; action b; transition first a then b; }", {}},
       {"state def S { state a; state b; transition first a then b; }", {}},
       {"state def S { state a; part p { action c; } transition first a then p.c; }", {}},
@@ -365,16 +365,6 @@ TEST(SysmlRules1, QuantitiesAndTriggersWithResultTypes) {
 
 /// Gives the first succession of the document the source end the text
 /// implies (semantic analysis adds it; the parser writes the target only).
-Edit with_source(std::string source) {
-  return [source = std::move(source)](SysMLDocument& model) {
-    auto& succession = static_cast<SuccessionAsUsage&>(first_of(model, Types::SuccessionAsUsage));
-    Element& from = named(model, Types::StateUsage, source);
-    const std::optional<RelatedPair> end = succession.declared_ends().emplace(0);
-    ASSERT_TRUE(end.has_value());
-    static_cast<Feature&>(*end->element).heritage().emplace_relationship(Args{from, Types::ReferenceSubsetting});
-  };
-}
-
 TEST(SysmlRules1, TransitionsOnEditedModels) {
   const std::string target = "A transition succession must target an action usage";
   const auto membership = [](Types member, TransitionFeatureKind kind) -> Edit {
@@ -386,16 +376,16 @@ TEST(SysmlRules1, TransitionsOnEditedModels) {
   };
   const std::string transition = "state def S { state a; state b; transition t first a then b; }";
   check_edit_rows({
-      {"a part as target", "state def S { state a; part x; transition first a then x; }", with_source("a"),
+      {"a part as target", "state def S { state a; part x; transition first a then x; }", Edit{},
        {{"transition-usage-succession", 1, target, "x", {here("x", "Succession target declared here")}}}},
-      {"an action as target", "state def S { state a; action x; transition first a then x; }", with_source("a"), {}},
-      {"a state as target", "state def S { state a; state x; transition first a then x; }", with_source("a"), {}},
+      {"an action as target", "state def S { state a; action x; transition first a then x; }", Edit{}, {}},
+      {"a state as target", "state def S { state a; state x; transition first a then x; }", Edit{}, {}},
       {"a chain ending in an action", "state def S { state a; part p { action c; } transition first a then p.c; }",
-       with_source("a"), {}},
+       Edit{}, {}},
       {"a chain ending in a part", "state def S { state a; part p { part c; } transition first a then p.c; }",
-       with_source("a"),
+       Edit{},
        {{"transition-usage-succession", 1, target, "p.c", {here("p.c", "Succession target declared here")}}}},
-      {"an unresolved target", "state def S { state a; transition first a then nowhere; }", with_source("a"), {},
+      {"an unresolved target", "state def S { state a; transition first a then nowhere; }", Edit{}, {},
        true},
       {"no succession", transition,
        [](SysMLDocument& model) {
@@ -515,9 +505,8 @@ TEST(SysmlRules1, OddModels) {
 TEST(SysmlRules1, DocumentedExamples) {
   // A text with two examples: the first breaks the rule, the second not. A
   // text with one shows a clean model. Examples that need what semantic
-  // analysis does not store yet (a transition's source end) are listed:
-  // they find nothing today.
-  const std::vector<std::string> not_yet{"transition-usage-succession"};
+  // analysis does not store yet are listed: they find nothing today.
+  const std::vector<std::string> not_yet{};
   const auto registry = make_sysml_registry_st(nullptr);
   for (const std::string& code : all_codes) {
     SCOPED_TRACE(code);

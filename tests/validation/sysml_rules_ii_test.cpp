@@ -28,14 +28,9 @@ std::vector<std::string> group_codes() {
   return out;
 }
 
-/// The group's codes but one: transitions written as text are completed by
-/// analysis (link source, payload) only once that step lands; the rule is
-/// tested on edited transitions.
-std::vector<std::string> text_codes() {
-  std::vector<std::string> out = group_codes();
-  std::erase(out, "transition-usage-parameters");
-  return out;
-}
+/// The group's codes: transitions written as text are completed by
+/// analysis (link source), so every rule runs on text.
+std::vector<std::string> text_codes() { return group_codes(); }
 
 std::vector<Finding> validate_text(const std::string& text) {
   return validate_snippet(text, Lang::SysML, text_codes());
@@ -663,7 +658,8 @@ TEST(SysmlRulesII, TheTextsExamples) {
         EXPECT_NE(expected[i].first.find(first_line), std::string::npos) << findings[i].text;
       }
     }
-    // Text-built transitions wait for analysis to complete them: no block.
+    // Analysis gives every text transition its link source: the rule has
+    // no text example, only edited transitions.
     if (code != "transition-usage-parameters") EXPECT_GT(blocks, 0);
   }
 }

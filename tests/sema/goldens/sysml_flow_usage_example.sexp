@@ -99,7 +99,7 @@
                   (FeatureMembership
                     (ReferenceUsage
                       (Redefinition)
-                      (Subsetting to Base::things)))))
+                      (Redefinition to Transfers::Transfer::source::sourceOutput)))))
               (EndFeatureMembership
                 (FlowEnd
                   (ReferenceSubsetting
@@ -110,7 +110,7 @@
                   (FeatureMembership
                     (ReferenceUsage
                       (Redefinition)
-                      (Subsetting to Base::things)))))))
+                      (Redefinition to Transfers::Transfer::target::targetInput)))))))
           (FeatureMembership
             (FlowUsage
               (Subsetting to Flows::messages)
@@ -129,7 +129,7 @@
                   (FeatureMembership
                     (ReferenceUsage
                       (Redefinition)
-                      (Subsetting to Base::things)))))
+                      (Redefinition to Transfers::Transfer::source::sourceOutput)))))
               (EndFeatureMembership
                 (FlowEnd
                   (ReferenceSubsetting
@@ -140,7 +140,7 @@
                   (FeatureMembership
                     (ReferenceUsage
                       (Redefinition)
-                      (Subsetting to Base::things))))))))))))
+                      (Redefinition to Transfers::Transfer::target::targetInput))))))))))))
 ;; diagnostics
 10:11: error reference-error: No Type named 'Fuel' found.
 11:19: error reference-error: No Feature named 'fuelTankPort' found.

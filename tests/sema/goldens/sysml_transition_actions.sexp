@@ -49,7 +49,7 @@
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleStartSignal)))))
@@ -65,7 +65,7 @@
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleOnSignal)))))
@@ -76,7 +76,7 @@
                       (Membership to 'Transition Actions'::vehicleStates::operatingVehicle)))
                   (Membership to 'Transition Actions'::Vehicle::brakePedalDepressed)))
               (TransitionFeatureMembership
-                (SendActionUsage
+                (SendActionUsage effect
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureValue
@@ -119,7 +119,7 @@
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleOffSignal)))))
@@ -193,11 +193,15 @@
               (Subsetting to Actions::Action::subactions)))
           (FeatureMembership
             (TransitionUsage
-              (Subsetting to Actions::Action::decisionTransitions)
+              (Subsetting to States::StateAction::stateTransitions)
+              (Membership to 'Transition Actions'::vehicleStates::off)
+              (ParameterMembership
+                (ReferenceUsage))
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
+                  (Redefinition to Actions::TransitionAction::accepter)
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleStartSignal)
@@ -207,20 +211,31 @@
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
+                    (ReferenceUsage
+                      (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
+                      (Subsetting to Links::Link::participant)))
+                  (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::starting)
-                      (Subsetting to Links::Link::participant)))))))
+                      (Subsetting to Links::Link::participant)))))
+              (FeatureMembership
+                (ReferenceUsage transitionLink
+                  (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink)))))
           (FeatureMembership
             (StateUsage starting
               (Subsetting to States::stateActions)
               (Subsetting to Actions::Action::subactions)))
           (FeatureMembership
             (TransitionUsage
-              (Subsetting to Actions::Action::decisionTransitions)
+              (Subsetting to States::StateAction::stateTransitions)
+              (Membership to 'Transition Actions'::vehicleStates::starting)
+              (ParameterMembership
+                (ReferenceUsage))
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
+                  (Redefinition to Actions::TransitionAction::accepter)
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleOnSignal)
@@ -236,7 +251,8 @@
                       (Membership to 'Transition Actions'::vehicleStates::operatingVehicle)))
                   (Membership to 'Transition Actions'::Vehicle::brakePedalDepressed)))
               (TransitionFeatureMembership
-                (SendActionUsage
+                (SendActionUsage effect
+                  (Redefinition to Actions::TransitionAction::effect)
                   (Subsetting to Actions::Action::sendSubactions)
                   (ParameterMembership
                     (ReferenceUsage
@@ -245,7 +261,7 @@
                       (FeatureValue
                         (ConstructorExpression
                           (Subsetting to Performances::constructorEvaluations)
-                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::(anonymous SendActionUsage))
+                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::effect)
                           (Membership to 'Transition Actions'::ControllerStartSignal)
                           (ReturnParameterMembership
                             (Feature
@@ -260,16 +276,23 @@
                       (FeatureValue
                         (FeatureReferenceExpression
                           (Subsetting to Performances::evaluations)
-                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::(anonymous SendActionUsage))
+                          (TypeFeaturing to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::effect)
                           (Membership to 'Transition Actions'::vehicleStates::controller)))))))
               (OwningMembership
                 (SuccessionAsUsage
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
+                    (ReferenceUsage
+                      (ReferenceSubsetting to 'Transition Actions'::vehicleStates::starting)
+                      (Subsetting to Links::Link::participant)))
+                  (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::on)
-                      (Subsetting to Links::Link::participant)))))))
+                      (Subsetting to Links::Link::participant)))))
+              (FeatureMembership
+                (ReferenceUsage transitionLink
+                  (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink)))))
           (FeatureMembership
             (StateUsage on
               (Subsetting to States::stateActions)
@@ -300,11 +323,15 @@
                     (Comment))))))
           (FeatureMembership
             (TransitionUsage
-              (Subsetting to Actions::Action::decisionTransitions)
+              (Subsetting to States::StateAction::stateTransitions)
+              (Membership to 'Transition Actions'::vehicleStates::on)
+              (ParameterMembership
+                (ReferenceUsage))
               (ParameterMembership
                 (ReferenceUsage))
               (TransitionFeatureMembership
-                (AcceptActionUsage
+                (AcceptActionUsage accepter
+                  (Redefinition to Actions::TransitionAction::accepter)
                   (ParameterMembership
                     (ReferenceUsage
                       (FeatureTyping to 'Transition Actions'::VehicleOffSignal)
@@ -314,7 +341,14 @@
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
+                    (ReferenceUsage
+                      (ReferenceSubsetting to 'Transition Actions'::vehicleStates::on)
+                      (Subsetting to Links::Link::participant)))
+                  (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
-                      (Subsetting to Links::Link::participant))))))))))))
+                      (Subsetting to Links::Link::participant)))))
+              (FeatureMembership
+                (ReferenceUsage transitionLink
+                  (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink))))))))))
 ;; diagnostics

@@ -3,7 +3,7 @@ key vocabulary. A document is an array of element objects; an object's
 "@type" names a concrete metaclass, and for each the schema allows exactly
 the keys its writer writes (the header's, then the writer's attributes) with
 their value forms: a reference is {"@id", "@uri"?}, a list an array, and null
-only where the key is optional. No other key is allowed."""
+only where the key is optional or derived. No other key is allowed."""
 
 from __future__ import annotations
 
@@ -53,8 +53,10 @@ def _value(p: Property) -> dict:
         form = {"type": "array", "items": {"type": "string"}}
     else:
         raise TableError(f"[[property]] #{p.index}: value {p.value!r} has no schema form")
-    # An absent optional scalar is written as null; an empty list as [].
-    if p.optional and p.json != "list":
+    # An absent optional scalar is written as null, and so is an absent
+    # derived one (analysis computes it; an unlinked model lacks it); an
+    # empty list as [].
+    if (p.optional or p.derived) and p.json != "list":
         return {"anyOf": [form, {"type": "null"}]}
     return form
 

@@ -38,6 +38,9 @@ PROJECTION_STEPS = {
     "value_expression": "step_value_expressions",
 }
 FORM_MIXIN = {"association": "AssociationMixin", "connector": "ConnectorMixin"}
+# Relationship rows that a connector fills with its ends' referenced
+# features ("target" without the first of them) rather than with the ends.
+CONNECTOR_REFERENCED = {("Relationship", "relatedElement"), ("Relationship", "target")}
 
 
 def _chain(t: Table, name: str) -> list[str]:
@@ -117,6 +120,10 @@ def render_serde_writers(t: Table) -> dict[str, str]:
             acc = p.accessor or p.selector or p.key
             if step:
                 call = f"{step}(a, e, {key})"
+            elif form == "connector" and (p.owner, p.name) in CONNECTOR_REFERENCED:
+                # A connector relates the features its ends reference.
+                accessors.add(acc)
+                call = f"step_referenced_features(a, e, {key}, read_{acc}<{c}, {k.name}>(e))"
             elif p.projection == "stakeholders":
                 call = f"write_viewpoint_stakeholders(a, e, {key})"
             elif p.projection:

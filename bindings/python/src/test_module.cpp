@@ -1,0 +1,198 @@
+// `_vorlan_test`: a module built with the tests and never installed. It
+// reaches what no public binding exposes yet, so the pytest suites can
+// check the shared helpers, casters and locks directly.
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <nanobind/nanobind.h>
+#include <nanobind/stl/string.h>
+#include <nanobind/stl/string_view.h>
+
+#include "casters/all.hpp"
+#include "cli.hpp"
+#include "crash_reports/crash_reports.hpp"
+#include "shared/enums.hpp"
+#include "shared/errors.hpp"
+#include "shared/load_guard.hpp"
+#include "shared/locks.hpp"
+#include "text_documents.hpp"
+
+namespace nb = nanobind;
+using namespace nb::literals;
+
+namespace vorlan::py {
+
+/// A test enumeration carrying the tricky text forms.
+enum class Sample : std::uint8_t { In, FirstSpecialization, Utf8, TypeParameter, AccessedFeature, Manual, Nothing, Nonunique };
+
+template <>
+struct EnumText<Sample> {
+  static constexpr std::array<EnumEntry, 8> entries{{
+      {"in", 0},
+      {"first-specialization", 1},
+      {"utf-8", 2},
+      {"typeParameter", 3},
+      {"accessed_feature", 4},
+      {"Manual", 5},
+      {"none", 6},
+      {"nonunique", 7},
+  }};
+};
+
+/// The same table again, for the integer kind (one native type per
+/// Python enumeration).
+enum class SampleInt : std::uint8_t {};
+template <>
+struct EnumText<SampleInt> : EnumText<Sample> {};
+
+/// The same members as flags, for the integer-flag kind.
+enum class SampleFlag : std::uint8_t { Declaration, DefaultLibrary };
+template <>
+struct EnumText<SampleFlag> {
+  static constexpr std::array<EnumEntry, 2> entries{{{"declaration", 0}, {"defaultLibrary", 1}}};
+};
+
+namespace {
+
+/// A native reader/writer lock shared with a worker thread.
+struct NativeLock {
+  std::shared_mutex mutex;
+};
+
+/// A worker that takes the shared lock, reports that it holds it, then
+/// needs the GIL (to call `callback`) before it lets go: the situation in
+/// which waiting for the exclusive lock under the GIL would deadlock.
+class Reader {
+ public:
+  Reader(std::shared_ptr<NativeLock> lock, nb::callable callback) : lock_(std::move(lock)), callback_(std::move(callback)) {
+    thread_ = std::thread([this] {
+      std::shared_lock guard(lock_->mutex);
+      {
+        std::lock_guard ready(state_);
+        holding_ = true;
+      }
+      changed_.notify_all();
+      nb::gil_scoped_acquire gil;
+      callback_();
+    });
+    nb::gil_scoped_release release;
+    std::unique_lock ready(state_);
+    changed_.wait(ready, [this] { return holding_; });
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  ~Reader() { join(); }
+
+  void join() {
+    if (!thread_.joinable()) return;
+    nb::gil_scoped_release release;
+    thread_.join();
+  }
+
+ private:
+  std::shared_ptr<NativeLock> lock_;
+  nb::callable callback_;
+  std::mutex state_;
+  std::condition_variable changed_;
+  bool holding_ = false;
+  std::thread thread_;
+};
+
+/// An external command written in native code whose `execute` fails with a
+/// native exception: how `main` treats faults of ours.
+class FaultyCommand final : public IExternalCommand {
+ public:
+  using IExternalCommand::IExternalCommand;
+  nb::object help(nb::list, ExtContext) override { throw std::logic_error("native fault in help"); }
+  nb::object execute(nb::list, ExtContext) override { throw std::logic_error("native fault in execute"); }
+};
+
+}  // namespace
+}  // namespace vorlan::py
+
+NB_MODULE(_vorlan_test, m) {
+  using namespace vorlan::py;
+  // The public classes (Url, SharedMutex, ExternalCommand) live in the core
+  // module: it must be imported for the casters to find them.
+  nb::module_::import_("vorlan.core");
+
+  m.def("rational_parts", [](const vorlan::Rational& r) { return nb::make_tuple(r.numerator(), r.denominator()); });
+  m.def("make_rational", [](long long n, long long d) { return vorlan::Rational(n, d); });
+  m.def("uuid_bytes", [](const vorlan::UUID& id) { return nb::bytes(reinterpret_cast<const char*>(id.begin()), id.size()); });
+  m.def("uuid_from_bytes", [](nb::bytes data) {
+    vorlan::UUID id{};
+    if (data.size() != id.size()) throw std::invalid_argument("16 bytes expected");
+    std::memcpy(id.begin(), data.c_str(), id.size());
+    return id;
+  });
+  m.def("intern", [](const vorlan::StringID& name) { return nb::make_tuple(name, name.is_empty()); });
+  m.def("url_view_text", [](boost::urls::url_view view) { return std::string(view.buffer()); });
+  m.def("url_view_copy", [](boost::urls::url_view view) { return view; });
+
+  m.def("wrap_index", &wrap_index, "index"_a, "size"_a);
+  m.def("throw_internal_cast_error", &throw_internal_cast_error, "type_name"_a, "object"_a);
+  m.def("check_table_types", [](bool same_self, bool same_value) {
+    static const vtables::TableHead table{&typeid(int), &typeid(double)};
+    check_table_types(table, same_self ? VORLAN_PY_STATIC_TYPE(int) : VORLAN_PY_STATIC_TYPE(long),
+                      same_value ? VORLAN_PY_STATIC_TYPE(double) : VORLAN_PY_STATIC_TYPE(float));
+  });
+  m.def("to_pascal_case", [](std::string text) {
+    to_pascal_case(text);
+    return text;
+  });
+  m.def("python_member_name", &python_member_name);
+  bind_enum<Sample>(m, "Sample", "A test enumeration.", EnumKind::Plain);
+  bind_enum<SampleInt>(m, "SampleInt", nullptr, EnumKind::Integer);
+  bind_enum<SampleFlag>(m, "SampleFlag", nullptr, EnumKind::Flag);
+
+  nb::class_<NativeLock>(m, "NativeLock");
+  m.def("make_shared_mutex", [](nb::object data) {
+    auto lock = std::make_shared<NativeLock>();
+    vorlan::SharedMutexRef ref(lock->mutex);
+    return SharedMutexPtr(lock, std::move(data), ref);
+  }, "data"_a.none());
+  m.def("try_lock_exclusive", [](const SharedMutexPtr& mutex) {
+    if (!mutex.mutex().try_lock()) return false;
+    mutex.mutex().unlock();
+    return true;
+  });
+  nb::class_<Reader>(m, "Reader").def("join", &Reader::join);
+  m.def(
+      "start_reader",
+      [](const SharedMutexPtr& mutex, nb::callable callback) {
+        // The mutex of `make_shared_mutex` is the NativeLock's; reach it
+        // through the owner the SharedMutex keeps.
+        auto* lock = static_cast<std::shared_mutex*>(mutex.mutex().object());
+        auto owner = std::shared_ptr<NativeLock>(std::shared_ptr<NativeLock>{}, reinterpret_cast<NativeLock*>(lock));
+        return new Reader(std::move(owner), std::move(callback));
+      },
+      nb::rv_policy::take_ownership);
+
+  nb::class_<FaultyCommand, IExternalCommand>(m, "FaultyCommand")
+      .def(nb::init<nb::str, nb::str, nb::object>(), "name"_a, "description"_a, "aliases"_a = nb::tuple());
+
+  // The flag lives in the core module's copy of the crash layer, which it
+  // hands out as a capsule.
+  // What a text document will receive of an edit: the whole UTF-8 text.
+  m.def("edit_utf8", [](const PyTextDocumentEdit<vorlan::Utf8Tag>& edit) {
+    const std::string_view text = edit.utf8();
+    return nb::bytes(text.data(), text.size());
+  });
+
+  m.def("upload_enabled", [] {
+    nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");
+    auto* read = reinterpret_cast<bool (*)() noexcept>(PyCapsule_GetPointer(capsule.ptr(), "vorlan.upload_enabled"));
+    if (read == nullptr) throw nb::python_error();
+    return read();
+  });
+}

@@ -1,0 +1,228 @@
+// `vorlan server` driven by an editor's LSP client library over its
+// standard streams, in a temporary home with a small workspace folder and
+// the OMG library as standard library.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { pathToFileURL } = require('node:url');
+const { start, exitWithin, waitFor, sleep, stop } = require('./support');
+
+const program = process.env.VORLAN_PROGRAM;
+const library = process.env.VORLAN_STD;
+
+let home;
+let folder;
+
+function environment() {
+  return { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), XDG_STATE_HOME: home };
+}
+
+function vorlan(args, options = {}) {
+  if (!program || !library) throw new Error('VORLAN_PROGRAM and VORLAN_STD must be set');
+  return start(program, ['server', '--std', library, '-j', '2', ...args], { env: environment(), cwd: folder, ...options });
+}
+
+before(() => {
+  home = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlan-server-'));
+  folder = path.join(home, 'ws');
+  fs.mkdirSync(folder);
+  fs.writeFileSync(path.join(folder, 'a.sysml'), 'package A {\n    part def Clean;\n}\n');
+  fs.writeFileSync(path.join(folder, 'b.sysml'), 'package B {\n    part def Broken\n}\n');
+});
+
+after(() => {
+  fs.rmSync(home, { recursive: true, force: true });
+});
+
+/** Collects publishDiagnostics by URI. */
+function recordDiagnostics(server) {
+  const published = [];
+  server.connection.onNotification('textDocument/publishDiagnostics', (params) => published.push(params));
+  return published;
+}
+
+const folderUri = () => pathToFileURL(folder).href;
+const fileUri = (name) => pathToFileURL(path.join(folder, name)).href;
+
+async function initialize(server, capabilities = {}) {
+  return server.connection.sendRequest('initialize', {
+    processId: null,
+    rootUri: null,
+    workspaceFolders: [{ uri: folderUri(), name: 'ws' }],
+    capabilities,
+  });
+}
+
+test('a workspace session: build, diagnostics, edits, watched files', async () => {
+  const log = path.join(home, 'session.log');
+  const server = vorlan(['--log', log, '--log-level', 'debug']);
+  const published = recordDiagnostics(server);
+  const registrations = [];
+  server.connection.onRequest('client/registerCapability', (params) => {
+    registrations.push(params);
+    return null;
+  });
+  const answer = await initialize(server, {
+    workspace: { didChangeWatchedFiles: { dynamicRegistration: true } },
+    general: { positionEncodings: ['utf-16'] },
+  });
+  assert.equal(answer.serverInfo.name, 'Vorlan');
+  assert.equal(answer.capabilities.positionEncoding, 'utf-16');
+  await server.connection.sendNotification('initialized', {});
+  await waitFor(() => registrations.length === 1, 10000, 'the watcher registration');
+  assert.deepEqual(registrations[0].registrations[0].registerOptions, {
+    watchers: [{ globPattern: '**/*.{kerml,sysml}', kind: 7 }],
+  });
+
+  // Diagnostics for b only.
+  await waitFor(() => published.some((p) => p.uri === fileUri('b.sysml')), 60000, 'diagnostics of b');
+  await sleep(300);
+  assert.ok(published.every((p) => p.uri !== fileUri('a.sysml')), 'a is clean');
+  const first = published.find((p) => p.uri === fileUri('b.sysml'));
+  assert.equal('version' in first, false);
+  assert.ok(first.diagnostics.length > 0);
+  for (const diagnostic of first.diagnostics) {
+    assert.equal(diagnostic.code, 'syntax-error');
+    assert.equal(diagnostic.severity, 1);
+    assert.equal(diagnostic.source, 'vorlan');
+  }
+
+  // Open b and fix it: one empty list with the version, then nothing.
+  published.length = 0;
+  const b = fileUri('b.sysml');
+  const broken = fs.readFileSync(path.join(folder, 'b.sysml'), 'utf8');
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: b, languageId: 'sysml', version: 1, text: broken },
+  });
+  await server.connection.sendNotification('textDocument/didChange', {
+    textDocument: { uri: b, version: 2 },
+    contentChanges: [{ range: { start: { line: 1, character: 19 }, end: { line: 1, character: 19 } }, text: ';' }],
+  });
+  await waitFor(() => published.some((p) => p.uri === b && p.diagnostics.length === 0), 60000, 'b withdrawn');
+  await sleep(500);
+  const forB = published.filter((p) => p.uri === b);
+  assert.equal(forB[forB.length - 1].diagnostics.length, 0);
+  assert.equal(forB[forB.length - 1].version, 2);
+  assert.equal(forB.filter((p) => p.diagnostics.length === 0).length, 1);
+
+  // Closing a clean document sends nothing.
+  published.length = 0;
+  const a = fileUri('a.sysml');
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: a, languageId: 'sysml', version: 1, text: fs.readFileSync(path.join(folder, 'a.sysml'), 'utf8') },
+  });
+  await sleep(300);
+  await server.connection.sendNotification('textDocument/didClose', { textDocument: { uri: a } });
+  await sleep(400);
+  assert.deepEqual(published.filter((p) => p.uri === a), []);
+
+  // An untitled document with a reference error; the client's language id
+  // names no language of ours.
+  const untitled = 'untitled:Untitled-1';
+  const lines = [
+    'package Untitled {',
+    '    private import ScalarValues::*;',
+    '    part def Holder {',
+    '    }',
+    '        attribute bad : Reall;',
+    '}',
+  ];
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: untitled, languageId: 'SysML', version: 1, text: lines.join('\n') },
+  });
+  await waitFor(() => published.some((p) => p.uri === untitled), 60000, 'diagnostics of the untitled document');
+  const reference = published.find((p) => p.uri === untitled).diagnostics.find((d) => d.code === 'reference-error');
+  assert.ok(reference, JSON.stringify(published));
+  assert.deepEqual(reference.range, { start: { line: 4, character: 24 }, end: { line: 4, character: 29 } });
+  assert.match(reference.message, /named 'Reall' found\.$/);
+
+  // An error after U+1F600 on its line: UTF-16 counts the emoji as 2.
+  const emoji = 'untitled:Emoji-1';
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: emoji, languageId: 'sysml', version: 1, text: 'package E {\n    doc /* \u{1F600} */ attribute x : Nope;\n}\n' },
+  });
+  await waitFor(() => published.some((p) => p.uri === emoji), 60000, 'diagnostics of the emoji document');
+  const nope = published.find((p) => p.uri === emoji).diagnostics.find((d) => d.code === 'reference-error');
+  assert.ok(nope, JSON.stringify(published));
+  const utf16Start = '    doc /* \u{1F600} */ attribute x : '.length;
+  assert.equal(nope.range.start.character, utf16Start);
+
+  // Editor-internal documents are never published.
+  for (const uri of ['git:/w/b.sysml?ref', 'vscode-notebook-cell:/w/n.sysml#c1']) {
+    await server.connection.sendNotification('textDocument/didOpen', {
+      textDocument: { uri, languageId: 'sysml', version: 1, text: 'package G { part def }' },
+    });
+  }
+  await sleep(800);
+  assert.ok(published.every((p) => !p.uri.startsWith('git:') && !p.uri.startsWith('vscode-notebook-cell:')));
+
+  // Watched files: a created KerML file with an error, a file of no
+  // language of ours, and the deletion of the first.
+  published.length = 0;
+  fs.writeFileSync(path.join(folder, 'c.kerml'), 'package C { classifier }\n');
+  fs.writeFileSync(path.join(folder, 'd.SYSML'), 'package D { part def }\n');
+  await server.connection.sendNotification('workspace/didChangeWatchedFiles', {
+    changes: [
+      { uri: fileUri('c.kerml'), type: 1 },
+      { uri: fileUri('d.SYSML'), type: 1 },
+    ],
+  });
+  const c = fileUri('c.kerml');
+  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length > 0), 60000, 'diagnostics of c');
+  fs.rmSync(path.join(folder, 'c.kerml'));
+  await server.connection.sendNotification('workspace/didChangeWatchedFiles', { changes: [{ uri: c, type: 3 }] });
+  await waitFor(() => published.some((p) => p.uri === c && p.diagnostics.length === 0), 60000, 'c withdrawn');
+  assert.ok(published.every((p) => p.uri !== fileUri('d.SYSML')));
+  fs.rmSync(path.join(folder, 'd.SYSML'));
+
+  assert.equal((await stop(server)).code, 0);
+  const text = fs.readFileSync(log, 'utf8').trimEnd();
+  assert.match(text, /Vorlan shutting down$/);
+  assert.equal(fs.statSync(log).mode & 0o777, 0o600);
+});
+
+test('closed standard input ends the server with 0', async () => {
+  const server = vorlan([]);
+  await initialize(server);
+  server.child.stdin.end();
+  assert.equal((await exitWithin(server, 10000)).code, 0);
+  server.connection.dispose();
+});
+
+test('SIGINT ends the server with 2 and logs the exit', async () => {
+  const log = path.join(home, 'interrupt.log');
+  const server = vorlan(['--log', log]);
+  await initialize(server);
+  server.child.kill('SIGINT');
+  assert.equal((await exitWithin(server, 10000)).code, 2);
+  server.connection.dispose();
+  assert.match(fs.readFileSync(log, 'utf8').trimEnd(), /Vorlan exiting$/);
+});
+
+test('a configuration with a syntax error starts no server', () => {
+  const broken = path.join(home, 'broken');
+  fs.mkdirSync(broken);
+  fs.writeFileSync(path.join(broken, 'vorlan.toml'), '[lsp\ncompletion-limit = 3\n');
+  const run = spawnSync(program, ['server', '--std', library], { env: environment(), cwd: broken, input: '', timeout: 10000 });
+  assert.equal(run.status, 3, run.stderr.toString());
+  assert.ok(run.stderr.toString().length > 0);
+});
+
+test('a log path naming a directory is refused', () => {
+  const run = spawnSync(program, ['server', '--std', library, '--log', home], {
+    env: environment(),
+    cwd: folder,
+    input: '',
+    timeout: 10000,
+  });
+  assert.equal(run.status, 1);
+  assert.equal(
+    run.stderr.toString(),
+    `error: Invalid log file path \`${home}\`: expected a file but got a directory\n`,
+  );
+});

@@ -1,0 +1,173 @@
+// Formatting: the minimal edit (line breaks and code points kept whole),
+// whole-document formatting against `vorlan format`'s printer, and the
+// refusals that keep an edit from losing text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "basic_ide/features/formatting.hpp"
+#include "basic_parser/documents/text_document.hpp"
+#include "ide_support.hpp"
+#include "sysml.ide/formatting.hpp"
+#include "sysml.printer/format_text.hpp"
+
+namespace vorlan::sysml::ide {
+namespace {
+
+using vorlan::ide::minimal_byte_edit;
+
+struct EditCase {
+  const char* name;
+  const char* before;
+  const char* after;
+  std::uint64_t start;
+  std::uint64_t end;
+  const char* text;
+};
+
+class IdeFormattingEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(IdeFormattingEdit, Shrinks) {
+  const EditCase& c = GetParam();
+  const auto edit = minimal_byte_edit(c.before, 0, std::string_view(c.before).size(), c.after);
+  EXPECT_EQ(edit.start, c.start);
+  EXPECT_EQ(edit.end, c.end);
+  EXPECT_EQ(edit.new_text, c.text);
+  // Applied, the edit gives the new text.
+  std::string applied(c.before);
+  applied.replace(edit.start, edit.end - edit.start, edit.new_text);
+  EXPECT_EQ(applied, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdeFormattingEdit,
+    ::testing::Values(EditCase{"Unchanged", "a b\n", "a b\n", 0, 0, ""},
+                      EditCase{"LeadingBreaksReplacedByThemselves", "\n\na\n", "\n\na\n", 0, 2, "\n\n"},
+                      EditCase{"OneWord", "part  x;\n", "part x;\n", 4, 5, ""},
+                      EditCase{"BreaksStayInside", "a\nb", "a\n\nb", 1, 2, "\n\n"},
+                      EditCase{"AccentsShareTheirLeadByte", "x\xC3\xA9y", "x\xC3\xA8y", 1, 3, "\xC3\xA8"},
+                      EditCase{"EmptyToText", "", "p;\n", 0, 0, "p;\n"}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(IdeFormattingEdit, AStartBeyondTheTextThrows) {
+  EXPECT_THROW((void)minimal_byte_edit("ab", 3, 3, "x"), std::out_of_range);
+}
+
+TEST(IdeFormattingEdit, CrlfNeedsAFollowingLineFeed) {
+  EXPECT_TRUE(vorlan::ide::has_crlf("a\r\nb"));
+  EXPECT_FALSE(vorlan::ide::has_crlf("a\nb\r"));
+  EXPECT_FALSE(vorlan::ide::has_crlf("a\rb"));
+}
+
+std::optional<vorlan::ide::TextEditUtf8> format(std::string_view text, const conf::Format& style = {}) {
+  const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+  return format_document(*result.document, style);
+}
+
+std::string apply(std::string text, const vorlan::ide::TextEditUtf8& edit) {
+  const auto document = TextDocument::create_st(TextDocumentData{{}, {}, 0, std::pmr::string(text)});
+  const auto& d = *document->lock_shared();
+  const std::uint64_t start = d.offset_at(edit.range.start);
+  const std::uint64_t end = d.offset_at(edit.range.end);
+  text.replace(start, end - start, edit.new_text);
+  return text;
+}
+
+TEST(IdeFormatting, ASyntaxErrorGivesNoEdit) { EXPECT_FALSE(format("package P { part def D }\n")); }
+
+TEST(IdeFormatting, AFormattedDocumentGivesTheEditThatChangesNothing) {
+  const std::string text = format_text("package P { part def D; }", false);
+  const auto edit = format(text);
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->new_text, "");
+  EXPECT_EQ(edit->range.start, edit->range.end);
+}
+
+TEST(IdeFormatting, ReformatsAndKeepsCrlf) {
+  const std::string text = "package P {\r\npart def D;\r\n  part d : D;}\r\n";
+  const auto edit = format(text);
+  ASSERT_TRUE(edit);
+  const std::string formatted = apply(text, *edit);
+  EXPECT_EQ(formatted, "package P {\r\n    part def D;\r\n    part d : D;\r\n} // package P\r\n");
+  const auto again = format(formatted);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->new_text, "");
+}
+
+TEST(IdeFormatting, TabsIndentWithTabs) {
+  conf::Format tabs;
+  tabs.tabs = true;
+  const std::string text = "package P {\npart def D;\n}\n";
+  const auto edit = format(text, tabs);
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "package P {\n\tpart def D;\n} // package P\n");
+}
+
+/// Whole-document formatting of library and corpus files equals the
+/// printer's text for them, and formatting that text changes nothing.
+TEST(IdeFormattingLibrary, EqualsTheFormatCommand) {
+  const std::filesystem::path shared = VORLAN_SHARED_DIR;
+  std::size_t files = 0;
+  for (const auto& dir : {shared / "sysml.library" / "Systems Library", shared / "corpus" / "sysml" / "training"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      const auto extension = entry.path().extension();
+      if (extension != ".sysml") continue;
+      const std::string text = testing::read_text(entry.path());
+      const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+      const auto edit = format_document(*result.document, {});
+      if (!edit) continue;
+      ++files;
+      const std::string formatted = apply(text, *edit);
+      EXPECT_EQ(formatted, format_text(text, false)) << entry.path();
+    }
+  }
+  EXPECT_GT(files, 50u);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide
+
+namespace vorlan::sysml::ide {
+namespace {
+
+std::optional<vorlan::ide::TextEditUtf8> format_at(std::string_view text, RangeUtf8 range, const conf::Format& style = {}) {
+  const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+  return format_range(*result.document, range, style);
+}
+
+TEST(IdeFormattingRange, AMemberAloneOnItsLineStartsAtColumnZero) {
+  const std::string text = "package P {\n    part def D {\n  attribute   a;\n    }\n}\n";
+  const auto edit = format_at(text, {{2, 4}, {2, 6}});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "package P {\n    part def D {\n        attribute a;\n    }\n}\n");
+  conf::Format tabs;
+  tabs.tabs = true;
+  const auto tabbed = format_at(text, {{2, 4}, {2, 6}}, tabs);
+  ASSERT_TRUE(tabbed);
+  EXPECT_EQ(apply(text, *tabbed), "package P {\n    part def D {\n\t\tattribute a;\n    }\n}\n");
+}
+
+TEST(IdeFormattingRange, AMemberSharingItsLineStartsAtItself) {
+  const std::string text = "package P { part def D;   part   e : D; }\n";
+  const auto edit = format_at(text, {{0, 33}, {0, 34}});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "package P { part def D;   part e : D; }\n");
+}
+
+TEST(IdeFormattingRange, ErrorsAndEmptyPlaces) {
+  EXPECT_FALSE(format_at("package P { part def D }\n", {{0, 13}, {0, 14}}));
+  EXPECT_FALSE(format_at("package P;\n\n\n", {{2, 0}, {2, 0}}));
+}
+
+TEST(IdeFormattingRange, OnType) {
+  const std::string text = "\n\npackage P {\n  part   x;\n}\n";
+  const TextBuildResult result = build_document_from_text(text, testing::library_build().options(false));
+  EXPECT_FALSE(format_on_type(*result.document, {0, 0}, {}));
+  const auto edit = format_on_type(*result.document, {3, 5}, {});
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(apply(text, *edit), "\n\npackage P {\n    part x;\n}\n");
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide
