@@ -5,6 +5,7 @@
 // compile_operators.cpp.
 #include "sysml.interpreter/compiler.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "sysml.interpreter/builtins.hpp"
 #include "sysml.interpreter/compiler_detail.hpp"
 #include "sysml.interpreter/member_access.hpp"
+#include "sysml.interpreter/reflection.hpp"
 #include "sysml.interpreter/sequence.hpp"
 #include "sysml.interpreter/value_format.hpp"
 #include "sysml.model/generated/classes.hpp"
@@ -626,6 +628,15 @@ namespace {
 bool is_or_specializes(const Feature& feature, const Feature* library) {
   return library != nullptr && (&feature == library || feature.specializes(*library));
 }
+
+// Whether reflection reads the value: one metaclass value, or an array of
+// them only.
+bool reflectable(const Value& value) {
+  if (value.is_metaclass()) return true;
+  if (!value.is_array()) return false;
+  const auto items = value.as_array();
+  return items && !items->empty() && std::ranges::all_of(*items, [](const Scalar& item) { return item.is_metaclass(); });
+}
 }  // namespace
 
 void Internal::replace_step(const command::AccessFeature& access) {
@@ -682,6 +693,43 @@ void Internal::access_feature(const command::AccessFeature& access) {
     }
     replace_step(access);
     return;
+  }
+
+  // A property a library metaclass declares, read on metaobjects: each
+  // metaclass scalar of the subject goes through the property's accessor and
+  // the results are concatenated. A subject with anything but metaclass
+  // scalars is an ordinary feature access.
+  if (const vm::detail::PropertyAccessor accessor = vm::detail::find_reflected_accessor(feature)) {
+    if (!is_value(subject)) {
+      report(DiagnosticSeverity::Error, "value-error", top_element(), "Cannot reflect a runtime value!");
+    } else if (const Value& target = constant_of(subject); reflectable(target)) {
+      s.codegen->pop_temporary();
+      const vm::detail::Context context{lib};
+      Value result;
+      const auto reflect_one = [&](const Scalar& item) {
+        auto value = accessor(*item.get_metaclass().element, context);
+        if (!value) {
+          report(DiagnosticSeverity::Error, value.error().code, top_element(), "{}", value.error().message);
+          return false;
+        }
+        if (auto joined = concat(result, std::move(*value)); !joined) {
+          report(DiagnosticSeverity::Error, "model-error", top_element(), "{}", joined.error());
+          return false;
+        }
+        return true;
+      };
+      if (target.is_array()) {
+        const std::span<const Scalar> items = *target.as_array();
+        for (const Scalar& item : items) {
+          if (!reflect_one(item)) break;
+        }
+      } else {
+        (void)reflect_one(Scalar(target.get_metaclass()));
+      }
+      overwrite_slot(0, std::move(result));
+      replace_step(access);
+      return;
+    }
   }
 
   if (!is_value(subject)) {

@@ -215,6 +215,35 @@ class TableChecks(unittest.TestCase):
                 self.assertIn(message, str(raised.exception))
 
 
+class ReflectionTables(unittest.TestCase):
+    def test_rows_tables_and_reads(self):
+        files = gen.render_reflection(gen.read_table(TABLE_TEXT))
+        tables = files["reflection_tables.cpp"]
+        self.assertEqual(tables.count("const PropertyTable& properties_"), 139)
+        self.assertEqual(tables.count("&empty_property_table();"), 36)
+        self.assertEqual(tables.count("PropertyRow{"), 428)
+        # One name function per distinct name: the tables share them.
+        self.assertEqual(tables.count("const StringID& property_name_owningType() {"), 1)
+        accessors = "".join(v for k, v in files.items() if k.startswith("reflection_accessors_"))
+        self.assertEqual(accessors.count("Result reflect_"), 428)
+        # A ConnectionUsage (a metamodel PartUsage, not a class one) reads a
+        # PartUsage row through the PartUsage mixin; the kinds derived from
+        # the declaring class share one read.
+        part = accessors.split("Result reflect_PartUsage_partDefinition(")[1].split("\n}\n")[0]
+        self.assertIn("read_shared_part_definitions<PartUsageMixin>(e)", part)
+        self.assertIn("read_shared_part_definitions<PartUsage>(e)", part)
+        self.assertIn("default:\n      return kind_mismatch(Types::PartUsage, e);", part)
+        # A row the JSON writer leaves out reads through its generalisation's.
+        reference = accessors.split("Result reflect_AttributeUsage_isReference(")[1].split("\n}\n")[0]
+        self.assertIn("is_reference", reference)
+
+    def test_a_row_count_change_is_refused(self):
+        table = gen.read_table(TABLE_TEXT)
+        table.properties = [p for p in table.properties if p.name != "documentedElement"]
+        with self.assertRaisesRegex(gen.TableError, "427 library property rows"):
+            gen.render_reflection(table)
+
+
 class StalenessCheck(unittest.TestCase):
     def setUp(self):
         self.files = gen.render(gen.read_table(TABLE_TEXT))
