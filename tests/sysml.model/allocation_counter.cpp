@@ -13,8 +13,17 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n != 0 ? n : 1)) return p;
   throw std::bad_alloc();
 }
+// The nothrow form is replaced too: the library's temporary buffers (stable
+// sorts) take it and give the memory back through the plain delete above,
+// so both sides must be malloc and free (a sanitizer's own nothrow new
+// paired with this delete is a mismatch).
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  if (counting) ++allocations;
+  return std::malloc(n != 0 ? n : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace vorlan::sysml::testing {
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basic_ide/workspace_manager_internal.hpp"
 #include "tests/basic_ide/workspace_support.hpp"
 
 namespace vorlan::ide {
@@ -51,6 +52,41 @@ class Gate {
   bool entered_ = false;
   bool open_ = false;
 };
+
+// The reporter was initialised with the manager object: a build that ends
+// after the object is gone must not report (it would reach freed memory).
+TEST(WorkspaceBuilds, ABuildEndingAfterTheManagerReportsNothing) {
+  WorkspaceSetup setup;
+  setup.write_delay = 30s;  // only the explicit flush builds
+  auto ws = std::make_unique<TestWorkspace>(std::move(setup));
+  ws->add(kUrl, "package P;");
+  Gate gate;
+  std::atomic<int> held{0};
+  auto hold = ws->pipeline->parser_diagnostics()->connect([&](const Ref<BasicDocument>&, std::span<const Diagnostic>) {
+    if (held.fetch_add(1) == 0) gate.wait();
+  });
+  ws->manager->change(url_a, std::vector<TextDocumentEditUtf16>{whole("package Q;")}, 1);
+  ws->manager->flush();
+  ASSERT_TRUE(gate.wait_entered());
+  // The build is held inside the pipeline; the internal state outlives the
+  // manager object while it runs.
+  std::shared_ptr<WorkspaceManagerInternal> internal = ws->manager->internal();
+  ws->manager.reset();
+  gate.open();
+  const auto deadline = std::chrono::steady_clock::now() + 300s;
+  for (;;) {
+    {
+      std::lock_guard lock(internal->write_mutex);
+      if (!internal->write_data.building) break;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(ws->reporter->count(), 0U);
+  hold->disconnect();
+  internal.reset();
+  ws.reset();
+}
 
 TEST(WorkspaceBuilds, BurstOfChangesBuildsOnce) {
   WorkspaceSetup setup;

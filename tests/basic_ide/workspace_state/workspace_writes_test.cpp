@@ -12,7 +12,6 @@
 #include <gsl/narrow>
 #include <gtest/gtest.h>
 
-#include "basic_ide/workspace_manager_internal.hpp"
 #include "tests/basic_ide/workspace_support.hpp"
 
 namespace vorlan::ide {
@@ -203,35 +202,6 @@ TEST(WorkspaceWrites, ManagerDestroyedWithArmedTimer) {
   // A timer that fired before the destruction runs into nothing.
   std::this_thread::sleep_for(20ms);
   manual_executor->loop(100);
-  ws.reset();
-}
-
-// The reporter was initialised with the manager object: a build that ends
-// after the object is gone must not report (it would reach freed memory).
-TEST(WorkspaceWrites, ABuildEndingAfterTheManagerReportsNothing) {
-  WorkspaceSetup setup;
-  setup.write_delay = 30s;
-  auto ws = std::make_unique<TestWorkspace>(std::move(setup));
-  std::string text = "package Big {\n";
-  for (int i = 0; i < 1000; ++i) text += "  part def P" + std::to_string(i) + " { attribute a; }\n";
-  text += "}\n";
-  ws->add(kUrl, "package P;");
-  ws->manager->change(boost::urls::url(kUrl), std::vector<TextDocumentEditUtf16>{whole(text)}, 1);
-  ws->manager->flush();
-  const bool in_flight = ws->manager->building();
-  // The internal state outlives the manager while the build runs.
-  std::shared_ptr<WorkspaceManagerInternal> internal = ws->manager->internal();
-  ws->manager.reset();
-  const auto deadline = std::chrono::steady_clock::now() + 300s;
-  for (;;) {
-    {
-      std::lock_guard lock(internal->write_mutex);
-      if (!internal->write_data.building) break;
-    }
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-    std::this_thread::sleep_for(1ms);
-  }
-  EXPECT_EQ(ws->reporter->count(), 0U) << "build in flight at destruction: " << in_flight;
   ws.reset();
 }
 
