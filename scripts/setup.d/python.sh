@@ -17,18 +17,8 @@ vorlan_python_cache() {
   printf '%s/vorlan\n' "${XDG_CACHE_HOME:-$HOME/.cache}"
 }
 
-setup_python_debian() {
-  local missing=()
-  for p in python3-dev python3-venv; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
-  done
-  ((${#missing[@]})) || return 0
-  log "installing Debian packages: ${missing[*]}"
-  as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# Debian's headers of the system Python and its venv module, for setup_debian.
+DEB_PACKAGES+=(python3-dev python3-venv)
 
 setup_python_venv() {
   local requirements="$ROOT/bindings/python/requirements-build.txt"
@@ -51,9 +41,4 @@ setup_python_venv() {
   printf '%s\n' "$want" >"$stamp"
 }
 
-setup_python() {
-  setup_python_debian
-  setup_python_venv
-}
-
-SETUP_STEPS+=(setup_python)
+SETUP_STEPS+=(setup_python_venv)

@@ -1,6 +1,7 @@
 // generated from sysml.model/metaclasses.toml by tools/gen_metaclasses.py; do not edit
 // Reflection accessors (see tools/metaclasses/writers/reflection.py).
 
+#include "sysml.interpreter/generated/reflection_accessors.hpp"
 #include "sysml.interpreter/generated/reflection_reads.hpp"
 
 namespace vorlan::sysml::vm::detail::generated {

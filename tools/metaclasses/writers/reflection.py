@@ -191,6 +191,15 @@ def render_reflection(t: Table) -> dict[str, str]:
     reads += ["", "}  // namespace vorlan::sysml::vm::detail::generated", ""]
     files["reflection_reads.hpp"] = "\n".join(reads)
 
+    # One declaration of every accessor, for the tables and the row catalogue.
+    decls = [f"// {BANNER}", "// The reflection accessors, one per library property row (see",
+             "// tools/metaclasses/writers/reflection.py).", "#pragma once", "",
+             '#include "sysml.interpreter/reflection_tables.hpp"', "",
+             "namespace vorlan::sysml::vm::detail::generated {", ""]
+    decls += [f"Result {_accessor_name(p)}(const Element& e, const Context& c);" for p in rows]
+    decls += ["", "}  // namespace vorlan::sysml::vm::detail::generated", ""]
+    files["reflection_accessors.hpp"] = "\n".join(decls)
+
     # Contiguous chunks of about equal weight (a body's returns: each is one
     # reader instantiation to compile).
     weights = [sum(1 for line in b if line.lstrip().startswith("return ")) for b in bodies]
@@ -203,6 +212,7 @@ def render_reflection(t: Table) -> dict[str, str]:
     for f in range(FILES):
         chunk = chunks[f]
         out = [f"// {BANNER}", "// Reflection accessors (see tools/metaclasses/writers/reflection.py).", "",
+               '#include "sysml.interpreter/generated/reflection_accessors.hpp"',
                '#include "sysml.interpreter/generated/reflection_reads.hpp"', "",
                "namespace vorlan::sysml::vm::detail::generated {", ""]
         for lines in chunk:
@@ -213,10 +223,9 @@ def render_reflection(t: Table) -> dict[str, str]:
     # Declarations, names, tables.
     tables = [f"// {BANNER}", "// The reflection property tables: names, builders, the fill (see",
               "// tools/metaclasses/writers/reflection.py).", "",
-              '#include "sysml.interpreter/reflection_tables.hpp"', "",
-              "namespace vorlan::sysml::vm::detail::generated {", "", "// -- Accessors", ""]
-    tables += [f"Result {_accessor_name(p)}(const Element& e, const Context& c);" for p in rows]
-    tables += ["", "// -- Property names: one interned name each, never released", "", "namespace {", ""]
+              '#include "sysml.interpreter/generated/reflection_accessors.hpp"', "",
+              "namespace vorlan::sysml::vm::detail::generated {", ""]
+    tables += ["// -- Property names: one interned name each, never released", "", "namespace {", ""]
     for n in names:
         tables += [f"const StringID& {_name_function(n)}() {{",
                    f"  static const StringID& name = *new StringID(std::string_view(\"{n}\"));",
@@ -244,10 +253,9 @@ def render_reflection(t: Table) -> dict[str, str]:
     # The row catalogue for tests and tools.
     cat = [f"// {BANNER}", "// The reflection rows in building order: declaring kind, name, accessor, and the",
            "// library's type and multiplicity (see tools/metaclasses/writers/reflection.py).", "",
-           '#include "sysml.interpreter/reflection_tables.hpp"', "",
+           '#include "sysml.interpreter/generated/reflection_accessors.hpp"', "",
            "namespace vorlan::sysml::vm::detail::generated {", ""]
-    cat += [f"Result {_accessor_name(p)}(const Element& e, const Context& c);" for p in rows]
-    cat += ["", "namespace {", f"const std::array<ReflectionRow, {len(rows)}> rows{{{{"]
+    cat += ["namespace {", f"const std::array<ReflectionRow, {len(rows)}> rows{{{{"]
     for p in rows:
         cat.append(f"    {{Types::{p.owner}, \"{p.name}\", &{_accessor_name(p)}, \"{p.type}\", {p.lower}, {p.upper}, "
                    f"{'true' if p.ordered else 'false'}, {'true' if p.derived else 'false'}, "
