@@ -265,7 +265,9 @@ Status parse_and_decode(std::string_view text, std::string_view source_path, Dec
 }
 
 std::expected<std::filesystem::path, FileError> load_file(const fs::PathView& path, DecodeFn step) {
-  auto file = fs::open_file(path, fs::OpenMode::Read);
+  // A FIFO or a device named as a configuration file is refused before a
+  // byte is read: the open would wait for a writer, `/dev/zero` never ends.
+  auto file = fs::open_regular_file(path);
   if (!file) return std::unexpected(system_file_error(to_std(file.error()), path.path()));
   return read_and_decode(*file, path.path(), step);
 }

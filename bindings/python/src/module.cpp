@@ -8,6 +8,7 @@
 #include <nanobind/nanobind.h>
 
 #include "cli.hpp"
+#include "conf.hpp"
 #include "ids.hpp"
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
@@ -105,7 +106,9 @@ NB_MODULE(core, root) {
   root.attr("T") = nb::module_::import_("typing").attr("TypeVar")("T");
   vorlan::py::bind_locks_and_url(root);
 
-  // Configuration submodule `conf` (bind_conf) goes here.
+  // Configuration submodule `conf`: the option enumerations and records.
+  nb::module_ conf = root.def_submodule("conf");
+  vorlan::py::bind_conf(conf);
   // Build states (bind_build_states) go here.
   // The typed ids (documents, libraries, grammar symbols, fields, states),
   // which the syntax-tree nodes (bind_cst, here too) and the documents use.
