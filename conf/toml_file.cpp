@@ -205,9 +205,9 @@ class KeyDepthScan {
 // Files up to this size are read without a heap buffer.
 using ReadBuffer = fmt::basic_memory_buffer<char, 4096>;
 
-std::error_code to_std(const boost::system::error_code& ec) {
-  return std::error_code(ec.value(), std::system_category());
-}
+// Boost's own conversion keeps the category: system errors stay system
+// errors, and the file layer's (a file that is not regular) keeps its text.
+std::error_code to_std(const boost::system::error_code& ec) { return static_cast<std::error_code>(ec); }
 
 FileError file_error(Error error, std::filesystem::path path) {
   return FileError{std::move(error), std::move(path)};

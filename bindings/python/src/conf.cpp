@@ -422,7 +422,7 @@ void bind_record(nb::module_& m) {
           return get_field(*property, property->field->member(self.p), self.h);
         },
         [property](R& self, nb::handle value) { set_field(*property, property->field->member(&self), value); },
-        p.doc.c_str());
+        nb::for_setter(nb::arg("value").none()), p.doc.c_str());
   }
   registry().classes.push_back(ClassEntry{&spec, &view_of<R>, &assign_to<R>});
 }
@@ -529,6 +529,45 @@ nb::object load_config(nb::handle path) {
 }  // namespace
 
 std::span<const toml::RecordSpec* const> conf_record_specs() noexcept { return record_specs; }
+
+namespace {
+
+nb::list conf_schema_table() {
+  static constexpr std::array<const char*, 6> kinds = {"flag", "unsigned", "enum", "record", "string", "string_list"};
+  nb::list out;
+  for (const RecordSpec* spec : record_specs) {
+    nb::list fields;
+    for (const FieldSpec& f : spec->fields) {
+      nb::list names;
+      for (std::string_view n : f.names) names.append(nb::str(n.data(), n.size()));
+      nb::object nested = nb::none();
+      if (f.record != nullptr) {
+        // This may run in another module's copy of the tables: a preserved
+        // option is recognised by its two keys, not by its address.
+        const auto& inner = f.record->fields;
+        const bool preserved = inner.size() == 2 && inner[0].key == "fallback" && inner[1].key == "preserve";
+        nested = preserved ? nb::str("FormatPreserved") : nb::str(f.record->name.data(), f.record->name.size());
+      }
+      nb::object property = f.bound ? nb::object(nb::str(conf_property_name(f.key).c_str())) : nb::none();
+      fields.append(nb::make_tuple(nb::str(f.key.data(), f.key.size()), property,
+                                   kinds[static_cast<std::size_t>(f.kind)], f.optional, nb::tuple(names), nested));
+    }
+    nb::object base = spec->base != nullptr ? nb::object(nb::str(spec->base->name.data(), spec->base->name.size()))
+                                            : nb::none();
+    out.append(nb::make_tuple(nb::str(spec->name.data(), spec->name.size()), base, fields));
+  }
+  return out;
+}
+
+}  // namespace
+
+void bind_conf_test_helpers(nb::module_& m) {
+  m.def("conf_schema", &conf_schema_table);
+  m.def("conf_keyword_rep", [](const conf::KeywordOptions& k) {
+    const std::string_view text = toml::enum_name(k.rep.fallback);
+    return nb::make_tuple(nb::str(text.data(), text.size()), k.rep.preserve);
+  });
+}
 
 std::string conf_property_name(std::string_view key) {
   static constexpr std::array<std::string_view, 35> keywords = {

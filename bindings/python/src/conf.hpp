@@ -25,4 +25,11 @@ void bind_conf(nanobind::module_& module);
 /// gets a trailing "_" ("from" is `from_`).
 [[nodiscard]] std::string conf_property_name(std::string_view key);
 
+/// The test module's helpers: `conf_schema()`, the key tables as Python
+/// data (one tuple per class in registration order, (name, base name or
+/// None, fields), a field being (key, property or None, kind, optional,
+/// enumeration names, nested class name or "FormatPreserved" or None)),
+/// and `conf_keyword_rep(keywords)`, the key without a property.
+void bind_conf_test_helpers(nanobind::module_& module);
+
 }  // namespace vorlan::py
