@@ -25,10 +25,24 @@ using namespace nb::literals;
 namespace vorlan::py {
 namespace {
 
-/// The parsed options of `interactive`, as Python sees them.
+/// The parsed options of `interactive`, as Python sees them. Movable, not
+/// copyable; destroyed on any thread: the list is released with the GIL
+/// taken.
 struct Interactive {
   nb::list paths;
   bool werror = false;
+
+  Interactive() = default;
+  Interactive(Interactive&&) noexcept = default;
+  Interactive& operator=(Interactive&&) noexcept = default;
+  Interactive(const Interactive&) = delete;
+  Interactive& operator=(const Interactive&) = delete;
+  ~Interactive() {
+    if (!paths.is_valid()) return;
+    const PyGILState_STATE state = PyGILState_Ensure();
+    paths.reset();
+    PyGILState_Release(state);
+  }
 };
 
 class ExternalCommand final : public IExternalCommand {
