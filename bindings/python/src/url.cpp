@@ -247,9 +247,9 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
       .def("__bool__", [](const Url& u) { return !u.empty(); }, "Returns true if the url is not empty")
       // The program's URL identity (the one its document maps use), which
       // keeps equality and hash consistent where Boost's do not agree.
-      .def("__eq__", [](const Url& a, const Url& b) { return url_equal(a, b); })
+      .def("__eq__", [](const Url& a, const Url& b) { return UrlEqual{}(a, b); })
       .def("__eq__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
-      .def("__ne__", [](const Url& a, const Url& b) { return !url_equal(a, b); })
+      .def("__ne__", [](const Url& a, const Url& b) { return !UrlEqual{}(a, b); })
       .def("__ne__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
       .def("__hash__", [](const Url& u) { return url_hash(u); });
   cls.attr("__cpp_name__") = "boost::urls::url";
