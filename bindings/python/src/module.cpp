@@ -11,6 +11,7 @@
 #include "conf.hpp"
 #include "ids.hpp"
 #include "core/process.hpp"
+#include "semantic_tokens.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
@@ -119,8 +120,10 @@ NB_MODULE(core, root) {
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
   // Document collector submodule `gc` (bind_gc) goes here.
 
-  root.def_submodule("ide", "Submodule for IDE related functions.");
-  // Language-server bindings of `ide.lsp` (bind_ide_lsp) go here.
+  nb::module_ ide = root.def_submodule("ide", "Submodule for IDE related functions.");
+  // `ide.lsp`: the LSP enumerations and semantic-token records; in `ide`
+  // the token values and the builder.
+  vorlan::py::bind_ide_lsp(ide);
 
   nb::module_ experimental = root.def_submodule(
       "experimental",
