@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -392,6 +393,34 @@ bool assign_to(void* member, nb::handle value) {
 
 const char* keep(std::string text) { return registry().texts.emplace_back(std::move(text)).c_str(); }
 
+/// The Python types a property reads and takes, for its signatures.
+std::pair<std::string, std::string> python_types(const Property& p) {
+  const FieldSpec& f = *p.field;
+  const char* none = f.optional ? " | None" : "";
+  auto enum_name = [](const EnumClass* e) { return std::string(nb::type_name(nb::handle(e->type)).c_str()); };
+  switch (f.kind) {
+    case FieldKind::Flag:
+      return {fmt::format("bool{}", none), fmt::format("bool{}", none)};
+    case FieldKind::Unsigned:
+      return {fmt::format("int{}", none), fmt::format("int{}", none)};
+    case FieldKind::Enum: {
+      const std::string name = enum_name(p.enumeration);
+      return {name + none, name + none};
+    }
+    case FieldKind::Record: {
+      const std::string name = p.preserved != nullptr
+                                   ? fmt::format("FormatPreserved[{}]", enum_name(p.preserved->enumeration))
+                                   : std::string(p.nested->spec->name);
+      return {name, name};
+    }
+    case FieldKind::String:
+      return {"str | None", "str | None"};
+    case FieldKind::StringList:
+      return {"list[str] | None", "collections.abc.Sequence[str] | None"};
+  }
+  return {"object", "object"};
+}
+
 template <typename R, typename... Base>
 void bind_record(nb::module_& m) {
   const RecordSpec& spec = toml::RecordSchema<R>::spec;
@@ -416,12 +445,16 @@ void bind_record(nb::module_& m) {
       }
     }
     const Property* property = &p;
+    const auto [read_type, write_type] = python_types(p);
+    const char* getter_sig = keep(fmt::format("def {}(self, /) -> {}", p.name, read_type));
+    const char* setter_sig = keep(fmt::format("def {}(self, value: {}, /) -> None", p.name, write_type));
     cls.def_prop_rw(
         p.name.c_str(),
         [property](nb::pointer_and_handle<R> self) {
           return get_field(*property, property->field->member(self.p), self.h);
         },
         [property](R& self, nb::handle value) { set_field(*property, property->field->member(&self), value); },
+        nb::for_getter(nb::sig(getter_sig)), nb::for_setter(nb::sig(setter_sig)),
         nb::for_setter(nb::arg("value").none()), p.doc.c_str());
   }
   registry().classes.push_back(ClassEntry{&spec, &view_of<R>, &assign_to<R>});
