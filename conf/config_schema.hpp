@@ -292,34 +292,84 @@ struct RecordSchema<sysml::conf::KeywordOptions> {
     - ``always``: always printed
     - ``as-needed``: printed only when required by the grammar
     )"),
-      field<&R::binding>("binding", "When ``binding`` keyword is printed in binding connectors as usages:"),
-      field<&R::succession>("succession", "When ``succession`` keyword formatting in successions as usages:"),
-      field<&R::constraint>("constraint", "When ``constraint`` keyword is printed in assert constraint usages:"),
-      field<&R::state>("state", "When ``state`` keyword is printed in exhibit state usages:"),
-      field<&R::use_case>("use-case", "When ``use case`` keyword is printed in include use case usages:"),
+      field<&R::binding>("binding", R"(
+    When ``binding`` keyword is printed in binding connectors as usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::succession>("succession", R"(
+    When ``succession`` keyword formatting in successions as usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::constraint>("constraint", R"(
+    When ``constraint`` keyword is printed in assert constraint usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::state>("state", R"(
+    When ``state`` keyword is printed in exhibit state usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::use_case>("use-case", R"(
+    When ``use case`` keyword is printed in include use case usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
       field<&R::action>("action", R"(
     When ``action`` keyword is printed:
 
     - ``always``: always printed
     - ``as-needed``: printed only when required by the grammar
     )"),
-      field<&R::requirement>("requirement", "When ``requirement`` keyword is printed in satisfy requirement usages:"),
+      field<&R::requirement>("requirement", R"(
+    When ``requirement`` keyword is printed in satisfy requirement usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
       field<&R::assert_>("assert", R"(
     When ``assert`` keyword is printed in satisfy requirement usages:
 
     - ``always``: always printed
     - ``never``: never printed
     )"),
-      field<&R::allocation>("allocation", "When ``allocation`` keyword is printed in allocation usages:"),
-      field<&R::connection>("connection", "When ``connection`` keyword is printed in connection usages:"),
-      field<&R::connect>("connect", "When ``connect`` keyword is printed in interface usages:"),
+      field<&R::allocation>("allocation", R"(
+    When ``allocation`` keyword is printed in allocation usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::connection>("connection", R"(
+    When ``connection`` keyword is printed in connection usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
+      field<&R::connect>("connect", R"(
+    When ``connect`` keyword is printed in interface usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
       field<&R::transition>("transition", R"(
     When ``transition`` keyword is printed in transition usages:
 
     - ``always``: printed wherever the grammar permits it
     - ``as-needed``: printed only where the grammar requires it
     )"),
-      field<&R::concern>("concern", "When ``concern`` keyword is printed in framed concern usages:"),
+      field<&R::concern>("concern", R"(
+    When ``concern`` keyword is printed in framed concern usages:
+
+    - ``always``: always printed
+    - ``as-needed``: printed only where the grammar requires it
+    )"),
       field<&R::port>("port", R"(
     When ``port`` keyword is printed of default interface ends:
 
@@ -333,18 +383,49 @@ struct RecordSchema<sysml::conf::KeywordOptions> {
     - ``brackets``: always formatted as ``()``
     )"),
       field<&R::specializes>("specializes",
-                             "Choose between ``specializes`` and ``:>`` when formatting specializations and "
-                             "subclassifications:"),
-      field<&R::conjugates>("conjugates", "Choose between ``conjugates`` and ``~`` when formatting conjugations (KerML):"),
-      field<&R::subsets>("subsets", "Choose between ``subsets`` and ``:>`` when formatting subsettings:"),
+                             R"(
+    Choose between ``specializes`` and ``:>`` when formatting specializations and subclassifications:
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
+      field<&R::conjugates>("conjugates", R"(
+    Choose between ``conjugates`` and ``~`` when formatting conjugations (KerML):
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
+      field<&R::subsets>("subsets", R"(
+    Choose between ``subsets`` and ``:>`` when formatting subsettings:
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
       field<&R::redefines>("redefines", "Options for ``redefines`` keyword formatting."),
-      field<&R::references>("references",
-                            "Choose between ``references`` and ``::>`` when formatting reference subsettings:"),
-      field<&R::crosses>("crosses", "Choose between ``crosses`` and ``=>`` when formatting cross subsettings:"),
-      field<&R::typed_by>("typed-by", "Choose between ``typed by`` and ``:`` when formatting feature typings (KerML):"),
-      field<&R::defined_by>("defined-by",
-                            "Choose between ``defined by`` and ``:`` when formatting feature typings (SysML, use "
-                            "``typed-by`` for KerML):"),
+      field<&R::references>("references", R"(
+    Choose between ``references`` and ``::>`` when formatting reference subsettings:
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
+      field<&R::crosses>("crosses", R"(
+    Choose between ``crosses`` and ``=>`` when formatting cross subsettings:
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
+      field<&R::typed_by>("typed-by", R"(
+    Choose between ``typed by`` and ``:`` when formatting feature typings (KerML):
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
+      field<&R::defined_by>("defined-by", R"(
+    Choose between ``defined by`` and ``:`` when formatting feature typings (SysML, use ``typed-by`` for KerML):
+
+    - ``keyword``: prints the keyword
+    - ``token``: prints the token
+    )"),
       field<&R::equals>("equals", R"(
     When to print ``=`` in feature values:
 
@@ -449,9 +530,20 @@ struct RecordSchema<sysml::conf::ParenthesesFormat> {
     - ``never``: never parenthesized
     - ``on-break``: parenthesized only when the expression breaks
     )"),
-      field<&R::transition_guard>("transition-guard",
-                                  "When to parenthesize condition expression ``if (...)`` in transition usages:"),
-      field<&R::filter>("filter", "When to parenthesize filter expression ``filter (...)``:"),
+      field<&R::transition_guard>("transition-guard", R"(
+    When to parenthesize condition expression ``if (...)`` in transition usages:
+
+    - ``always``: always parenthesized
+    - ``never``: never parenthesized
+    - ``on-break``: parenthesized only when the expression breaks
+    )"),
+      field<&R::filter>("filter", R"(
+    When to parenthesize filter expression ``filter (...)``:
+
+    - ``always``: always parenthesized
+    - ``never``: never parenthesized
+    - ``on-break``: parenthesized only when the expression breaks
+    )"),
   };
   static constexpr RecordSpec spec{fields, nullptr, nullptr, "ParenthesesFormat", R"(
     Options for expression parentheses formatting:
