@@ -178,9 +178,9 @@ void bind_addresses(nb::module_& module) {
       .def_prop_ro("is_loopback", &V4::is_loopback, "Returns true if the address is a loopback address")
       .def_prop_ro("is_unspecified", &V4::is_unspecified, "Returns true if the address is unspecified")
       .def_prop_ro("is_multicast", &V4::is_multicast, "Returns true if the address is a multicast address")
-      .def_static("any", &V4::any, "Returns the unspecified address 0.0.0.0")
-      .def_static("loopback", &V4::loopback, "Returns the loopback address 127.0.0.1")
-      .def_static("broadcast", &V4::broadcast, "Returns the broadcast address 255.255.255.255");
+      .def_static("any", &V4::any, "Returns an address object that represents any address")
+      .def_static("loopback", &V4::loopback, "Returns an address object that represents the loopback address")
+      .def_static("broadcast", &V4::broadcast, "Returns an address object that represents the broadcast address");
 
   nb::class_<V6>(module, "IPv6Address", "An IP version 6 style address.")
       .def(nb::init<>())
@@ -359,9 +359,9 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
   VORLAN_URL_MODIFIER_STR(set_fragment, "Set the fragment");
   VORLAN_URL_MODIFIER_ENCODED(set_encoded_fragment, "Set the fragment");
   VORLAN_URL_MODIFIER0(remove_fragment, "Remove the fragment");
-  VORLAN_URL_MODIFIER0(remove_origin, "Remove the origin component");
-  VORLAN_URL_MODIFIER0(normalize, "Normalize the URL components");
-  VORLAN_URL_MODIFIER0(normalize_scheme, "Normalize the URL scheme");
+  VORLAN_URL_MODIFIER0(remove_origin, "Removes the origin (scheme and authority)");
+  VORLAN_URL_MODIFIER0(normalize, "Normalize all URL components");
+  VORLAN_URL_MODIFIER0(normalize_scheme, "Normalize the URL scheme to lowercase");
   VORLAN_URL_MODIFIER0(normalize_authority, "Normalize the URL authority");
   VORLAN_URL_MODIFIER0(normalize_path, "Normalize the URL path");
   VORLAN_URL_MODIFIER0(normalize_query, "Normalize the URL query");
