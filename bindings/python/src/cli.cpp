@@ -382,30 +382,33 @@ void bind_cli(nb::module_& module) {
           [](ExtContext& self, nb::sequence path) { self.path = std::move(path); },
           "Path of commands taken to the current command")
       .def_rw("term_width", &ExtContext::term_width,
-              "Width of the standard output terminal if it is one, or a large number\n"
-              "otherwise. Use it to fit output instead of relying on terminal wrapping.");
+              "The ``stdout`` terminal width if it is one, or a large number.\n\n"
+              "This can be used to fit output content instead of relying on terminal wrapping.");
 
   nb::class_<IExternalCommand, ExternalCommand>(
       module, "ExternalCommand",
       "An external CLI command that may be invoked by the command line argument parser.\n\n"
-      "Implementations must override both ``help`` and ``execute``, which are\n"
-      "otherwise abstract.")
+      "Implementations must override both ``help`` and ``execute`` as they are otherwise abstract!")
       // `aliases` must pass the sequence check (a `str` does: its letters
       // are the aliases); its items are checked at registration.
       .def(nb::init<nb::str, nb::str, nb::sequence>(), "name"_a, "description"_a, "aliases"_a = nb::tuple(),
            nb::sig("def __init__(self, name: str, description: str, aliases: collections.abc.Sequence[str] = ()) "
                    "-> None"),
-           "Construct a new ``ExternalCommand`` with the given metadata.")
+           "Construct new ``ExternalCommand`` with the given metadata.")
       .def_prop_ro(
           "name", [](const IExternalCommand& self) { return self.name; },
-          "Name of this command, shown in ``help``.")
+          "The name of this command that will also be displayed in ``help``.\n\n"
+          "A word used twice among the host's commands makes ``main`` raise ``ValueError``;\n"
+          "a host command replaces the standard command of the same word.")
       .def_prop_ro(
           "aliases", [](const IExternalCommand& self) { return self.aliases; },
-          "Aliases parsed as this command.\n\n"
-          "Duplicate names and duplicate aliases are hard errors that end the program.")
+          "Additional aliases to parse as this command.\n\n"
+          "A word used twice among the host's commands makes ``main`` raise ``ValueError``;\n"
+          "a host alias replaces the standard alias of the same word.")
       .def_prop_ro(
           "description", [](const IExternalCommand& self) { return self.description; },
-          "Brief description shown in the parent's ``help`` (only its first paragraph).")
+          "Brief description of this command that will be displayed in ``help`` of its parent.\n\n"
+          "Only its first paragraph is shown there: the command prints its own verbose help.")
       .def("help", &IExternalCommand::help, "arguments"_a, "ctx"_a,
            nb::sig("def help(self, arguments: list[str], ctx: ExtContext) -> str"),
            "Print help for this command or its subcommand.\n\n"
