@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "sysml.interpreter/builtins.hpp"
+#include "sysml.interpreter/byte_codegen.hpp"
+#include "sysml.interpreter/compiler.hpp"
+#include "sysml.model/references.hpp"
+#include "tests/support/small_stack.hpp"
 #include "sysml.interpreter/machine.hpp"
 #include "tests/sysml.interpreter/compiler/byte_code_support.hpp"
 #include "tests/sysml.interpreter/compiler/compiler_support.hpp"
@@ -280,6 +284,51 @@ TEST(MachineEntry, MachineIsReusedAfterAFailure) {
   const auto result = machine.execute(good.script);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(*result, Value(3));
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+// 20,000 pending `+` over a feature of self: nothing folds, the compiler and
+// the machine both stay off the native stack, and the temporaries peak near
+// two per level (each pending `+` holds its result and its left operand).
+// The model is parsed without linking (linking so deep a text is slow); its
+// references are pointed at `a` by hand.
+TEST(MachineDeep, SumOnASmallStack) {
+  constexpr int depth = 20000;
+  std::string value;
+  value.reserve(6 * depth + 2);
+  for (int i = 0; i < depth; ++i) value += "a + (";
+  value += "a";
+  value.append(depth, ')');
+  const Model model = build(fmt::format("package T {{ part def P {{ attribute a = 1; attribute z = {}; }} }}", value));
+  auto& a = model.named<Feature>("a");
+  for (Element* element : model.all(Types::FeatureReferenceExpression)) {
+    auto& reference = static_cast<FeatureReferenceExpression&>(*element);
+    auto& membership =
+        const_cast<Relationship&>(static_cast<const Relationship&>(*reference.referent_member().membership()));
+    ASSERT_TRUE(apply_reference_to(membership, a, ReferenceContext{std::nullopt, ReferenceInfo{RelationshipEnd::Target}}, true)
+                    .has_value());
+  }
+  const auto& z = model.named<Feature>("z");
+  test_support::run_on_small_stack([&] {
+    Script script;
+    ByteCodegen codegen(script);
+    Compiler compiler(100 * depth);
+    ASSERT_FALSE(compiler.compile(codegen, a, {}, std::pmr::get_default_resource()).fatal);
+    const CompilationReport report = compiler.compile(codegen, z, {}, std::pmr::get_default_resource());
+    ASSERT_FALSE(report.fatal) << report.diagnostics.front().message;
+    EXPECT_GE(codegen.peak_temporaries(), 2u * depth);
+    EXPECT_LE(codegen.peak_temporaries(), 2u * depth + 4);
+    Machine machine;
+    const auto result = machine.execute(script, NodeRef<const Element>(z));
+    ASSERT_TRUE(result.has_value()) << result.error().message;
+    EXPECT_EQ(*result, Value(depth + 1));
+    EXPECT_LE(machine.peak_temporaries(), 2u * depth + 4);
+  });
 }
 
 }  // namespace
