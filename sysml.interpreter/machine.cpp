@@ -322,6 +322,21 @@ std::expected<Value, ExecutionError> Executor::run() {
             }
             auto entry = script->find(NodeRef<const Element>(element));
             if (!entry) return fail(machine_messages::feature_not_compiled, "internal");
+            // A function that only ends with a constant (most values fold to
+            // one) yields it without a frame.
+            if (const std::span<const std::byte> callee = entry->cursor.code();
+                entry->cursor.current() == static_cast<std::uint8_t>(Opcode::End) && entry->cursor.remaining() >= 5) {
+              const std::uint32_t result = load_u32(callee.data() + entry->cursor.pc() + 1);
+              const std::uint32_t mode = mode_of(result);
+              if (mode == 1 && index_of(result) < script->constants().size()) {
+                store(scratch, Value(script->constants()[index_of(result)]));
+                continue;
+              }
+              if (mode >= 3 && mode <= 5) {
+                store(scratch, Value(mode == 3 ? null_value() : mode == 4 ? true_value() : false_value()));
+                continue;
+              }
+            }
             if (frames_.size() >= machine_.max_frames_) {
               return fail(fmt::format("feature evaluation exceeds the limit of {} nested frames",
                                       machine_.max_frames_),
