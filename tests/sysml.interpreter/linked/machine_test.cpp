@@ -68,7 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"n ?? a", "3"}, ValueCase{"a ?? b", "3"}, ValueCase{"flag and a > 2", "true"},
                       ValueCase{"flag and a > 5", "false"}, ValueCase{"not flag or a == 3", "true"},
                       ValueCase{"(a, b)#(2)", "4.5"}, ValueCase{"a istype ScalarValues::Integer", "true"},
-                      ValueCase{"c + \"t\"", "\"st\""}, ValueCase{"a % 2", "1"}));
+                      ValueCase{"c + \"t\"", "\"st\""}, ValueCase{"a % 2", "1"},
+                      ValueCase{"SequenceFunctions::subsequence((a, b, 1), 2)", "[4.5, 1]"},
+                      ValueCase{"SequenceFunctions::excludingAt((a, b, 1), 2)", "[3, 1]"}));
+
+// A built-in call that leaves a trailing parameter out is written with one
+// pointer per parameter, the missing one null, as folding reads it.
+TEST(MachineModels, BuiltinCallIsPaddedWithNull) {
+  const TextBuildResult model = link_text(
+      "package T { part def P { attribute a = 3; attribute z = SequenceFunctions::subsequence((a, 4, 5), 2); } }");
+  const Script script = compile_features(model, {"T::P::a", "T::P::z"});
+  const auto text = disassemble(script);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("= subsequence(temp[0x0000001], 2, null)\n"), std::string::npos) << *text;
+  Machine machine(machine_options());
+  EXPECT_EQ(run(machine, script, at(model, "T::P::z")), "[4, 5]");
+}
 
 TEST(MachineModels, DivisionByZeroAtRunTime) {
   const TextBuildResult model = link_text("package T { part def P { attribute a = 0; attribute z = 1 / a; } }");
