@@ -70,11 +70,17 @@ bool is_step_limit(const Outcome& outcome) {
   });
 }
 
+// The values that refer to themselves spend the evaluator's whole step
+// limit and are not compared; every other value finishes in far fewer
+// steps, so the comparison runs with a tenth of the default limit.
+constexpr std::uint64_t comparison_steps = Compiler::default_max_steps / 10;
+
 bool same(const Value& a, const Value& b) { return a == b || fmt::format("{}", a) == fmt::format("{}", b); }
 
-void compare_document(Compiler& compiler, Machine& machine, const CompiledDocument& compiled, const Script& script,
-                      const EvaluationOptions& options, std::string_view name, Differences& out) {
-  for (const Feature* feature : compiled.features) {
+void compare_document(Compiler& compiler, Machine& machine, std::span<const Feature* const> features,
+                      const Script& script, const EvaluationOptions& options, std::string_view name,
+                      Differences& out) {
+  for (const Feature* feature : features) {
     const Outcome evaluated = evaluate(compiler, *feature, options);
     if (is_step_limit(evaluated)) {
       ++out.skipped;
@@ -106,10 +112,11 @@ void report(std::string_view title, const Differences& d) {
   for (const std::string& line : d.disagreements) std::cout << "  " << line << "\n";
 }
 
-// One process-wide pass: the library's scripts are compiled once and kept
-// in a cache, which is the machine's environment for the corpus too.
+// The library's scripts, compiled once per process and kept in a cache,
+// which is the machine's environment for the corpus too.
 struct LibraryScripts {
   ScriptCache cache;
+  std::vector<std::pair<const SysMLDocument*, std::vector<const Feature*>>> features;
   Differences library;
 };
 
@@ -117,7 +124,6 @@ LibraryScripts& library_scripts() {
   static LibraryScripts* scripts = [] {
     auto* out = new LibraryScripts();
     Compiler compiler;
-    std::vector<std::pair<const SysMLDocument*, CompiledDocument>> compiled;
     for (const basic_shared_document_t& shared : sysml::testing::library().documents) {
       const auto& document = static_cast<const SysMLDocument&>(*shared.unsafe_get());
       CompiledDocument one = compile_document(compiler, document, library_options());
@@ -125,13 +131,8 @@ LibraryScripts& library_scripts() {
       out->library.refused += one.refused;
       for (std::string& fault : one.faults) out->library.structure.push_back(std::move(fault));
       check_structure(one.script, document.url().buffer(), out->library);
-      compiled.emplace_back(&document, std::move(one));
-    }
-    for (auto& [document, one] : compiled) out->cache.insert(document, std::move(one.script));
-    Machine machine(machine_options(std::make_shared<ScriptCacheEnvironment>(out->cache)));
-    for (auto& [document, one] : compiled) {
-      const auto script = out->cache.find(document);
-      compare_document(compiler, machine, one, **script, library_options(), document->url().buffer(), out->library);
+      out->features.emplace_back(&document, std::move(one.features));
+      out->cache.insert(&document, std::move(one.script));
     }
     return out;
   }();
@@ -139,7 +140,15 @@ LibraryScripts& library_scripts() {
 }
 
 TEST(MachineCorpus, LibraryAgreesWithTheEvaluator) {
-  const Differences& d = library_scripts().library;
+  LibraryScripts& library = library_scripts();
+  Differences& d = library.library;
+  Compiler compiler(comparison_steps);
+  Machine machine(machine_options(std::make_shared<ScriptCacheEnvironment>(library.cache)));
+  for (const auto& [document, features] : library.features) {
+    const auto script = library.cache.find(document);
+    ASSERT_TRUE(script.has_value());
+    compare_document(compiler, machine, features, **script, library_options(), document->url().buffer(), d);
+  }
   report("library", d);
   EXPECT_TRUE(d.structure.empty()) << d.structure.front();
   EXPECT_TRUE(d.disagreements.empty()) << d.disagreements.size() << " disagreements, first: " << d.disagreements.front();
@@ -156,7 +165,7 @@ TEST(MachineCorpus, CorpusAgreesWithTheEvaluator) {
   }
   std::ranges::sort(files);
   Differences d;
-  Compiler compiler;
+  Compiler compiler(comparison_steps);
   Machine machine(machine_options(std::make_shared<ScriptCacheEnvironment>(library.cache)));
   for (const sfs::path& path : files) {
     const TextBuildResult model = build_document_from_text(sysml::testing::read_text(path),
@@ -167,7 +176,7 @@ TEST(MachineCorpus, CorpusAgreesWithTheEvaluator) {
     d.refused += one.refused;
     for (std::string& fault : one.faults) d.structure.push_back(std::move(fault));
     check_structure(one.script, path.filename().string(), d);
-    compare_document(compiler, machine, one, one.script, library_options(), path.filename().string(), d);
+    compare_document(compiler, machine, one.features, one.script, library_options(), path.filename().string(), d);
   }
   report("corpus", d);
   EXPECT_GT(d.compiled, 0u);
