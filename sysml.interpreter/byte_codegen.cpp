@@ -1,5 +1,6 @@
 #include "sysml.interpreter/byte_codegen.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/contract.hpp"
@@ -11,7 +12,14 @@
 
 namespace vorlan::sysml::vm {
 
-ByteCodegen::ByteCodegen(Script& out) : out_(&out), branches_(&pool_), exits_(&pool_), conditions_(&pool_) {}
+ByteCodegen::ByteCodegen(Script& out) : ByteCodegen(out, max_pointer_index) {}
+
+ByteCodegen::ByteCodegen(Script& out, std::uint32_t max_index)
+    : out_(&out),
+      max_index_(std::min(max_index, max_pointer_index)),
+      branches_(&pool_),
+      exits_(&pool_),
+      conditions_(&pool_) {}
 
 std::uint32_t ByteCodegen::code_size() const noexcept {
   return static_cast<std::uint32_t>(out_->code_.code_.size());
@@ -72,7 +80,7 @@ Address ByteCodegen::make_constant(Value value) {
   if (value.is_null()) return {type.descriptor, null_pointer, type.type};
   if (value.is_bool()) return {type.descriptor, value.get_bool() ? true_pointer : false_pointer, type.type};
   const std::size_t index = out_->constants_.size();
-  if (index > max_pointer_index) throw std::length_error("the script's constant pool exceeds 2^28 entries");
+  if (index > max_index_) throw std::length_error("the constant pool is full: constant indices are 28 bits wide");
   out_->constants_.push_back(std::move(value));
   return {type.descriptor, Pointer::make(AddressMode::Constant, static_cast<std::uint32_t>(index)), type.type};
 }
@@ -80,7 +88,7 @@ Address ByteCodegen::make_constant(Value value) {
 Address ByteCodegen::self_operand() { return {{TypeKind::Element, Multiplicity::Optional}, self_pointer, nullptr}; }
 
 Address ByteCodegen::temporary(const TypeDescriptor& descriptor, const Type* type) {
-  if (temporaries_ > max_pointer_index) throw std::length_error("a function needs more than 2^28 temporaries");
+  if (temporaries_ > max_index_) throw std::length_error("too many temporaries: temporary indices are 28 bits wide");
   const Address address{descriptor, Pointer::make(AddressMode::Temporary, temporaries_), type};
   ++temporaries_;
   if (temporaries_ > peak_temporaries_) peak_temporaries_ = temporaries_;

@@ -31,6 +31,9 @@ class ByteCodegen final : public Codegen, vorlan::non_movable {
   inline static constexpr std::uint32_t placeholder = 0xDEADBEEFu;
 
   explicit ByteCodegen(Script& out);
+  /// With a lower bound on constant and temporary indices than the 28 bits
+  /// of the encoding (for tests of the limit).
+  ByteCodegen(Script& out, std::uint32_t max_index);
 
   /// Stores the current code size as the target at `address`.
   void patch_jump(std::uint32_t address);
@@ -105,6 +108,7 @@ class ByteCodegen final : public Codegen, vorlan::non_movable {
   std::uint32_t begin_pool_size_ = 0;
   std::uint32_t temporaries_ = 0;
   std::uint32_t peak_temporaries_ = 0;
+  std::uint32_t max_index_ = max_pointer_index;
   std::pmr::unsynchronized_pool_resource pool_;
   OffsetList branches_;
   OffsetList exits_;

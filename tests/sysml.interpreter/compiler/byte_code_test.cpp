@@ -10,6 +10,7 @@
 #include "sysml.interpreter/byte_codegen.hpp"
 #include "sysml.interpreter/compiler.hpp"
 #include "sysml.interpreter/machine.hpp"
+#include "sysml.model/references.hpp"
 #include "tests/sysml.interpreter/compiler/byte_code_support.hpp"
 #include "tests/sysml.interpreter/compiler/compiler_support.hpp"
 
@@ -362,6 +363,46 @@ TEST(ByteCodeDisassembly, ElementConstantsPrintTheirPath) {
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, fmt::format("assign temp[0x0000000] = 'T'::'P'::'x' ({})\n== end -> temp[0x0000000] ==\n",
                                fmt::ptr(static_cast<const void*>(&x))));
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+// Indices never wrap: past the limit (28 bits; lowered here) the generator
+// refuses, and a compile reports "internal" and leaves nothing behind.
+TEST(ByteCodeGenerator, IndexLimitFailsTheCompile) {
+  Script script;
+  ByteCodegen limited(script, 1);
+  EXPECT_EQ(limited.make_constant(Value(1)).pointer.raw, constant(0));
+  EXPECT_EQ(limited.make_constant(Value(2)).pointer.raw, constant(1));
+  EXPECT_THROW((void)limited.make_constant(Value(3)), std::length_error);
+  EXPECT_EQ(limited.push_temporary(temp_address(0)).pointer.raw, temp(0));
+  EXPECT_EQ(limited.push_temporary(temp_address(0)).pointer.raw, temp(1));
+  EXPECT_THROW((void)limited.push_temporary(temp_address(0)), std::length_error);
+
+  Model model = build("package T { part def P { attribute x; attribute z = x + 2; } }");
+  const auto refs = model.all(Types::FeatureReferenceExpression);
+  ASSERT_EQ(refs.size(), 1u);
+  auto& reference = static_cast<FeatureReferenceExpression&>(*refs.front());
+  auto& membership =
+      const_cast<Relationship&>(static_cast<const Relationship&>(*reference.referent_member().membership()));
+  ASSERT_TRUE(apply_reference_to(membership, model.named<Feature>("x"),
+                                 ReferenceContext{std::nullopt, ReferenceInfo{RelationshipEnd::Target}}, true)
+                  .has_value());
+  Script compiled;
+  ByteCodegen codegen(compiled, 0);
+  Compiler compiler;
+  const CompilationReport report =
+      compiler.compile(codegen, model.named<Feature>("z"), EvaluationOptions{}, std::pmr::get_default_resource());
+  EXPECT_TRUE(report.fatal);
+  ASSERT_FALSE(report.diagnostics.empty());
+  EXPECT_EQ(code_text(report.diagnostics.front().code), "internal");
+  EXPECT_TRUE(compiled.code().empty());
+  EXPECT_TRUE(compiled.constants().empty());
+  EXPECT_TRUE(compiled.functions().empty());
 }
 
 }  // namespace
