@@ -46,6 +46,19 @@ const NullEnvironment null_environment;
 // below (two temporaries per pending operator).
 constexpr std::size_t max_temporaries = std::size_t{1} << 22;
 
+// The cursor at the element's function. No function: none. A function
+// index pointing outside the code (a corrupted script): an empty cursor
+// position is reported by the caller as a jump out of bounds.
+enum class EntryState { Missing, OutOfBounds, Found };
+EntryState find_entry(const Script& script, const Element& element, std::optional<ByteCodeCursor>& cursor) {
+  const Script::Function* function = script.function_of(NodeRef<const Element>(element));
+  if (function == nullptr) return EntryState::Missing;
+  if (function->instruction_pointer >= script.code().size()) return EntryState::OutOfBounds;
+  cursor.emplace(script.code());
+  (void)cursor->jump_to(function->instruction_pointer);
+  return EntryState::Found;
+}
+
 constexpr std::uint32_t mode_of(std::uint32_t raw) noexcept { return raw >> 28u; }
 constexpr std::uint32_t index_of(std::uint32_t raw) noexcept { return raw & 0x0fffffffu; }
 
@@ -320,13 +333,17 @@ std::expected<Value, ExecutionError> Executor::run() {
               owner = std::move(*found);
               script = owner.get();
             }
-            auto entry = script->find(NodeRef<const Element>(element));
-            if (!entry) return fail(machine_messages::feature_not_compiled, "internal");
+            std::optional<ByteCodeCursor> entry;
+            switch (find_entry(*script, element, entry)) {
+              case EntryState::Missing: return fail(machine_messages::feature_not_compiled, "internal");
+              case EntryState::OutOfBounds: return fail(cursor_messages::jump_out_of_bounds, "internal");
+              case EntryState::Found: break;
+            }
             // A function that only ends with a constant (most values fold to
             // one) yields it without a frame.
-            if (const std::span<const std::byte> callee = entry->cursor.code();
-                entry->cursor.current() == static_cast<std::uint8_t>(Opcode::End) && entry->cursor.remaining() >= 5) {
-              const std::uint32_t result = load_u32(callee.data() + entry->cursor.pc() + 1);
+            if (const std::span<const std::byte> callee = entry->code();
+                entry->current() == static_cast<std::uint8_t>(Opcode::End) && entry->remaining() >= 5) {
+              const std::uint32_t result = load_u32(callee.data() + entry->pc() + 1);
               const std::uint32_t mode = mode_of(result);
               if (mode == 1 && index_of(result) < script->constants().size()) {
                 store(scratch, Value(script->constants()[index_of(result)]));
@@ -342,7 +359,7 @@ std::expected<Value, ExecutionError> Executor::run() {
                                       machine_.max_frames_),
                           "runtime");
             }
-            frames_.push_back(MachineFrame{entry->cursor, OptionalNodeRef<const Element>(&element),
+            frames_.push_back(MachineFrame{*entry, OptionalNodeRef<const Element>(&element),
                                            temporaries_.size(), script, scratch, 0, std::move(owner),
                                            Value(ElementRef(element))});
             frame_ = &frames_.back();
@@ -403,11 +420,9 @@ std::expected<Value, ExecutionError> Machine::execute(const Script& script, Opti
   frames_.clear();
   std::optional<ByteCodeCursor> cursor;
   if (self) {
-    auto entry = script.find(NodeRef<const Element>(*self.get_ptr()));
-    if (!entry) {
+    if (find_entry(script, *self.get_ptr(), cursor) != EntryState::Found) {
       return std::unexpected(ExecutionError{0, 255, "internal", std::string(machine_messages::invalid_entry)});
     }
-    cursor = entry->cursor;
   } else {
     cursor.emplace(script.code());
   }

@@ -49,6 +49,11 @@ void Script::set_document(const SysMLDocument& document) {
   document_ = Ref<SysMLDocument>(const_cast<SysMLDocument&>(document));
 }
 
+const Script::Function* Script::function_of(NodeRef<const Element> element) const {
+  const auto found = functions_.find(element);
+  return found == functions_.end() ? nullptr : &found->second;
+}
+
 std::optional<Frame> Script::find(NodeRef<const Element> element) const {
   const auto found = functions_.find(element);
   if (found == functions_.end()) return std::nullopt;

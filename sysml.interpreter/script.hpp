@@ -148,6 +148,9 @@ class Script {
   /// The frame of the function compiled for `element`, none when there is
   /// none.
   [[nodiscard]] std::optional<Frame> find(NodeRef<const Element> element) const;
+  /// The index entry of the element's function, null when there is none;
+  /// unchecked against the code (readers of untrusted scripts check it).
+  [[nodiscard]] const Function* function_of(NodeRef<const Element> element) const;
 
   [[nodiscard]] const SysMLDocument* document() const noexcept { return document_.get_ptr(); }
   [[nodiscard]] OptionalRef<SysMLDocument> document_ref() const noexcept { return document_; }

@@ -263,6 +263,19 @@ TEST(MachineEntry, UnknownEntryElement) {
   EXPECT_EQ(result.error().message, "invalid entry point 'self'");
 }
 
+// A corrupted function index is an error, not a read outside the code.
+TEST(MachineEntry, EntryOutsideTheCode) {
+  const Model model = build("package T { attribute x = 1; }");
+  const NodeRef<const Element> x(model.named<Feature>("x"));
+  Assembler a;
+  a.end(true_ptr);
+  a.script.functions_.insert_or_assign(x, Script::Function{100, 105});
+  Machine machine;
+  const auto result = machine.execute(a.script, x);
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().message, "invalid entry point 'self'");
+}
+
 TEST(MachineEntry, ArgumentsAreCopied) {
   Assembler a;
   a.assign(temp(1), temp(0)).end(temp(1));
