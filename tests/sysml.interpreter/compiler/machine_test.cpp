@@ -159,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         MachineCase{"concat of one item",
                     [](Assembler& a) { a.op(Opcode::Concat).u32(temp(0)).u16(1).ptrs({true_ptr}).end(temp(0)); },
                     Value(true)},
+        MachineCase{"concat of an unbounded range",
+                    [](Assembler& a) {
+                      const std::uint32_t range = a.add_constant(Value(IntegerRange(1, std::nullopt)));
+                      a.op(Opcode::Concat).u32(temp(0)).u16(2).ptrs({true_ptr, range}).end(temp(0));
+                    },
+                    Failure{"model-error", "Trying to concat unbounded range", 0}},
         MachineCase{"concat of nothing",
                     [](Assembler& a) { a.op(Opcode::Concat).u32(temp(0)).u16(0).end(temp(0)); }, Value()},
         MachineCase{"concat moves temporaries",
@@ -274,6 +280,58 @@ TEST(MachineEntry, EntryOutsideTheCode) {
   const auto result = machine.execute(a.script, x);
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().message, "invalid entry point 'self'");
+}
+
+// `evaluate_feature` over model elements: values of features through their
+// functions (a frame, or a constant without one), a feature without value
+// and a type as themselves, anything else an error.
+struct FeatureModel {
+  Model model = build("package T { part def P; attribute f; attribute g = 1; attribute h = 2; }");
+  const Element& element(std::string_view name) const { return *model.find(name); }
+};
+
+TEST(MachineFeatures, EvaluateFeature) {
+  const FeatureModel m;
+  const auto run_over = [&](Value elements) {
+    Assembler a;
+    a.script.set_document(m.model.document());
+    const std::uint32_t items = a.add_constant(std::move(elements));
+    const std::uint32_t one = a.add_constant(Value(1));
+    const std::uint32_t two = a.add_constant(Value(2));
+    a.op(Opcode::EvaluateFeature).ptrs({temp(0), items, temp(1)}).end(temp(0));
+    // g through a frame of its own (its value moves through a temporary),
+    // h as a bare constant.
+    const auto g_at = static_cast<std::uint32_t>(a.script.code().size());
+    a.assign(temp(0), one).end(temp(0));
+    const auto h_at = static_cast<std::uint32_t>(a.script.code().size());
+    a.end(two);
+    a.script.functions_.insert_or_assign(NodeRef<const Element>(m.element("g")), Script::Function{g_at, h_at});
+    a.script.functions_.insert_or_assign(NodeRef<const Element>(m.element("h")),
+                                         Script::Function{h_at, h_at + 5});
+    Machine machine;
+    const auto result = machine.execute(a.script, {}, std::vector<Value>{Value(7)});
+    return result ? fmt::format("{}", *result) : fmt::format("{}: {}", result.error().code, result.error().message);
+  };
+  const ElementRef g(m.element("g"));
+  const ElementRef h(m.element("h"));
+  EXPECT_EQ(run_over(Value(g, h)), "[1, 2]");
+  EXPECT_EQ(run_over(Value(h, g)), "[2, 1]");
+  EXPECT_EQ(run_over(Value(g)), "1");
+  EXPECT_EQ(run_over(Value(ElementRef(m.element("f")))), fmt::format("{}", Value(ElementRef(m.element("f")))));
+  EXPECT_EQ(run_over(Value(ElementRef(m.element("P")))), fmt::format("{}", Value(ElementRef(m.element("P")))));
+  EXPECT_EQ(run_over(Value(ElementRef(m.element("T")))), "internal: cannot evaluate non-feature element");
+}
+
+TEST(MachineFeatures, MemberOfANonFeature) {
+  const FeatureModel m;
+  Assembler a;
+  const std::uint32_t package = a.add_constant(Value(ElementRef(m.element("T"))));
+  a.op(Opcode::GetMemberFeature).ptrs({temp(0), package, package}).end(temp(0));
+  Machine machine;
+  const auto result = machine.execute(a.script);
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().code, "type");
+  EXPECT_EQ(result.error().message, "non-feature member is not accessible");
 }
 
 TEST(MachineEntry, ArgumentsAreCopied) {
