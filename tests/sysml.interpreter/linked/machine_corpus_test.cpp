@@ -99,6 +99,19 @@ void compare_document(Compiler& compiler, Machine& machine, std::span<const Feat
   }
 }
 
+// A compile is refused only where evaluating fails too (a function without
+// result, an operator outside the model-level subset, a type error).
+void check_refused(Compiler& compiler, std::span<const Feature* const> refused, std::string_view name,
+                   Differences& out) {
+  for (const Feature* feature : refused) {
+    const Outcome evaluated = evaluate(compiler, *feature, library_options());
+    if (evaluated.value) {
+      out.structure.push_back(fmt::format("{}: {} refused to compile but evaluates to {}", name, path_of(*feature),
+                                          evaluated.text()));
+    }
+  }
+}
+
 void check_structure(const Script& script, std::string_view name, Differences& out) {
   if (std::string fault = verify_script(script); !fault.empty()) out.structure.push_back(fmt::format("{}: {}", name, fault));
   if (const auto text = disassemble(script); !text) {
@@ -131,6 +144,7 @@ LibraryScripts& library_scripts() {
       out->library.refused += one.refused;
       for (std::string& fault : one.faults) out->library.structure.push_back(std::move(fault));
       check_structure(one.script, document.url().buffer(), out->library);
+      check_refused(compiler, one.refused_features, document.url().buffer(), out->library);
       out->features.emplace_back(&document, std::move(one.features));
       out->cache.insert(&document, std::move(one.script));
     }
@@ -152,8 +166,11 @@ TEST(MachineCorpus, LibraryAgreesWithTheEvaluator) {
   report("library", d);
   EXPECT_TRUE(d.structure.empty()) << d.structure.front();
   EXPECT_TRUE(d.disagreements.empty()) << d.disagreements.size() << " disagreements, first: " << d.disagreements.front();
-  EXPECT_GE(d.compiled, 2000u);
-  EXPECT_GE(d.values, 1000u);
+  // Measured: 2,915 values compile (79 refused, each failing to evaluate
+  // too), 2,444 of them agree on a value; floors, so that better linking
+  // only raises the figures.
+  EXPECT_GE(d.compiled, 2850u);
+  EXPECT_GE(d.values, 2400u);
 }
 
 TEST(MachineCorpus, CorpusAgreesWithTheEvaluator) {
@@ -176,10 +193,11 @@ TEST(MachineCorpus, CorpusAgreesWithTheEvaluator) {
     d.refused += one.refused;
     for (std::string& fault : one.faults) d.structure.push_back(std::move(fault));
     check_structure(one.script, path.filename().string(), d);
+    check_refused(compiler, one.refused_features, path.filename().string(), d);
     compare_document(compiler, machine, one.features, one.script, library_options(), path.filename().string(), d);
   }
   report("corpus", d);
-  EXPECT_GT(d.compiled, 0u);
+  EXPECT_GE(d.compiled, 480u);  // measured 504
   EXPECT_TRUE(d.structure.empty()) << d.structure.front();
   EXPECT_TRUE(d.disagreements.empty()) << d.disagreements.size() << " disagreements, first: " << d.disagreements.front();
 }

@@ -41,6 +41,8 @@ struct CompiledDocument {
   /// The features whose value compiled, in document order.
   std::vector<const Feature*> features;
   std::size_t refused = 0;
+  /// The features whose compile failed.
+  std::vector<const Feature*> refused_features;
   /// The internal errors of refused compiles ("path: message").
   std::vector<std::string> faults;
 };
@@ -63,6 +65,7 @@ inline CompiledDocument compile_document(Compiler& compiler, const SysMLDocument
         out.features.push_back(&feature);
       } else {
         ++out.refused;
+        out.refused_features.push_back(&feature);
       }
     });
   }
