@@ -185,7 +185,7 @@ class Disassembler {
   }
   std::expected<void, CursorError> error() { return std::unexpected(error_); }
 
-  // Text pieces and operands in order; false after a failed operand.
+  // Literal text and operands in order; false after a failed operand.
   template <typename... Parts>
   bool line(Parts... parts) {
     bool ok = true;
