@@ -404,3 +404,73 @@ TEST(MachineDeep, SumOnASmallStack) {
 
 }  // namespace
 }  // namespace vorlan::sysml::vm::testing
+
+namespace vorlan::sysml::vm::testing {
+namespace {
+
+// Corrupted code: random instructions over a few operands and targets
+// (forward jumps, some out of range, unknown opcodes, cut short). Every run ends
+// with a value or an error, and the disassembler with text or an error;
+// the sanitizers check that nothing reads outside the code or the pool.
+TEST(MachineCorruptCode, RandomScriptsEndCleanly) {
+  std::uint64_t state = 0x9e3779b97f4a7c15ull;
+  const auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const std::uint32_t pointers[] = {self_ptr,    null_ptr,    true_ptr,   false_ptr, temp(0),
+                                    temp(1),     temp(3),     constant(0), constant(1), constant(2),
+                                    constant(9), 0x70000000u, temp(0x0fffffffu)};
+  Machine machine;
+  std::size_t values = 0;
+  std::size_t errors = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Assembler a;
+    (void)a.add_constant(Value(static_cast<int>(next() % 7)));
+    (void)a.add_constant(Value("text"));
+    (void)a.add_constant(Value(std::vector<Scalar>{Scalar(1), Scalar(2.5), Scalar(3)}));
+    const int instructions = 1 + static_cast<int>(next() % 8);
+    for (int i = 0; i < instructions; ++i) {
+      const auto op = static_cast<std::uint8_t>(next() % 24);
+      const std::size_t start = a.script.code().size();
+      a.u8(op);
+      const std::size_t size = op < opcode_count ? opcode_fixed_sizes[op] : 1;
+      for (std::size_t offset = 1; offset < size;) {
+        if (op == static_cast<std::uint8_t>(Opcode::Concat) && offset == 5) {
+          a.u16(static_cast<std::uint16_t>(next() % 4));
+          offset += 2;
+        } else if ((op == 6 || op == 7) && offset == 9) {
+          a.u8(static_cast<std::uint8_t>(next() % 41));
+          offset += 1;
+        } else if (op >= 2 && op <= 5 && offset + 4 == size) {
+          // Past the jump only: the machine counts no steps, so a jump back
+          // (or into its own operands, read as other instructions) may
+          // loop for ever in hand-made code; generated code never does.
+          a.u32(static_cast<std::uint32_t>(start + size + next() % 80));
+          offset += 4;
+        } else if (op == 20 && offset == 5) {
+          a.u32(static_cast<std::uint32_t>(next() % 64));  // a built-in id, some beyond the table
+          offset += 4;
+        } else {
+          a.u32(pointers[next() % std::size(pointers)]);
+          offset += 4;
+        }
+      }
+      if (op == static_cast<std::uint8_t>(Opcode::Concat) || op == static_cast<std::uint8_t>(Opcode::CallBuiltin)) {
+        for (int k = static_cast<int>(next() % 4); k > 0; --k) a.u32(pointers[next() % std::size(pointers)]);
+      }
+    }
+    if (next() % 4 != 0) a.end(pointers[next() % std::size(pointers)]);
+    if (next() % 5 == 0 && a.script.code().size() > 2) a.script.code_.code_.pop_back();
+    const auto result = machine.execute(a.script);
+    (result ? values : errors) += 1;
+    (void)disassemble(a.script);
+  }
+  EXPECT_GT(values, 0u);
+  EXPECT_GT(errors, 0u);
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::vm::testing
