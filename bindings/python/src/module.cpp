@@ -11,6 +11,8 @@
 #include "ids.hpp"
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
+#include "diagnostics.hpp"
+#include "sequences.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
 #include "text_documents.hpp"
@@ -111,6 +113,9 @@ NB_MODULE(core, root) {
   // which the syntax-tree nodes (bind_cst, here too) and the documents use.
   vorlan::py::bind_ids(root);
   vorlan::py::bind_text_documents(root);
+  // Sequences, diagnostics, documents, the collector and the build road.
+  vorlan::py::bind_sequences(root);
+  vorlan::py::bind_diagnostics(root);
   // Documents (bind_documents, which hands back the `BasicDocument` class)
   // go here.
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
