@@ -208,3 +208,11 @@ def test_registry_lookup_waits_without_the_gil():
         pass
     text = core.format_diagnostics(sample_diagnostics(), context)
     assert "part def B;" in text
+
+
+def test_related_document_locked_by_the_caller():
+    doc = core.TextDocument.create_mt(core.Url(URL_B), "sysml", SOURCE_B)
+    context = core.DiagnosticContext(SOURCE_A, "a.sysml", lambda url: doc)
+    with doc.lock():
+        text = core.format_diagnostics(sample_diagnostics(), context)
+    assert "part def B;" in text

@@ -86,21 +86,26 @@ char underline_of(nb::handle value) {
 }
 
 /// Takes a text document's shared lock under GIL rule 2: tried with the
-/// GIL held; when a writer holds it, waited for with the GIL released.
+/// GIL held; when a writer holds it, waited for with the GIL released. The
+/// caller's own `with text.lock()` block already covers the read.
 class ReadLock {
  public:
-  explicit ReadLock(SharedMutexRef mutex) : mutex_(mutex) {
-    if (!mutex_.try_lock_shared()) {
+  explicit ReadLock(SharedMutexRef mutex) : mutex_(mutex), taken_(!held_exclusively_here(mutex_)) {
+    if (taken_ && !mutex_.try_lock_shared()) {
       nb::gil_scoped_release release;
       mutex_.lock_shared();
     }
   }
   ReadLock(const ReadLock&) = delete;
   ReadLock& operator=(const ReadLock&) = delete;
-  ~ReadLock() { mutex_.unlock_shared(); }
+  ~ReadLock() {
+    if (taken_) mutex_.unlock_shared();
+  }
 
  private:
   SharedMutexRef mutex_;
+  // False when the caller holds the lock already through `WriteLocked`.
+  bool taken_;
 };
 
 /// The related-source hook of one `format_diagnostics` call. Runs on the

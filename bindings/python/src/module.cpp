@@ -12,6 +12,7 @@
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "diagnostics.hpp"
+#include "documents.hpp"
 #include "sequences.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
@@ -108,18 +109,19 @@ NB_MODULE(core, root) {
   vorlan::py::bind_locks_and_url(root);
 
   // Configuration submodule `conf` (bind_conf) goes here.
-  // Build states (bind_build_states) go here.
+  vorlan::py::bind_build_states(root);
   // The typed ids (documents, libraries, grammar symbols, fields, states),
   // which the syntax-tree nodes (bind_cst, here too) and the documents use.
   vorlan::py::bind_ids(root);
   vorlan::py::bind_text_documents(root);
-  // Sequences, diagnostics, documents, the collector and the build road.
+  // Sequences, diagnostics, documents (`BasicDocument` is handed to the
+  // model's `Document`) and the document collector `gc`.
   vorlan::py::bind_sequences(root);
   vorlan::py::bind_diagnostics(root);
-  // Documents (bind_documents, which hands back the `BasicDocument` class)
-  // go here.
+  nb::object basic_document = vorlan::py::bind_documents(root);
+  vorlan::py::bind_model_document(root, basic_document);
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
-  // Document collector submodule `gc` (bind_gc) goes here.
+  vorlan::py::bind_gc(root);
 
   root.def_submodule("ide", "Submodule for IDE related functions.");
   // Language-server bindings of `ide.lsp` (bind_ide_lsp) go here.

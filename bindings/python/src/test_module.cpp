@@ -25,6 +25,7 @@
 
 #include "casters/all.hpp"
 #include "cli.hpp"
+#include "core/hash.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/enums.hpp"
 #include "shared/errors.hpp"
@@ -231,6 +232,15 @@ NB_MODULE(_vorlan_test, m) {
       });
   m.def("int_view", [](nb::handle owner) {
     return ContainerView(span_table<IntVector, std::uint64_t, &int_span>(), nb::borrow(owner));
+  });
+
+  // The document bindings' identity mix and the kind of a SharedMutex's lock.
+  m.def("mx3_mix", [](std::uint64_t x) { return vorlan::detail::mx3_mix(x); });
+  m.def("lock_kind", [](const SharedMutexPtr& shared) -> std::string {
+    const std::type_info& type = shared.mutex().mutex_type();
+    if (type == typeid(vorlan::noop_mutex)) return "noop";
+    if (type == typeid(std::shared_mutex)) return "shared_mutex";
+    return type.name();
   });
 
   m.def("upload_enabled", [] {
