@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -254,8 +255,28 @@ void bind_related(nb::module_& module) {
   cls.attr("__cpp_name__") = "vorlan::DiagnosticRelatedInformation";
 }
 
+// The cyclic collector's view of a context: its callable may refer back.
+int context_traverse(PyObject* self, visitproc visit, void* arg) {
+  Py_VISIT(Py_TYPE(self));
+  if (!nb::inst_ready(nb::handle(self))) return 0;
+  const PyDiagnosticContext& c = *nb::inst_ptr<PyDiagnosticContext>(nb::handle(self));
+  Py_VISIT(c.related_sources.ptr());
+  return 0;
+}
+
+int context_clear(PyObject* self) {
+  if (!nb::inst_ready(nb::handle(self))) return 0;
+  PyDiagnosticContext& c = *nb::inst_ptr<PyDiagnosticContext>(nb::handle(self));
+  nb::object related = std::exchange(c.related_sources, nb::none());
+  return 0;
+}
+
+PyType_Slot context_slots[] = {{Py_tp_traverse, reinterpret_cast<void*>(context_traverse)},
+                               {Py_tp_clear, reinterpret_cast<void*>(context_clear)},
+                               {0, nullptr}};
+
 void bind_context(nb::module_& module) {
-  nb::class_<PyDiagnosticContext> cls(module, "DiagnosticContext",
+  nb::class_<PyDiagnosticContext> cls(module, "DiagnosticContext", nb::type_slots(context_slots),
                                       "Additional diagnostics context information for formatting.");
   cls.def(
          "__init__",

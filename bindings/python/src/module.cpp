@@ -11,6 +11,7 @@
 #include "ids.hpp"
 #include "core/process.hpp"
 #include "crash_reports/crash_reports.hpp"
+#include "build.hpp"
 #include "diagnostics.hpp"
 #include "documents.hpp"
 #include "sequences.hpp"
@@ -119,6 +120,7 @@ NB_MODULE(core, root) {
   vorlan::py::bind_sequences(root);
   vorlan::py::bind_diagnostics(root);
   nb::object basic_document = vorlan::py::bind_documents(root);
+  vorlan::py::bind_build(root);
   vorlan::py::bind_model_document(root, basic_document);
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
   vorlan::py::bind_gc(root);
