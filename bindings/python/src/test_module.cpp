@@ -31,6 +31,7 @@
 #include "shared/errors.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/locks.hpp"
+#include "build.hpp"
 #include "diagnostics.hpp"
 #include "sequences.hpp"
 #include "text_documents.hpp"
@@ -241,6 +242,13 @@ NB_MODULE(_vorlan_test, m) {
     if (type == typeid(vorlan::noop_mutex)) return "noop";
     if (type == typeid(std::shared_mutex)) return "shared_mutex";
     return type.name();
+  });
+
+  // A result whose run ended with a stage's exception.
+  m.def("failed_result", [] {
+    PyExecutionResult result;
+    result.result.exception = std::make_exception_ptr(std::runtime_error("stage failed"));
+    return result;
   });
 
   m.def("upload_enabled", [] {
