@@ -185,3 +185,11 @@ def test_documents_importing_each_other_are_collected(executor):
         assert core.gc.get_count() == base
     finally:
         pygc.enable()
+
+
+def test_document_reset_to_none_is_rebuilt(executor, pipeline):
+    handle, _ = core.Document.parse_string_mt("package A { part def X; part x : X; }", SYSML)
+    with handle.lock() as document:
+        document.build_state = core.BuildState.none
+    result = executor.run(pipeline.schedule([handle]))
+    assert bool(result) and state_of(handle) == core.BuildState.Validated
