@@ -188,7 +188,30 @@ nb::str format_list(nb::handle errors, const PyDiagnosticContext& context, const
   if (context.source.is_valid() && !context.source.is_none()) source.text = utf8_view(context.source);
   if (context.filename.is_valid() && !context.filename.is_none()) source.path = utf8_view(context.filename);
   if (!context.related_sources.is_none()) source.hook = RelatedSourceHook::from(lookup);
-  fmt::basic_memory_buffer<char, 500> out;
+  // One buffer per thread, reused: large reports then cost no fresh pages
+  // for the buffer, only for the result. A call inside a related-sources
+  // callback (the same thread, nested) gets a buffer of its own.
+  thread_local fmt::basic_memory_buffer<char, 500> shared_buffer;
+  thread_local bool in_use = false;
+  fmt::basic_memory_buffer<char, 500> nested_buffer;
+  fmt::basic_memory_buffer<char, 500>& out = in_use ? nested_buffer : shared_buffer;
+  const bool owner = !in_use;
+  in_use = true;
+  struct Release {
+    bool owner;
+    fmt::basic_memory_buffer<char, 500>& out;
+    ~Release() {
+      if (!owner) return;
+      in_use = false;
+      out.clear();
+      // Keep at most 16 MiB between calls.
+      if (out.capacity() > (std::size_t{16} << 20)) out = fmt::basic_memory_buffer<char, 500>();
+    }
+  } release{owner, out};
+  out.clear();
+  // A rendering with a snippet takes about three lines: reserving that once
+  // spares the copies of a doubling buffer on large reports.
+  if (!source.text.empty()) out.reserve(diagnostics.size() * 192);
   format_diagnostics(out, std::span<const Diagnostic>(diagnostics), source, options);
   return str_of(std::string_view(out.data(), out.size()));
 }

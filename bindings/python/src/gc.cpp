@@ -6,6 +6,7 @@
 // is read and written with the GIL held only. The collector's workers never
 // need the GIL (element release hooks record only), so a collection keeps
 // it for the whole pass.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -26,7 +27,13 @@ namespace {
 struct AutoCollect {
   std::uint64_t threshold = 25;
   std::int64_t last_time = 0;
-  std::uint64_t last_count = 0;
+  /// Documents tracked minus documents untracked through this module since
+  /// the last collection: the collector's count minus its count then, kept
+  /// here because asking the collector costs a walk of its shards (only
+  /// this module tracks into the process-wide collector). Negative when
+  /// more went than came, which passes the threshold test as the unsigned
+  /// difference would.
+  std::atomic<std::int64_t> added{0};
   bool enabled = true;
 };
 
@@ -46,7 +53,7 @@ void collect_now() {
   if (!gc.try_collect()) return;
   AutoCollect& state = auto_collect();
   state.last_time = now_ns();
-  state.last_count = gc.get_count();
+  state.added.store(0, std::memory_order_relaxed);
 }
 
 /// Python calls this at the start and end of each of its collections: the
@@ -66,7 +73,8 @@ void gc_callback(nb::handle phase, nb::handle info) {
   if (g == -1 && PyErr_Occurred() != nullptr) throw nb::python_error();
   if (g < 2) return;
   if (now_ns() - state.last_time < 10'000'000) return;
-  if (documents_gc().get_count() - state.last_count < state.threshold) return;
+  const std::int64_t added = state.added.load(std::memory_order_relaxed);
+  if (added >= 0 && static_cast<std::uint64_t>(added) < state.threshold) return;
   collect_now();
 }
 
@@ -126,7 +134,9 @@ DocumentsGC& documents_gc() {
   return *gc;
 }
 
-void track_new_document(basic_shared_document_t document) { static_cast<void>(documents_gc().track(std::move(document))); }
+void track_new_document(basic_shared_document_t document) {
+  if (documents_gc().track(std::move(document))) auto_collect().added.fetch_add(1, std::memory_order_relaxed);
+}
 
 void bind_gc(nb::module_& module) {
   nb::module_ gc = module.def_submodule(
@@ -162,12 +172,19 @@ void bind_gc(nb::module_& module) {
                            Py_TYPE(document.ptr())->tp_name);
               throw nb::python_error();
             }
-            return documents_gc().track(std::move(*shared));
+            const bool tracked = documents_gc().track(std::move(*shared));
+            if (tracked) auto_collect().added.fetch_add(1, std::memory_order_relaxed);
+            return tracked;
           },
           nb::arg(), nb::sig("def track(arg: SharedMutex[BasicDocument], /) -> bool"),
           "Add document to garbage collector tracking list. Returns ``False`` if document was already tracked.")
       .def(
-          "untrack", [](nb::handle document) { return documents_gc().untrack(tracked_address(document)); },
+          "untrack",
+          [](nb::handle document) {
+            const bool untracked = documents_gc().untrack(tracked_address(document));
+            if (untracked) auto_collect().added.fetch_sub(1, std::memory_order_relaxed);
+            return untracked;
+          },
           nb::arg(), nb::sig("def untrack(arg: SharedMutex[BasicDocument] | BasicDocument, /) -> bool"), untrack_doc)
       .def("collect", &collect_now, "Explicitly call garbage collector once.")
       .def("enable", [] { auto_collect().enabled = true; }, "Enable automatic garbage collection.")
