@@ -193,3 +193,44 @@ def test_document_reset_to_none_is_rebuilt(executor, pipeline):
         document.build_state = core.BuildState.none
     result = executor.run(pipeline.schedule([handle]))
     assert bool(result) and state_of(handle) == core.BuildState.Validated
+
+
+def test_corpus_counts_match_check(shared_dir, program):
+    import collections
+    import re
+    import subprocess
+
+    library = library_files(shared_dir)
+    corpus = sorted(p for p in (shared_dir / "corpus").rglob("*") if p.suffix in (".sysml", ".kerml"))
+    executor = core.Executor(4)
+    io = core.IOSchedule.make_empty_schedule(True)
+    for path in library:
+        io.add_file(path, path.suffix[1:], core.DocumentTier.StandardLibrary)
+    for path in corpus:
+        io.add_file(path, path.suffix[1:], core.DocumentTier.Project)
+    _, texts = executor.run(io)
+    documents = []
+    for index, (path, text) in enumerate(zip(library + corpus, texts)):
+        tier = core.DocumentTier.StandardLibrary if index < len(library) else core.DocumentTier.Project
+        handle = core.Document.create_mt(core.DocumentOptions(core.Url(path.as_uri()), path.suffix[1:], tier))
+        with handle.lock() as document:
+            document.text_document = text
+        documents.append(handle)
+    pipeline = core.make_pipeline(core.PipelineOptions())
+    result = executor.run(pipeline.schedule(documents, core.ScheduleOptions(core.ValidationTiming.Manual)))
+    counts = collections.Counter()
+    for handle, diagnostics in zip(result.documents, result.diagnostics):
+        with handle.lock() as document:
+            if document.document_tier != core.DocumentTier.Project:
+                continue
+            path = document.url.path
+        counts[path] += len(diagnostics.parser) + len(diagnostics.sema) + len(diagnostics.validation)
+
+    out = subprocess.run(
+        [program, "check", "--colour", "no", "--std", str(shared_dir / "sysml.library"), str(shared_dir / "corpus")],
+        capture_output=True,
+        text=True,
+    ).stdout
+    header = re.compile(r"^(/.*?):\d+:\d+: (?:error|warning|information|hint)\b")
+    expected = collections.Counter(m.group(1) for line in out.splitlines() if (m := header.match(line)))
+    assert {k: v for k, v in counts.items() if v} == dict(expected)
