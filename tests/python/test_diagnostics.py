@@ -216,3 +216,17 @@ def test_related_document_locked_by_the_caller():
     with doc.lock():
         text = core.format_diagnostics(sample_diagnostics(), context)
     assert "part def B;" in text
+
+
+def test_nested_report_inside_related_sources():
+    inner = []
+
+    def lookup(url):
+        inner.append(core.format_diagnostics(sample_diagnostics(), core.DiagnosticContext(SOURCE_A, "in.sysml")))
+        return SOURCE_B
+
+    outer = core.format_diagnostics(sample_diagnostics(), core.DiagnosticContext(SOURCE_A, "a.sysml", lookup))
+    assert outer == core.format_diagnostics(
+        sample_diagnostics(), core.DiagnosticContext(SOURCE_A, "a.sysml", lambda url: SOURCE_B)
+    )
+    assert inner and all(text.startswith("in.sysml:") for text in inner)
