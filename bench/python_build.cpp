@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -50,9 +51,10 @@ void setup_build() {
         "    pipeline = core.make_pipeline(core.PipelineOptions())\n"
         "    options = core.ScheduleOptions(core.ValidationTiming.OnSave, "
         "validation_tier=core.DocumentTier.StandardLibrary)\n"
-        "    executor.run(pipeline.schedule(docs, options))\n"
+        "    total = executor.run(pipeline.schedule(docs, options)).total_times.total\n"
         "    del docs, pipeline\n"
         "    core.gc.collect()\n"
+        "    return total.total_seconds() * 1e3\n"
         "def noop(document, data):\n"
         "    pass\n");
     return true;
@@ -63,7 +65,18 @@ void setup_build() {
 void BM_PyLibraryRoad(benchmark::State& state) {
   setup_build();
   PyObject* road = eval("road");
-  for (auto _ : state) call0(road);
+  double run_ms = 0;
+  for (auto _ : state) {
+    PyObject* total = PyObject_CallNoArgs(road);
+    if (total == nullptr) {
+      PyErr_Print();
+      throw std::runtime_error("the road failed");
+    }
+    run_ms += PyFloat_AsDouble(total);
+    Py_DECREF(total);
+  }
+  // The run alone (the pipeline's own total), per iteration.
+  state.counters["run_ms"] = benchmark::Counter(run_ms, benchmark::Counter::kAvgIterations);
   Py_DECREF(road);
 }
 BENCHMARK(BM_PyLibraryRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -76,6 +89,7 @@ void BM_NativeLibraryRoad(benchmark::State& state) {
   }
   std::ranges::sort(files);
   Executor executor(4);
+  double run_ms = 0;
   for (auto _ : state) {
     IOSchedule io = IOSchedule::make_empty_schedule(true);
     for (const sfs::path& file : files) {
@@ -102,12 +116,13 @@ void BM_NativeLibraryRoad(benchmark::State& state) {
     options.validation_tier = DocumentTier::StandardLibrary;
     auto schedule = pipeline->schedule(request, std::move(options));
     ExecutionResult result = executor.run(std::move(*schedule)).get();
-    benchmark::DoNotOptimize(result);
+    run_ms += static_cast<double>(result.total_times.total.count()) / 1e3;
     result = ExecutionResult{};
     pipeline.reset();
     pipeline_options = sysml::PipelineOptions{};
     collect_documents(std::move(documents));
   }
+  state.counters["run_ms"] = benchmark::Counter(run_ms, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NativeLibraryRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
