@@ -85,6 +85,12 @@ def test_schedule_errors(pipeline):
 def test_empty_schedule_runs(executor):
     result = executor.run(core.Schedule.make_empty_schedule())
     assert bool(result) and len(result.documents) == 0
+    assert str(result.documents) == str(result) and len(result.diagnostics) == 0
+
+
+def test_make_pipeline_without_options(executor):
+    handle, _ = core.Document.parse_string_mt("part def A;", SYSML)
+    assert bool(executor.run(core.make_pipeline().schedule([handle])))
 
 
 def test_schedule_options():

@@ -648,6 +648,11 @@ void bind_build(nb::module_& module) {
       "make_pipeline",
       [](const PyPipelineOptions& options) { return PyPipeline{sysml::make_pipeline(options.options)}; },
       "options"_a, "Creates a combined pipeline for parsing and analysing both KerML and SysML documents.");
+  // Without options: fresh ones per call, so two pipelines never share an
+  // index or a library cache by accident.
+  module.def(
+      "make_pipeline", [] { return PyPipeline{sysml::make_pipeline(make_pipeline_options().options)}; },
+      "Creates a combined pipeline for parsing and analysing both KerML and SysML documents.");
 }
 
 }  // namespace vorlan::py
