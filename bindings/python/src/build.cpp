@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <chrono>
 #include <future>
 #include <shared_mutex>
 #include <string>
@@ -259,23 +260,37 @@ IOSchedule& live(PyIOSchedule& self) {
   return *self.schedule;
 }
 
-/// The completion callback workers call: takes the GIL for the call, keeps
-/// the first error.
+/// The completion callback workers call: queues the entry for the thread
+/// that runs the schedule (GIL rule 4: workers take no GIL here).
 IOSchedule::completion_callback_type completion_of(std::shared_ptr<CompletionState> state) {
   return [state = std::move(state)](const shared_text_document_t& document, IOScheduleCallbackData data) {
-    nb::gil_scoped_acquire gil;
+    {
+      const std::lock_guard lock(state->mutex);
+      state->queue.emplace_back(document, data);
+    }
+    state->ready.notify_one();
+  };
+}
+
+/// Calls the callable for every queued entry, on the calling thread with the
+/// GIL held; keeps the first error and goes on with the others. Returns the
+/// number of entries called for.
+std::size_t drain(CompletionState& state) {
+  std::vector<std::pair<shared_text_document_t, IOScheduleCallbackData>> batch;
+  {
+    const std::lock_guard lock(state.mutex);
+    batch.swap(state.queue);
+  }
+  for (auto& [document, data] : batch) {
     try {
       nb::object py_document = share(document);
       nb::object py_data = nb::cast(data, nb::rv_policy::move);
-      state->callable(py_document, py_data);
-    } catch (nb::python_error& error) {
-      const std::lock_guard lock(state->mutex);
-      if (!state->error) state->error = std::current_exception();
+      state.callable(py_document, py_data);
     } catch (...) {
-      const std::lock_guard lock(state->mutex);
-      if (!state->error) state->error = std::current_exception();
+      if (!state.error) state.error = std::current_exception();
     }
-  };
+  }
+  return batch.size();
 }
 
 std::filesystem::path path_of(nb::handle path) {
@@ -304,13 +319,35 @@ nb::tuple run_io(const PyExecutor& executor, PyIOSchedule& self) {
   std::shared_ptr<CompletionState> state = self.state;
   std::optional<IOScheduleResult> result;
   std::exception_ptr failure;
-  {
-    nb::gil_scoped_release release;
-    try {
-      result.emplace(executor.executor.run(std::move(schedule)).get());
-    } catch (...) {
-      failure = std::current_exception();
+  const std::size_t entries = schedule.size();
+  std::future<IOScheduleResult> future = executor.executor.run(std::move(schedule));
+  // Wait for the run with the GIL released, calling the completion
+  // callback between waits for what the workers queued. The run ends only
+  // after its last entry was queued, so one drain after it misses nothing.
+  // Once every entry was delivered the wait blocks; before that (duplicate
+  // sources are delivered once) it looks at the run every 100 µs.
+  std::size_t delivered = 0;
+  for (;;) {
+    bool finished = false;
+    {
+      nb::gil_scoped_release release;
+      if (state && delivered < entries) {
+        std::unique_lock lock(state->mutex);
+        state->ready.wait_for(lock, std::chrono::microseconds(100), [&] { return !state->queue.empty(); });
+        lock.unlock();
+        finished = future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+      } else {
+        future.wait();
+        finished = true;
+      }
     }
+    if (state) delivered += drain(*state);
+    if (finished) break;
+  }
+  try {
+    result.emplace(future.get());
+  } catch (...) {
+    failure = std::current_exception();
   }
   // A completion callback that raised comes first: loading finished, the
   // error was kept for here.

@@ -3,21 +3,25 @@
 // pipeline, `Pipeline.schedule` makes a `Schedule`, and `Executor.run` runs
 // either kind, returning text documents or an `ExecutionResult`.
 //
-// GIL: an IO run always releases it (its only Python code, the completion
-// callback, takes it per call). A build run releases it only when every
+// GIL: an IO run always releases it while it waits (its only Python code,
+// the completion callback, runs on the waiting thread between waits). A build run releases it only when every
 // document of the schedule (`documents` and `invalidated`) has a
 // reader/writer lock; the worker running the final validation step then
 // takes it for that step only (the `LazyGil` hooks). Any other run keeps
 // it, and nothing a worker does needs it.
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <nanobind/nanobind.h>
 
+#include "basic_parser/documents/text_document.hpp"
 #include "basic_parser/io/io_schedule.hpp"
 #include "basic_parser/pipeline/pipeline.hpp"
 #include "basic_parser/pipeline/schedule_data.hpp"
@@ -31,13 +35,17 @@ struct PySchedule {
   bool consumed = false;
 };
 
-/// The completion callback of an IO schedule as workers reach it: the
-/// callable is held by the Python `IOSchedule` (and released on a Python
-/// thread), workers only borrow it; the first error raised is kept for
-/// `run` to raise.
+/// The completion callback of an IO schedule. Workers never call Python
+/// (they hold no GIL and take none): they queue each ready document here,
+/// and the thread that runs the schedule calls the callable for the queued
+/// entries while it waits for the run, with the GIL taken per batch. The
+/// callable is owned by the Python `IOSchedule`; the first error it raises
+/// is kept and raised by `run` once loading has ended.
 struct CompletionState {
   nanobind::handle callable;
   std::mutex mutex;
+  std::condition_variable ready;
+  std::vector<std::pair<shared_text_document_t, IOScheduleCallbackData>> queue;
   std::exception_ptr error;
 };
 
