@@ -54,9 +54,12 @@ def test_library_road_order_and_callback(library):
     seen = []
     lock = threading.Lock()
 
+    threads = set()
+
     def record(document, data):
         with lock:
             seen.append((data.index, data.tier))
+            threads.add(threading.get_ident())
 
     io = core.IOSchedule.make_empty_schedule(True)
     for path in library:
@@ -66,6 +69,8 @@ def test_library_road_order_and_callback(library):
     assert len(texts) == len(library)
     assert sorted(i for i, _ in seen) == list(range(len(library)))
     assert {tier for _, tier in seen} == {core.DocumentTier.StandardLibrary}
+    # Workers only queue; the thread in `run` calls back.
+    assert threads == {threading.get_ident()}
     for path, text in zip(library, texts):
         with text.lock() as t:
             assert t.url == core.Url(path.as_uri())
