@@ -226,3 +226,94 @@ test('a log path naming a directory is refused', () => {
     `error: Invalid log file path \`${home}\`: expected a file but got a directory\n`,
   );
 });
+
+test('features over the OMG library as the workspace', async () => {
+  const server = vorlan([]);
+  const root = path.resolve(library);
+  const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
+  const answer = await server.connection.sendRequest('initialize', {
+    processId: null,
+    rootUri: null,
+    workspaceFolders: [{ uri: pathToFileURL(root).href, name: 'library' }],
+    capabilities: { textDocument: { publishDiagnostics: { versionSupport: true } } },
+  });
+  const capabilities = answer.capabilities;
+  assert.deepEqual(capabilities.completionProvider.triggerCharacters.slice(0, 6), ['@', '#', '>', ':', '.', "'"]);
+  assert.equal(capabilities.completionProvider.resolveProvider, true);
+  for (const member of ['definitionProvider', 'hoverProvider', 'foldingRangeProvider', 'documentSymbolProvider']) {
+    assert.deepEqual(capabilities[member], {}, member);
+  }
+  await server.connection.sendNotification('initialized', {});
+
+  const parts = uriOf('Systems Library/Parts.sysml');
+  const at = (uri, line, character) => ({ textDocument: { uri }, position: { line, character } });
+  const hover = await server.connection.sendRequest('textDocument/hover', at(parts, 18, 28));
+  assert.ok(
+    hover.contents.value.startsWith('**ItemDefinition** `Items::Item`  \n  in `Systems Library/Items.sysml`'),
+    hover.contents.value,
+  );
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(parts, 18, 28)), {
+    uri: uriOf('Systems Library/Items.sysml'),
+    range: { start: { line: 23, character: 19 }, end: { line: 23, character: 23 } },
+  });
+
+  const symbols = await server.connection.sendRequest('textDocument/documentSymbol', { textDocument: { uri: parts } });
+  assert.equal(symbols.length, 1);
+  assert.deepEqual([symbols[0].name, symbols[0].kind, symbols[0].detail], ['Parts', 3, 'LibraryPackage']);
+  const part = symbols[0].children.find((symbol) => symbol.name === 'Part');
+  assert.deepEqual([part.kind, part.detail, part.children.length], [23, 'PartDefinition', 8]);
+  assert.ok(symbols[0].children.some((symbol) => symbol.name === 'parts'));
+
+  const folds = await server.connection.sendRequest('textDocument/foldingRange', { textDocument: { uri: parts } });
+  assert.ok(folds.some((range) => range.startLine === 18 && range.endLine === 70 && range.kind === 'region'));
+
+  const completion = await server.connection.sendRequest('textDocument/completion', at(parts, 7, 25));
+  const items = Array.isArray(completion) ? completion : completion.items;
+  const labels = new Set(items.map((item) => item.label));
+  for (const wanted of ['Object', 'LinkObject', 'objects', 'Body']) assert.ok(labels.has(wanted), wanted);
+  for (const unwanted of ['Anything', 'Occurrence', 'isEmpty']) assert.ok(!labels.has(unwanted), unwanted);
+  const object = items.find((item) => item.label === 'Object');
+  assert.equal(object.data.__language__, 'sysml');
+  const resolved = await server.connection.sendRequest('completionItem/resolve', object);
+  const documentation = typeof resolved.documentation === 'string' ? resolved.documentation : resolved.documentation.value;
+  assert.ok(documentation.startsWith('**Structure** `Objects::Object`'), documentation);
+
+  // An editor's own document beside the library.
+  const untitled = 'untitled:Untitled-1';
+  const text = [
+    'package Demo {',
+    '    private import ScalarValues::*;',
+    '    part def Engine {',
+    '        attribute mass : Real;',
+    '        attribute bad : Reall;',
+    '    }',
+    '}',
+    '',
+  ].join('\n');
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: untitled, languageId: 'sysml', version: 1, text },
+  });
+  const real = await server.connection.sendRequest('textDocument/hover', at(untitled, 3, 25));
+  assert.ok(real.contents.value.startsWith('**DataType** `ScalarValues::Real`'), real.contents.value);
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(untitled, 3, 25)), {
+    uri: uriOf('Kernel Libraries/Kernel Data Type Library/ScalarValues.kerml'),
+    range: { start: { line: 17, character: 10 }, end: { line: 17, character: 14 } },
+  });
+  const outline = await server.connection.sendRequest('textDocument/documentSymbol', { textDocument: { uri: untitled } });
+  assert.deepEqual([outline[0].name, outline[0].kind], ['Demo', 3]);
+  const engine = outline[0].children[0];
+  assert.deepEqual([engine.name, engine.kind], ['Engine', 23]);
+  assert.deepEqual(engine.children.map((symbol) => [symbol.name, symbol.kind, symbol.detail]), [
+    ['mass', 7, 'AttributeUsage'],
+    ['bad', 7, 'AttributeUsage'],
+  ]);
+  const typed = await server.connection.sendRequest('textDocument/completion', at(untitled, 3, 29));
+  const realItem = (Array.isArray(typed) ? typed : typed.items).find((item) => item.label === 'Real');
+  assert.ok(realItem, 'an item Real');
+  assert.equal(realItem.kind, 7);
+  assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  // Past the text: clamped, no error.
+  await server.connection.sendRequest('textDocument/hover', at(untitled, 40, 400));
+  assert.equal(await server.connection.sendRequest('textDocument/hover', at('file:///nowhere/x.sysml', 0, 0)), null);
+  assert.equal((await stop(server)).code, 0);
+});

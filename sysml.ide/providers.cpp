@@ -1,0 +1,339 @@
+#include "sysml.ide/providers.hpp"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "basic_ide/features/completion.hpp"
+#include "basic_ide/features/definition.hpp"
+#include "basic_ide/features/folding_ranges.hpp"
+#include "basic_ide/features/syntax.hpp"
+#include "basic_parser/documents/text_document.hpp"
+#include "languageserver/envelope.hpp"
+#include "languageserver/shared_language_server.hpp"
+#include "sysml.ide/completion.hpp"
+#include "sysml.ide/document_symbols.hpp"
+#include "sysml.ide/hover.hpp"
+#include "sysml.ide/navigation.hpp"
+
+namespace vorlan::sysml::ide {
+
+namespace {
+
+namespace lsp = protocol::lsp;
+namespace messages = protocol::lsp::messages;
+using Doc = untyped_language_document_t;
+
+/// What the providers of one language learn from "initialize": the
+/// negotiated encoding and the workspace folders (hover shows documents
+/// relative to them). Written while "initialize" is answered, before any
+/// request is served.
+struct ClientState {
+  std::atomic<lsp::PositionEncodingKind> encoding{lsp::PositionEncodingKind::UTF16};
+  std::mutex mutex;
+  std::vector<lsp::WorkspaceFolder> folders;
+
+  std::vector<lsp::WorkspaceFolder> folders_copy() {
+    std::lock_guard lock(mutex);
+    return folders;
+  }
+};
+
+/// Records the client state on "initialize"; every provider shares it.
+class ClientAware : public virtual IBasicService {
+ public:
+  explicit ClientAware(std::shared_ptr<ClientState> state) : state_(std::move(state)) {}
+  void on_initialize(const SharedLanguageServer& server, const lsp::InitializeParams& params,
+                     boost::json::value& /*experimental*/) override {
+    state_->encoding.store(server.position_encoding());
+    std::lock_guard lock(state_->mutex);
+    state_->folders.clear();
+    if (params.workspaceFolders) {
+      state_->folders.assign(params.workspaceFolders->begin(), params.workspaceFolders->end());
+    }
+  }
+
+ protected:
+  [[nodiscard]] lsp::PositionEncodingKind encoding() const noexcept { return state_->encoding.load(); }
+  std::shared_ptr<ClientState> state_;
+};
+
+/// A range of another document in the client's encoding: against its text
+/// when it has one, else as it is.
+protocol::Range range_in(const BasicDocument& document, lsp::PositionEncodingKind encoding, const RangeUtf8& range) {
+  if (shared_text_document_t text = document.text_document()) {
+    auto locked = text->lock_shared();
+    return range_to_client(*locked, encoding, range);
+  }
+  return protocol::Range{{range.start.line, range.start.character}, {range.end.line, range.end.character}};
+}
+
+// ---- Hover ------------------------------------------------------------------------
+
+class Hovers final : public HoverProvider<Doc>, public ClientAware {
+ public:
+  using ClientAware::ClientAware;
+
+  coro::result<std::optional<lsp::Hover>> hover(Doc& handle, lsp::HoverParams params, std::stop_token) override {
+    co_return answer(handle, params);
+  }
+
+ private:
+  std::optional<lsp::Hover> answer(Doc& handle, const lsp::HoverParams& params) {
+    const auto folders = state_->folders_copy();
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) return std::nullopt;
+    auto text_locked = text->lock_shared();
+    const PositionUtf8 position = position_from_client(*text_locked, encoding(), params.position);
+    auto cursor = vorlan::ide::cursor_at(document, position);
+    if (!cursor) return std::nullopt;
+    std::optional<vorlan::ide::Hover> found = hover_at(document, *cursor, folders);
+    if (!found) return std::nullopt;
+    lsp::Hover out;
+    lsp::MarkupContent content;
+    content.kind = found->kind == 1 ? lsp::MarkupKind::Markdown : lsp::MarkupKind::PlainText;
+    content.value = std::move(found->value);
+    out.contents = std::move(content);
+    if (found->range) out.range = range_to_client(*text_locked, encoding(), *found->range);
+    return out;
+  }
+};
+
+// ---- Definition ---------------------------------------------------------------------
+
+class Definitions final : public DefinitionProvider<Doc>, public ClientAware {
+ public:
+  using ClientAware::ClientAware;
+  using Result = messages::TextDocumentDefinitionRequest::Result;
+
+  coro::result<Result> definition(Doc& handle, lsp::DefinitionParams params, std::stop_token) override {
+    co_return answer(handle, params);
+  }
+
+ private:
+  Result answer(Doc& handle, const lsp::DefinitionParams& params) {
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) return std::monostate{};
+    PositionUtf8 position;
+    {
+      auto text_locked = text->lock_shared();
+      position = position_from_client(*text_locked, encoding(), params.position);
+    }
+    auto cursor = vorlan::ide::cursor_at(document, position);
+    if (!cursor) return std::monostate{};
+    std::optional<vorlan::ide::Definition> found = sysml_definition(document, *cursor);
+    if (!found || found->document == nullptr) return std::monostate{};
+    lsp::Location location;
+    location.uri = found->document->url();
+    location.range = range_in(*found->document, encoding(), found->range);
+    return std::variant<lsp::Location, std::pmr::vector<lsp::Location>>(std::move(location));
+  }
+};
+
+// ---- Document symbols ----------------------------------------------------------------
+
+class Symbols final : public SymbolProvider<Doc>, public ClientAware {
+ public:
+  using ClientAware::ClientAware;
+  using Result = messages::TextDocumentDocumentSymbolRequest::Result;
+
+  coro::result<Result> document_symbol(Doc& handle, lsp::DocumentSymbolParams, std::stop_token stop) override {
+    co_return answer(handle, stop);
+  }
+
+ private:
+  Result answer(Doc& handle, const std::stop_token& stop) {
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text || stop.stop_requested()) return std::monostate{};
+    const std::vector<OutlineEntry> outline = document_outline(document);
+    auto text_locked = text->lock_shared();
+    // Entries come parent first: each symbol is made, then its children
+    // are moved into it from the last entry back, so that every list keeps
+    // source order without recursion.
+    std::vector<lsp::DocumentSymbol> symbols(outline.size());
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+      if (stop.stop_requested()) return std::monostate{};
+      const vorlan::ide::SymbolInfo& info = outline[index].symbol;
+      lsp::DocumentSymbol& symbol = symbols[index];
+      symbol.name = std::pmr::string(info.name_view());
+      if (info.detail) symbol.detail = *info.detail;
+      symbol.kind = static_cast<lsp::SymbolKind>(info.kind);
+      if (info.deprecated) symbol.tags.emplace().push_back(lsp::SymbolTag::Deprecated);
+      symbol.range = range_to_client(*text_locked, encoding(), info.range);
+      symbol.selectionRange = info.selection_range ? range_to_client(*text_locked, encoding(), *info.selection_range)
+                                                   : symbol.range;
+    }
+    std::vector<std::vector<std::size_t>> children(outline.size());
+    std::vector<std::size_t> roots;
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+      const std::int64_t parent = outline[index].parent;
+      if (parent < 0) {
+        roots.push_back(index);
+      } else {
+        children[static_cast<std::size_t>(parent)].push_back(index);
+      }
+    }
+    for (std::size_t index = outline.size(); index-- > 0;) {
+      if (children[index].empty()) continue;
+      auto& list = symbols[index].children.emplace();
+      list.reserve(children[index].size());
+      for (std::size_t child : children[index]) list.push_back(std::move(symbols[child]));
+    }
+    std::pmr::vector<lsp::DocumentSymbol> top;
+    top.reserve(roots.size());
+    for (std::size_t root : roots) top.push_back(std::move(symbols[root]));
+    return top;
+  }
+};
+
+// ---- Folding ranges -----------------------------------------------------------------
+
+class Folding final : public FoldingRangeProvider<Doc> {
+ public:
+  coro::result<std::optional<std::pmr::vector<lsp::FoldingRange>>> folding_range(Doc& handle,
+                                                                                 lsp::FoldingRangeParams,
+                                                                                 std::stop_token) override {
+    std::optional<std::pmr::vector<lsp::FoldingRange>> ranges;
+    {
+      auto locked = handle.lock_shared();
+      if (auto root = vorlan::ide::syntax_root(*locked)) ranges = vorlan::ide::collect_folding_ranges(*root);
+    }
+    co_return ranges;
+  }
+};
+
+// ---- Completion -----------------------------------------------------------------------
+
+constexpr char32_t completion_triggers[] = {U'@', U'#', U'>', U':', U'.', U'\''};
+
+class Completions final : public CompletionProvider<Doc>, public ClientAware {
+ public:
+  using Result = messages::TextDocumentCompletionRequest::Result;
+  static constexpr std::size_t max_idle = 4;
+
+  Completions(std::shared_ptr<ClientState> state, CompletionOptions options)
+      : ClientAware(std::move(state)), options_(std::move(options)) {}
+
+  CompletionOptionsData completion_options() const override { return {completion_triggers, {}}; }
+
+  coro::result<Result> completion(Doc& handle, lsp::CompletionParams params, std::stop_token stop) override {
+    co_return answer(handle, params, stop);
+  }
+
+  coro::result<lsp::CompletionItem> resolve_completion_item(lsp::CompletionItem item, std::stop_token) override {
+    // An item without data is returned exactly as it came.
+    if (item.data) {
+      const auto folders = state_->folders_copy();
+      Engine engine = take();
+      vorlan::ide::CompletionResolution resolution = engine->resolve(*item.data, folders);
+      give_back(std::move(engine));
+      if (resolution.detail) item.detail = std::move(resolution.detail);
+      if (!std::holds_alternative<std::monostate>(resolution.documentation)) {
+        item.documentation = std::move(resolution.documentation);
+      }
+      if (resolution.additional_text_edits) item.additionalTextEdits = std::move(resolution.additional_text_edits);
+      if (resolution.command) item.command = std::move(resolution.command);
+    }
+    co_return item;
+  }
+
+  /// Idle engines kept (for tests).
+  [[nodiscard]] std::size_t idle() {
+    std::lock_guard lock(mutex_);
+    return idle_.size();
+  }
+
+ private:
+  using Engine = std::unique_ptr<vorlan::ide::BasicCompletion>;
+
+  Engine take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        Engine engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+      }
+    }
+    return make_completion(options_);
+  }
+  void give_back(Engine engine) {
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < max_idle) idle_.push_back(std::move(engine));
+  }
+
+  Result answer(Doc& handle, const lsp::CompletionParams& params, const std::stop_token& stop) {
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) return std::monostate{};
+    PositionUtf8 position;
+    {
+      auto text_locked = text->lock_shared();
+      position = position_from_client(*text_locked, encoding(), params.position);
+    }
+    vorlan::ide::CompletionRequest request;
+    request.position = protocol::Position{position.line, position.character};
+    if (params.context) {
+      request.trigger_kind = static_cast<std::uint8_t>(params.context->triggerKind);
+      if (params.context->triggerCharacter) request.trigger_character = *params.context->triggerCharacter;
+    }
+    Engine engine = take();
+    std::optional<lsp::CompletionList> list;
+    try {
+      list = engine->complete(document, request, nullptr, stop);
+    } catch (...) {
+      give_back(std::move(engine));
+      throw;
+    }
+    give_back(std::move(engine));
+    if (!list) return std::monostate{};
+    if (encoding() != lsp::PositionEncodingKind::UTF8) {
+      // The engine's edits are in the document's bytes.
+      auto text_locked = text->lock_shared();
+      const auto convert = [&](protocol::Range& range) {
+        range = range_to_client(*text_locked, encoding(),
+                                RangeUtf8{{range.start.line, range.start.character}, {range.end.line, range.end.character}});
+      };
+      for (lsp::CompletionItem& item : list->items) {
+        if (auto* edit = std::get_if<protocol::TextEdit>(&item.textEdit)) {
+          convert(edit->range);
+        } else if (auto* replace = std::get_if<lsp::InsertReplaceEdit>(&item.textEdit)) {
+          convert(replace->insert);
+          convert(replace->replace);
+        }
+      }
+    }
+    return std::move(*list);
+  }
+
+  CompletionOptions options_;
+  std::mutex mutex_;
+  std::vector<Engine> idle_;
+};
+
+}  // namespace
+
+BasicLanguageServices make_language_services(const ProviderOptions& options) {
+  auto state = std::make_shared<ClientState>();
+  BasicLanguageServices services;
+  services.hover = std::make_shared<Hovers>(state);
+  services.definition = std::make_shared<Definitions>(state);
+  services.document_symbol = std::make_shared<Symbols>(state);
+  services.folding_range = std::make_shared<Folding>();
+  CompletionOptions completion;
+  completion.documents = options.documents;
+  completion.kerml = options.kerml;
+  completion.limit = options.completion_limit;
+  services.completion = std::make_shared<Completions>(state, std::move(completion));
+  return services;
+}
+
+}  // namespace vorlan::sysml::ide
