@@ -1,19 +1,28 @@
 #include "sysml.ide/providers.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
+#include <map>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "basic_ide/features/completion.hpp"
 #include "basic_ide/features/definition.hpp"
 #include "basic_ide/features/folding_ranges.hpp"
+#include "basic_ide/features/formatting.hpp"
+#include "basic_ide/features/semantic_highlighting.hpp"
+#include "basic_ide/features/semantic_tokens.hpp"
 #include "basic_ide/features/syntax.hpp"
 #include "basic_parser/documents/text_document.hpp"
 #include "languageserver/envelope.hpp"
 #include "languageserver/shared_language_server.hpp"
 #include "sysml.ide/completion.hpp"
 #include "sysml.ide/document_symbols.hpp"
+#include "sysml.ide/formatting.hpp"
+#include "sysml.ide/semantic_highlighting.hpp"
 #include "sysml.ide/hover.hpp"
 #include "sysml.ide/navigation.hpp"
 
@@ -319,6 +328,187 @@ class Completions final : public CompletionProvider<Doc>, public ClientAware {
   std::vector<Engine> idle_;
 };
 
+// ---- Semantic tokens ----------------------------------------------------------------
+
+/// One builder per document keeps the last full answer, the base of the
+/// next delta. A request takes its document's builder out and puts it back
+/// when done; a concurrent request on the same document builds with a new
+/// one (its answer is full when the client names the other's result).
+class Tokens final : public SemanticTokensProvider<Doc>, public ClientAware {
+ public:
+  using Full = std::optional<lsp::SemanticTokens>;
+  using Delta = messages::TextDocumentSemanticTokensFullDeltaRequest::Result;
+
+  Tokens(std::shared_ptr<ClientState> state, bool kerml)
+      : ClientAware(std::move(state)), highlighter_(kerml ? kerml_highlighter() : sysml_highlighter()) {}
+
+  SemanticTokensLegendData legend() const override {
+    return {vorlan::ide::semantic_token_types, vorlan::ide::semantic_token_modifiers};
+  }
+
+  coro::result<Full> semantic_tokens_full(Doc& handle, lsp::SemanticTokensParams params, std::stop_token) override {
+    Full answer;
+    const std::string key(params.textDocument.uri.buffer());
+    vorlan::ide::SemanticTokensBuilder builder = take(key);
+    {
+      auto locked = handle.lock_shared();
+      if (vorlan::ide::build_full_semantic_tokens(builder, *locked, highlighter_, build_options()) != nullptr) {
+        answer = builder.build(std::pmr::get_default_resource());
+      }
+    }
+    give_back(key, std::move(builder));
+    co_return answer;
+  }
+
+  coro::result<Delta> semantic_tokens_full_delta(Doc& handle, lsp::SemanticTokensDeltaParams params,
+                                                 std::stop_token) override {
+    Delta answer;
+    const std::string key(params.textDocument.uri.buffer());
+    vorlan::ide::SemanticTokensBuilder builder = take(key);
+    {
+      auto locked = handle.lock_shared();
+      if (vorlan::ide::build_delta_semantic_tokens(builder, *locked, highlighter_,
+                                                   std::string_view(params.previousResultId),
+                                                   build_options()) != nullptr) {
+        std::visit([&](auto&& built) { answer = std::move(built); }, builder.build_edits(std::pmr::get_default_resource()));
+      }
+    }
+    give_back(key, std::move(builder));
+    co_return answer;
+  }
+
+  coro::result<Full> semantic_tokens_range(Doc& handle, lsp::SemanticTokensRangeParams params,
+                                           std::stop_token) override {
+    // A range answer is no base for deltas: it uses a builder of its own.
+    Full answer;
+    vorlan::ide::SemanticTokensBuilder builder;
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) co_return answer;
+    RangeUtf8 range;
+    {
+      auto text_locked = text->lock_shared();
+      range = range_from_client(*text_locked, encoding(), params.range);
+    }
+    if (vorlan::ide::build_range_semantic_tokens(builder, document, highlighter_, range, build_options()) != nullptr) {
+      answer = builder.build(std::pmr::get_default_resource());
+    }
+    co_return answer;
+  }
+
+ private:
+  [[nodiscard]] vorlan::ide::SemanticTokensBuildOptions build_options() const noexcept {
+    vorlan::ide::SemanticTokensBuildOptions options;
+    switch (encoding()) {
+      case lsp::PositionEncodingKind::UTF8:
+        options.encoding = vorlan::ide::PositionEncoding::utf8;
+        break;
+      case lsp::PositionEncodingKind::UTF32:
+        options.encoding = vorlan::ide::PositionEncoding::utf32;
+        break;
+      default:
+        options.encoding = vorlan::ide::PositionEncoding::utf16;
+        break;
+    }
+    return options;
+  }
+  vorlan::ide::SemanticTokensBuilder take(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (auto found = builders_.find(key); found != builders_.end()) {
+      vorlan::ide::SemanticTokensBuilder builder = std::move(found->second);
+      builders_.erase(found);
+      return builder;
+    }
+    return {};
+  }
+  void give_back(const std::string& key, vorlan::ide::SemanticTokensBuilder builder) {
+    std::lock_guard lock(mutex_);
+    builders_.try_emplace(key, std::move(builder));
+  }
+
+  vorlan::ide::BasicSemanticHighlighter highlighter_;
+  std::mutex mutex_;
+  std::map<std::string, vorlan::ide::SemanticTokensBuilder> builders_;
+};
+
+// ---- Formatting -----------------------------------------------------------------------
+
+class Formatting final : public FormattingProvider<Doc>, public ClientAware {
+ public:
+  using Edits = std::optional<std::pmr::vector<protocol::TextEdit>>;
+
+  Formatting(std::shared_ptr<ClientState> state, FormatDefaults defaults)
+      : ClientAware(std::move(state)), defaults_(defaults) {}
+
+  FormattingOptionsData formatting_options() const override { return {}; }
+
+  coro::result<Edits> formatting(Doc& handle, lsp::DocumentFormattingParams params, std::stop_token) override {
+    co_return run(handle, params.options, Whole{});
+  }
+  coro::result<Edits> range_formatting(Doc& handle, lsp::DocumentRangeFormattingParams params,
+                                       std::stop_token) override {
+    co_return run(handle, params.options, params.range);
+  }
+  coro::result<Edits> on_type_formatting(Doc& handle, lsp::DocumentOnTypeFormattingParams params,
+                                         std::stop_token) override {
+    co_return run(handle, params.options, params.position);
+  }
+
+ private:
+  struct Whole {};
+  using Scope = std::variant<Whole, protocol::Range, protocol::Position>;
+
+  /// The printer's style: configured tab width and indentation win over
+  /// the client's; a client tab size is clamped to 65535.
+  [[nodiscard]] conf::Format style_for(const lsp::FormattingOptions& client) const {
+    conf::Format style;
+    style.line_width = defaults_.line_width == 0 ? 100 : defaults_.line_width;
+    style.tab_width = defaults_.tab_width
+                          ? *defaults_.tab_width
+                          : std::min<std::uint64_t>(client.tabSize, std::numeric_limits<std::uint16_t>::max());
+    style.tabs = defaults_.tabs ? *defaults_.tabs : !client.insertSpaces;
+    return style;
+  }
+
+  Edits run(Doc& handle, const lsp::FormattingOptions& client, Scope scope) {
+    const conf::Format style = style_for(client);
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) return std::nullopt;
+    // The engine takes the text's lock itself: the client's positions are
+    // converted under a lock of their own first.
+    std::variant<Whole, RangeUtf8, PositionUtf8> at;
+    {
+      auto text_locked = text->lock_shared();
+      if (const auto* range = std::get_if<protocol::Range>(&scope)) {
+        at = range_from_client(*text_locked, encoding(), *range);
+      } else if (const auto* position = std::get_if<protocol::Position>(&scope)) {
+        at = position_from_client(*text_locked, encoding(), *position);
+      }
+    }
+    std::optional<vorlan::ide::TextEditUtf8> edit;
+    if (const auto* range = std::get_if<RangeUtf8>(&at)) {
+      edit = format_range(document, *range, style);
+    } else if (const auto* position = std::get_if<PositionUtf8>(&at)) {
+      edit = format_on_type(document, *position, style);
+    } else {
+      edit = format_document(document, style);
+    }
+    if (!edit) return std::nullopt;
+    auto text_locked = text->lock_shared();
+    std::pmr::vector<protocol::TextEdit> edits;
+    protocol::TextEdit out;
+    out.range = range_to_client(*text_locked, encoding(), edit->range);
+    out.newText = std::pmr::string(edit->new_text);
+    edits.push_back(std::move(out));
+    return edits;
+  }
+
+  FormatDefaults defaults_;
+};
+
 }  // namespace
 
 BasicLanguageServices make_language_services(const ProviderOptions& options) {
@@ -333,6 +523,8 @@ BasicLanguageServices make_language_services(const ProviderOptions& options) {
   completion.kerml = options.kerml;
   completion.limit = options.completion_limit;
   services.completion = std::make_shared<Completions>(state, std::move(completion));
+  services.semantic_tokens = std::make_shared<Tokens>(state, options.kerml);
+  services.formatting = std::make_shared<Formatting>(state, options.format);
   return services;
 }
 

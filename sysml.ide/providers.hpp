@@ -1,6 +1,6 @@
 // The KerML and SysML feature providers of the language server: hover, go
-// to definition, document symbols, folding ranges and completion, each over
-// the editor engines of this layer.
+// to definition, document symbols, folding ranges, completion, semantic
+// tokens and formatting, each over the editor engines of this layer.
 //
 // Every request runs at once on the calling thread: it takes the
 // document's reader lock, then its text document's (never the other way
@@ -12,11 +12,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "basic_parser/documents/document_registry.hpp"
 #include "languageserver/language_services.hpp"
 
 namespace vorlan::sysml::ide {
+
+/// The configured layout of formatting; unset members take the client's.
+struct FormatDefaults {
+  std::uint64_t line_width = 100;
+  std::optional<std::uint64_t> tab_width;
+  std::optional<bool> tabs;
+};
 
 struct ProviderOptions {
   /// KerML's reserved words decide completion's quoting, else SysML's.
@@ -25,10 +33,10 @@ struct ProviderOptions {
   std::shared_ptr<const Documents<BasicDocument>> documents;
   /// Names proposed at most by one completion; 0: no limit.
   std::uint64_t completion_limit = 256;
+  FormatDefaults format;
 };
 
-/// The services of one language: hover, definition, document symbols,
-/// folding ranges and completion.
+/// The services of one language.
 [[nodiscard]] BasicLanguageServices make_language_services(const ProviderOptions& options);
 
 }  // namespace vorlan::sysml::ide

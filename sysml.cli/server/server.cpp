@@ -378,6 +378,9 @@ int server(Server&& options, std::string_view program) {
       provider_options.kerml = kerml;
       provider_options.documents = registry;
       provider_options.completion_limit = options.limit_completions.value_or(256);
+      provider_options.format.line_width = options.format.line_width.value_or(100);
+      if (options.format.tab_width) provider_options.format.tab_width = *options.format.tab_width;
+      if (options.format.tabs) provider_options.format.tabs = *options.format.tabs;
       return sysml::ide::make_language_services(provider_options);
     };
     server_options.languages = {vorlan::ide::LanguageEntry{sysml::kerml_language_id(), {"kerml"}, providers(true)},

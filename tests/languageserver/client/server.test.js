@@ -227,6 +227,14 @@ test('a log path naming a directory is refused', () => {
   );
 });
 
+/** `text` with one edit applied (positions in UTF-16 units). */
+function applyEdit(text, edit) {
+  const lines = text.split('\n');
+  const offset = (position) =>
+    lines.slice(0, position.line).reduce((sum, line) => sum + line.length + 1, 0) + position.character;
+  return text.slice(0, offset(edit.range.start)) + edit.newText + text.slice(offset(edit.range.end));
+}
+
 test('features over the OMG library as the workspace', async () => {
   const server = vorlan([]);
   const root = path.resolve(library);
@@ -312,6 +320,55 @@ test('features over the OMG library as the workspace', async () => {
   assert.ok(realItem, 'an item Real');
   assert.equal(realItem.kind, 7);
   assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  // Semantic tokens: the delta after an edit applied to the first data
+  // equals a fresh full answer; an unknown result id answers full tokens.
+  const first = await server.connection.sendRequest('textDocument/semanticTokens/full', { textDocument: { uri: untitled } });
+  assert.ok(first.data.length > 0 && first.data.length % 5 === 0);
+  assert.deepEqual(capabilities.semanticTokensProvider.full, { delta: true });
+  assert.equal(capabilities.semanticTokensProvider.legend.tokenTypes.length, 23);
+  assert.equal(capabilities.semanticTokensProvider.legend.tokenModifiers.length, 10);
+  const fixed = text.replace('Reall', 'Real');
+  await server.connection.sendNotification('textDocument/didChange', {
+    textDocument: { uri: untitled, version: 2 },
+    contentChanges: [{ text: fixed }],
+  });
+  const delta = await server.connection.sendRequest('textDocument/semanticTokens/full/delta', {
+    textDocument: { uri: untitled },
+    previousResultId: first.resultId,
+  });
+  const fresh = await server.connection.sendRequest('textDocument/semanticTokens/full', { textDocument: { uri: untitled } });
+  let data = first.data.slice();
+  if (delta.edits) {
+    for (const edit of [...delta.edits].sort((a, b) => b.start - a.start)) {
+      data.splice(edit.start, edit.deleteCount, ...(edit.data || []));
+    }
+  } else {
+    data = delta.data;
+  }
+  assert.deepEqual(data, fresh.data);
+  const unknown = await server.connection.sendRequest('textDocument/semanticTokens/full/delta', {
+    textDocument: { uri: untitled },
+    previousResultId: '999999',
+  });
+  assert.deepEqual(unknown.data, fresh.data);
+
+  // Formatting: the tab-indented text comes back as the printer prints it.
+  const tabbed = fixed.replace(/^ {8}/gm, '\t\t').replace(/^ {4}/gm, '\t');
+  await server.connection.sendNotification('textDocument/didChange', {
+    textDocument: { uri: untitled, version: 3 },
+    contentChanges: [{ text: tabbed }],
+  });
+  const edits = await server.connection.sendRequest('textDocument/formatting', {
+    textDocument: { uri: untitled },
+    options: { tabSize: 4, insertSpaces: true },
+  });
+  assert.equal(edits.length, 1);
+  const formattedFile = path.join(home, 'formatted.sysml');
+  fs.writeFileSync(formattedFile, tabbed);
+  const run = spawnSync(program, ['format', formattedFile], { env: environment(), cwd: home });
+  assert.equal(run.status, 0, run.stderr.toString());
+  assert.equal(applyEdit(tabbed, edits[0]), fs.readFileSync(formattedFile, 'utf8'));
+
   // Past the text: clamped, no error.
   await server.connection.sendRequest('textDocument/hover', at(untitled, 40, 400));
   assert.equal(await server.connection.sendRequest('textDocument/hover', at('file:///nowhere/x.sysml', 0, 0)), null);
