@@ -13,6 +13,7 @@
 #include "basic_ide/features/definition.hpp"
 #include "basic_ide/features/folding_ranges.hpp"
 #include "basic_ide/features/formatting.hpp"
+#include "basic_ide/features/inlay_hints.hpp"
 #include "basic_ide/features/semantic_highlighting.hpp"
 #include "basic_ide/features/semantic_tokens.hpp"
 #include "basic_ide/features/syntax.hpp"
@@ -22,6 +23,7 @@
 #include "sysml.ide/completion.hpp"
 #include "sysml.ide/document_symbols.hpp"
 #include "sysml.ide/formatting.hpp"
+#include "sysml.ide/inlay_hints.hpp"
 #include "sysml.ide/semantic_highlighting.hpp"
 #include "sysml.ide/hover.hpp"
 #include "sysml.ide/navigation.hpp"
@@ -509,6 +511,155 @@ class Formatting final : public FormattingProvider<Doc>, public ClientAware {
   FormatDefaults defaults_;
 };
 
+// ---- Inlay hints ----------------------------------------------------------------------
+
+/// Turns the engine's hints into the client's, positions in its encoding.
+/// Hints whose labels name elements point at their declarations; a label of
+/// one plain part is sent as a string.
+class HintCollector final : public vorlan::ide::inlay_hints::BasicCollector {
+ public:
+  HintCollector(const TextDocument& text, lsp::PositionEncodingKind encoding)
+      : BasicCollector(std::pmr::get_default_resource(), {}), text_(text), encoding_(encoding) {}
+
+  void add(vorlan::ide::inlay_hints::HintBuilder& hint) override {
+    lsp::InlayHint out;
+    out.position = position_to_client(text_, encoding_, hint.position());
+    const auto& parts = hint.parts();
+    if (parts.size() == 1 && !parts[0].tooltip && !parts[0].location) {
+      out.label = std::pmr::string(parts[0].value);
+    } else {
+      std::pmr::vector<lsp::InlayHintLabelPart> labels;
+      for (const auto& part : parts) {
+        lsp::InlayHintLabelPart label;
+        label.value = std::pmr::string(part.value);
+        if (part.tooltip) label.tooltip = tooltip_of(*part.tooltip);
+        if (part.location && part.location->document != nullptr) {
+          lsp::Location location;
+          location.uri = part.location->document->url();
+          location.range = part.location->document == current_
+                               ? range_to_client(text_, encoding_, part.location->range)
+                               : range_in(*part.location->document, encoding_, part.location->range);
+          label.location = std::move(location);
+        }
+        labels.push_back(std::move(label));
+      }
+      out.label = std::move(labels);
+    }
+    if (hint.kind()) out.kind = static_cast<lsp::InlayHintKind>(*hint.kind());
+    if (!hint.text_edits().empty()) {
+      auto& edits = out.textEdits.emplace();
+      for (const auto& edit : hint.text_edits()) {
+        protocol::TextEdit converted;
+        converted.range = range_to_client(text_, encoding_, edit.range);
+        converted.newText = std::pmr::string(edit.new_text);
+        edits.push_back(std::move(converted));
+      }
+    }
+    if (hint.pads_left()) out.paddingLeft = true;
+    if (hint.pads_right()) out.paddingRight = true;
+    if (hint.data()) out.data = boost::json::value(*hint.data());
+    hints.push_back(std::move(out));
+  }
+
+  static std::variant<std::monostate, std::pmr::string, lsp::MarkupContent> tooltip_of(
+      const vorlan::ide::inlay_hints::Tooltip& tooltip) {
+    if (tooltip.markup == 0) return std::pmr::string(tooltip.text);
+    lsp::MarkupContent content;
+    content.kind = lsp::MarkupKind::Markdown;
+    content.value = std::pmr::string(tooltip.text);
+    return content;
+  }
+
+  const BasicDocument* current_ = nullptr;
+  std::pmr::vector<lsp::InlayHint> hints;
+
+ private:
+  const TextDocument& text_;
+  lsp::PositionEncodingKind encoding_;
+};
+
+class Hints final : public InlayHintProvider<Doc>, public ClientAware {
+ public:
+  using Result = std::optional<std::pmr::vector<lsp::InlayHint>>;
+  static constexpr std::size_t max_idle = 4;
+
+  Hints(std::shared_ptr<ClientState> state, std::shared_ptr<const Documents<BasicDocument>> documents,
+        conf::InlayHints options)
+      : ClientAware(std::move(state)), documents_(std::move(documents)), options_(options) {}
+
+  coro::result<Result> inlay_hint(Doc& handle, lsp::InlayHintParams params, std::stop_token stop) override {
+    co_return answer(handle, params, stop);
+  }
+
+  coro::result<lsp::InlayHint> resolve_inlay_hint(lsp::InlayHint hint, std::stop_token) override {
+    auto* labels = std::get_if<std::pmr::vector<lsp::InlayHintLabelPart>>(&hint.label);
+    if (hint.data && labels != nullptr && !labels->empty()) {
+      std::pmr::vector<vorlan::ide::inlay_hints::LabelPart> parts;
+      for (const auto& label : *labels) {
+        vorlan::ide::inlay_hints::LabelPart part;
+        part.value = std::pmr::string(label.value);
+        parts.push_back(std::move(part));
+      }
+      const auto folders = state_->folders_copy();
+      Engine engine = take();
+      const bool resolved = engine->resolve(parts, *hint.data, folders);
+      give_back(std::move(engine));
+      if (resolved) {
+        // Only the parts both lists have are completed.
+        for (std::size_t index = 0; index < parts.size() && index < labels->size(); ++index) {
+          if (parts[index].tooltip) (*labels)[index].tooltip = HintCollector::tooltip_of(*parts[index].tooltip);
+        }
+      }
+    }
+    co_return hint;
+  }
+
+ private:
+  using Engine = std::unique_ptr<InlayHints>;
+
+  Engine take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        Engine engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+      }
+    }
+    return std::make_unique<InlayHints>(documents_, options_);
+  }
+  void give_back(Engine engine) {
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < max_idle) idle_.push_back(std::move(engine));
+  }
+
+  Result answer(Doc& handle, const lsp::InlayHintParams& params, const std::stop_token& stop) {
+    auto locked = handle.lock_shared();
+    const BasicDocument& document = *locked;
+    shared_text_document_t text = document.text_document();
+    if (!text) return std::nullopt;
+    auto text_locked = text->lock_shared();
+    const RangeUtf8 range = range_from_client(*text_locked, encoding(), params.range);
+    HintCollector collector(*text_locked, encoding());
+    collector.current_ = &document;
+    Engine engine = take();
+    try {
+      engine->collect(document, range, collector, stop);
+    } catch (...) {
+      give_back(std::move(engine));
+      throw;
+    }
+    give_back(std::move(engine));
+    if (stop.stop_requested()) return std::nullopt;
+    return std::move(collector.hints);
+  }
+
+  std::shared_ptr<const Documents<BasicDocument>> documents_;
+  conf::InlayHints options_;
+  std::mutex mutex_;
+  std::vector<Engine> idle_;
+};
+
 }  // namespace
 
 BasicLanguageServices make_language_services(const ProviderOptions& options) {
@@ -525,6 +676,9 @@ BasicLanguageServices make_language_services(const ProviderOptions& options) {
   services.completion = std::make_shared<Completions>(state, std::move(completion));
   services.semantic_tokens = std::make_shared<Tokens>(state, options.kerml);
   services.formatting = std::make_shared<Formatting>(state, options.format);
+  if (options.inlay_hints.toggle != conf::Toggle::Off) {
+    services.inlay_hint = std::make_shared<Hints>(state, options.documents, options.inlay_hints);
+  }
   return services;
 }
 

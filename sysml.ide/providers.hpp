@@ -1,6 +1,7 @@
 // The KerML and SysML feature providers of the language server: hover, go
 // to definition, document symbols, folding ranges, completion, semantic
-// tokens and formatting, each over the editor engines of this layer.
+// tokens, formatting and inlay hints, each over the editor engines of this
+// layer.
 //
 // Every request runs at once on the calling thread: it takes the
 // document's reader lock, then its text document's (never the other way
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "basic_parser/documents/document_registry.hpp"
+#include "conf/config.hpp"
 #include "languageserver/language_services.hpp"
 
 namespace vorlan::sysml::ide {
@@ -34,6 +36,9 @@ struct ProviderOptions {
   /// Names proposed at most by one completion; 0: no limit.
   std::uint64_t completion_limit = 256;
   FormatDefaults format;
+  /// The `lsp.inlay-hints` table; toggled off, the language has no
+  /// inlay-hint provider.
+  conf::InlayHints inlay_hints;
 };
 
 /// The services of one language.

@@ -379,8 +379,18 @@ int server(Server&& options, std::string_view program) {
       provider_options.documents = registry;
       provider_options.completion_limit = options.limit_completions.value_or(256);
       provider_options.format.line_width = options.format.line_width.value_or(100);
-      if (options.format.tab_width) provider_options.format.tab_width = *options.format.tab_width;
-      if (options.format.tabs) provider_options.format.tabs = *options.format.tabs;
+      if (options.format.tab_width) {
+        provider_options.format.tab_width = *options.format.tab_width;
+      } else if (config && config->config.format.tab_width) {
+        provider_options.format.tab_width =
+            std::min<std::uint64_t>(*config->config.format.tab_width, std::numeric_limits<std::uint16_t>::max());
+      }
+      if (options.format.tabs) {
+        provider_options.format.tabs = *options.format.tabs;
+      } else if (config && config->config.format.tabs) {
+        provider_options.format.tabs = *config->config.format.tabs;
+      }
+      if (config) provider_options.inlay_hints = config->config.lsp.inlay_hints;
       return sysml::ide::make_language_services(provider_options);
     };
     server_options.languages = {vorlan::ide::LanguageEntry{sysml::kerml_language_id(), {"kerml"}, providers(true)},

@@ -235,8 +235,10 @@ function applyEdit(text, edit) {
   return text.slice(0, offset(edit.range.start)) + edit.newText + text.slice(offset(edit.range.end));
 }
 
-test('features over the OMG library as the workspace', async () => {
+test('features over the OMG library as the workspace', async (t) => {
   const server = vorlan([]);
+  // A failed check must not leave the server holding the test run open.
+  t.after(() => server.child.kill());
   const root = path.resolve(library);
   const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
   const answer = await server.connection.sendRequest('initialize', {
@@ -320,6 +322,17 @@ test('features over the OMG library as the workspace', async () => {
   assert.ok(realItem, 'an item Real');
   assert.equal(realItem.kind, 7);
   assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  const hints = await server.connection.sendRequest('textDocument/inlayHint', {
+    textDocument: { uri: untitled },
+    range: { start: { line: 0, character: 0 }, end: { line: 7, character: 0 } },
+  });
+  const labelOf = (hint) => (typeof hint.label === 'string' ? hint.label : hint.label.map((part) => part.value).join(''));
+  const ref = hints.find((hint) => labelOf(hint) === 'ref' && hint.position.line === 3);
+  assert.ok(ref, JSON.stringify(hints));
+  assert.deepEqual(ref.position, { line: 3, character: 8 });
+  assert.equal(ref.paddingRight, true);
+  assert.equal(capabilities.inlayHintProvider.resolveProvider, true);
+
   // Semantic tokens: the delta after an edit applied to the first data
   // equals a fresh full answer; an unknown result id answers full tokens.
   const first = await server.connection.sendRequest('textDocument/semanticTokens/full', { textDocument: { uri: untitled } });
