@@ -332,8 +332,8 @@ class Completions final : public CompletionProvider<Doc>, public ClientAware {
 
 // ---- Semantic tokens ----------------------------------------------------------------
 
-/// One builder per document keeps the last full answer, the base of the
-/// next delta. A request takes its document's builder out and puts it back
+/// One builder per document (at most 64) keeps the last full answer, the
+/// base of the next delta. A request takes its document's builder out and puts it back
 /// when done; a concurrent request on the same document builds with a new
 /// one (its answer is full when the client names the other's result).
 class Tokens final : public SemanticTokensProvider<Doc>, public ClientAware {
@@ -426,8 +426,14 @@ class Tokens final : public SemanticTokensProvider<Doc>, public ClientAware {
   }
   void give_back(const std::string& key, vorlan::ide::SemanticTokensBuilder builder) {
     std::lock_guard lock(mutex_);
+    // Builders of documents no longer asked about are not kept forever: past
+    // the bound one is dropped, and its client gets full tokens next time
+    // (a result id no builder knows answers full tokens).
+    if (builders_.size() >= max_builders && !builders_.contains(key)) builders_.erase(builders_.begin());
     builders_.try_emplace(key, std::move(builder));
   }
+
+  static constexpr std::size_t max_builders = 64;
 
   vorlan::ide::BasicSemanticHighlighter highlighter_;
   std::mutex mutex_;
