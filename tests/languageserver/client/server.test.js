@@ -387,3 +387,35 @@ test('features over the OMG library as the workspace', async (t) => {
   assert.equal(await server.connection.sendRequest('textDocument/hover', at('file:///nowhere/x.sysml', 0, 0)), null);
   assert.equal((await stop(server)).code, 0);
 });
+
+test('a client that announces only UTF-8 gets the same answers on ASCII text', async (t) => {
+  const server = vorlan([]);
+  t.after(() => server.child.kill());
+  const root = path.resolve(library);
+  const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
+  const answer = await server.connection.sendRequest('initialize', {
+    processId: null,
+    rootUri: null,
+    workspaceFolders: [{ uri: pathToFileURL(root).href, name: 'library' }],
+    capabilities: { general: { positionEncodings: ['utf-8'] } },
+  });
+  assert.equal(answer.capabilities.positionEncoding, 'utf-8');
+  await server.connection.sendNotification('initialized', {});
+  const parts = uriOf('Systems Library/Parts.sysml');
+  const at = (uri, line, character) => ({ textDocument: { uri }, position: { line, character } });
+  const hover = await server.connection.sendRequest('textDocument/hover', at(parts, 18, 28));
+  assert.ok(hover.contents.value.startsWith('**ItemDefinition** `Items::Item`'), hover.contents.value);
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(parts, 18, 28)), {
+    uri: uriOf('Systems Library/Items.sysml'),
+    range: { start: { line: 23, character: 19 }, end: { line: 23, character: 23 } },
+  });
+  const untitled = 'untitled:Untitled-1';
+  const text = 'package Demo {\n    private import ScalarValues::*;\n    part def Engine {\n        attribute mass : Real;\n    }\n}\n';
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: untitled, languageId: 'sysml', version: 1, text },
+  });
+  const typed = await server.connection.sendRequest('textDocument/completion', at(untitled, 3, 29));
+  const realItem = (Array.isArray(typed) ? typed : typed.items).find((item) => item.label === 'Real');
+  assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  assert.equal((await stop(server)).code, 0);
+});
