@@ -107,5 +107,40 @@ TEST(ProviderFolding, RangesFromTheSyntaxTree) {
   EXPECT_EQ(ranges->front().startLine, 0U);
 }
 
+/// The text after applying the one edit a formatting answer holds (the
+/// text is ASCII: UTF-16 columns are bytes).
+std::string formatted(std::string_view text, const std::optional<std::pmr::vector<protocol::TextEdit>>& edits) {
+  EXPECT_TRUE(edits && edits->size() == 1);
+  if (!edits || edits->size() != 1) return std::string(text);
+  const auto offset = [&](const protocol::Position& position) {
+    std::size_t at = 0;
+    for (std::uint32_t line = 0; line < position.line; ++line) at = text.find('\n', at) + 1;
+    return at + position.character;
+  };
+  const protocol::TextEdit& edit = edits->front();
+  return std::string(text.substr(0, offset(edit.range.start))) + std::string(edit.newText) +
+         std::string(text.substr(offset(edit.range.end)));
+}
+
+TEST(ProviderFormatting, ConfiguredTabWidthWinsAndClientTabSizeIsClamped) {
+  constexpr std::string_view text = "package P {\npart def A;\n}\n";
+  const TextBuildResult built = build_text(text);
+  untyped_language_document_t handle = make_shared_document(*built.document);
+  lsp::DocumentFormattingParams params;
+  params.textDocument.uri = built.document->url();
+  params.options.insertSpaces = true;
+
+  ProviderOptions configured;
+  configured.format.tab_width = 2;
+  params.options.tabSize = 8;
+  auto edits = make_language_services(configured).formatting->formatting(handle, params, {}).get();
+  EXPECT_NE(formatted(text, edits).find("\n  part def A;"), std::string::npos);
+
+  params.options.tabSize = 100000;
+  edits = make_language_services(ProviderOptions{}).formatting->formatting(handle, params, {}).get();
+  const std::string wide = formatted(text, edits);
+  EXPECT_NE(wide.find("\n" + std::string(65535, ' ') + "part def A;"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorlan::sysml::ide
