@@ -5,6 +5,7 @@
 
 #include "ide_library.hpp"
 #include "sysml.ide/formatting.hpp"
+#include "sysml.printer/format_text.hpp"
 
 namespace {
 
@@ -26,6 +27,31 @@ void BM_FormatISQAtomicNuclear(benchmark::State& state) {
   state.counters["edit_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_FormatISQAtomicNuclear)->Unit(benchmark::kMillisecond);
+
+/// Formatting on save after a small change: the same file formatted, then
+/// one member in its middle written untidily. The verifying build parses
+/// only the changed part again.
+void BM_FormatISQAtomicNuclearOneUntidyMember(benchmark::State& state) {
+  const SysMLDocument* library_copy = bench::library_document("/ISQAtomicNuclear.sysml");
+  if (library_copy == nullptr) {
+    state.SkipWithError("ISQAtomicNuclear.sysml not found");
+    return;
+  }
+  std::string text = sysml::format_text(library_copy->text_document()->lock_shared()->text(), false);
+  const std::size_t middle = text.find("attribute def", text.size() / 2);
+  text.replace(middle, 13, "attribute    def");
+  const auto* cache = &*bench::library().options.lib->read();
+  const TextBuildResult built = build_document_from_text(
+      text, TextBuildOptions{false, DocumentTier::Project, bench::library().options.static_index, cache});
+  bool changed = false;
+  for (auto _ : state) {
+    const auto edit = sysml::ide::format_document(*built.document, {});
+    changed = edit && (edit->range.start != edit->range.end || !edit->new_text.empty());
+    benchmark::DoNotOptimize(&edit);
+  }
+  state.counters["changed"] = changed ? 1.0 : 0.0;
+}
+BENCHMARK(BM_FormatISQAtomicNuclearOneUntidyMember)->Unit(benchmark::kMillisecond);
 
 /// Range formatting of one member in the middle of the same file (settled
 /// in the member's skeleton).

@@ -32,17 +32,18 @@ bool has_errors(const std::vector<Diagnostic>& diagnostics) {
 }
 
 /// Why `text` does not build the same model as `built`, or nothing when it
-/// does.
-std::optional<std::string> model_difference(const BuiltText& built, const std::string& text, bool kerml) {
-  const BuiltText rebuilt = build_text_for_printing(text, kerml);
+/// does. `tree`, when set, is a syntax tree edited in step with `text`.
+std::optional<std::string> model_difference(const BuiltText& built, const std::string& text, bool kerml,
+                                            const tree_sitter::Tree* tree = nullptr) {
+  const BuiltText rebuilt = build_text_for_printing(text, kerml, tree);
   if (has_errors(rebuilt.diagnostics)) return std::string("the formatted text does not parse");
   return compare_models(built.root(), rebuilt.root());
 }
 
 /// Whether `text` builds the same model as `built`; when not, says why in
 /// the log (an editor's formatting then sends no edit rather than lose text).
-bool keeps_model(const BuiltText& built, const std::string& text, bool kerml) {
-  const std::optional<std::string> difference = model_difference(built, text, kerml);
+bool keeps_model(const BuiltText& built, const std::string& text, bool kerml, const tree_sitter::Tree* tree) {
+  const std::optional<std::string> difference = model_difference(built, text, kerml, tree);
   if (!difference) return true;
   spdlog::warn("formatting would change the model ({}), no edit sent", *difference);
   return false;
@@ -69,6 +70,41 @@ Snapshot take_snapshot(const TextDocument& text, bool kerml) {
   const tree_sitter::Tree* held = text.tree();
   if (held != nullptr && held->language().get() == grammar_of(kerml)) out.tree.emplace(*held);
   return out;
+}
+
+/// Row and byte column of a byte offset.
+tree_sitter::Point point_at(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t line_start = before.rfind('\n');
+  const auto row = static_cast<std::uint32_t>(std::ranges::count(before, '\n'));
+  const std::size_t column = line_start == std::string_view::npos ? offset : offset - line_start - 1;
+  return tree_sitter::Point{row, static_cast<std::uint32_t>(column)};
+}
+
+/// The snapshot's tree with the edit that turns its text into `changed`
+/// (one edit over what differs), so that the verifying build parses only
+/// the changed part again; none without a tree or past 32-bit offsets.
+std::optional<tree_sitter::Tree> tree_for(const Snapshot& snapshot, std::string_view changed) {
+  if (!snapshot.tree) return std::nullopt;
+  const std::string_view source = snapshot.source;
+  if (source.size() > UINT32_MAX || changed.size() > UINT32_MAX) return std::nullopt;
+  const std::size_t most = std::min(source.size(), changed.size());
+  std::size_t prefix = 0;
+  while (prefix < most && source[prefix] == changed[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < most - prefix && source[source.size() - 1 - suffix] == changed[changed.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  tree_sitter::InputEdit edit;
+  edit.start_byte = static_cast<std::uint32_t>(prefix);
+  edit.old_end_byte = static_cast<std::uint32_t>(source.size() - suffix);
+  edit.new_end_byte = static_cast<std::uint32_t>(changed.size() - suffix);
+  edit.start_point = point_at(source, prefix);
+  edit.old_end_point = point_at(source, source.size() - suffix);
+  edit.new_end_point = point_at(changed, changed.size() - suffix);
+  tree_sitter::Tree tree(*snapshot.tree);
+  tree.edit(edit);
+  return tree;
 }
 
 /// The smallest body member around [start, end) of a built text: an element
@@ -348,7 +384,10 @@ std::optional<MemberEdit> member_edit_in_document(const Snapshot& snapshot, std:
   printed.insert(0, placement.prefix);
   std::string changed = source;
   changed.replace(placement.replace_start, node.end_byte() - placement.replace_start, printed);
-  if (changed != source && !keeps_model(built, changed, kerml)) return std::nullopt;
+  if (changed != source) {
+    const std::optional<tree_sitter::Tree> tree = tree_for(snapshot, changed);
+    if (!keeps_model(built, changed, kerml, tree ? &*tree : nullptr)) return std::nullopt;
+  }
   return MemberEdit{placement.replace_start, node.end_byte(), std::move(printed)};
 }
 
@@ -374,7 +413,10 @@ std::optional<vorlan::ide::TextEditUtf8> format_document(const BasicDocument& do
     spdlog::warn("formatting failed ({}), no edit sent", e.what());
     return std::nullopt;
   }
-  if (formatted != source && !keeps_model(built, formatted, kerml)) return std::nullopt;
+  if (formatted != source) {
+    const std::optional<tree_sitter::Tree> tree = tree_for(snapshot, formatted);
+    if (!keeps_model(built, formatted, kerml, tree ? &*tree : nullptr)) return std::nullopt;
+  }
   auto text = text_document->lock_shared();
   if (text->version() != snapshot.version || text->text() != source) return std::nullopt;
   const RangeUtf8 whole{{0, 0}, text->utf8_position_at(source.size())};

@@ -285,3 +285,34 @@ TEST(IdeFormattingSkeletonLibrary, AgreesWithTheWholeText) {
 
 }  // namespace
 }  // namespace vorlan::sysml::ide
+
+#include "grammars/languages.hpp"
+#include "sysml.printer/compare.hpp"
+
+namespace vorlan::sysml::ide {
+namespace {
+
+// The verifying build of formatting parses from the old tree with the edit
+// recorded: it must see what the edit changed, as a fresh parse does.
+TEST(IdeFormattingVerification, ABuildFromAnEditedTreeSeesTheChange) {
+  const std::string before = "package P {\n    part def D;\n    part d : D;\n}\n";
+  const auto text = TextDocument::create_st(TextDocumentData{{}, {}, 0, std::pmr::string(before)});
+  tree_sitter::Parser parser;
+  ASSERT_TRUE(parser.set_language(tree_sitter::LanguageRef(tree_sitter_sysml())));
+  ASSERT_NE(text->lock()->parse(parser), nullptr);
+  const TextDocumentEditUtf8 change{" { part x; }", RangeUtf8{{2, 14}, {2, 15}}};
+  text->lock()->update(std::span<const TextDocumentEditUtf8>(&change, 1));
+  const std::string after(text->lock_shared()->text());
+  ASSERT_EQ(after, "package P {\n    part def D;\n    part d : D { part x; }\n}\n");
+
+  const BuiltText old_model = build_text_for_printing(before, false);
+  const BuiltText fresh = build_text_for_printing(after, false);
+  const BuiltText incremental = build_text_for_printing(after, false, text->lock_shared()->tree());
+  EXPECT_TRUE(fresh.diagnostics.empty());
+  EXPECT_TRUE(incremental.diagnostics.empty());
+  EXPECT_FALSE(compare_models(fresh.root(), incremental.root()));
+  EXPECT_TRUE(compare_models(old_model.root(), incremental.root()));
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide
