@@ -443,8 +443,16 @@ std::optional<vorlan::ide::TextEditUtf8> format_range_ways(const BasicDocument& 
     end = gsl::narrow<std::uint32_t>(text->offset_at(range.end));
   }
   std::optional<MemberEdit> edit;
+  if (skeleton) {
+    // Whatever goes wrong in the skeleton is the whole text's to settle
+    // (and to report).
+    try {
+      edit = member_edit_in_skeleton(snapshot, start, end, kerml, style);
+    } catch (const std::exception&) {
+      edit.reset();
+    }
+  }
   try {
-    if (skeleton) edit = member_edit_in_skeleton(snapshot, start, end, kerml, style);
     if (!edit && whole) edit = member_edit_in_document(snapshot, start, end, kerml, style);
   } catch (const std::exception& e) {
     spdlog::warn("formatting failed ({}), no edit sent", e.what());
