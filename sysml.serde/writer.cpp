@@ -31,11 +31,10 @@ constexpr std::array<std::array<char, 2>, 256> hex_pairs = [] {
 /// The 36-character text of an id (8-4-4-4-12), a table lookup per byte:
 /// every reference and header of a record writes one.
 void write_id_chars(const UUID& id, char* at) noexcept {
+  // Pairs are copied whole (one 2-byte move each, not two byte moves).
   for (std::size_t i = 0; i < 16; ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) *at++ = '-';
-    const auto& pair = hex_pairs[id.data[i]];
-    at[0] = pair[0];
-    at[1] = pair[1];
+    std::memcpy(at, hex_pairs[id.data[i]].data(), 2);
     at += 2;
   }
 }
