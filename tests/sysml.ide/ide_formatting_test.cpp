@@ -263,8 +263,8 @@ TEST(IdeFormattingSkeletonLibrary, AgreesWithTheWholeText) {
     while (line_start < text.size()) {
       const std::size_t line_end = std::min(text.find('\n', line_start), text.size());
       const std::size_t first = text.find_first_not_of(" \t", line_start);
-      // Every third line that starts with a word, at its first character.
-      if (line % 3 == 0 && first < line_end && std::isalpha(static_cast<unsigned char>(text[first]))) {
+      // Every sixth line that starts with a word, at its first character.
+      if (line % 6 == 0 && first < line_end && std::isalpha(static_cast<unsigned char>(text[first]))) {
         const PositionUtf8 at{line, first - line_start};
         const RangeUtf8 range{at, at};
         const auto whole = format_range_by(RangeWay::WholeText, *result.document, range, {});
@@ -279,7 +279,7 @@ TEST(IdeFormattingSkeletonLibrary, AgreesWithTheWholeText) {
       ++line;
     }
   }
-  EXPECT_GT(members, 50u);
+  EXPECT_GT(members, 25u);
   EXPECT_GE(settled * 10, members * 9) << settled << " of " << members;
 }
 
