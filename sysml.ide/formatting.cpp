@@ -193,7 +193,9 @@ Placement place_member(std::string_view source, std::uint32_t member_start, std:
 //
 // A member's model depends on its own text and on the declarations around
 // it (the namespaces it is nested in), never on its siblings: the builder
-// reads no neighbour. So the member can be printed and checked in its
+// reads no neighbour (a `then` needs the member after it to parse at all;
+// cut, the skeleton does not build clean). So the member can be printed
+// and checked in its
 // skeleton, the document's text with every other member of the namespaces
 // on the way to it cut out: a few hundred bytes instead of the whole text.
 // The skeleton is built (notes attached), the member printed from it, and
