@@ -22,6 +22,7 @@
 #include "sysml.model/types/specialization.hpp"
 #include "sysml.model/types/type.hpp"
 #include "sysml.model/types/usage.hpp"
+#include "sysml.model/visit.hpp"
 #include "sysml.stdlib/implicit_specializations.hpp"
 
 namespace vorlan::sysml {
@@ -398,6 +399,40 @@ TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
     EXPECT_EQ(arguments_of(*result.document, "P::v", Types::InvocationExpression, context),
               (Lines{{"T::x (implied)"}, {"T::y (implied)"}}));
   }
+}
+
+TEST(ImpliedRedefinitions, ConnectorEndsRedefineTheAssociationEndsByPosition) {
+  // The ends of a connector sit in its end slots, not its body: they still
+  // redefine the ends of its association in order, and take their names.
+  const auto build = testing::library_build();
+  const TextBuildResult result = build_document_from_text(
+      "package P { assoc A { end feature p; end feature q; } "
+      "class C { feature x; feature y; connector c : A from x to y; "
+      "connector d : A from [1] u references x to [1] v references y; } }",
+      build.options(true));
+  EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+  struct Row {
+    const char* connector;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+  };
+  const std::vector<Row> rows{
+      {"P::C::c", {"Redefinition P::A::p ignored"}, {"Redefinition P::A::q ignored"}},
+      // A named end keeps its name and redefines by position all the same.
+      {"P::C::d", {"Redefinition P::A::p ignored"}, {"Redefinition P::A::q ignored"}},
+  };
+  for (const Row& row : rows) {
+    auto* connector = static_cast<Type*>(find(*result.document, row.connector));
+    ASSERT_NE(connector, nullptr) << row.connector;
+    std::vector<Feature*> ends;
+    for_each_element(connector->owned_end_features_mut(), [&](Feature& end) { ends.push_back(&end); });
+    ASSERT_EQ(ends.size(), 2U) << row.connector;
+    EXPECT_EQ(implied_to(ends[0], "P::A"), row.first) << row.connector;
+    EXPECT_EQ(implied_to(ends[1], "P::A"), row.second) << row.connector;
+  }
+  // The unnamed ends are named after the ends they redefine.
+  EXPECT_NE(find(*result.document, "P::C::c::p"), nullptr);
+  EXPECT_NE(find(*result.document, "P::C::d::u"), nullptr);
 }
 
 TEST(ImpliedRedefinitions, AClassificationOperandRedefinesTheGeneralOne) {
