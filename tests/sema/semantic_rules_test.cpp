@@ -139,7 +139,15 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
       {"invocation of a calculation usage", false, "calc c { in x; } attribute a = c(1);", "a",
        Types::InvocationExpression, "c", {"Subsetting c ignored"}},
       {"variant in a variation usage", false, "part def P { variation part w { variant part v; } }", "P::w",
-       Types::PartUsage, "P", {"TypeFeaturing P"}},
+       Types::PartUsage, "P", {"Subsetting P::w ignored", "TypeFeaturing P"}},
+      {"enumerated value typed by its enumeration", false, "enum def E { a; b; }", "E", Types::EnumerationUsage,
+       "E", {"FeatureTyping E ignored"}},
+      {"body of an argument takes the argument's specialisations", false,
+       "private import ControlFunctions::collect; attribute xs[*]; attribute ys = xs->collect { in i; i };", "ys",
+       Types::Expression, "ControlFunctions::collect", {"Subsetting ControlFunctions::collect::mapper"}},
+      {"its parameter redefines the function parameter's", false,
+       "private import ControlFunctions::collect; attribute xs[*]; attribute ys = xs->collect { in i; i };", "ys",
+       Types::ReferenceUsage, "ControlFunctions::collect", {"Redefinition ControlFunctions::collect::mapper::argument ignored"}},
       {"nested usage that is no variant", false, "part def P { part w { part v; } }", "P::w", Types::PartUsage,
        "P", {}},
       {"value expression featured by the owner's featuring type", false, "part def P { attribute f = 1; }", "P::f",
@@ -276,6 +284,7 @@ TEST(FeatureSemanticsOps, VariantSpecialisationByTheVariation) {
   auto* v = static_cast<Feature*>(first_of_kind(find(*result.document, "P::w"), Types::PartUsage));
   auto* u = static_cast<Feature*>(first_of_kind(find(*result.document, "W"), Types::PartUsage));
   ASSERT_TRUE(v != nullptr && u != nullptr);
+  // The build's feature step made them; running the step again adds nothing.
   sema::variant_specialization(*v);
   sema::variant_specialization(*u);
   EXPECT_EQ(implied_to(v, "P::w"), std::vector<std::string>{"Subsetting P::w ignored"});
