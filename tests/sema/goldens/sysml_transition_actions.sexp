@@ -198,7 +198,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
@@ -232,7 +236,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
@@ -328,7 +336,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
