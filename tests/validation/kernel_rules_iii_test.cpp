@@ -647,13 +647,13 @@ void expect_golden(const std::string& text, const std::string& name) {
 TEST(KernelRulesIII, TheLibraryFindingsAreTheReviewedOnes) {
   // Only the type checker speaks. The true finding of the library:
   // `LevelEnum :> Level :> Real` in RiskMetadata, whose values are rational
-  // literals, Reals but no Levels. Analysis does not yet type an enumerated
-  // value by its enumeration, so those three show as their references
-  // elsewhere ("LevelEnum::low does not conform to RiskMetadata::Level");
-  // the rest comes from the result typings analysis gives (an invocation is
-  // typed by the function's result parameter, a sequence by its first
-  // element, a quantity by TensorQuantityValue). `portionOfLife : Life
-  // default self` in Occurrence is judged with `self` an Occurrence.
+  // literals, Reals but no Levels (an enumerated value is typed by its
+  // enumeration, which the checker replaces by its general). The rest
+  // follows from the library's text under the result typings analysis
+  // gives: an invocation is typed by the function's result parameter
+  // (`size` returns a Natural where a Positive is declared), a sequence by
+  // its first element, a quantity by TensorQuantityValue. `portionOfLife :
+  // Life default self` in Occurrence is judged with `self` an Occurrence.
   SnippetOptions options;
   options.codes = group_codes;
   expect_golden(findings_text(validate_library(options)), "library-kerml-3.txt");
