@@ -136,7 +136,7 @@ void collect_owned_related_features(const Type& type, RelatedFeatures& out, bool
   // ends would redefine nothing (`connector :HappensDuring from a to b`).
   // Flows are left to their own end step, which names and redefines their
   // ends through the flow's payload features.
-  if (ends_seen == 0 && class_kinds::Connector.contains(type.type_id()) && !is_flow_kind(type.type_id())) {
+  if (ends_seen == 0 && metamodel_kinds::Connector.contains(type.type_id()) && !is_flow_kind(type.type_id())) {
     for_each_element(const_cast<Type&>(type).owned_end_features_mut(), [&](Feature& end) {
       if (++ends_seen > skip_ends) out.ends.push_back(&end);
     });

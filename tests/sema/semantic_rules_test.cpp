@@ -442,6 +442,21 @@ TEST(ImpliedRedefinitions, ConnectorEndsRedefineTheAssociationEndsByPosition) {
   // The unnamed ends are named after the ends they redefine.
   EXPECT_NE(find(*result.document, "P::C::c::p"), nullptr);
   EXPECT_NE(find(*result.document, "P::C::d::u"), nullptr);
+
+  // The same for the usages of connections: an interface's named ends
+  // redefine the interface definition's.
+  const TextBuildResult usage = build_document_from_text(
+      "port def F; interface def I { end s : F; end t : ~F; } part def T { port p : F; port q : ~F; } "
+      "part v : T { interface : I connect s ::> p to t ::> q; }",
+      build.options(false));
+  EXPECT_EQ(testing::messages(usage), std::vector<std::string>{});
+  auto* interface = static_cast<Type*>(first_of_kind(find(*usage.document, "v"), Types::InterfaceUsage));
+  ASSERT_NE(interface, nullptr);
+  std::vector<Feature*> ends;
+  for_each_element(interface->owned_end_features_mut(), [&](Feature& end) { ends.push_back(&end); });
+  ASSERT_EQ(ends.size(), 2U);
+  EXPECT_EQ(implied_to(ends[0], "I"), std::vector<std::string>{"Redefinition I::s ignored"});
+  EXPECT_EQ(implied_to(ends[1], "I"), std::vector<std::string>{"Redefinition I::t ignored"});
 }
 
 TEST(ImpliedRedefinitions, AClassificationOperandRedefinesTheGeneralOne) {
