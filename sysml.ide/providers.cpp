@@ -222,6 +222,37 @@ class Folding final : public FoldingRangeProvider<Doc> {
 
 // ---- Completion -----------------------------------------------------------------------
 
+/// Engines kept between requests: a request takes an idle one or makes
+/// one, and gives it back when it ends; at most `Limit` stay idle.
+template <class Engine, std::size_t Limit>
+class IdlePool {
+ public:
+  template <class Make>
+  Engine take(const Make& make) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        Engine engine = std::move(idle_.back());
+        idle_.pop_back();
+        return engine;
+      }
+    }
+    return make();
+  }
+  void give_back(Engine engine) {
+    std::lock_guard lock(mutex_);
+    if (idle_.size() < Limit) idle_.push_back(std::move(engine));
+  }
+  [[nodiscard]] std::size_t idle() {
+    std::lock_guard lock(mutex_);
+    return idle_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Engine> idle_;
+};
+
 constexpr char32_t completion_triggers[] = {U'@', U'#', U'>', U':', U'.', U'\''};
 
 class Completions final : public CompletionProvider<Doc>, public ClientAware {
@@ -256,29 +287,15 @@ class Completions final : public CompletionProvider<Doc>, public ClientAware {
   }
 
   /// Idle engines kept (for tests).
-  [[nodiscard]] std::size_t idle() {
-    std::lock_guard lock(mutex_);
-    return idle_.size();
-  }
+  [[nodiscard]] std::size_t idle() { return pool_.idle(); }
 
  private:
   using Engine = std::unique_ptr<vorlan::ide::BasicCompletion>;
 
   Engine take() {
-    {
-      std::lock_guard lock(mutex_);
-      if (!idle_.empty()) {
-        Engine engine = std::move(idle_.back());
-        idle_.pop_back();
-        return engine;
-      }
-    }
-    return make_completion(options_);
+    return pool_.take([&] { return make_completion(options_); });
   }
-  void give_back(Engine engine) {
-    std::lock_guard lock(mutex_);
-    if (idle_.size() < max_idle) idle_.push_back(std::move(engine));
-  }
+  void give_back(Engine engine) { pool_.give_back(std::move(engine)); }
 
   Result answer(Doc& handle, const lsp::CompletionParams& params, const std::stop_token& stop) {
     auto locked = handle.lock_shared();
@@ -326,8 +343,7 @@ class Completions final : public CompletionProvider<Doc>, public ClientAware {
   }
 
   CompletionOptions options_;
-  std::mutex mutex_;
-  std::vector<Engine> idle_;
+  IdlePool<Engine, max_idle> pool_;
 };
 
 // ---- Semantic tokens ----------------------------------------------------------------
@@ -624,20 +640,9 @@ class Hints final : public InlayHintProvider<Doc>, public ClientAware {
   using Engine = std::unique_ptr<InlayHints>;
 
   Engine take() {
-    {
-      std::lock_guard lock(mutex_);
-      if (!idle_.empty()) {
-        Engine engine = std::move(idle_.back());
-        idle_.pop_back();
-        return engine;
-      }
-    }
-    return std::make_unique<InlayHints>(documents_, options_);
+    return pool_.take([&] { return std::make_unique<InlayHints>(documents_, options_); });
   }
-  void give_back(Engine engine) {
-    std::lock_guard lock(mutex_);
-    if (idle_.size() < max_idle) idle_.push_back(std::move(engine));
-  }
+  void give_back(Engine engine) { pool_.give_back(std::move(engine)); }
 
   Result answer(Doc& handle, const lsp::InlayHintParams& params, const std::stop_token& stop) {
     auto locked = handle.lock_shared();
@@ -662,8 +667,7 @@ class Hints final : public InlayHintProvider<Doc>, public ClientAware {
 
   std::shared_ptr<const Documents<BasicDocument>> documents_;
   conf::InlayHints options_;
-  std::mutex mutex_;
-  std::vector<Engine> idle_;
+  IdlePool<Engine, max_idle> pool_;
 };
 
 }  // namespace
