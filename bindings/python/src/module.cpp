@@ -13,6 +13,7 @@
 #include "crash_reports/crash_reports.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
+#include "sysml/model_bindings.hpp"
 #include "text_documents.hpp"
 #include "url.hpp"
 
@@ -114,6 +115,9 @@ NB_MODULE(core, root) {
   // Documents (bind_documents, which hands back the `BasicDocument` class)
   // go here.
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
+  // The model layer so far: enumerations, names and paths, the element
+  // classes and the S-expression dump, over a minimal `Document`.
+  vorlan::py::bind_model(root);
   // Document collector submodule `gc` (bind_gc) goes here.
 
   root.def_submodule("ide", "Submodule for IDE related functions.");
