@@ -124,7 +124,7 @@ BasicDocument& document_of_object(nb::handle object) {
 }
 
 void bind_minimal_document(nb::module_& scope) {
-  nb::class_<DocumentHandle> cls(scope, "Document", "KerML and SysML specific document type");
+  nb::class_<DocumentHandle> cls(scope, "Document", "KerML and SysML specific document type", nb::is_weak_referenceable());
   cls.attr("__cpp_name__") = "vorlan::Document<vorlan::sysml::SysMLTraits>";
   document_class = reinterpret_cast<PyTypeObject*>(cls.ptr());
   nb::class_<NodeIterator>(cls, "all_node_iterator")
