@@ -3,6 +3,7 @@ iterators and the keep-alive of documents."""
 
 import gc
 import pathlib
+import re
 import tomllib
 import weakref
 
@@ -61,11 +62,22 @@ def test_classes_prohibit_subclassing():
 
 
 def test_docstrings_have_the_class_form():
+    languages = {"KerML": 0, "SysML": 0}
     for name, _, _ in KINDS:
         doc = getattr(c, name).__doc__
-        assert doc.startswith("\n    Implementation of ``" + name + "``"), name
-        assert doc.endswith("\n  "), name
-        assert "specification." in doc, name
+        assert doc.startswith("\n    Implementation of ``" + name + "`` defined in the"), name
+        assert doc.endswith(" specification.\n  "), name
+        language = re.search(r"defined in the\s+(KerML|SysML)\s", doc).group(1)
+        languages[language] += 1
+        assert "\n    **Specification**:\n\n       " in doc, name
+        assert "\n    For language description, see section\n    `" in doc, name
+        for line in doc.split("\n"):
+            if line.startswith("    `"):
+                assert "#page=" in line and line.endswith(">`__"), name  # a link line is never filled
+            else:
+                assert len(line) <= 76 or line.strip().startswith("``") or " ``" in line, (name, line)
+                assert not line.endswith(" ") or line == "  ", (name, line)
+    assert languages == {"KerML": 82, "SysML": 93}
 
 
 def test_identity_and_keep_alive():
