@@ -1,5 +1,7 @@
 #include "sysml.serde/id_map.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,10 +31,19 @@ void IdMap::fill(Entry& entry) {
 
 std::pair<std::size_t, bool> IdMap::insert_or_assign(Ref<SysMLDocument> document) {
   std::string key(document->url().buffer());
-  auto [it, inserted] = entries_.try_emplace(std::move(key));
-  Ref<SysMLDocument> previous = std::exchange(it->second.document, std::move(document));
-  fill(it->second);
-  const std::pair<std::size_t, bool> result{it->second.elements.size(), inserted};
+  auto [it, inserted] = entries_.try_emplace(std::move(key), nullptr);
+  if (inserted) {
+    try {
+      it->second = order_.emplace_back(std::make_unique<Entry>()).get();
+    } catch (...) {
+      entries_.erase(it);
+      throw;
+    }
+  }
+  Entry& entry = *it->second;
+  Ref<SysMLDocument> previous = std::exchange(entry.document, std::move(document));
+  fill(entry);
+  const std::pair<std::size_t, bool> result{entry.elements.size(), inserted};
   previous = Ref<SysMLDocument>();
   return result;
 }
@@ -40,10 +51,11 @@ std::pair<std::size_t, bool> IdMap::insert_or_assign(Ref<SysMLDocument> document
 std::pair<std::size_t, bool> IdMap::try_insert(Ref<SysMLDocument> document) {
   std::string key(document->url().buffer());
   if (entries_.contains(key)) return {0, false};
-  auto [it, inserted] = entries_.try_emplace(std::move(key));
-  it->second.document = std::move(document);
-  fill(it->second);
-  return {it->second.elements.size(), true};
+  Entry& entry = *order_.emplace_back(std::make_unique<Entry>());
+  entries_.emplace(std::move(key), &entry);
+  entry.document = std::move(document);
+  fill(entry);
+  return {entry.elements.size(), true};
 }
 
 std::size_t IdMap::erase(const SysMLDocument& document) { return erase(std::string_view(document.url().buffer())); }
@@ -51,39 +63,43 @@ std::size_t IdMap::erase(const SysMLDocument& document) { return erase(std::stri
 std::size_t IdMap::erase(std::string_view uri) {
   const auto it = entries_.find(uri);
   if (it == entries_.end()) return 0;
-  const std::size_t count = it->second.elements.size();
-  Ref<SysMLDocument> document = std::move(it->second.document);
+  Entry* const entry = it->second;
   entries_.erase(it);
-  return count;
+  const auto place = std::ranges::find(order_, entry, &std::unique_ptr<Entry>::get);
+  std::unique_ptr<Entry> owned = std::move(*place);
+  order_.erase(place);
+  return owned->elements.size();
 }
 
 void IdMap::clear() {
-  std::vector<Ref<SysMLDocument>> documents;
-  documents.reserve(entries_.size());
-  for (auto& [uri, entry] : entries_) documents.push_back(std::move(entry.document));
+  std::vector<std::unique_ptr<Entry>> entries = std::move(order_);
+  order_.clear();
   entries_.clear();
 }
 
-void IdMap::reserve(std::size_t documents) { entries_.reserve(documents); }
+void IdMap::reserve(std::size_t documents) {
+  entries_.reserve(documents);
+  order_.reserve(documents);
+}
 
 Element* IdMap::find(std::string_view uri, const UUID& id) const {
   const auto it = entries_.find(uri);
   if (it == entries_.end()) return nullptr;
-  const auto e = it->second.elements.find(id);
-  return e == it->second.elements.end() ? nullptr : e->second;
+  const auto e = it->second->elements.find(id);
+  return e == it->second->elements.end() ? nullptr : e->second;
 }
 
 Element* IdMap::search(const UUID& id) const {
-  for (const auto& [uri, entry] : entries_) {
-    if (const auto e = entry.elements.find(id); e != entry.elements.end()) return e->second;
+  for (const std::unique_ptr<Entry>& entry : order_) {
+    if (const auto e = entry->elements.find(id); e != entry->elements.end()) return e->second;
   }
   return nullptr;
 }
 
 void IdMap::on_model_release(void* self, BasicDocument& document) noexcept {
   auto& map = *static_cast<IdMap*>(self);
-  for (auto& [uri, entry] : map.entries_) {
-    if (static_cast<BasicDocument*>(entry.document.get()) == &document) entry.elements.clear();
+  for (const std::unique_ptr<Entry>& entry : map.order_) {
+    if (static_cast<BasicDocument*>(entry->document.get()) == &document) entry->elements.clear();
   }
 }
 

@@ -9,6 +9,12 @@
 //   answer none until `insert_or_assign` refills it. The entry itself (and
 //   its document count) stays, since the release runs inside the document.
 // - URL texts compare byte for byte (no case folding, no percent decoding).
+// - `search` visits the entries in the order they were first inserted. Ids
+//   derived from qualified names repeat across documents that declare the
+//   same name (a class `Camera` in one file, a package `Camera` in
+//   another), so the order decides which one a reference without a URL
+//   gets; it must not depend on hash values of URLs, which change with the
+//   folder the files sit in.
 //
 // Threads: one thread at a time uses a map; the release notification may
 // come from the thread that holds the released document exclusively, which
@@ -18,9 +24,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -52,7 +60,8 @@ class IdMap {
 
   /// The element of `id` in the entry of `uri`; null when either is missing.
   [[nodiscard]] Element* find(std::string_view uri, const UUID& id) const;
-  /// The first element of `id` over all entries (in the map's own order).
+  /// The first element of `id` over all entries, in the order the entries
+  /// were first inserted (a refilled entry keeps its place).
   [[nodiscard]] Element* search(const UUID& id) const;
   /// `find` for a non-empty uri, else `search`: a `Resolver`.
   [[nodiscard]] Element* operator()(std::string_view uri, const UUID& id) const {
@@ -77,7 +86,10 @@ class IdMap {
     }
   };
 
-  boost::unordered_flat_map<std::string, Entry, UrlHash, std::equal_to<>> entries_;
+  // Entries in insertion order (search's order); the map indexes them by
+  // URL text. Entries are boxed so the index's pointers stay valid.
+  std::vector<std::unique_ptr<Entry>> order_;
+  boost::unordered_flat_map<std::string, Entry*, UrlHash, std::equal_to<>> entries_;
   ModelReleaseSubscription subscription_;  // last: ends first, before the counts go
 };
 

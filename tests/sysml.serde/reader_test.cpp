@@ -758,11 +758,34 @@ TEST(SerdeReader, IdMap) {
   EXPECT_EQ(ids.find("MEMORY://test/a.sysml", shared), nullptr);
   EXPECT_EQ(ids.find("memory://test/%61.sysml", shared), nullptr);
   EXPECT_TRUE(ids.try_insert(b).second);
-  Element* found = ids("", shared);
-  EXPECT_TRUE(found == &pa || found == &pb);
+  EXPECT_EQ(ids("", shared), &pa);
   EXPECT_EQ(ids.search(boost::uuids::string_generator{}(id(2))), nullptr);
   EXPECT_EQ(ids.erase(*b), 2u);  // its root namespace and the package
   EXPECT_EQ(ids("", shared), &pa);
+}
+
+// Ids derived from qualified names repeat across documents declaring the
+// same name; a search must answer the first document inserted whatever the
+// URLs hash to (they change with the folder the files sit in).
+TEST(SerdeReader, IdMapSearchFollowsInsertionOrder) {
+  const UUID shared = boost::uuids::string_generator{}(id(1));
+  std::vector<Ref<SysMLDocument>> documents;
+  std::vector<Element*> packages;
+  for (int i = 0; i < 64; ++i) {
+    documents.push_back(fresh(fmt::format("memory://test/{}/Camera.sysml", 97 * (64 - i))));
+    packages.push_back(&documents.back()->create_element<Package>());
+    packages.back()->set_element_id(shared);
+  }
+  IdMap ids;
+  for (const Ref<SysMLDocument>& document : documents) ids.insert_or_assign(document);
+  EXPECT_EQ(ids.search(shared), packages[0]);
+  ids.insert_or_assign(documents[0]);  // refilled: keeps its place
+  EXPECT_EQ(ids.search(shared), packages[0]);
+  EXPECT_EQ(ids.erase(*documents[0]), 2u);
+  EXPECT_EQ(ids.search(shared), packages[1]);
+  ids.insert_or_assign(documents[0]);  // inserted again: now the last
+  EXPECT_EQ(ids.search(shared), packages[1]);
+  EXPECT_EQ(ids.size(), 64u);
 }
 
 TEST(SerdeReader, IdMapDropsADocumentsElementsWhenItsModelIsReleased) {

@@ -6,9 +6,11 @@
 // left, with "@uri" on references into other documents (the link finds
 // them) and without (it searches).
 //
-// Three pairs of corpus files share a top-level package name: their ids
-// are equal by design, so the comparison is per file and nothing relies on
-// a search between them.
+// Some corpus files share a top-level name (three pairs of packages, and
+// the KerML class `Camera` with the SysML package `Camera`): their ids are
+// equal by design, so the comparison is per file, and a reference without
+// "@uri" gets the first document read that holds the id (the library
+// first, then path order), whatever folder the files sit in.
 //
 // What B cannot have without analysis: the fresh documents are linked but
 // not analysed, so a list that follows relationships analysis implies
