@@ -68,17 +68,69 @@ PyTypeObject* element_class = nullptr;
 
 }  // namespace
 
-AstNodeHandle::~AstNodeHandle() {
+namespace {
+
+// One more holder of the element's entry; answers its generation. The
+// first holder marks the element and makes sure its document has the hook.
+std::uint32_t add_holder(Element& element) {
+  Registry& r = registry();
+  std::uint32_t generation = 0;
+  bool first = false;
   {
-    Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    if (auto it = r.entries.find(element_); it != r.entries.end()) {
-      Entry& entry = it->second;
-      if (entry.generation == generation_ && entry.object != nullptr) entry.object = nullptr;
-      if (--entry.holders == 0) r.entries.erase(it);
-    }
+    Entry& entry = r.entries[&element];
+    first = entry.holders++ == 0;
+    generation = entry.generation;
   }
+  // Placeholders are never released and take no mark.
+  if (first && !sysml::is_placeholder(element)) {
+    element.set_outside_reference(true);
+    sysml::GeneratedDocument& document = element.generated_document();
+    if (!document.has_release_hook(&on_release, nullptr)) document.add_release_hook(&on_release, nullptr);
+  }
+  return generation;
+}
+
+// One holder less; the entry goes with the last. An element object of the
+// entry's generation is its current object (one object per generation), so
+// `is_object` clears that.
+void drop_holder(const Element* element, std::uint32_t generation, bool is_object) noexcept {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  if (auto it = r.entries.find(element); it != r.entries.end()) {
+    Entry& entry = it->second;
+    if (is_object && entry.generation == generation) entry.object = nullptr;
+    if (--entry.holders == 0) r.entries.erase(it);
+  }
+}
+
+void check_generation(const Element* element, std::uint32_t generation) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.entries.find(element);
+  if (it == r.entries.end() || it->second.generation != generation) throw_released();
+}
+
+}  // namespace
+
+AstNodeHandle::~AstNodeHandle() {
+  drop_holder(element_, generation_, true);
   Py_XDECREF(document_);
+}
+
+ElementWatch::ElementWatch(Element& element) : element_(&element), generation_(add_holder(element)) {}
+
+ElementWatch::ElementWatch(const ElementWatch& other) : element_(other.element_), generation_(other.generation_) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  ++r.entries[element_].holders;
+}
+
+ElementWatch::~ElementWatch() { drop_holder(element_, generation_, false); }
+
+Element& ElementWatch::element() const {
+  check_generation(element_, generation_);
+  return *element_;
 }
 
 void set_plain_type_name(nb::handle cls, const char* name) {
@@ -92,10 +144,7 @@ void set_plain_type_name(nb::handle cls, const char* name) {
 }
 
 sysml::Element& AstNodeHandle::element() const {
-  Registry& r = registry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.entries.find(element_);
-  if (it == r.entries.end() || it->second.generation != generation_) throw_released();
+  check_generation(element_, generation_);
   return *element_;
 }
 
@@ -103,31 +152,21 @@ nb::object cast_element(Element& element) {
   PyTypeObject* type = classes[std::to_underlying(element.type_id())];
   if (type == nullptr) throw std::runtime_error("The element classes are not registered");
   Registry& r = registry();
-  std::uint32_t generation = 0;
   {
     std::lock_guard lock(r.mutex);
-    Entry& entry = r.entries[&element];
-    if (entry.object != nullptr) return nb::borrow(entry.object);
-    // Counted now, so the entry stays while the lock is dropped below.
-    ++entry.holders;
-    generation = entry.generation;
+    if (auto it = r.entries.find(&element); it != r.entries.end() && it->second.object != nullptr) {
+      return nb::borrow(it->second.object);
+    }
   }
-  // The mark and the hook: placeholders are never released and take no
-  // mark; every other document gets the hook once.
-  const bool placeholder = sysml::is_placeholder(element);
-  if (!placeholder) {
-    element.set_outside_reference(true);
-    sysml::GeneratedDocument& document = element.generated_document();
-    if (!document.has_release_hook(&on_release, nullptr)) document.add_release_hook(&on_release, nullptr);
-  }
+  // Counted now, so the entry stays while no lock is held below.
+  const std::uint32_t generation = add_holder(element);
   nb::object document;
   nb::object instance;
   try {
     document = document_object(element.document_ref());
     instance = nb::inst_alloc(reinterpret_cast<PyObject*>(type));
   } catch (...) {
-    std::lock_guard lock(r.mutex);
-    if (auto it = r.entries.find(&element); it != r.entries.end() && --it->second.holders == 0) r.entries.erase(it);
+    drop_holder(&element, generation, false);
     throw;
   }
   new (nb::inst_ptr<AstNodeHandle>(instance)) AstNodeHandle(element, generation, document.release().ptr());

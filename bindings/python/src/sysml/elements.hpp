@@ -59,6 +59,27 @@ class AstNodeHandle {
   PyObject* document_;  // strong reference
 };
 
+/// A counted watch on an element for native records that name one (index
+/// symbols, reset errors): the same registry entry and generation check
+/// as an element object, without a Python object. Copyable; GIL held.
+class ElementWatch {
+ public:
+  explicit ElementWatch(sysml::Element& element);
+  ElementWatch(const ElementWatch& other);
+  ElementWatch& operator=(const ElementWatch&) = delete;
+  ~ElementWatch();
+
+  /// As `AstNodeHandle::element`.
+  [[nodiscard]] sysml::Element& element() const;
+  [[nodiscard]] const sysml::Element* address() const noexcept { return element_; }
+
+ private:
+  ElementWatch(sysml::Element* element, std::uint32_t generation) noexcept
+      : element_(element), generation_(generation) {}
+  sysml::Element* element_;
+  std::uint32_t generation_;
+};
+
 /// The handle of the class of kind `K`, below the handle of its Python base.
 template <std::uint8_t K, typename Base>
 struct KindHandle : Base {
