@@ -82,6 +82,7 @@ void bind_model(nb::module_& scope) {
   bind_names(scope);
   bind_elements(scope);
   bind_sexp(scope);
+  bind_semantic_analysis(scope);
 }
 
 }  // namespace vorlan::py

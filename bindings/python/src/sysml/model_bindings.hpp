@@ -22,6 +22,11 @@ void bind_minimal_document(nanobind::module_& scope);
 /// `SexpOptions` and `sexp`.
 void bind_sexp(nanobind::module_& scope);
 
+/// `StaticIndex`, `IndexedSymbol`, `Stdlib`, `Sema`,
+/// `UnexpectedDifferentReference`, `collect_exports`, `build_model`,
+/// `sema_reset` (sysml/sema_bindings.cpp).
+void bind_semantic_analysis(nanobind::module_& scope);
+
 /// The whole model layer, in registration order.
 void bind_model(nanobind::module_& scope);
 
