@@ -212,6 +212,12 @@ NB_MODULE(_vorlan_test, m) {
     worker.join();
   });
 
+  // The minimal Document holds its native document as its first member.
+  m.def("set_library_tier", [](nb::handle document) {
+    auto& ref = *nb::inst_ptr<vorlan::Ref<vorlan::BasicDocument>>(document);
+    ref->change_document_tier(vorlan::DocumentTier::StandardLibrary);
+  });
+
   m.def("upload_enabled", [] {
     nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");
     auto* read = reinterpret_cast<bool (*)() noexcept>(PyCapsule_GetPointer(capsule.ptr(), "vorlan.upload_enabled"));
