@@ -35,6 +35,7 @@
 #include "sema/implied_ends.hpp"
 #include "sema/linker.hpp"
 #include "sema/naming.hpp"
+#include "shared/enums.hpp"
 #include "shared/locks.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/element_text.hpp"
@@ -47,6 +48,9 @@
 #include "sysml.model/types/type.hpp"
 #include "sysml.parser/build_model.hpp"
 #include "sysml.stdlib/cached.hpp"
+#include "sysml.stdlib/implicit_specializations.hpp"
+#include "sysml.model/enums.hpp"
+#include "sysml.model/operators.hpp"
 #include "sysml/document_object.hpp"
 #include "sysml/elements.hpp"
 #include "sysml/model_bindings.hpp"
@@ -244,53 +248,138 @@ struct StdlibObject {
   std::shared_ptr<sysml::stdlib::Cached> cached = std::make_shared<sysml::stdlib::Cached>();
 };
 
+/// The qualified name a docstring shows: the segments joined by "::"
+/// (`array` keeps its historical spelling in the text only).
+std::string library_name(std::initializer_list<std::string_view> segments, std::string_view accessor) {
+  std::string out;
+  for (std::string_view segment : segments) {
+    if (!out.empty()) out += "::";
+    out += segment;
+  }
+  if (accessor == "array") return "Collections::Aray";
+  return out;
+}
+
+/// `this_` is `this` in Python.
+const char* python_named(const char* accessor) { return std::string_view(accessor) == "this_" ? "this" : accessor; }
+
+template <typename Ref>
+nb::object entry_object(const Ref& ref) {
+  if (!ref) return nb::none();
+  return cast_element(const_cast<Element&>(static_cast<const Element&>(*ref)));
+}
+
+/// The slots of a group as a list, `None` for slots not found.
+template <typename Refs>
+nb::list entry_list(const Refs& refs) {
+  nb::list out;
+  for (const auto& ref : refs) out.append(entry_object(ref));
+  return out;
+}
+
+/// The element kind of a class standing for `Element` or below.
+sysml::Types element_kind_of_class(nb::type_object cls) {
+  const sysml::Types kind = kind_of_class(cls);
+  if (!PyType_IsSubtype(reinterpret_cast<PyTypeObject*>(cls.ptr()), class_of_kind(sysml::Types::Element))) {
+    throw nb::type_error("type is not an Element class");
+  }
+  return kind;
+}
+
+std::array<EnumEntry, sysml::stdlib::implicit_specialization_kind_count> implicit_kind_entries() {
+  std::array<EnumEntry, sysml::stdlib::implicit_specialization_kind_count> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = EnumEntry{sysml::stdlib::detail::implicit_specialization_kind_names[i], static_cast<std::int64_t>(i)};
+  }
+  return out;
+}
+
 void bind_stdlib(nb::module_& scope) {
-  nb::class_<StdlibObject> cls(scope, "Stdlib", "Standard library cache used by semantic analysis.");
-  cls.def(nb::init<>())
+  static const auto entries = implicit_kind_entries();
+  detail::bind_enum_entries(scope, typeid(sysml::stdlib::ImplicitSpecializationKind), "ImplicitSpecializationKind",
+                            "An implicit specialization kind that also depends on the type of the element.\n\n"
+                            "Note that not all pairs of type and kind are valid.",
+                            EnumKind::Plain, false, 1, entries);
+
+  nb::class_<StdlibObject> cls(scope, "Stdlib", "Cache of standard library elements used by sema.");
+  cls.def(nb::init<>(),
+          "Initialize an empty cache.\n\nAn empty cache is populated during pipeline execution, after documents "
+          "have been indexed.")
       .def(
           "__init__",
           [](StdlibObject* self, const StaticIndexObject& index) {
             new (self) StdlibObject();
             (void)self->cached->update(*index.index);
           },
-          "index"_a)
+          nb::arg("index"),
+          "Initialize cache from a given index.\n\nThe cache looks for elements only in that index.")
       .def(
           "update",
           [](StdlibObject& self, const StaticIndexObject& index) { return self.cached->update(*index.index); },
-          "index"_a, "Look up every missing entry in ``index``. Returns ``all_complete``.")
+          nb::arg("index"),
+          "Update missing elements from the given index.\n\nReturns ``True`` at once when the cache is already "
+          "complete; otherwise whether every element is now cached.")
       .def_prop_ro(
           "all_complete", [](const StdlibObject& self) { return self.cached->all_complete(); },
-          "Returns ``True`` if every entry was found.")
+          "Returns ``True`` if all cacheable elements have been found and cached.")
       .def_prop_ro(
-          "metaclasses",
-          [](const StdlibObject& self) {
-            nb::list out;
-            for (const auto& ref : self.cached->metaclasses()) {
-              Element* element = nullptr;
-              if (ref) element = const_cast<Element*>(static_cast<const Element*>(&*ref));
-              out.append(cast_element_or_none(element));
-            }
-            return out;
-          },
-          "The metaclass of every element kind, indexed by kind.")
+          "metaclasses", [](const StdlibObject& self) { return entry_list(self.cached->metaclasses()); },
+          "All cached metaclasses of metamodel from standard library packages ``KerML`` and ``SysML``.")
       .def(
           "metaclass_for",
           [](const StdlibObject& self, nb::type_object kind) {
-            const auto ref = self.cached->metaclass(kind_of_class(kind));
-            Element* element = nullptr;
-            if (ref) element = const_cast<Element*>(static_cast<const Element*>(&*ref));
-            return cast_element_or_none(element);
+            return entry_object(self.cached->metaclass(element_kind_of_class(kind)));
           },
-          "kind"_a, "The metaclass of the element kind of ``kind``, or ``None``.");
-#define VORLAN_PY_STDLIB_NAMED(accessor, klass, ...)                                                  \
-  cls.def_prop_ro(#accessor, [](const StdlibObject& self) {                                        \
-    const auto ref = self.cached->accessor();                                                      \
-    Element* element = nullptr;                                                                    \
-    if (ref) element = const_cast<Element*>(static_cast<const Element*>(&*ref));                   \
-    return cast_element_or_none(element);                                                          \
-  });
+          nb::arg("type"), "Get a corresponding metaclass for model type.")
+      .def_prop_ro(
+          "implicit_supertypes", [](const StdlibObject& self) { return entry_list(self.cached->implicit_supertypes()); },
+          "All cached types that are used as implicit supertypes by sema.")
+      .def(
+          "implicit_supertype_for",
+          [](const StdlibObject& self, nb::type_object type, sysml::stdlib::ImplicitSpecializationKind kind) {
+            return entry_object(self.cached->implicit_supertype_for(element_kind_of_class(type), kind));
+          },
+          "type"_a, "kind"_a,
+          "Get a corresponding implicit supertype for ``type`` and ``kind`` tuple.\n\nNot all combinations make "
+          "sense; ``None`` is returned for those.")
+      .def_prop_ro(
+          "operator_functions", [](const StdlibObject& self) { return entry_list(self.cached->operator_functions()); },
+          "Cached standard operator functions in the order of ``Operator`` values.")
+      .def(
+          "operator_function_for",
+          [](const StdlibObject& self, sysml::Operator op) { return entry_object(self.cached->operator_function_for(op)); },
+          "operator"_a, "Get a corresponding standard library operator function for ``operator``.");
+#define VORLAN_PY_STDLIB_NAMED(accessor, klass, ...)                                                                    \
+  {                                                                                                                  \
+    static const std::string doc = fmt::format("Cached ``{}``.", library_name({__VA_ARGS__}, #accessor));             \
+    cls.def_prop_ro(                                                                                                 \
+        python_named(#accessor), [](const StdlibObject& self) { return entry_object(self.cached->accessor()); },    \
+        doc.c_str());                                                                                                \
+  }
   VORLAN_STDLIB_NAMED_ENTRIES(VORLAN_PY_STDLIB_NAMED)
 #undef VORLAN_PY_STDLIB_NAMED
+#define VORLAN_PY_STDLIB_GROUP(stem, E, klass, ...)                                                                  \
+  {                                                                                                                  \
+    static const std::string name = library_name({__VA_ARGS__}, #stem);                                              \
+    static const std::string many = fmt::format("Cached standard ``{}`` features.", name);                           \
+    static const std::string one = fmt::format("Get a corresponding standard library ``{}`` feature.", name);        \
+    cls.def_prop_ro(                                                                                                 \
+        #stem "s", [](const StdlibObject& self) { return entry_list(self.cached->stem##s()); }, many.c_str());      \
+    if constexpr (std::is_same_v<sysml::api::E, sysml::api::TriggerKind>) {                                          \
+      cls.def(                                                                                                       \
+          #stem, [](const StdlibObject& self, sysml::api::E value) { return entry_object(self.cached->stem(value)); }, \
+          "operator"_a, one.c_str());                                                                                \
+    } else {                                                                                                         \
+      cls.def(                                                                                                       \
+          #stem, [](const StdlibObject& self, sysml::api::E value) { return entry_object(self.cached->stem(value)); }, \
+          nb::arg(), one.c_str());                                                                                   \
+    }                                                                                                                \
+  }
+  VORLAN_STDLIB_LITERAL_GROUPS(VORLAN_PY_STDLIB_GROUP)
+#undef VORLAN_PY_STDLIB_GROUP
+  for (const char* name : {"boolean", "string", "rational", "integer", "natural", "positive"}) {
+    cls.attr((std::string("literal_") + name).c_str()) = cls.attr(name);
+  }
   cls.attr("__cpp_name__") = "vorlan::sysml::stdlib::Cached";
 }
 
