@@ -8,19 +8,21 @@ import _vorlan_test as t
 import vorlan.core as c
 
 
-def parse(text: str, language=c.ModelLanguage.SysML):
-    shared, diagnostics = c.Document.parse_string_mt(text, language)
+def parse(text: str, language=c.ModelLanguage.SysML, multi_threaded=False):
+    # `parse_string_st` makes the reader/writer-locked form.
+    make = c.Document.parse_string_st if multi_threaded else c.Document.parse_string_mt
+    shared, diagnostics = make(text, language)
     with shared.lock() as document:
         return shared, document, diagnostics
 
 
-def library(shared_dir: pathlib.Path):
+def library(shared_dir: pathlib.Path, multi_threaded=False):
     """(shared documents, documents, index, exported counts)."""
     shareds, documents, counts = [], [], []
     index = c.StaticIndex()
     for path in sorted((shared_dir / "sysml.library").rglob("*.*ml")):
         language = c.ModelLanguage.KerML if path.suffix == ".kerml" else c.ModelLanguage.SysML
-        shared, document, diagnostics = parse(path.read_text(encoding="utf-8"), language)
+        shared, document, diagnostics = parse(path.read_text(encoding="utf-8"), language, multi_threaded)
         assert diagnostics == [], path
         t.set_library_tier(document)
         counts.append(c.collect_exports(document))

@@ -58,23 +58,28 @@ def test_plain_form_reports(road):
 
 
 def test_python_thread_runs_during_a_locked_resolve(shared_dir):
-    shareds, _, index, _ = library(shared_dir)
+    shareds, _, index, _ = library(shared_dir, multi_threaded=True)
     lib = c.Stdlib(index)
     ticks = []
     stop = threading.Event()
+    started = threading.Event()
 
     def count():
+        started.set()
         while not stop.is_set():
             ticks.append(1)
 
     worker = threading.Thread(target=count)
     worker.start()
+    started.wait()
     try:
-        c.Sema().resolve(shareds, index, lib, lambda d, m: None)
+        before = len(ticks)
+        c.Sema().resolve(shareds, index, lib, lambda d, m: pytest.fail(m))
+        during = len(ticks) - before
     finally:
         stop.set()
         worker.join()
-    assert ticks
+    assert during > 0  # the pass ran with the GIL released
 
 
 @pytest.mark.parametrize("call", [
@@ -89,6 +94,17 @@ def test_python_thread_runs_during_a_locked_resolve(shared_dir):
 def test_bad_arguments(call):
     with pytest.raises(TypeError):
         call()
+
+
+def test_build_model_needs_text_and_language():
+    no_text = c.Document.create_st(c.Url("file:///a.sysml"), c.ModelLanguage.SysML)
+    with no_text.lock() as document:
+        for args in ((), (c.ModelLanguage.SysML,)):
+            with pytest.raises(ValueError, match="^Cannot build model without a source text document!$"):
+                c.build_model(document, *args)
+    with c.Document.create_st().lock() as plain:
+        with pytest.raises(ValueError, match="^Unknown language 'plaintext'$"):
+            c.build_model(plain)
 
 
 def test_build_model_rebuilds_and_releases():

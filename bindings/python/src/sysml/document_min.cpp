@@ -17,7 +17,9 @@
 #include "basic_parser/diagnostic_reporter.hpp"
 #include "basic_parser/source_file_build_options.hpp"
 #include "core/intrusive_refcount.hpp"
+#include "casters/url.hpp"
 #include "shared/locks.hpp"
+#include "sysml.parser/language.hpp"
 #include "sysml.model/document.hpp"
 #include "sysml.model/generated_document.hpp"
 #include "sysml.model/runtime_util.hpp"
@@ -103,6 +105,19 @@ nb::tuple parse_string(std::string_view source, ModelLanguage language, bool mul
   return nb::make_tuple(nb::cast(std::move(mutex)), messages);
 }
 
+template <typename D>
+nb::object create(DocumentOptions options) {
+  auto shared = create_shared_document<D>(options);
+  nb::object document = document_object(*shared.unsafe_get());
+  return nb::cast(SharedMutexPtr(nullptr, document, shared.mutex()));
+}
+
+DocumentOptions options_for(const boost::urls::url_view& url, ModelLanguage language) {
+  DocumentOptions options = DocumentOptions::for_url(boost::urls::url(url));
+  options.language = language == ModelLanguage::KerML ? sysml::kerml_language_id() : sysml::sysml_language_id();
+  return options;
+}
+
 }  // namespace
 
 nb::object document_object(BasicDocument& document) {
@@ -162,7 +177,25 @@ void bind_minimal_document(nb::module_& scope) {
           "parse_string_mt",
           [](std::string_view source, ModelLanguage language) { return parse_string(source, language, false); },
           "source"_a, "language"_a,
-          "Parse a document from string for multi-threaded applications without resolving references.");
+          "Parse a document from string for multi-threaded applications without resolving references.")
+      .def_static(
+          "create_st", [] { return create<sysml::LocalDocument>(DocumentOptions::for_url({})); },
+          "Create a document for single-threaded applications.")
+      .def_static(
+          "create_st",
+          [](boost::urls::url_view url, ModelLanguage language) {
+            return create<sysml::LocalDocument>(options_for(url, language));
+          },
+          "url"_a, "language"_a)
+      .def_static(
+          "create_mt", [] { return create<sysml::SharedDocument>(DocumentOptions::for_url({})); },
+          "Create a document for multi-threaded applications.")
+      .def_static(
+          "create_mt",
+          [](boost::urls::url_view url, ModelLanguage language) {
+            return create<sysml::SharedDocument>(options_for(url, language));
+          },
+          "url"_a, "language"_a);
 }
 
 }  // namespace vorlan::py
