@@ -103,3 +103,15 @@ def test_python_threads_see_releases():
     worker.start()
     worker.join()
     assert seen == [RELEASED]
+
+
+def test_element_in_a_reused_slot_is_watched_too():
+    document = parse("package P { part x; }")
+    root = document.root_node
+    t.release_model(root)  # the root slot is revived for the new root
+    fresh = document.root_node
+    assert fresh is not root
+    t.release_model(fresh)  # the stale object of the first root is still alive
+    with pytest.raises(RuntimeError, match=RELEASED):
+        fresh.parent
+    assert document.root_node is not fresh

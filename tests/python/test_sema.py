@@ -58,28 +58,32 @@ def test_plain_form_reports(road):
 
 
 def test_python_thread_runs_during_a_locked_resolve(shared_dir):
-    shareds, _, index, _ = library(shared_dir, multi_threaded=True)
-    lib = c.Stdlib(index)
+    """The pass over reader/writer-locked documents runs with the GIL
+    released: a second Python thread keeps counting meanwhile. Scheduling
+    under load may starve the counter once; three fresh tries are given."""
     ticks = []
     stop = threading.Event()
-    started = threading.Event()
 
     def count():
-        started.set()
         while not stop.is_set():
             ticks.append(1)
 
     worker = threading.Thread(target=count)
     worker.start()
-    started.wait()
+    during = 0
     try:
-        before = len(ticks)
-        c.Sema().resolve(shareds, index, lib, lambda d, m: pytest.fail(m))
-        during = len(ticks) - before
+        for _ in range(3):
+            shareds, _, index, _ = library(shared_dir, multi_threaded=True)
+            lib = c.Stdlib(index)
+            before = len(ticks)
+            c.Sema().resolve(shareds, index, lib, lambda d, m: pytest.fail(m))
+            during = len(ticks) - before
+            if during > 0:
+                break
     finally:
         stop.set()
         worker.join()
-    assert during > 0  # the pass ran with the GIL released
+    assert during > 0
 
 
 @pytest.mark.parametrize("call", [

@@ -70,20 +70,21 @@ PyTypeObject* element_class = nullptr;
 
 namespace {
 
-// One more holder of the element's entry; answers its generation. The
-// first holder marks the element and makes sure its document has the hook.
+// One more holder of the element's entry; answers its generation. Marks
+// the element and makes sure its document has the hook.
 std::uint32_t add_holder(Element& element) {
   Registry& r = registry();
   std::uint32_t generation = 0;
-  bool first = false;
   {
     std::lock_guard lock(r.mutex);
     Entry& entry = r.entries[&element];
-    first = entry.holders++ == 0;
+    ++entry.holders;
     generation = entry.generation;
   }
-  // Placeholders are never released and take no mark.
-  if (first && !sysml::is_placeholder(element)) {
+  // Placeholders are never released and take no mark. The release clears
+  // the mark, so an element in a reused slot (stale holders of its
+  // predecessor still counted) is marked again here.
+  if (!element.has_outside_reference() && !sysml::is_placeholder(element)) {
     element.set_outside_reference(true);
     sysml::GeneratedDocument& document = element.generated_document();
     if (!document.has_release_hook(&on_release, nullptr)) document.add_release_hook(&on_release, nullptr);
