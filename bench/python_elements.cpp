@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/python_embed.hpp"
+#include "support/python_timing.hpp"
 
 namespace {
 

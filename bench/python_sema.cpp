@@ -2,7 +2,7 @@
 // the library cache, one resolve; the index visit with a Python visitor.
 #include <benchmark/benchmark.h>
 
-#include "support/python_embed.hpp"
+#include "support/python_timing.hpp"
 
 namespace {
 

@@ -205,9 +205,9 @@ class KeyDepthScan {
 // Files up to this size are read without a heap buffer.
 using ReadBuffer = fmt::basic_memory_buffer<char, 4096>;
 
-std::error_code to_std(const boost::system::error_code& ec) {
-  return std::error_code(ec.value(), std::system_category());
-}
+// Boost's own conversion keeps the category: system errors stay system
+// errors, and the file layer's (a file that is not regular) keeps its text.
+std::error_code to_std(const boost::system::error_code& ec) { return static_cast<std::error_code>(ec); }
 
 FileError file_error(Error error, std::filesystem::path path) {
   return FileError{std::move(error), std::move(path)};
@@ -265,7 +265,9 @@ Status parse_and_decode(std::string_view text, std::string_view source_path, Dec
 }
 
 std::expected<std::filesystem::path, FileError> load_file(const fs::PathView& path, DecodeFn step) {
-  auto file = fs::open_file(path, fs::OpenMode::Read);
+  // A FIFO or a device named as a configuration file is refused before a
+  // byte is read: the open would wait for a writer, `/dev/zero` never ends.
+  auto file = fs::open_regular_file(path);
   if (!file) return std::unexpected(system_file_error(to_std(file.error()), path.path()));
   return read_and_decode(*file, path.path(), step);
 }

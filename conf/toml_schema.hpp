@@ -71,6 +71,18 @@ template <NamedEnum E>
 
 struct RecordSpec;
 
+/// What a member holds, for walks over records that do not decode (copies,
+/// comparisons, the Python properties). `optional` says whether it is
+/// wrapped in a `std::optional`.
+enum class FieldKind : std::uint8_t {
+  Flag,        ///< bool
+  Unsigned,    ///< std::uint64_t
+  Enum,        ///< a one-byte named enumeration (`names`)
+  Record,      ///< a nested record (`record`)
+  String,      ///< a string (always optional)
+  StringList,  ///< a list of strings (always optional)
+};
+
 /// One key of a record.
 struct FieldSpec {
   std::string_view key;
@@ -80,14 +92,34 @@ struct FieldSpec {
   std::span<const std::string_view> names{};  ///< enumeration names
   const RecordSpec* record = nullptr;         ///< nested record's keys
   bool append = false;                        ///< lists: keep earlier entries
+  FieldKind kind = FieldKind::Flag;
+  bool optional = false;
+  /// False for keys that only files set: no Python property is made.
+  bool bound = true;
+  /// What the key does, in reStructuredText (the Python docstring).
+  std::string_view doc{};
+  /// Enumerations: the stored value (-1 for an empty optional), and its
+  /// setter (-1 empties an optional). Null for other kinds.
+  int (*enum_value)(const void* member) noexcept = nullptr;
+  void (*set_enum_value)(void* member, int value) noexcept = nullptr;
+
+  /// The same key without a Python property.
+  [[nodiscard]] constexpr FieldSpec unbound() const noexcept {
+    FieldSpec copy = *this;
+    copy.bound = false;
+    return copy;
+  }
 };
 
 /// The keys of a record in decoding order; a derived record's keys are
-/// followed by its base's, read from the same table.
+/// followed by its base's, read from the same table. `name` and `doc` are
+/// the record's class name and docstring where it has a Python class.
 struct RecordSpec {
   std::span<const FieldSpec> fields;
   const RecordSpec* base = nullptr;
   void* (*to_base)(void* record) noexcept = nullptr;
+  std::string_view name{};
+  std::string_view doc{};
 };
 
 /// Every record read by `decode_table` specialises this with
@@ -193,52 +225,112 @@ constexpr ::toml::node_type scalar_node_type() noexcept {
   }
 }
 
+template <typename E>
+int enum_value(const void* member) noexcept {
+  return static_cast<int>(*static_cast<const E*>(member));
+}
+template <typename E>
+void set_enum_value(void* member, int value) noexcept {
+  *static_cast<E*>(member) = static_cast<E>(value);
+}
+template <typename E>
+int optional_enum_value(const void* member) noexcept {
+  const auto& v = *static_cast<const std::optional<E>*>(member);
+  return v ? static_cast<int>(*v) : -1;
+}
+template <typename E>
+void set_optional_enum_value(void* member, int value) noexcept {
+  auto& v = *static_cast<std::optional<E>*>(member);
+  if (value < 0) {
+    v.reset();
+  } else {
+    v = static_cast<E>(value);
+  }
+}
+
+// Scalars a walk can handle without knowing the type: `bool`, unsigned
+// 64-bit integers and strings (optional ones only, in `Config`).
+template <typename T>
+constexpr FieldKind scalar_kind() noexcept {
+  if constexpr (std::is_same_v<T, bool>) {
+    return FieldKind::Flag;
+  } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+    return FieldKind::Unsigned;
+  } else {
+    static_assert(is_string_v<T>, "no field kind for this member type");
+    return FieldKind::String;
+  }
+}
+
 }  // namespace detail
 
 /// The key `key` filling the member `Member`; how it is read follows from
 /// the member's type (see the header comment).
 template <auto Member>
-[[nodiscard]] constexpr FieldSpec field(std::string_view key, ListMode mode = ListMode::Replace) {
+[[nodiscard]] constexpr FieldSpec field(std::string_view key, ListMode mode, std::string_view doc = {}) {
   using T = typename detail::MemberTraits<decltype(Member)>::value_type;
   FieldSpec spec{};
   spec.key = key;
+  spec.doc = doc;
   spec.member = &detail::member_of<Member>;
   spec.append = mode == ListMode::Append;
   if constexpr (NamedEnum<T>) {
     spec.type = ::toml::node_type::string;
     spec.read = &detail::read_enum_byte;
     spec.names = EnumNames<T>::names;
+    spec.kind = FieldKind::Enum;
+    spec.enum_value = &detail::enum_value<T>;
+    spec.set_enum_value = &detail::set_enum_value<T>;
   } else if constexpr (SchemaRecord<T>) {
     spec.type = ::toml::node_type::table;
     spec.read = &detail::read_nested;
     spec.record = &RecordSchema<T>::spec;
+    spec.kind = FieldKind::Record;
   } else if constexpr (detail::IsOptional<T>::value) {
     using V = typename detail::IsOptional<T>::value_type;
+    spec.optional = true;
     if constexpr (NamedEnum<V>) {
       spec.type = ::toml::node_type::string;
       spec.read = &detail::read_optional_enum<V>;
       spec.names = EnumNames<V>::names;
+      spec.kind = FieldKind::Enum;
+      spec.enum_value = &detail::optional_enum_value<V>;
+      spec.set_enum_value = &detail::set_optional_enum_value<V>;
     } else if constexpr (detail::IsStringList<V>::value) {
       spec.type = ::toml::node_type::array;
+      static_assert(std::is_same_v<V, std::pmr::vector<std::pmr::string>>, "walks read lists of this type only");
       spec.read = &detail::read_optional_list<V>;
+      spec.kind = FieldKind::StringList;
     } else {
       spec.type = detail::scalar_node_type<V>();
+      static_assert(!detail::is_string_v<V> || std::is_same_v<V, std::pmr::string>,
+                    "walks read strings of this type only");
       spec.read = &detail::read_optional_scalar<V>;
+      spec.kind = detail::scalar_kind<V>();
     }
   } else {
     spec.type = detail::scalar_node_type<T>();
+    static_assert(!detail::is_string_v<T>, "strings are optional members");
     spec.read = &detail::read_scalar<T>;
+    spec.kind = detail::scalar_kind<T>();
   }
   return spec;
+}
+
+template <auto Member>
+[[nodiscard]] constexpr FieldSpec field(std::string_view key, std::string_view doc = {}) {
+  return field<Member>(key, ListMode::Replace, doc);
 }
 
 /// The spec of a record `D` whose own keys are followed by those of its
 /// base `B`.
 template <typename D, typename B>
   requires std::is_base_of_v<B, D> && SchemaRecord<B>
-[[nodiscard]] constexpr RecordSpec derived_spec(std::span<const FieldSpec> own) {
+[[nodiscard]] constexpr RecordSpec derived_spec(std::span<const FieldSpec> own, std::string_view name = {},
+                                                std::string_view doc = {}) {
   return RecordSpec{own, &RecordSchema<B>::spec,
-                    [](void* record) noexcept -> void* { return static_cast<B*>(static_cast<D*>(record)); }};
+                    [](void* record) noexcept -> void* { return static_cast<B*>(static_cast<D*>(record)); }, name,
+                    doc};
 }
 
 }  // namespace vorlan::toml

@@ -394,6 +394,19 @@ boost::system::result<void> replace_file_atomically(const DirHandle& base, PathV
   return temporary.rename_over_target();
 }
 
+boost::system::result<File> open_regular_file(const DirHandle& base, PathView path) {
+  const std::string p = zero_terminated(path);
+  const int fd = ::openat(base.at_fd(), p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return last_error();
+  File file{FileDescriptor(fd)};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return last_error();
+  if (S_ISDIR(st.st_mode)) return boost::system::error_code(EISDIR, boost::system::system_category());
+  if (!S_ISREG(st.st_mode)) return make_error_code(FileError::NotRegularFile);
+  (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  return file;
+}
+
 boost::system::result<std::pmr::string> try_read_regular_file(const DirHandle& base, PathView path,
                                                               std::pmr::memory_resource* resource) {
   VORLAN_PRECONDITION(resource != nullptr);

@@ -157,6 +157,15 @@ enum class FileError : int {
 /// is read.
 [[nodiscard]] boost::system::result<std::pmr::string> try_read_regular_file(const DirHandle& base, PathView path,
                                                                             std::pmr::memory_resource* resource);
+/// Opens a regular file for reading the same way: non-blocking, so that a
+/// FIFO without a writer does not hang the open, and anything that is not
+/// a regular file is `FileError::NotRegularFile` (a device such as
+/// `/dev/zero` would otherwise be read until memory runs out); a directory
+/// is the system's "is a directory".
+[[nodiscard]] boost::system::result<File> open_regular_file(const DirHandle& base, PathView path);
+[[nodiscard]] inline boost::system::result<File> open_regular_file(PathView path) {
+  return open_regular_file(DirHandle(), path);
+}
 /// The same, raising `std::filesystem::filesystem_error` with the path.
 [[nodiscard]] std::pmr::string read_regular_file(const DirHandle& base, PathView path,
                                                  std::pmr::memory_resource* resource);

@@ -103,12 +103,30 @@ std::string_view url_to_path(const boost::urls::url_view_base& url) noexcept {
   return file_url_to_path(text);
 }
 
+namespace {
+
+// "%00" anywhere in valid percent-encoded text (every '%' starts a triplet).
+bool contains_null_escape(boost::urls::pct_string_view text) noexcept {
+  const std::string_view raw(text.data(), text.size());
+  for (std::size_t at = raw.find('%'); at != std::string_view::npos; at = raw.find('%', at + 3)) {
+    if (at + 2 < raw.size() && raw[at + 1] == '0' && raw[at + 2] == '0') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 boost::system::result<std::string_view> decode_file_url_path(const boost::urls::url_view_base& url,
                                                              boost::urls::encoding_opts options,
                                                              detail::append_to_buffer_t& token) {
   const std::string_view raw = url_to_path(url);
   auto pct = boost::urls::make_pct_string_view(raw);
   if (!pct) return pct.error();
+  // Boost decodes an escaped NUL whatever the option says: the option is
+  // honoured here.
+  if (options.disallow_null && contains_null_escape(*pct)) {
+    return boost::urls::error::illegal_null;
+  }
   pct->decode(options, std::move(token));
   return token.result();
 }
@@ -118,6 +136,7 @@ boost::system::result<std::string> decode_file_url_path(const boost::urls::url_v
   const std::string_view raw = url_to_path(url);
   auto pct = boost::urls::make_pct_string_view(raw);
   if (!pct) return pct.error();
+  if (options.disallow_null && contains_null_escape(*pct)) return boost::urls::error::illegal_null;
   return pct->decode(options);
 }
 

@@ -1,5 +1,6 @@
 #include "sysml.cli/commands.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <random>
@@ -79,6 +80,11 @@ struct Root {
   Env* env;
   std::string_view program;
   const HostCommands* host_commands = nullptr;
+  std::span<const std::string_view> host_words{};
+
+  [[nodiscard]] bool host_has(std::string_view word) const noexcept {
+    return std::find(host_words.begin(), host_words.end(), word) != host_words.end();
+  }
 };
 
 struct CheckCommand {
@@ -242,22 +248,27 @@ namespace vorlan::clap {
 template <>
 struct subcommand<vorlan::sysml::cli::Root> {
   static void parse(vorlan::sysml::cli::Root& root, CommandContext& context) {
-    context.add_command(vorlan::sysml::cli::CheckCommand{root.env, root.program, {}})
-        .name("check")
-        .alias("c")
-        .about("Check SysML and KerML files for syntax and semantic errors");
-    context.add_command(vorlan::sysml::cli::FormatCommand{root.env, {}})
-        .name("format")
-        .alias("f")
-        .about("Format SysML and KerML files");
-    context.add_command(vorlan::sysml::cli::ServerCommand{root.env, root.program, {}})
-        .name("server")
-        .alias("s")
-        .about("Run Vorlan language server.");
-    context.add_command(vorlan::sysml::cli::RuleCommand{root.env, {}, {}})
-        .name("rule")
-        .alias("r")
-        .about("Explain a rule or rules");
+    // A word the host declares replaces the standard command or alias.
+    const auto declare = [&root](CommandContext command, std::string_view alias, std::string_view about) {
+      if (!root.host_has(alias)) command.alias(alias);
+      command.about(about);
+    };
+    if (!root.host_has("check")) {
+      declare(context.add_command(vorlan::sysml::cli::CheckCommand{root.env, root.program, {}}).name("check"), "c",
+              "Check SysML and KerML files for syntax and semantic errors");
+    }
+    if (!root.host_has("format")) {
+      declare(context.add_command(vorlan::sysml::cli::FormatCommand{root.env, {}}).name("format"), "f",
+              "Format SysML and KerML files");
+    }
+    if (!root.host_has("server")) {
+      declare(context.add_command(vorlan::sysml::cli::ServerCommand{root.env, root.program, {}}).name("server"), "s",
+              "Run Vorlan language server.");
+    }
+    if (!root.host_has("rule")) {
+      declare(context.add_command(vorlan::sysml::cli::RuleCommand{root.env, {}, {}}).name("rule"), "r",
+              "Explain a rule or rules");
+    }
     if (root.host_commands != nullptr && *root.host_commands) (*root.host_commands)(context);
   }
   static int run(vorlan::sysml::cli::Root& root, RunContext& context) {
@@ -437,7 +448,8 @@ int run_command_line(std::span<const std::string_view> arguments, Env& env) {
   return run_command_line(arguments, env, nullptr);
 }
 
-int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands) {
+int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands,
+                     std::span<const std::string_view> host_words) {
   clap::ParserOptions parser_options;
   // The parser keeps views: the texts live as long as the process.
   static const std::string version = fmt::format("{}.{}.{}", vorlan::detail::version_major(),
@@ -448,7 +460,7 @@ int run_command_line(std::span<const std::string_view> arguments, Env& env, Host
     parser_options.set_styles(
         clap::make_help_styles(std::get<std::FILE*>(env.out), std::get<std::FILE*>(env.err)));
   }
-  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front(), &host_commands};
+  Root root{&env, arguments.empty() ? std::string_view("vorlan") : arguments.front(), &host_commands, host_words};
   const clap::ArgumentParser parser(std::move(parser_options));
   const auto record = clap::root_subcommand(root);
   const clap::ParseOutcome outcome =

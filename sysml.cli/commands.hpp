@@ -24,8 +24,12 @@ namespace vorlan::sysml::cli {
 /// declared, during the parse.
 using HostCommands = FunctionRef<void(clap::CommandContext& root)>;
 
-/// The same with the host's commands.
-[[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands);
+/// The same with the host's commands. `host_words` are the names and
+/// aliases the host declares: a standard command whose name is among them
+/// is left out and a standard alias among them is not declared, so the
+/// host's command of that word replaces the standard one.
+[[nodiscard]] int run_command_line(std::span<const std::string_view> arguments, Env& env, HostCommands host_commands,
+                                   std::span<const std::string_view> host_words = {});
 
 /// `main`'s body (after the crash handlers are installed): the arguments as
 /// the C runtime hands them; an exception escaping a command ends in a

@@ -333,11 +333,17 @@ std::optional<CompilerValue> Internal::run(Codegen& codegen, const Element& entr
   std::optional<CompilerValue> result = compile_expression(access, expression, std::move(self), root, entry, mode);
   if (!evaluating) {
     if (result) {
-      const Address address = as_address(*result);
-      codegen.end_function(address);
-    } else {
-      codegen.discard_function();
+      try {
+        const Address address = as_address(*result);
+        codegen.end_function(address);
+      } catch (const std::exception& error) {
+        // A generator past its limits (the 28-bit constant pool) refuses the
+        // result's constant: the function is discarded whole.
+        report(DiagnosticSeverity::Error, "internal", top_element(), "Internal error: {}", std::string(error.what()));
+        result.reset();
+      }
     }
+    if (!result) codegen.discard_function();
   }
   return result;
 }
@@ -663,6 +669,19 @@ void Internal::access_feature(const command::AccessFeature& access) {
     return;
   }
 
+  // A replacing access leaves its result where the subject stood, which
+  // must be a constant or a temporary; a run-time subject at another address
+  // (`self` in `self.x`) is copied into a temporary of its own first.
+  if (access.from_operand && access.replace_operand) {
+    CompilerValue& operand = s.operand_stack.peek();
+    if (operand.index() == 0 && !std::get<0>(operand).is_temporary()) {
+      const Address source = std::get<0>(operand);
+      const Address copy = s.codegen->push_temporary(source);
+      s.codegen->write_assign(copy, source);
+      operand.emplace<0>(copy);
+    }
+  }
+
   const Type* slot_type = nullptr;
   const TypeDescriptor slot_descriptor = static_type_of(feature, slot_type);
   push_result_slot(slot_descriptor, slot_type);
@@ -928,8 +947,13 @@ void Internal::call_builtin(BuiltinFunctionID function, std::uint32_t count) {
     if (operand.index() == 0 && std::get<0>(operand).is_temporary()) ++temporaries;
     s.address_scratch[base + k] = as_address(operand);
   }
+  // Byte code stores exactly one pointer per parameter: a parameter the
+  // call does not give reads as null, as it does when folding.
+  const std::size_t arity = types.size();
+  s.address_scratch.resize(base + std::max<std::size_t>(count, arity),
+                           Address{{TypeKind::Null, Multiplicity::Optional}, null_pointer, nullptr});
   s.codegen->write_call_builtin_function(slot, function,
-                                         std::span<const Address>(s.address_scratch.data() + base, count));
+                                         std::span<const Address>(s.address_scratch.data() + base, arity));
   if (temporaries > 0) s.codegen->pop_temporaries(temporaries);
   s.operand_stack.pop_n(count);
   s.address_scratch.resize(base);

@@ -20,10 +20,22 @@ vorlan_python_cache() {
 # Debian's headers of the system Python and its venv module, for setup_debian.
 DEB_PACKAGES+=(python3-dev python3-venv)
 
+# Worktrees and parallel builds share the venv: one process at a time
+# checks and makes it, under a lock file beside it, so nobody deletes it
+# while another configures against it.
 setup_python_venv() {
-  local requirements="$ROOT/bindings/python/requirements-build.txt"
-  local cache venv wheels stamp want
+  local cache
   cache="$(vorlan_python_cache)"
+  mkdir -p "$cache"
+  (
+    flock 9
+    make_python_venv "$cache"
+  ) 9>"$cache/python-venv.lock"
+}
+
+make_python_venv() {
+  local requirements="$ROOT/bindings/python/requirements-build.txt"
+  local cache="$1" venv wheels stamp want
   venv="$cache/python-venv"
   wheels="$cache/python-wheels"
   stamp="$venv/.vorlan-requirements.sha256"

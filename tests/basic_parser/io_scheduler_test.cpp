@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -376,7 +377,10 @@ TEST(EagerIOScheduler, TheWholeLibraryThroughADirectoryScan) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     ASSERT_TRUE(documents[i]) << files[i].path;
     EXPECT_EQ(text_of(documents[i]), io_test::read_bytes(files[i].path)) << files[i].path;
-    EXPECT_EQ(documents[i]->unsafe_get().url().buffer(), fs::path_to_url(files[i].path).buffer());
+    // A handle knows its directory by its real path: a library reached
+    // through a symbolic link is named by where it lies.
+    EXPECT_EQ(documents[i]->unsafe_get().url().buffer(),
+              fs::path_to_url(std::filesystem::canonical(files[i].path)).buffer());
   }
 }
 

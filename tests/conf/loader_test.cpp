@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <oneapi/tbb/task_arena.h>
 
@@ -215,6 +217,26 @@ TEST(ConfLoad, AnExplicitFileIsTrustedAndMustExist) {
   auto missing = load_config(dir.path() / "none.toml");
   ASSERT_FALSE(missing);
   EXPECT_TRUE(missing.error() == std::errc::no_such_file_or_directory);
+}
+
+// A FIFO would hang the open and `/dev/zero` would be read until memory
+// runs out: both are refused before a byte is read; a directory keeps the
+// system's own error.
+TEST(ConfLoad, OnlyRegularFilesAreRead) {
+  TempDir dir;
+  const auto fifo = dir.path() / "fifo.toml";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+    auto loaded = load_config(path);
+    ASSERT_FALSE(loaded) << path;
+    const auto* code = std::get_if<std::error_code>(&loaded.error().kind);
+    ASSERT_NE(code, nullptr) << path;
+    EXPECT_EQ(code->message(), "not a regular file") << path;
+    EXPECT_FALSE(toml::is_not_found(loaded.error()));
+  }
+  auto directory = load_config(dir.path());
+  ASSERT_FALSE(directory);
+  EXPECT_TRUE(directory.error() == std::errc::is_a_directory);
 }
 
 TEST(ConfLoad, UserCandidatesFollowTheUsersConfigurationDirectory) {

@@ -82,6 +82,20 @@ TEST(FileUrl, DecodingErrors) {
   EXPECT_TRUE(decode_file_url_path(u));
 }
 
+// Boost decodes "%00" whatever `disallow_null` says; the option is ours to
+// honour, in both decoders.
+TEST(FileUrl, DisallowNullRefusesAnEscapedNul) {
+  boost::urls::encoding_opts options;
+  options.disallow_null = true;
+  EXPECT_FALSE(decode_file_url_path(url("file:///a%00b"), options));
+  EXPECT_EQ(decode_file_url_path(url("file:///a%00b")).value(), std::string("/a\0b", 4));
+  EXPECT_EQ(decode_file_url_path(url("file:///a%20%000"), {}).value(), std::string("/a \0" "0", 5));
+  CharBuffer buffer;
+  detail::append_to_buffer_t token(buffer, true);
+  EXPECT_FALSE(decode_file_url_path(url("file:///x%00"), options, token));
+  EXPECT_TRUE(decode_file_url_path(url("file:///x%2000"), options).has_value());
+}
+
 TEST(FileUrl, UrlsThatNameNoFile) {
   struct Case {
     std::string_view url;

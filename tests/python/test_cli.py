@@ -131,7 +131,7 @@ def test_external_command():
 def test_external_command_properties():
     plain = core.cli.ExternalCommand("n", "d")
     assert plain.aliases == () and plain.name == "n" and plain.description == "d"
-    with pytest.raises(RuntimeError):
+    with pytest.raises(TypeError):
         main(["vorlan", "n"], external=[plain])
 
 
@@ -150,9 +150,10 @@ def test_external_command_errors():
         main(["vorlan", "help", "fail"], external=[failing])
 
 
-def test_duplicate_names_are_a_parse_error():
-    code, _, err = run(["vorlan", "check"], external=[core.cli.ExternalCommand("check", "again")])
-    assert code == 2
+def test_a_host_command_replaces_the_standard_one_of_its_name():
+    # The host's `check` runs (and, without overrides, is a TypeError).
+    with pytest.raises(TypeError):
+        main(["vorlan", "check"], external=[core.cli.ExternalCommand("check", "again")])
 
 
 def test_native_fault_is_reported_and_raised(capfd):

@@ -1,5 +1,6 @@
 """`SharedMutex` and `WriteLocked` over a native reader/writer lock."""
 
+import faulthandler
 import gc
 
 import pytest
@@ -74,15 +75,48 @@ def test_lock_keeps_the_mutex_alive():
 
 def test_waiting_releases_the_gil():
     # A worker holds the shared lock and needs the GIL before it lets go;
-    # entering waits for it without holding the GIL, so both finish.
+    # entering waits for it without holding the GIL, so both finish. A
+    # deadlock would hang: the watchdog dumps the stacks and ends the run.
     calls = []
-    mutex = _vorlan_test.make_shared_mutex("doc")
-    reader = _vorlan_test.start_reader(mutex, lambda: calls.append("reader"))
-    with mutex.lock() as bound:
-        calls.append("writer")
-        assert bound == "doc"
-    reader.join()
+    faulthandler.dump_traceback_later(60, exit=True)
+    try:
+        mutex = _vorlan_test.make_shared_mutex("doc")
+        reader = _vorlan_test.start_reader(mutex, lambda: calls.append("reader"))
+        with mutex.lock() as bound:
+            calls.append("writer")
+            assert bound == "doc"
+        reader.join()
+    finally:
+        faulthandler.cancel_dump_traceback_later()
     assert calls == ["reader", "writer"]
+
+
+def test_lock_never_blocks():
+    # `lock()` only makes the context manager; another holder of the lock
+    # does not make it wait.
+    faulthandler.dump_traceback_later(60, exit=True)
+    try:
+        mutex = _vorlan_test.make_shared_mutex("doc")
+        held = mutex.lock()
+        held.__enter__()
+        locked = mutex.lock()
+        assert isinstance(locked, core.WriteLocked)
+        assert not _vorlan_test.try_lock_exclusive(mutex)
+        held.__exit__(None, None, None)
+        with locked as bound:
+            assert bound == "doc"
+    finally:
+        faulthandler.cancel_dump_traceback_later()
+
+
+def test_dropping_an_entered_lock_unlocks():
+    mutex = _vorlan_test.make_shared_mutex([])
+    locked = mutex.lock()
+    locked.__enter__()
+    assert not _vorlan_test.try_lock_exclusive(mutex)
+    del locked
+    gc.collect()
+    assert _vorlan_test.try_lock_exclusive(mutex)
 
 
 def test_cyclic_garbage_is_collected():

@@ -1,5 +1,6 @@
 #include "cli.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -24,19 +25,47 @@ using namespace nb::literals;
 namespace vorlan::py {
 namespace {
 
-/// The parsed options of `interactive`, as Python sees them.
+/// The parsed options of `interactive`, as Python sees them. Movable, not
+/// copyable; destroyed on any thread: the list is released with the GIL
+/// taken.
 struct Interactive {
   nb::list paths;
   bool werror = false;
+
+  Interactive() = default;
+  Interactive(Interactive&&) noexcept = default;
+  Interactive& operator=(Interactive&&) noexcept = default;
+  Interactive(const Interactive&) = delete;
+  Interactive& operator=(const Interactive&) = delete;
+  ~Interactive() {
+    if (!paths.is_valid()) return;
+    const PyGILState_STATE state = PyGILState_Ensure();
+    paths.reset();
+    PyGILState_Release(state);
+  }
 };
 
 class ExternalCommand final : public IExternalCommand {
  public:
   NB_TRAMPOLINE(IExternalCommand, 2);
 
-  nb::object help(nb::list arguments, ExtContext ctx) override { NB_OVERRIDE_PURE(help, arguments, std::move(ctx)); }
+  nb::object help(nb::list arguments, ExtContext ctx) override { return call("help", arguments, std::move(ctx)); }
   nb::object execute(nb::list arguments, ExtContext ctx) override {
-    NB_OVERRIDE_PURE(execute, arguments, std::move(ctx));
+    return call("execute", arguments, std::move(ctx));
+  }
+
+ private:
+  // A subclass without the override is a Python `TypeError` (a pending
+  // Python error, so that `main` raises it as the caller's, not as a
+  // native fault).
+  nb::object call(const char* method, nb::list& arguments, ExtContext ctx) {
+    nb::detail::ticket ticket(nb_trampoline, method, false);
+    if (!ticket.key.is_valid()) {
+      nb::handle self = nb_trampoline.base();
+      PyErr_Format(PyExc_TypeError, "%s must override ExternalCommand.%s", Py_TYPE(self.ptr())->tp_name, method);
+      throw nb::python_error();
+    }
+    return nb_trampoline.base().attr(ticket.key)(arguments, std::move(ctx));
   }
 };
 
@@ -241,6 +270,28 @@ std::string utf8_of(nb::handle text, const char* what) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
+/// The host's words (the interactive command's name, every external
+/// name and alias) must be distinct and must not be the parser's own
+/// `help`: a duplicate would end the process inside the parser. Checked
+/// before anything is registered. A word of a standard command is allowed:
+/// the host's command replaces it.
+std::vector<std::string_view> host_words(bool interactive, const std::vector<ExternalSpec>& externals) {
+  std::vector<std::string_view> words;
+  const auto add = [&words](std::string_view word) {
+    if (word == "help" || std::find(words.begin(), words.end(), word) != words.end()) {
+      const std::string message = fmt::format("duplicate command name or alias '{}'", word);
+      throw nb::value_error(message.c_str());
+    }
+    words.push_back(word);
+  };
+  if (interactive) add("interactive");
+  for (const ExternalSpec& spec : externals) {
+    add(spec.name);
+    for (const std::string& alias : spec.aliases) add(alias);
+  }
+  return words;
+}
+
 std::vector<ExternalSpec> convert_external(nb::handle external) {
   if (PyUnicode_Check(external.ptr()) || PySequence_Check(external.ptr()) == 0) {
     raise_type_error("main() argument 'external' must be a sequence of ExternalCommand", external);
@@ -266,6 +317,7 @@ std::vector<ExternalSpec> convert_external(nb::handle external) {
 int main(nb::handle args, std::optional<nb::callable> interactive, nb::handle external) {
   Arguments arguments = convert_arguments(args);
   const std::vector<ExternalSpec> externals = convert_external(external);
+  const std::vector<std::string_view> words = host_words(interactive.has_value(), externals);
   nb::object sys = nb::module_::import_("sys");
   StreamWriter out{sys.attr("stdout"), nullptr};
   StreamWriter err{sys.attr("stderr"), nullptr};
@@ -297,7 +349,7 @@ int main(nb::handle args, std::optional<nb::callable> interactive, nb::handle ex
           PyThreadState* state = PyEval_SaveThread();
           ~Released() { PyEval_RestoreThread(state); }
         } released;
-        code = sysml::cli::run_command_line(arguments.views, env, host_commands);
+        code = sysml::cli::run_command_line(arguments.views, env, host_commands, words);
       },
       [&](const std::exception* error) {
         // A native exception is a fault of ours: its report goes to
@@ -330,28 +382,33 @@ void bind_cli(nb::module_& module) {
           [](ExtContext& self, nb::sequence path) { self.path = std::move(path); },
           "Path of commands taken to the current command")
       .def_rw("term_width", &ExtContext::term_width,
-              "Width of the standard output terminal if it is one, or a large number\n"
-              "otherwise. Use it to fit output instead of relying on terminal wrapping.");
+              "The ``stdout`` terminal width if it is one, or a large number.\n\n"
+              "This can be used to fit output content instead of relying on terminal wrapping.");
 
   nb::class_<IExternalCommand, ExternalCommand>(
       module, "ExternalCommand",
       "An external CLI command that may be invoked by the command line argument parser.\n\n"
-      "Implementations must override both ``help`` and ``execute``, which are\n"
-      "otherwise abstract.")
-      .def(nb::init<nb::str, nb::str, nb::object>(), "name"_a, "description"_a, "aliases"_a = nb::tuple(),
+      "Implementations must override both ``help`` and ``execute`` as they are otherwise abstract!")
+      // `aliases` must pass the sequence check (a `str` does: its letters
+      // are the aliases); its items are checked at registration.
+      .def(nb::init<nb::str, nb::str, nb::sequence>(), "name"_a, "description"_a, "aliases"_a = nb::tuple(),
            nb::sig("def __init__(self, name: str, description: str, aliases: collections.abc.Sequence[str] = ()) "
                    "-> None"),
-           "Construct a new ``ExternalCommand`` with the given metadata.")
+           "Construct new ``ExternalCommand`` with the given metadata.")
       .def_prop_ro(
           "name", [](const IExternalCommand& self) { return self.name; },
-          "Name of this command, shown in ``help``.")
+          "The name of this command that will also be displayed in ``help``.\n\n"
+          "A word used twice among the host's commands makes ``main`` raise ``ValueError``;\n"
+          "a host command replaces the standard command of the same word.")
       .def_prop_ro(
           "aliases", [](const IExternalCommand& self) { return self.aliases; },
-          "Aliases parsed as this command.\n\n"
-          "Duplicate names and duplicate aliases are hard errors that end the program.")
+          "Additional aliases to parse as this command.\n\n"
+          "A word used twice among the host's commands makes ``main`` raise ``ValueError``;\n"
+          "a host alias replaces the standard alias of the same word.")
       .def_prop_ro(
           "description", [](const IExternalCommand& self) { return self.description; },
-          "Brief description shown in the parent's ``help`` (only its first paragraph).")
+          "Brief description of this command that will be displayed in ``help`` of its parent.\n\n"
+          "Only its first paragraph is shown there: the command prints its own verbose help.")
       .def("help", &IExternalCommand::help, "arguments"_a, "ctx"_a,
            nb::sig("def help(self, arguments: list[str], ctx: ExtContext) -> str"),
            "Print help for this command or its subcommand.\n\n"

@@ -14,10 +14,25 @@
 
 namespace vorlan::py {
 
-/// What an external command learns of the parse.
+/// What an external command learns of the parse. Native code may drop
+/// the last copy on a thread without the GIL: the reference is released
+/// with the GIL taken.
 struct ExtContext {
   std::uint32_t term_width = 0;
   nanobind::object path;
+
+  ExtContext() = default;
+  ExtContext(std::uint32_t width, nanobind::object p) noexcept : term_width(width), path(std::move(p)) {}
+  ExtContext(const ExtContext&) = default;
+  ExtContext(ExtContext&&) noexcept = default;
+  ExtContext& operator=(const ExtContext&) = default;
+  ExtContext& operator=(ExtContext&&) noexcept = default;
+  ~ExtContext() {
+    if (!path.is_valid()) return;
+    const PyGILState_STATE state = PyGILState_Ensure();
+    path.reset();
+    PyGILState_Release(state);
+  }
 };
 
 /// A command implemented in Python. `help` and `execute` return Python

@@ -8,8 +8,10 @@
 #include <nanobind/nanobind.h>
 
 #include "cli.hpp"
+#include "conf.hpp"
 #include "ids.hpp"
 #include "core/process.hpp"
+#include "semantic_tokens.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
@@ -106,7 +108,9 @@ NB_MODULE(core, root) {
   root.attr("T") = nb::module_::import_("typing").attr("TypeVar")("T");
   vorlan::py::bind_locks_and_url(root);
 
-  // Configuration submodule `conf` (bind_conf) goes here.
+  // Configuration submodule `conf`: the option enumerations and records.
+  nb::module_ conf = root.def_submodule("conf");
+  vorlan::py::bind_conf(conf);
   // Build states (bind_build_states) go here.
   // The typed ids (documents, libraries, grammar symbols, fields, states),
   // which the syntax-tree nodes (bind_cst, here too) and the documents use.
@@ -120,8 +124,10 @@ NB_MODULE(core, root) {
   vorlan::py::bind_model(root);
   // Document collector submodule `gc` (bind_gc) goes here.
 
-  root.def_submodule("ide", "Submodule for IDE related functions.");
-  // Language-server bindings of `ide.lsp` (bind_ide_lsp) go here.
+  nb::module_ ide = root.def_submodule("ide", "Submodule for IDE related functions.");
+  // `ide.lsp`: the LSP enumerations and semantic-token records; in `ide`
+  // the token values and the builder.
+  vorlan::py::bind_ide_lsp(ide);
 
   nb::module_ experimental = root.def_submodule(
       "experimental",

@@ -20,6 +20,7 @@
 
 #include "casters/all.hpp"
 #include "cli.hpp"
+#include "conf.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/enums.hpp"
 #include "shared/errors.hpp"
@@ -217,6 +218,9 @@ NB_MODULE(_vorlan_test, m) {
     auto& ref = *nb::inst_ptr<vorlan::Ref<vorlan::BasicDocument>>(document);
     ref->change_document_tier(vorlan::DocumentTier::StandardLibrary);
   });
+
+  // The configuration's key tables, which the `conf` classes mirror.
+  bind_conf_test_helpers(m);
 
   m.def("upload_enabled", [] {
     nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");

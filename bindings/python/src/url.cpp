@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,15 +45,72 @@ std::string copy(std::string_view text) { return std::string(text); }
 /// The read-only view: `url`'s own `params` are the modifiable ranges.
 const urls::url_view_base& view_of(const Url& url) { return url; }
 
+/// The UTF-8 text of a `str` argument, whole (NULs included). A lone
+/// surrogate raises `UnicodeEncodeError` before anything is changed.
+std::string_view utf8(const nb::str& text) {
+  Py_ssize_t size = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (data == nullptr) throw nb::python_error();
+  return {data, static_cast<std::size_t>(size)};
+}
+
 /// A percent-encoded argument: checked before the URL is touched, so a bad
-/// escape leaves the URL as it was.
-urls::pct_string_view encoded_argument(std::string_view text) {
+/// escape leaves the URL as it was. `RuntimeError`, the type of every URL
+/// error.
+urls::pct_string_view encoded_argument(const nb::str& argument) {
+  const std::string_view text = utf8(argument);
   auto checked = urls::make_pct_string_view(text);
   if (!checked) {
     const std::string message = "invalid percent-encoded text '" + std::string(text) + "': " + checked.error().message();
-    throw make_value_error(message.c_str());
+    throw std::runtime_error(message);
   }
   return *checked;
+}
+
+/// Octets of an address: a sequence of exactly N `int`s from 0 to 255 (an
+/// `__index__` object counts; a `float` or a `str` does not).
+template <std::size_t N>
+std::array<unsigned char, N> octets_argument(nb::handle sequence, const char* what) {
+  auto refuse = [what] {
+    const std::string message = std::string(what) + ": expected a sequence of " + std::to_string(N) +
+                                " integers from 0 to 255";
+    throw nb::type_error(message.c_str());
+  };
+  PyObject* o = sequence.ptr();
+  if (PyUnicode_Check(o) || PyBytes_Check(o) || !PySequence_Check(o) || PySequence_Size(o) != static_cast<Py_ssize_t>(N)) {
+    PyErr_Clear();
+    refuse();
+  }
+  std::array<unsigned char, N> out{};
+  for (std::size_t i = 0; i < N; ++i) {
+    nb::object item = nb::steal(PySequence_GetItem(o, static_cast<Py_ssize_t>(i)));
+    if (!item.is_valid()) throw nb::python_error();
+    if (PyFloat_Check(item.ptr()) || !PyIndex_Check(item.ptr())) refuse();
+    nb::object index = nb::steal(PyNumber_Index(item.ptr()));
+    if (!index.is_valid()) {
+      PyErr_Clear();
+      refuse();
+    }
+    int overflow = 0;
+    const long long v = PyLong_AsLongLongAndOverflow(index.ptr(), &overflow);
+    if (overflow != 0 || v < 0 || v > 255) refuse();
+    out[i] = static_cast<unsigned char>(v);
+  }
+  return out;
+}
+
+/// The port as a number: its digits when they fit 16 bits, else 0 (no
+/// port, or one such as 99999).
+std::uint16_t port_number_of(const Url& url) {
+  if (!url.has_port()) return 0;
+  const std::string_view text = url.port();
+  if (text.empty() || text.size() > 5) return 0;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
 }
 
 /// The zone of an IPv6 host: the text after "%25" inside the brackets.
@@ -106,7 +164,10 @@ void bind_addresses(nb::module_& module) {
   nb::class_<V4>(module, "IPv4Address", "An IP version 4 style address.")
       .def(nb::init<>())
       .def(nb::init<std::uint32_t>())
-      .def("__init__", [](V4* self, const std::array<std::uint8_t, 4>& bytes) { new (self) V4(bytes); })
+      .def(
+          "__init__",
+          [](V4* self, nb::handle bytes) { new (self) V4(octets_argument<4>(bytes, "IPv4Address")); },
+          nb::sig("def __init__(self, arg: collections.abc.Sequence[int], /) -> None"))
       .def("to_bytes", [](const V4& a) { return octets(a.to_bytes()); }, "Returns the address as bytes, in network byte order.")
       .def("to_uint", &V4::to_uint, "Returns the address as an unsigned integer.")
       .def("__int__", &V4::to_uint)
@@ -117,14 +178,17 @@ void bind_addresses(nb::module_& module) {
       .def_prop_ro("is_loopback", &V4::is_loopback, "Returns true if the address is a loopback address")
       .def_prop_ro("is_unspecified", &V4::is_unspecified, "Returns true if the address is unspecified")
       .def_prop_ro("is_multicast", &V4::is_multicast, "Returns true if the address is a multicast address")
-      .def_static("any", &V4::any, "Returns the unspecified address 0.0.0.0")
-      .def_static("loopback", &V4::loopback, "Returns the loopback address 127.0.0.1")
-      .def_static("broadcast", &V4::broadcast, "Returns the broadcast address 255.255.255.255");
+      .def_static("any", &V4::any, "Returns an address object that represents any address")
+      .def_static("loopback", &V4::loopback, "Returns an address object that represents the loopback address")
+      .def_static("broadcast", &V4::broadcast, "Returns an address object that represents the broadcast address");
 
   nb::class_<V6>(module, "IPv6Address", "An IP version 6 style address.")
       .def(nb::init<>())
-      .def("__init__", [](V6* self, const std::array<std::uint8_t, 16>& bytes) { new (self) V6(bytes); })
-      .def("__init__", [](V6* self, std::string_view text) { new (self) V6(text); })
+      .def("__init__", [](V6* self, const nb::str& text) { new (self) V6(utf8(text)); })
+      .def(
+          "__init__",
+          [](V6* self, nb::handle bytes) { new (self) V6(octets_argument<16>(bytes, "IPv6Address")); },
+          nb::sig("def __init__(self, arg: collections.abc.Sequence[int], /) -> None"))
       .def("to_bytes", [](const V6& a) { return octets(a.to_bytes()); }, "Returns the address as bytes, in network byte order")
       .def("__deepcopy__", [](const V6& a, nb::handle) { return a; }, "memo"_a)
       .def("__copy__", [](const V6& a) { return a; })
@@ -150,11 +214,11 @@ void bind_addresses(nb::module_& module) {
   cls.def(#name, [](Url& u) -> Url& { u.name(); return u; }, nb::rv_policy::reference, doc)
 /// A modifier of one decoded `str` argument.
 #define VORLAN_URL_MODIFIER_STR(name, doc) \
-  cls.def(#name, [](Url& u, std::string_view s) -> Url& { u.name(s); return u; }, nb::rv_policy::reference, doc)
+  cls.def(#name, [](Url& u, const nb::str& s) -> Url& { u.name(utf8(s)); return u; }, nb::rv_policy::reference, doc)
 /// A modifier of one percent-encoded `str` argument, checked first.
 #define VORLAN_URL_MODIFIER_ENCODED(name, doc)                                                       \
   cls.def(                                                                                          \
-      #name, [](Url& u, std::string_view s) -> Url& { u.name(encoded_argument(s)); return u; }, \
+      #name, [](Url& u, const nb::str& s) -> Url& { u.name(encoded_argument(s)); return u; }, \
       nb::rv_policy::reference, doc)
 
 void bind_url_class(nb::module_& module, const char* class_name, nb::handle default_options) {
@@ -172,7 +236,7 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
                       "scheme, upper-cases percent-encoding triplets in other components and\n"
                       "decodes escaped unreserved characters (RFC 3986 section 6.2.2).");
   cls.def(nb::init<>())
-      .def(nb::init<std::string_view>())
+      .def("__init__", [](Url* self, const nb::str& text) { new (self) Url(utf8(text)); })
       .def("__deepcopy__", [](const Url& u, nb::handle) { return u; }, "memo"_a)
       .def("__copy__", [](const Url& u) { return u; })
       .def("__str__", [](const Url& u) { return copy(u.buffer()); })
@@ -183,9 +247,9 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
       .def("__bool__", [](const Url& u) { return !u.empty(); }, "Returns true if the url is not empty")
       // The program's URL identity (the one its document maps use), which
       // keeps equality and hash consistent where Boost's do not agree.
-      .def("__eq__", [](const Url& a, const Url& b) { return url_equal(a, b); })
+      .def("__eq__", [](const Url& a, const Url& b) { return UrlEqual{}(a, b); })
       .def("__eq__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
-      .def("__ne__", [](const Url& a, const Url& b) { return !url_equal(a, b); })
+      .def("__ne__", [](const Url& a, const Url& b) { return !UrlEqual{}(a, b); })
       .def("__ne__", [](const Url&, nb::handle) { return nb::borrow<nb::object>(Py_NotImplemented); })
       .def("__hash__", [](const Url& u) { return url_hash(u); });
   cls.attr("__cpp_name__") = "boost::urls::url";
@@ -231,17 +295,12 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
                    "Return the IPv6 zone ID")
       .def_prop_ro("encoded_zone_id", [](const Url& u) { return copy(encoded_zone(u)); }, "Return the IPv6 zone ID")
       .def_prop_ro("port", [](const Url& u) { return copy(u.port()); }, "Return the port")
-      .def_prop_ro("port_number", &Url::port_number, "Return the port")
+      .def_prop_ro("port_number", &port_number_of, "Return the port as a number (0 without one, or when it does not fit 16 bits)")
       .def_prop_ro("path", [](const Url& u) { return decoded(u.encoded_path()); }, "Return the path")
       .def_prop_ro("encoded_path", [](const Url& u) { return copy(u.encoded_path()); }, "Return the path")
-      .def_prop_ro(
-          "query",
-          [](const Url& u) {
-            urls::encoding_opts options;
-            options.space_as_plus = true;
-            return decoded(u.encoded_query(), options);
-          },
-          "Return the query")
+      // Like every decoded observer, with all options off: "+" stays "+",
+      // so "a+b" and "a%20b" stay apart; forms get blanks from `params`.
+      .def_prop_ro("query", [](const Url& u) { return decoded(u.encoded_query()); }, "Return the query")
       .def_prop_ro("encoded_query", [](const Url& u) { return copy(u.encoded_query()); }, "Return the query")
       .def_prop_ro("encoded_params", [](const Url& u) { return param_list(view_of(u).encoded_params()); },
                    "Return the query parameters")
@@ -300,9 +359,9 @@ void bind_url_class(nb::module_& module, const char* class_name, nb::handle defa
   VORLAN_URL_MODIFIER_STR(set_fragment, "Set the fragment");
   VORLAN_URL_MODIFIER_ENCODED(set_encoded_fragment, "Set the fragment");
   VORLAN_URL_MODIFIER0(remove_fragment, "Remove the fragment");
-  VORLAN_URL_MODIFIER0(remove_origin, "Remove the origin component");
-  VORLAN_URL_MODIFIER0(normalize, "Normalize the URL components");
-  VORLAN_URL_MODIFIER0(normalize_scheme, "Normalize the URL scheme");
+  VORLAN_URL_MODIFIER0(remove_origin, "Removes the origin (scheme and authority)");
+  VORLAN_URL_MODIFIER0(normalize, "Normalize all URL components");
+  VORLAN_URL_MODIFIER0(normalize_scheme, "Normalize the URL scheme to lowercase");
   VORLAN_URL_MODIFIER0(normalize_authority, "Normalize the URL authority");
   VORLAN_URL_MODIFIER0(normalize_path, "Normalize the URL path");
   VORLAN_URL_MODIFIER0(normalize_query, "Normalize the URL query");
@@ -328,7 +387,7 @@ void bind_url(nb::module_& module, const char* class_name) {
       "and Unicode characters are percent-escaped.";
   module.def(
       "make_file_url",
-      [](std::string_view path, const urls::encoding_opts& options) { return fs::path_to_file_url(path, options); },
+      [](const nb::str& path, const urls::encoding_opts& options) { return fs::path_to_file_url(utf8(path), options); },
       "path"_a, "options"_a = default_options, make_file_url_doc);
   module.def(
       "make_file_url",
@@ -341,7 +400,7 @@ void bind_url(nb::module_& module, const char* class_name) {
         if (!path) {
           const std::string message = "cannot decode the path of '" + std::string(url.buffer()) +
                                       "': " + path.error().message();
-          throw make_value_error(message.c_str());
+          throw std::runtime_error(message);
         }
         return std::move(*path);
       },

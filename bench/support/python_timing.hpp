@@ -1,5 +1,5 @@
-// The embedded interpreter of bench_python: started once, with the build's
-// package directory on `sys.path`, and a way to time Python statements.
+// Timed Python statements for bench_python, in the namespace of the
+// embedded interpreter's `__main__` (python_embed.hpp starts it).
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-#include "python_embed.hpp"
+#include "python_timing.hpp"
+#include "../python_embed.hpp"
 
 #include <Python.h>
 
@@ -11,14 +12,8 @@ namespace {
 
 PyObject* globals() {
   static PyObject* dict = [] {
-    Py_InitializeEx(0);
-    PyObject* main = PyImport_AddModule("__main__");
-    PyObject* d = PyModule_GetDict(main);
-    const std::string path = std::string("import sys\nsys.path.insert(0, '") + VORLAN_PYTHON_PACKAGE_DIR + "')\n";
-    PyObject* r = PyRun_String(path.c_str(), Py_file_input, d, d);
-    if (r == nullptr) PyErr_Print();
-    Py_XDECREF(r);
-    return d;
+    vorlan::bench_python::ensure_python();
+    return PyModule_GetDict(PyImport_AddModule("__main__"));
   }();
   return dict;
 }
