@@ -301,6 +301,12 @@ constexpr const char* document_doc = R"(
     by holding the locks of all dependent documents.
   )";
 
+// The mixed address, as a non-negative hash (Python reserves -1).
+Py_hash_t element_hash(PyObject* self) {
+  const std::uint64_t mixed = vorlan::detail::mx3_mix_pointer(nb::inst_ptr<AstNodeHandle>(self)->address());
+  return static_cast<Py_hash_t>(mixed >> 1);
+}
+
 nb::object make_type_var(const char* name, PyTypeObject* bound) {
   nb::object type_var = nb::module_::import_("typing").attr("TypeVar");
   return type_var(name, "bound"_a = nb::handle(reinterpret_cast<PyObject*>(bound)));
@@ -312,12 +318,16 @@ void bind_elements(nb::module_& scope) {
   using namespace nb::literals;
   nb::class_<AstNodeHandle> ast_node(scope, "AstNode", "The basic type of all AST nodes.",
                                      nb::supplement<std::uint8_t>());
+  // `__hash__` carries the documentation; the slot itself is set back to
+  // the plain function afterwards, so `hash(e)` never goes through a method
+  // call (the classes made below inherit the slot).
+  ast_node.def(
+      "__hash__", [](nb::handle self) { return element_hash(self.ptr()); }, hash_doc);
+  reinterpret_cast<PyTypeObject*>(ast_node.ptr())->tp_hash = &element_hash;
+  PyType_Modified(reinterpret_cast<PyTypeObject*>(ast_node.ptr()));
   nb::type_supplement<std::uint8_t>(ast_node) = 0;
   ast_node.attr("__cpp_name__") = "vorlan::AstNode<vorlan::sysml::SysMLTraits>";
   ast_node_class = reinterpret_cast<PyTypeObject*>(ast_node.ptr());
-  ast_node.def(
-      "__hash__",
-      [](nb::handle self) { return vorlan::detail::mx3_mix_pointer(handle_of(self).address()); }, hash_doc);
   scope.attr("TNode") = make_type_var("TNode", ast_node_class);
 
   ast_node
