@@ -37,6 +37,8 @@ def test_visits():
     again = []
     index.visit("A", again.append)
     assert seen[0] == again[0] and seen[0] is not again[0] and seen[0] != seen[1]
+    assert type(seen[0].document) is c.DocumentID and seen[0].document != seen[1].document
+    assert seen[0].library is None
     index.visit("Nope", lambda s: pytest.fail("called"))
     bulk = []
     index.visit(["A", "Nope", "B"], lambda name, s: bulk.append(name))

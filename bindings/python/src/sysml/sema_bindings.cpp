@@ -157,14 +157,14 @@ void bind_static_index(nb::module_& scope) {
       .def_prop_ro(
           "node", [](const IndexedSymbol& self) { return cast_element(self.watch.element()); }, "The indexed node")
       .def_prop_ro(
-          "document", [](const IndexedSymbol& self) { return self.counted.symbol().document.value; },
+          "document", [](const IndexedSymbol& self) { return nb::cast(self.counted.symbol().document); },
           "The id of the document the node belongs to")
       .def_prop_ro(
           "library",
           [](const IndexedSymbol& self) -> nb::object {
             const auto& library = self.counted.symbol().library;
             if (!library) return nb::none();
-            return nb::cast(library->value);
+            return nb::cast(*library);
           },
           "The id of the library the node belongs to")
       .def("__eq__", [](const IndexedSymbol& a, const IndexedSymbol& b) { return a == b; })
