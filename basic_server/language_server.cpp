@@ -8,6 +8,7 @@
 #include <spdlog/logger.h>
 
 #include "core/contract.hpp"
+#include "basic_ide/workspace_manager_internal.hpp"
 #include "fs/file_url.hpp"
 #include "languageserver/envelope.hpp"
 
@@ -103,9 +104,18 @@ std::shared_ptr<LanguageServer> LanguageServer::create(std::shared_ptr<jsonrpc::
   features.text_documents = texts;
   features.reporter = reporter;
   if (!features.logger) features.logger = options.logger;
-  auto server = std::make_shared<LanguageServer>(std::move(connection), std::move(services), texts, std::move(options));
+  ServiceRegistryBuilder<untyped_language_document_t> languages;
+  for (LanguageEntry& language : options.languages) {
+    languages.add_language(LanguageMetadata{language.id, language.extensions}, std::move(language.services));
+    language.services = {};
+  }
+  languages.set_default_language(options.default_language);
+  std::shared_ptr<const Registry> registry = std::move(languages).build();
+  auto server = std::make_shared<LanguageServer>(std::move(connection), std::move(services), texts,
+                                                 std::move(options), std::move(registry));
   server->reporter_ = reporter;
   server->workspace_.emplace(std::move(features), workspace_options);
+  server->set_documents(server->workspace_->internal());
   // The answer to initialize waits for the first build of the workspace.
   std::weak_ptr<LanguageServer> weak = server;
   server->initialize_signal()->connect([weak](const lsp::InitializeParams&) -> std::optional<coro::result<void>> {
@@ -117,8 +127,10 @@ std::shared_ptr<LanguageServer> LanguageServer::create(std::shared_ptr<jsonrpc::
 }
 
 LanguageServer::LanguageServer(std::shared_ptr<jsonrpc::Connection> connection, SharedServerServices services,
-                               std::shared_ptr<TextDocuments> texts, LanguageServerOptions options)
-    : SharedLanguageServer(std::move(connection), std::move(services), *texts, options.info),
+                               std::shared_ptr<TextDocuments> texts, LanguageServerOptions options,
+                               std::shared_ptr<const Registry> registry)
+    : BasicLanguageServer(std::move(connection), std::move(services), *texts, options.info, nullptr,
+                          std::move(registry)),
       options_(std::move(options)),
       texts_(std::move(texts)) {}
 
@@ -170,8 +182,7 @@ std::vector<WorkspaceFolder> usable_folders(const lsp::InitializeParams& params,
 }  // namespace
 
 lsp::InitializeResult<> LanguageServer::initialize(const lsp::InitializeParams& params) {
-  lsp::InitializeResult<> result;
-  fill_initialize_result(result, params);
+  lsp::InitializeResult<> result = BasicLanguageServer::initialize(params);
   const auto folders = usable_folders(params, options_.logger.get());
   workspace_->add_folders(folders);
   return result;

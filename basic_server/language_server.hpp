@@ -21,7 +21,7 @@
 
 #include "basic_ide/workspace_manager.hpp"
 #include "basic_server/diagnostics_reporter.hpp"
-#include "languageserver/shared_language_server.hpp"
+#include "basic_server/basic_language_server.hpp"
 
 namespace spdlog {
 class logger;
@@ -34,6 +34,8 @@ struct LanguageEntry {
   StringID id;
   /// Without the full stop: "sysml".
   std::vector<std::string> extensions;
+  /// The providers of the language's documents.
+  BasicLanguageServices services;
 };
 
 class LanguageServer;
@@ -64,7 +66,7 @@ struct LanguageServerOptions {
   std::shared_ptr<spdlog::logger> logger;
 };
 
-class LanguageServer final : public SharedLanguageServer {
+class LanguageServer final : public BasicLanguageServer {
  public:
   /// Builds the server and its workspace. `features` must leave the text
   /// documents and the reporter empty: the server supplies both. A watched
@@ -76,7 +78,8 @@ class LanguageServer final : public SharedLanguageServer {
                                                               LanguageServerOptions options);
 
   LanguageServer(std::shared_ptr<jsonrpc::Connection> connection, SharedServerServices services,
-                 std::shared_ptr<TextDocuments> texts, LanguageServerOptions options);
+                 std::shared_ptr<TextDocuments> texts, LanguageServerOptions options,
+                 std::shared_ptr<const Registry> registry);
   ~LanguageServer() override;
 
   [[nodiscard]] WorkspaceManager& workspace() noexcept { return *workspace_; }

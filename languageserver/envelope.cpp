@@ -16,6 +16,16 @@ void detail::attach_language_id(std::optional<boost::json::value>& data, std::st
   data = boost::json::value(std::move(envelope));
 }
 
+void detail::attach_language_ids(
+    std::variant<std::monostate, std::pmr::vector<lsp::CompletionItem>, lsp::CompletionList>& items,
+    std::string_view language) {
+  if (auto* vector = std::get_if<std::pmr::vector<lsp::CompletionItem>>(&items)) {
+    for (lsp::CompletionItem& item : *vector) attach_language_id(item.data, language);
+  } else if (auto* list = std::get_if<lsp::CompletionList>(&items)) {
+    for (lsp::CompletionItem& item : list->items) attach_language_id(item.data, language);
+  }
+}
+
 std::string detail::detach_language_id(std::optional<boost::json::value>& data) {
   if (!data || !data->is_object()) return {};
   boost::json::object& object = data->get_object();

@@ -18,12 +18,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include <boost/json/value.hpp>
 #include <boost/url/url_view_base.hpp>
 
 #include "basic_parser/documents/text_document.hpp"
 #include "protocol.lsp/generated/enumerations.hpp"
+#include "protocol.lsp/generated/records.hpp"
 #include "protocol/protocol_records.hpp"
 
 namespace vorlan::detail {
@@ -37,6 +41,30 @@ void attach_language_id(std::optional<boost::json::value>& data, std::string_vie
 /// Takes one envelope off `data`; the language it named, or "" (data
 /// untouched) when `data` is no envelope.
 [[nodiscard]] std::string detach_language_id(std::optional<boost::json::value>& data);
+
+/// Wraps the `data` of every item of a list answer: the items of a vector
+/// (of code actions only the actions), of a completion list only its
+/// `items` (`itemDefaults` untouched); nothing for null.
+template <typename Item>
+void attach_language_ids(std::optional<std::pmr::vector<Item>>& items, std::string_view language);
+void attach_language_ids(
+    std::variant<std::monostate, std::pmr::vector<protocol::lsp::CompletionItem>, protocol::lsp::CompletionList>& items,
+    std::string_view language);
+
+template <typename Item>
+void attach_language_id_to(Item& item, std::string_view language) {
+  attach_language_id(item.data, language);
+}
+template <typename... Alternatives>
+void attach_language_id_to(std::variant<Alternatives...>& item, std::string_view language) {
+  if (auto* action = std::get_if<protocol::lsp::CodeAction>(&item)) attach_language_id(action->data, language);
+}
+
+template <typename Item>
+void attach_language_ids(std::optional<std::pmr::vector<Item>>& items, std::string_view language) {
+  if (!items) return;
+  for (Item& item : *items) attach_language_id_to(item, language);
+}
 
 /// The text after the last full stop of the URL's path ("b/c" for
 /// file:///w/a.b/c); empty when there is none.

@@ -22,6 +22,7 @@
 #include "core/contract.hpp"
 #include "core/coro/errors.hpp"
 #include "jsonrpc/errors.hpp"
+#include "languageserver/envelope.hpp"
 #include "protocol.lsp/payload.hpp"
 
 namespace vorlan {
@@ -164,28 +165,48 @@ lsp::WorkspaceSymbol echo_symbol(lsp::WorkspaceSymbol&& symbol) { return std::mo
 // ---- Document requests ------------------------------------------------------
 
 template <typename M>
-using DocumentHandler = coro::result<typename M::Result> (SharedLanguageServer::*)(typename M::Params, std::stop_token);
+using DocumentHandler = coro::result<typename M::Result> (SharedLanguageServer::*)(RequestKey&, typename M::Params,
+                                                                                   std::stop_token);
 
-template <typename M>
+enum class RequestKind { Document, Tagged, Item, Resolve };
+
+/// The `data` of the item a follow-up request carries.
+template <RequestKind Kind, typename P>
+std::optional<boost::json::value>& item_data(P& params) {
+  if constexpr (Kind == RequestKind::Item) {
+    return params.item.data;
+  } else {
+    return params.data;
+  }
+}
+
+template <typename M, RequestKind Kind>
 coro::result<boost::json::value> serve_document_request(std::weak_ptr<SharedLanguageServer> weak,
                                                         DocumentHandler<M> handler, typename M::Params params,
                                                         std::stop_token stop, std::source_location where) {
   std::shared_ptr<SharedLanguageServer> server = weak.lock();
   if (!server) co_return to_json(typename M::Result{});
   server->assert_initialized(where);
-  coro::result<typename M::Result> running = ((*server).*handler)(std::move(params), std::move(stop));
+  RequestKey key;
+  if constexpr (Kind == RequestKind::Item || Kind == RequestKind::Resolve) {
+    key.language = detail::detach_language_id(item_data<Kind>(params));
+  }
+  coro::result<typename M::Result> running = ((*server).*handler)(key, std::move(params), std::move(stop));
   if (!running) throw coro::errors::empty_result(empty_result_text);
   typename M::Result value = co_await std::move(running);
+  if constexpr (Kind == RequestKind::Tagged) {
+    if (!key.language.empty()) detail::attach_language_ids(value, key.language);
+  }
   co_return to_json(value);
 }
 
-template <typename M>
+template <typename M, RequestKind Kind>
 void connect_request_handler(SharedLanguageServer& server, DocumentHandler<M> handler,
                              std::source_location where = std::source_location::current()) {
   using P = typename M::Params;
   auto method = Dispatcher::normalize_async_handler<boost::json::value, P>(
       [weak = server.weak_from_this(), handler, where](P params, std::stop_token stop) {
-        return serve_document_request<M>(weak, handler, std::move(params), std::move(stop), where);
+        return serve_document_request<M, Kind>(weak, handler, std::move(params), std::move(stop), where);
       });
   server.connection()->dispatcher().add_method(static_string_view::from_static(M::method), std::move(method));
 }
@@ -223,7 +244,7 @@ constexpr std::array<std::string_view, 64> method_table = {
     "workspace/didChangeWorkspaceFolders",
     "workspace/symbol",
     "workspaceSymbol/resolve",
-#define VORLAN_DOCUMENT_METHOD_NAME(handler, M, kind) messages::M::method,
+#define VORLAN_DOCUMENT_METHOD_NAME(handler, M, ...) messages::M::method,
     VORLAN_LSP_DOCUMENT_REQUESTS(VORLAN_DOCUMENT_METHOD_NAME)
 #undef VORLAN_DOCUMENT_METHOD_NAME
         "textDocument/didOpen",
@@ -361,8 +382,8 @@ struct SharedLanguageServer::Impl {
         server, &SS::workspace_symbols, &WorkspaceSymbolProvider::resolve_workspace_symbol, &echo_symbol);
 
     // 18-58: the document requests.
-#define VORLAN_CONNECT_DOCUMENT_HANDLER(handler, M, kind) \
-  connect_request_handler<messages::M>(server, &SharedLanguageServer::handler);
+#define VORLAN_CONNECT_DOCUMENT_HANDLER(handler, M, kind, ...) \
+  connect_request_handler<messages::M, RequestKind::kind>(server, &SharedLanguageServer::handler);
     VORLAN_LSP_DOCUMENT_REQUESTS(VORLAN_CONNECT_DOCUMENT_HANDLER)
 #undef VORLAN_CONNECT_DOCUMENT_HANDLER
 
@@ -506,9 +527,9 @@ void SharedLanguageServer::fill_initialize_result(lsp::InitializeResult<>& resul
 
 // ---- Document requests: the empty answers -----------------------------------
 
-#define VORLAN_DEFINE_DOCUMENT_HANDLER(handler, M, kind)                                        \
-  coro::result<messages::M::Result> SharedLanguageServer::handler(messages::M::Params params,      \
-                                                                  std::stop_token /*stop*/) {     \
+#define VORLAN_DEFINE_DOCUMENT_HANDLER(handler, M, ...)                                         \
+  coro::result<messages::M::Result> SharedLanguageServer::handler(                                 \
+      RequestKey& /*key*/, messages::M::Params params, std::stop_token /*stop*/) {                 \
     co_return default_answer<messages::M>(std::move(params));                                     \
   }
 VORLAN_LSP_DOCUMENT_REQUESTS(VORLAN_DEFINE_DOCUMENT_HANDLER)

@@ -52,6 +52,15 @@ struct ServerInfo {
   std::string version;
 };
 
+/// What passes between a document request's handler and the server's
+/// operation. Item requests: the language taken off the item's `data`
+/// (empty when it carried no envelope). Document requests: the operation
+/// writes the language whose provider served the request; the handler of a
+/// `Tagged` request wraps the answer's item data in it (empty: untagged).
+struct RequestKey {
+  std::string language;
+};
+
 /// The edits of one "textDocument/didChange", in the negotiated encoding
 /// (alternative index = encoding byte: UTF-8 0, UTF-16 1, UTF-32 2). The
 /// texts point into the notification's params.
@@ -142,9 +151,10 @@ class SharedLanguageServer : public std::enable_shared_from_this<SharedLanguageS
 
   // The document-level requests: by default their empty answers (null, []
   // for colors, an empty full report for diagnostics, the item for
-  // resolves).
-#define VORLAN_DECLARE_DOCUMENT_HANDLER(handler, M, kind)                                               \
-  virtual coro::result<protocol::lsp::messages::M::Result> handler(protocol::lsp::messages::M::Params params, \
+  // resolves). `key` outlives the returned result.
+#define VORLAN_DECLARE_DOCUMENT_HANDLER(handler, M, ...)                                                         \
+  virtual coro::result<protocol::lsp::messages::M::Result> handler(RequestKey& key,                              \
+                                                                   protocol::lsp::messages::M::Params params, \
                                                                    std::stop_token stop);
   VORLAN_LSP_DOCUMENT_REQUESTS(VORLAN_DECLARE_DOCUMENT_HANDLER)
 #undef VORLAN_DECLARE_DOCUMENT_HANDLER

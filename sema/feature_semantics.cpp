@@ -5,6 +5,7 @@
 
 #include "core/string_id.hpp"
 #include "sema/implicit_supertypes.hpp"
+#include "sema/featurings.hpp"
 #include "sema/implied_ends.hpp"
 #include "sema/linker.hpp"
 #include "sema/rule_kinds.hpp"
@@ -196,8 +197,22 @@ void feature_semantics(Element& element, const RuleContext& context) {
       set_function(index, context.sema.cache.operator_function_for(Operator::Index).get_ptr());
       return;
     }
+    case Types::Expression: case Types::LiteralString: case Types::LiteralRational:
+    case Types::FeatureReferenceExpression: case Types::LiteralInteger: case Types::LiteralBoolean:
+    case Types::NullExpression: case Types::LiteralInfinity: case Types::MetadataAccessExpression:
+    case Types::BooleanExpression: case Types::Invariant:
+      // A body written as an argument takes the argument's specialisations,
+      // so that its parameters redefine those of the function's parameter.
+      type_from_value(static_cast<Feature&>(element), context);
+      inherit_argument_specializations(static_cast<Type&>(element));
+      return;
     default:
       break;
+  }
+  if (class_kinds::Usage.contains(kind)) {
+    // An enumerated value is typed by its enumeration, a variant by its
+    // variation, before a value may type it.
+    variant_specialization(static_cast<Feature&>(element));
   }
   if (class_kinds::Feature.contains(kind)) type_from_value(static_cast<Feature&>(element), context);
 }

@@ -1,5 +1,7 @@
 #include "sema/featurings.hpp"
 
+#include <algorithm>
+
 #include <boost/container/small_vector.hpp>
 
 #include "sema/implicit_supertypes.hpp"
@@ -95,6 +97,9 @@ void variant_specialization(Feature& usage) {
   if (!class_kinds::Usage.contains(usage.type_id()) || !static_cast<const Usage&>(usage).is_variant()) return;
   Element* owner = usage.owner();
   if (owner == nullptr) return;
+  // Once per analysis: a second run finds its relationship.
+  const GenericRelatedElements& heritage = usage.heritage_list();
+  if (std::ranges::find(heritage.elements(), owner) != heritage.elements().end()) return;
   if (class_kinds::Usage.contains(owner->type_id())) {
     if (static_cast<const Usage&>(*owner).is_variation()) add_specialization(usage, *owner, true);
   } else if (class_kinds::Definition.contains(owner->type_id())) {
@@ -124,24 +129,50 @@ void constructor_step(Type& constructor) {
   add_specialization(*result, const_cast<Type&>(*instantiated), true);
 }
 
-void inherit_argument_specializations(Type& expression) {
-  if (expression.type_id() != Types::Expression) return;
-  const Type* reference = static_cast<const Feature&>(expression).owning_type();
-  if (reference == nullptr || reference->type_id() != Types::FeatureReferenceExpression) return;
-  const Element* value = reference->parent_element();
-  if (value == nullptr || value->type_id() != Types::FeatureValue) return;
-  const Element* parameter_element = reference->owner();
-  if (parameter_element == nullptr || parameter_element->type_id() != Types::Feature) return;
-  const auto& parameter = static_cast<const Feature&>(*parameter_element);
-  if (!parameter.direction()) return;
-  const Type* invocation = parameter.owning_type();
-  if (invocation == nullptr || !rule_kinds::invocation_like.contains(invocation->type_id())) return;
+namespace {
 
-  const GenericRelatedElements& rows = parameter.heritage_list();
+/// The argument whose body `expression` is, or null: the parameter of an
+/// invocation-like expression that holds the body's reference expression.
+/// The parser owns the reference expression as the parameter itself
+/// (`ParameterMembership`); a model read from JSON may instead give a
+/// directed parameter feature the reference expression as its value.
+const Feature* argument_of_body(const Type& expression) noexcept {
+  if (expression.type_id() != Types::Expression) return nullptr;
+  const Type* reference = static_cast<const Feature&>(expression).owning_type();
+  if (reference == nullptr || reference->type_id() != Types::FeatureReferenceExpression) return nullptr;
+  const Element* holder = reference->owning_relationship();
+  if (holder == nullptr) return nullptr;
+  const Feature* parameter = nullptr;
+  if (holder->type_id() == Types::ParameterMembership) {
+    parameter = static_cast<const Feature*>(reference);
+  } else if (holder->type_id() == Types::FeatureValue) {
+    const Element* owner = reference->owner();
+    if (owner == nullptr || owner->type_id() != Types::Feature) return nullptr;
+    parameter = static_cast<const Feature*>(owner);
+    if (!parameter->direction()) return nullptr;
+  } else {
+    return nullptr;
+  }
+  const Element* invocation = parameter->owner();
+  if (invocation == nullptr || !rule_kinds::invocation_like.contains(invocation->type_id())) return nullptr;
+  return parameter;
+}
+
+}  // namespace
+
+void inherit_argument_specializations(Type& expression) {
+  const Feature* parameter = argument_of_body(expression);
+  if (parameter == nullptr) return;
+
+  const GenericRelatedElements& rows = parameter->heritage_list();
   expression.heritage_mut().reserve(expression.heritage_list().size() + rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Element* target = rows.elements()[i];
-    if (target == nullptr) continue;
+    if (target == nullptr || target == &expression || is_placeholder(*target)) continue;
+    // A target the body already specialises (the evaluations every
+    // expression subsets) is not added a second time.
+    const GenericRelatedElements& own = expression.heritage_list();
+    if (std::ranges::find(own.elements(), target) != own.elements().end()) continue;
     Types kind = rows.relationship_kinds()[i];
     switch (kind) {
       case Types::Subsetting: case Types::Redefinition: case Types::ReferenceSubsetting: case Types::CrossSubsetting:

@@ -147,6 +147,42 @@ void complete_transition_members(Type& element) {
   }
 }
 
+namespace {
+
+/// The feature a Subsetting owns (a chain written or made in place), or null.
+const Feature* owned_subsetted_chain(const Feature& feature) noexcept {
+  const GenericRelatedElements& heritage = feature.heritage_list();
+  for (std::size_t i = 0; i < heritage.size(); ++i) {
+    if (heritage.relationship_kinds()[i] != Types::Subsetting) continue;
+    const Element* target = heritage.elements()[i];
+    if (is_feature(target) && target->owner() == heritage.relationships()[i]) return static_cast<const Feature*>(target);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void transition_payload(TransitionUsage& transition, const RuleContext& context) {
+  // The payload the transition passes on is what its trigger accepted: the
+  // payload parameter subsets the chain `accepter.payload` and bears its
+  // name. Once: a payload that subsets a chain already is left alone.
+  ReferenceUsage* payload = transition.payload_member().member_element();
+  AcceptActionUsage* accepter = transition.trigger_action_member().member_element();
+  if (payload == nullptr || accepter == nullptr) return;
+  ReferenceUsage* accepted = accepter->payload_parameter();
+  if (accepted == nullptr || accepted == payload || owned_subsetted_chain(*payload) != nullptr) return;
+  const RelatedResult row = payload->heritage_mut().emplace_element(Types::Feature, Types::Subsetting);
+  auto& chain = static_cast<Feature&>(*row.element);
+  mark_created(nullptr, &chain);
+  for (Feature* link : {static_cast<Feature*>(accepter), static_cast<Feature*>(accepted)}) {
+    const RelatedPair chaining = chain.type_relationships_mut().emplace_relationship({*link, Types::FeatureChaining});
+    finish_implied(static_cast<Relationship&>(*chaining.relationship), false);
+  }
+  finish_implied(static_cast<Relationship&>(*row.relationship), true);
+  payload->set_name(accepted->declared_name());
+  if (context.sema.worker != nullptr) context.sema.worker->schedule(*accepted, context.document);
+}
+
 void transition_implicit_supertypes(Type& element, const RuleContext& context) {
   auto& transition = static_cast<TransitionUsage&>(element);
   using K = ImplicitSpecializationKind;
@@ -161,6 +197,7 @@ void transition_implicit_supertypes(Type& element, const RuleContext& context) {
   };
   redefine(transition.trigger_action_member().member_element(), K::Trigger);
   redefine(transition.effect_action_member().member_element(), K::Effect);
+  transition_payload(transition, context);
   redefine(transition.transition_link_member().member_element(), K::TransitionLink);
 }
 

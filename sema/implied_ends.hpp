@@ -22,6 +22,7 @@ namespace vorlan::sysml {
 
 class Feature;
 class Type;
+class TransitionUsage;
 
 namespace sema {
 
@@ -39,8 +40,13 @@ namespace sema {
 /// The transition link source parameter, the transition link and the
 /// source a transition's text leaves out.
 void complete_transition_members(Type& transition);
-/// The implied redefinitions of a transition's trigger, effect and link.
+/// The implied redefinitions of a transition's trigger, effect and link,
+/// and its payload parameter's subsetting of the trigger's payload.
 void transition_implicit_supertypes(Type& transition, const RuleContext& context);
+/// The payload parameter of a transition with a trigger subsets the chain
+/// (trigger, trigger payload) and takes the trigger payload's declared
+/// name; the trigger payload is analysed first.
+void transition_payload(TransitionUsage& transition, const RuleContext& context);
 /// A succession (as usage) with fewer than two ends gets implied ends in
 /// front: one before a lone target, two for none.
 void complete_succession_ends(Type& succession);

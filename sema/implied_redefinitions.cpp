@@ -33,6 +33,11 @@ constexpr bool is_specialization_like(Types kind) noexcept {
   }
 }
 
+bool is_flow_kind(Types kind) noexcept {
+  return kind == Types::Flow || kind == Types::SuccessionFlow || kind == Types::FlowUsage ||
+         kind == Types::SuccessionFlowUsage;
+}
+
 bool is_parameter_membership(Types kind) noexcept {
   return kind == Types::ParameterMembership || kind == Types::ReturnParameterMembership ||
          kind == Types::SubjectMembership || kind == Types::ActorMembership || kind == Types::StakeholderMembership;
@@ -126,6 +131,15 @@ void collect_owned_related_features(const Type& type, RelatedFeatures& out, bool
       continue;
     }
     if (++parameters_seen > skip_parameters) out.parameters.push_back(feature);
+  }
+  // A connector keeps its ends in slots, not in the body: without them its
+  // ends would redefine nothing (`connector :HappensDuring from a to b`).
+  // Flows are left to their own end step, which names and redefines their
+  // ends through the flow's payload features.
+  if (ends_seen == 0 && metamodel_kinds::Connector.contains(type.type_id()) && !is_flow_kind(type.type_id())) {
+    for_each_element(const_cast<Type&>(type).owned_end_features_mut(), [&](Feature& end) {
+      if (++ends_seen > skip_ends) out.ends.push_back(&end);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 // is dropped when the text changed in between.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "basic_ide/features/formatting.hpp"
@@ -30,6 +31,10 @@ namespace vorlan::sysml::ide {
 /// when only blanks precede it on its line, else from its own start; no
 /// final newline. Nothing as for `format_document`, and when the range lies
 /// in no member. Throws `gsl::narrowing_error` for offsets of 4 GiB or more.
+/// The member is printed and verified in its skeleton (the text with the
+/// other members of the namespaces around it cut out), so the cost follows
+/// the member's size, not the document's; what the skeleton cannot settle
+/// is printed from and verified in the whole text.
 [[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_range(const BasicDocument& document, RangeUtf8 range,
                                                                     const conf::Format& style);
 
@@ -37,5 +42,12 @@ namespace vorlan::sysml::ide {
 /// document's first syntax node.
 [[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_on_type(const BasicDocument& document,
                                                                       PositionUtf8 position, const conf::Format& style);
+
+/// The two ways `format_range` takes, one at a time, for tests: the member
+/// settled in its skeleton (nothing also when the skeleton cannot settle
+/// it), and the member printed from and verified in the whole text.
+enum class RangeWay : std::uint8_t { Skeleton, WholeText };
+[[nodiscard]] std::optional<vorlan::ide::TextEditUtf8> format_range_by(RangeWay way, const BasicDocument& document,
+                                                                       RangeUtf8 range, const conf::Format& style);
 
 }  // namespace vorlan::sysml::ide

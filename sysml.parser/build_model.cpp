@@ -45,9 +45,10 @@ void build_model(Ref<BasicDocument>&& document, std::optional<Language> language
 
 template <typename Mutex>
   requires std::same_as<Mutex, noop_mutex> || std::same_as<Mutex, std::shared_mutex>
-SharedModelDocument build_model_from_text(std::string_view text, bool kerml, const SourceFileBuildOptions& options) {
+SharedModelDocument build_model_from_text(std::string_view text, bool kerml, const SourceFileBuildOptions& options,
+                                          const tree_sitter::Tree* tree) {
   const StringID language = kerml ? kerml_language_id() : sysml_language_id();
-  TextDocumentData data{boost::urls::url(), language, 0, std::pmr::string(text), nullptr};
+  TextDocumentData data{boost::urls::url(), language, 0, std::pmr::string(text), tree};
   shared_text_document_t text_document = std::same_as<Mutex, noop_mutex> ? TextDocument::create_st(std::move(data))
                                                                           : TextDocument::create_mt(std::move(data));
   auto document = Ref<vorlan::detail::ProtectedDocument<SysMLTraits, Mutex>>::adopt(
@@ -60,8 +61,10 @@ SharedModelDocument build_model_from_text(std::string_view text, bool kerml, con
   return SharedModelDocument(std::move(handle), mutex);
 }
 
-template SharedModelDocument build_model_from_text<noop_mutex>(std::string_view, bool, const SourceFileBuildOptions&);
+template SharedModelDocument build_model_from_text<noop_mutex>(std::string_view, bool, const SourceFileBuildOptions&,
+                                                                const tree_sitter::Tree*);
 template SharedModelDocument build_model_from_text<std::shared_mutex>(std::string_view, bool,
-                                                                      const SourceFileBuildOptions&);
+                                                                      const SourceFileBuildOptions&,
+                                                                      const tree_sitter::Tree*);
 
 }  // namespace vorlan::sysml

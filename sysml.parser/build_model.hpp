@@ -41,15 +41,20 @@ void build_model(Ref<BasicDocument>&& document, std::optional<Language> language
 /// A new document (empty URL, the language's name, tracking off, tier
 /// project, a fresh id) over a copy of `text`, built as KerML or SysML. The
 /// `noop_mutex` form is for one thread; the `std::shared_mutex` form may be
-/// handed to others once returned.
+/// handed to others once returned. `tree`, when set, is a syntax tree that
+/// has seen every change up to `text` as an edit (a text document's held
+/// tree); the new document parses incrementally from a copy of it.
 template <typename Mutex = noop_mutex>
   requires std::same_as<Mutex, noop_mutex> || std::same_as<Mutex, std::shared_mutex>
 [[nodiscard]] SharedModelDocument build_model_from_text(std::string_view text, bool kerml,
-                                                        const SourceFileBuildOptions& options);
+                                                        const SourceFileBuildOptions& options,
+                                                        const tree_sitter::Tree* tree = nullptr);
 
 extern template SharedModelDocument build_model_from_text<noop_mutex>(std::string_view, bool,
-                                                                      const SourceFileBuildOptions&);
+                                                                      const SourceFileBuildOptions&,
+                                                                      const tree_sitter::Tree*);
 extern template SharedModelDocument build_model_from_text<std::shared_mutex>(std::string_view, bool,
-                                                                             const SourceFileBuildOptions&);
+                                                                             const SourceFileBuildOptions&,
+                                                                             const tree_sitter::Tree*);
 
 }  // namespace vorlan::sysml

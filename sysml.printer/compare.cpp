@@ -69,6 +69,23 @@ std::string texts_of(const Element& element) {
   return {};
 }
 
+/// `texts_of` of both equal, without formatting them (bodies of
+/// documentation run to kilobytes).
+bool same_texts(const Element& a, const Element& b) {
+  if (a.type_id() != b.type_id()) return texts_of(a) == texts_of(b);
+  if (class_kinds::Comment.contains(a.type_id())) {
+    const auto& x = static_cast<const Comment&>(a);
+    const auto& y = static_cast<const Comment&>(b);
+    return x.body() == y.body() && x.locale() == y.locale();
+  }
+  if (a.type_id() == Types::TextualRepresentation) {
+    const auto& x = static_cast<const TextualRepresentation&>(a);
+    const auto& y = static_cast<const TextualRepresentation&>(b);
+    return x.language().view() == y.language().view() && x.body() == y.body();
+  }
+  return true;
+}
+
 struct Note {
   std::uint32_t offset = 0;
   bool multiline = false;
@@ -148,7 +165,7 @@ std::optional<std::string> compare_models(const Element& before, const Element& 
     if (stored_facts(*a[i]) != stored_facts(*b[i])) {
       return fmt::format("the attributes of {} differ", element_path_string(*a[i]));
     }
-    if (texts_of(*a[i]) != texts_of(*b[i])) {
+    if (!same_texts(*a[i], *b[i])) {
       return fmt::format("the texts of {} differ: {} / {}", element_path_string(*a[i]), texts_of(*a[i]),
                          texts_of(*b[i]));
     }

@@ -11,12 +11,12 @@ const Element& BuiltText::root() const {
   return static_cast<const Element&>(*basic_document().root_node());
 }
 
-BuiltText build_text_for_printing(std::string_view text, bool kerml) {
+BuiltText build_text_for_printing(std::string_view text, bool kerml, const tree_sitter::Tree* tree) {
   std::vector<Diagnostic> diagnostics;
   SourceFileBuildOptions options;
   options.reporter = collecting_reporter(diagnostics);
   options.attach_comments = true;
-  SharedModelDocument document = build_model_from_text(text, kerml, options);
+  SharedModelDocument document = build_model_from_text(text, kerml, options, tree);
   return BuiltText{std::move(document), std::move(diagnostics)};
 }
 

@@ -24,7 +24,11 @@ struct BuiltText {
   [[nodiscard]] BasicDocument& basic_document() const { return *document.unsafe_get(); }
 };
 
-[[nodiscard]] BuiltText build_text_for_printing(std::string_view text, bool kerml);
+/// Builds `text` with its notes attached. `tree`, when set, is a syntax tree
+/// in step with `text` (a text document's held tree): the parse starts from a
+/// copy of it and redoes only what changed.
+[[nodiscard]] BuiltText build_text_for_printing(std::string_view text, bool kerml,
+                                                const tree_sitter::Tree* tree = nullptr);
 
 /// The layout of `format` (line width, indentation, tabs).
 [[nodiscard]] pprinter::PrinterConfig layout_of(const conf::Format& format);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <iterator>
 
 #include <boost/url/url_view.hpp>
@@ -28,18 +30,23 @@ constexpr std::array<std::array<char, 2>, 256> hex_pairs = [] {
 
 /// The 36-character text of an id (8-4-4-4-12), a table lookup per byte:
 /// every reference and header of a record writes one.
-std::array<char, 36> id_chars(const UUID& id) noexcept {
-  std::array<char, 36> out;
-  char* at = out.data();
+void write_id_chars(const UUID& id, char* at) noexcept {
+  // Pairs are copied whole (one 2-byte move each, not two byte moves).
   for (std::size_t i = 0; i < 16; ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) *at++ = '-';
-    const auto& pair = hex_pairs[id.data[i]];
-    at[0] = pair[0];
-    at[1] = pair[1];
+    std::memcpy(at, hex_pairs[id.data[i]].data(), 2);
     at += 2;
   }
+}
+
+std::array<char, 36> id_chars(const UUID& id) noexcept {
+  std::array<char, 36> out;
+  write_id_chars(id, out.data());
   return out;
 }
+
+/// Enough blanks for any indentation of a record's lines in one append.
+constexpr std::string_view blanks = "                                                                ";
 
 }  // namespace
 
@@ -73,8 +80,9 @@ NullWriter& shared_null_writer() noexcept {
 
 void JsonStringWriter::indent(int level) {
   if (options_.use_spaces) {
-    const std::size_t count = static_cast<std::size_t>(level) * options_.indent;
-    for (std::size_t i = 0; i < count; ++i) text_.push_back(' ');
+    std::size_t count = static_cast<std::size_t>(level) * options_.indent;
+    for (; count > blanks.size(); count -= blanks.size()) append(blanks);
+    append(blanks.substr(0, count));
   } else {
     for (int i = 0; i < level; ++i) text_.push_back('\t');
   }
@@ -124,13 +132,48 @@ void JsonStringWriter::append_references(std::string_view key, std::span<const E
     return;
   }
   text_.push_back('[');
+  // Every item is the same line but for its id: the line is laid out once
+  // and copied, the id written in place. An item that carries a URI is
+  // written the long way.
+  const std::size_t line_start = text_.size();
+  text_.push_back('\n');
+  indent(3);
+  append("{ \"@id\": \"");
+  const std::size_t id_offset = text_.size() - line_start;
+  text_.resize(text_.size() + 36);
+  append("\" }");
+  const std::size_t line_size = text_.size() - line_start;
+  std::array<char, 128> line{};
+  const bool fixed = line_size + 1 + 16 <= line.size();
+  if (fixed) std::copy(text_.data() + line_start, text_.data() + text_.size(), line.data() + 1);
+  line[0] = ',';
+  text_.resize(line_start);
+  const bool uris = may_carry_uri && options_.include_cross_ref_uris && document_ != nullptr;
+  // Lines are copied in whole blocks of 16 bytes (a copy of a size known
+  // only at run time costs more than the line), so the buffer keeps a
+  // block of room past every line.
+  constexpr std::size_t block = 16;
+  const std::size_t blocks = (line_size + 1 + block - 1) / block;
   bool first = true;
   for (const Element* element : elements) {
-    if (!first) text_.push_back(',');
+    const BasicDocument* target = uris ? element->document_ptr() : nullptr;
+    if (!fixed || (target != nullptr && target != document_)) {
+      if (!first) text_.push_back(',');
+      text_.push_back('\n');
+      indent(3);
+      append_reference(*element, state, may_carry_uri);
+    } else {
+      const char* from = first ? line.data() + 1 : line.data();
+      const std::size_t size = first ? line_size : line_size + 1;
+      const std::size_t at = text_.size();
+      text_.try_reserve(at + blocks * block);
+      if (text_.capacity() < at + blocks * block) throw std::bad_alloc();
+      char* out = text_.data() + at;
+      for (std::size_t i = 0; i < blocks; ++i) std::memcpy(out + i * block, from + i * block, block);
+      text_.resize(at + size);
+      write_id_chars(state.element_entry(*element).id, out + (first ? 0 : 1) + id_offset);
+    }
     first = false;
-    text_.push_back('\n');
-    indent(3);
-    append_reference(*element, state, may_carry_uri);
   }
   text_.push_back('\n');
   indent(2);

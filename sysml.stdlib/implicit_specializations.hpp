@@ -5,8 +5,9 @@
 // gathered.
 //
 // The (kind, role) table is generated from sysml.model/metaclasses.toml
-// (sysml.stdlib/generated/); the relation is generated from the standard
-// library by tools/gen_supertype_relation.py (supertype_relation.inc).
+// (sysml.stdlib/generated/); the relation is what analysis computes over
+// the standard library, written by vorlan-supertype-relation
+// (supertype_relation.inc).
 // Everything here is a pure function over static data: no allocation, no
 // locking. The fatal forms are for internal callers with values of their
 // own; integers from outside (Python, JSON) go through the `_checked`

@@ -110,9 +110,22 @@ void Pipeline::ScheduleBuilder::parse_and_index_document(ScheduleData& data, std
     }
     // Locking: the document's exclusive lock for the whole body.
     SharedMutexRef mutex = handle.mutex();
-    const std::unique_lock lock(mutex);
+    std::unique_lock lock(mutex);
+    // A document whose state was reset to `none` while it still holds a
+    // model (a caller wrote the state) is rebuilt like a changed one: the
+    // builder expects an empty document. Rare: the gate is taken in its
+    // order, before the document's lock, and the state read again.
+    if (document.build_state() == BuildState::none && document.parse_result() != nullptr &&
+        cutoff != BuildState::none && !gate.owns_lock()) {
+      lock.unlock();
+      gate = std::unique_lock(data.pipeline->link_gate());
+      lock.lock();
+    }
     // Reading the state: one reading decides every step below.
-    const BuildState state = document.build_state();
+    BuildState state = document.build_state();
+    if (state == BuildState::none && document.parse_result() != nullptr && gate.owns_lock()) {
+      state = BuildState::Changed;
+    }
     LanguageStages& stages = data.tls.stages(document.language());
 
     // Dropping the old model: a changed document drops its index entries

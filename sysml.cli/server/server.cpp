@@ -33,6 +33,7 @@
 #include "basic_ide/workspace_lifecycle.hpp"
 #include "basic_parser/documents/document_graph.hpp"
 #include "basic_parser/documents/document_registry.hpp"
+#include "sysml.ide/providers.hpp"
 #include "basic_parser/documents/documents_gc.hpp"
 #include "basic_server/language_server.hpp"
 #include "core/contract.hpp"
@@ -353,30 +354,50 @@ int server(Server&& options, std::string_view program) {
     if (options.client.client_process_id) client_pid = *options.client.client_process_id;
     services.watchdog = ProcessWatchdog::create(client_pid, std::chrono::milliseconds(3000), logger);
 
-    ide::WorkspaceFeatures features;
+    vorlan::ide::WorkspaceFeatures features;
     features.documents = registry;
     features.executor = executor;
     features.pipeline = pipeline;
-    features.workspace_documents = ide::make_filesystem_documents(resources.search, DocumentTier::Project);
+    features.workspace_documents = vorlan::ide::make_filesystem_documents(resources.search, DocumentTier::Project);
     features.document_graph = graph;
-    features.lifecycle = ide::make_conservative_lifecycle(*graph);
+    features.lifecycle = vorlan::ide::make_conservative_lifecycle(*graph);
     features.coro_executor = runtime.thread_pool_executor();
     for (auto& resource : resources.resources) features.resources.push_back(std::move(resource));
     features.logger = logger;
-    ide::WorkspaceOptions workspace_options;
+    vorlan::ide::WorkspaceOptions workspace_options;
     // Documents below the editable tier are built but not validated.
     workspace_options.build_options.validation_tier = static_cast<DocumentTier>(*options.edit);
     workspace_options.build_options.attach_comments = true;
 
-    ide::LanguageServerOptions server_options;
+    vorlan::ide::LanguageServerOptions server_options;
     server_options.info = ServerInfo{"Vorlan", fmt::format("{}.{}.{} ({})", vorlan::detail::version_major(),
                                                            vorlan::detail::version_minor(),
                                                            vorlan::detail::version_patch(), vorlan::detail::commit_id())};
-    server_options.languages = {ide::LanguageEntry{sysml::kerml_language_id(), {"kerml"}},
-                                ide::LanguageEntry{sysml::sysml_language_id(), {"sysml"}}};
+    const auto providers = [&](bool kerml) {
+      sysml::ide::ProviderOptions provider_options;
+      provider_options.kerml = kerml;
+      provider_options.documents = registry;
+      provider_options.completion_limit = options.limit_completions.value_or(256);
+      provider_options.format.line_width = options.format.line_width.value_or(100);
+      if (options.format.tab_width) {
+        provider_options.format.tab_width = *options.format.tab_width;
+      } else if (config && config->config.format.tab_width) {
+        provider_options.format.tab_width =
+            std::min<std::uint64_t>(*config->config.format.tab_width, std::numeric_limits<std::uint16_t>::max());
+      }
+      if (options.format.tabs) {
+        provider_options.format.tabs = *options.format.tabs;
+      } else if (config && config->config.format.tabs) {
+        provider_options.format.tabs = *config->config.format.tabs;
+      }
+      if (config) provider_options.inlay_hints = config->config.lsp.inlay_hints;
+      return sysml::ide::make_language_services(provider_options);
+    };
+    server_options.languages = {vorlan::ide::LanguageEntry{sysml::kerml_language_id(), {"kerml"}, providers(true)},
+                                vorlan::ide::LanguageEntry{sysml::sysml_language_id(), {"sysml"}, providers(false)}};
     server_options.default_language = sysml::sysml_language_id();
     server_options.logger = logger;
-    auto language_server = ide::LanguageServer::create(connection, std::move(services), std::move(features),
+    auto language_server = vorlan::ide::LanguageServer::create(connection, std::move(services), std::move(features),
                                                        workspace_options, std::move(server_options));
 
     auto flush = std::make_shared<FlushTimer>(io, logger);

@@ -42,6 +42,23 @@ const Element* relationship_target(const Relationship& relationship) {
 std::string_view token_before(const Element& relationship, ModelPrinterContext& ctx) {
   const std::optional<CstNode> node = cst_node(relationship);
   if (!node) return {};
+  // The runtime finds a sibling by walking down from the root, past every
+  // earlier member of each namespace on the way; the owner's node, when it
+  // is the parent, gives the same sibling from its own few children.
+  if (const Element* owner = relationship.parent_element()) {
+    if (const std::optional<CstNode> owner_node = cst_node(*owner);
+        owner_node && owner_node->start_byte() <= node->start_byte() && node->end_byte() <= owner_node->end_byte()) {
+      tree_sitter::TreeCursor cursor(*owner_node);
+      if (cursor.goto_first_child()) {
+        std::optional<CstNode> before;
+        do {
+          const CstNode child = cursor.current_node();
+          if (child.id() == node->id()) return before ? ctx.source_slice(*before) : std::string_view();
+          if (!child.is_extra()) before = child;
+        } while (cursor.goto_next_sibling());
+      }
+    }
+  }
   std::optional<CstNode> previous = node->prev_sibling();
   while (previous && previous->is_extra()) previous = previous->prev_sibling();
   if (!previous) return {};

@@ -9,8 +9,7 @@ import vorlan.core as c
 
 
 def parse(text: str, language=c.ModelLanguage.SysML, multi_threaded=False):
-    # `parse_string_st` makes the reader/writer-locked form.
-    make = c.Document.parse_string_st if multi_threaded else c.Document.parse_string_mt
+    make = c.Document.parse_string_mt if multi_threaded else c.Document.parse_string_st
     shared, diagnostics = make(text, language)
     with shared.lock() as document:
         return shared, document, diagnostics

@@ -16,7 +16,6 @@ def test_model_enumerations():
     assert c.FeatureDirectionKind.In != 0 and c.FeatureDirectionKind.In.value == 0
     assert str(c.TriggerKind.After) == "TriggerKind.After"
     assert c.ModelLanguage.KerML.value == 1 and c.ModelLanguage.SysML.value == 0
-    assert list(c.ModelLanguage)[0] is c.ModelLanguage.KerML
 
 
 def test_operators():

@@ -4,6 +4,7 @@
 // takes all of it away again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "sysml.model/generated/classes.hpp"
 #include "sysml.model/types/connector.hpp"
 #include "sysml.model/types/relationship.hpp"
+#include "sysml.model/types/action_usages.hpp"
 #include "sysml.model/types/transition_usage.hpp"
 
 namespace vorlan::sysml {
@@ -119,6 +121,41 @@ TEST(ImpliedEnds, TextTransitionsGetTheirMembersAndTheResetTakesThemAway) {
   EXPECT_EQ(end_count(*second.succession()), 1U);
   EXPECT_FALSE(first.transition_link_source_member());
   EXPECT_TRUE(first.source_member());  // written: kept
+}
+
+TEST(ImpliedEnds, ATransitionPassesOnWhatItsTriggerAccepted) {
+  const auto build = library_build();
+  const TextBuildResult result = build_document_from_text(
+      "attribute def Sig; state def S { state a; transition t first a accept sig : Sig then b; "
+      "transition u first a accept : Sig then b; state b; }",
+      build.options(false));
+  ASSERT_TRUE(result.ok) << (result.diagnostics.empty() ? "" : result.diagnostics[0].message);
+  struct Row {
+    const char* transition;
+    std::optional<std::string> name;
+  };
+  for (const Row& row : {Row{"S::t", "sig"}, Row{"S::u", std::nullopt}}) {
+    SCOPED_TRACE(row.transition);
+    auto* transition = static_cast<TransitionUsage*>(find(*result.document, row.transition));
+    ASSERT_NE(transition, nullptr);
+    const ReferenceUsage* payload = transition->payload_parameter();
+    ASSERT_NE(payload, nullptr);
+    const Element* accepted = transition->trigger_action_member().member_element()->payload_parameter();
+    // The payload subsets the chain (trigger, trigger payload), ignored by
+    // validation, and bears the trigger payload's name.
+    const GenericRelatedElements& heritage = payload->heritage_list();
+    ASSERT_EQ(heritage.size(), 1U);
+    EXPECT_EQ(heritage.relationship_kinds()[0], Types::Subsetting);
+    EXPECT_TRUE(heritage.relationships()[0]->is_implied());
+    const auto& chain = static_cast<const Feature&>(*heritage.elements()[0]);
+    EXPECT_EQ(chain.last_chaining_feature(), accepted);
+    EXPECT_EQ(payload->name(), row.name ? std::optional(StringID(*row.name)) : std::nullopt);
+  }
+  // The reset takes the subsetting and its chain away.
+  Linker linker(build.index);
+  reset_all_references(*result.document, linker, [](const UnexpectedDifferentReference&) { FAIL(); });
+  EXPECT_EQ(static_cast<TransitionUsage*>(find(*result.document, "S::t"))->payload_parameter()->heritage_list().size(),
+            0U);
 }
 
 }  // namespace

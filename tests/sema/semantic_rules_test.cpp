@@ -22,6 +22,7 @@
 #include "sysml.model/types/specialization.hpp"
 #include "sysml.model/types/type.hpp"
 #include "sysml.model/types/usage.hpp"
+#include "sysml.model/visit.hpp"
 #include "sysml.stdlib/implicit_specializations.hpp"
 
 namespace vorlan::sysml {
@@ -138,7 +139,15 @@ TEST(ApplySemantics, EachStepAddsItsRelationshipsWithItsMark) {
       {"invocation of a calculation usage", false, "calc c { in x; } attribute a = c(1);", "a",
        Types::InvocationExpression, "c", {"Subsetting c ignored"}},
       {"variant in a variation usage", false, "part def P { variation part w { variant part v; } }", "P::w",
-       Types::PartUsage, "P", {"TypeFeaturing P"}},
+       Types::PartUsage, "P", {"Subsetting P::w ignored", "TypeFeaturing P"}},
+      {"enumerated value typed by its enumeration", false, "enum def E { a; b; }", "E", Types::EnumerationUsage,
+       "E", {"FeatureTyping E ignored"}},
+      {"body of an argument takes the argument's specialisations", false,
+       "private import ControlFunctions::collect; attribute xs[*]; attribute ys = xs->collect { in i; i };", "ys",
+       Types::Expression, "ControlFunctions::collect", {"Subsetting ControlFunctions::collect::mapper"}},
+      {"its parameter redefines the function parameter's", false,
+       "private import ControlFunctions::collect; attribute xs[*]; attribute ys = xs->collect { in i; i };", "ys",
+       Types::ReferenceUsage, "ControlFunctions::collect", {"Redefinition ControlFunctions::collect::mapper::argument ignored"}},
       {"nested usage that is no variant", false, "part def P { part w { part v; } }", "P::w", Types::PartUsage,
        "P", {}},
       {"value expression featured by the owner's featuring type", false, "part def P { attribute f = 1; }", "P::f",
@@ -275,6 +284,7 @@ TEST(FeatureSemanticsOps, VariantSpecialisationByTheVariation) {
   auto* v = static_cast<Feature*>(first_of_kind(find(*result.document, "P::w"), Types::PartUsage));
   auto* u = static_cast<Feature*>(first_of_kind(find(*result.document, "W"), Types::PartUsage));
   ASSERT_TRUE(v != nullptr && u != nullptr);
+  // The build's feature step made them; running the step again adds nothing.
   sema::variant_specialization(*v);
   sema::variant_specialization(*u);
   EXPECT_EQ(implied_to(v, "P::w"), std::vector<std::string>{"Subsetting P::w ignored"});
@@ -398,6 +408,55 @@ TEST(ImpliedRedefinitions, ArgumentsRedefineTheInstantiatedTypesFeatures) {
     EXPECT_EQ(arguments_of(*result.document, "P::v", Types::InvocationExpression, context),
               (Lines{{"T::x (implied)"}, {"T::y (implied)"}}));
   }
+}
+
+TEST(ImpliedRedefinitions, ConnectorEndsRedefineTheAssociationEndsByPosition) {
+  // The ends of a connector sit in its end slots, not its body: they still
+  // redefine the ends of its association in order, and take their names.
+  const auto build = testing::library_build();
+  const TextBuildResult result = build_document_from_text(
+      "package P { assoc A { end feature p; end feature q; } "
+      "class C { feature x; feature y; connector c : A from x to y; "
+      "connector d : A from [1] u references x to [1] v references y; } }",
+      build.options(true));
+  EXPECT_EQ(testing::messages(result), std::vector<std::string>{});
+  struct Row {
+    const char* connector;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+  };
+  const std::vector<Row> rows{
+      {"P::C::c", {"Redefinition P::A::p ignored"}, {"Redefinition P::A::q ignored"}},
+      // A named end keeps its name and redefines by position all the same.
+      {"P::C::d", {"Redefinition P::A::p ignored"}, {"Redefinition P::A::q ignored"}},
+  };
+  for (const Row& row : rows) {
+    auto* connector = static_cast<Type*>(find(*result.document, row.connector));
+    ASSERT_NE(connector, nullptr) << row.connector;
+    std::vector<Feature*> ends;
+    for_each_element(connector->owned_end_features_mut(), [&](Feature& end) { ends.push_back(&end); });
+    ASSERT_EQ(ends.size(), 2U) << row.connector;
+    EXPECT_EQ(implied_to(ends[0], "P::A"), row.first) << row.connector;
+    EXPECT_EQ(implied_to(ends[1], "P::A"), row.second) << row.connector;
+  }
+  // The unnamed ends are named after the ends they redefine.
+  EXPECT_NE(find(*result.document, "P::C::c::p"), nullptr);
+  EXPECT_NE(find(*result.document, "P::C::d::u"), nullptr);
+
+  // The same for the usages of connections: an interface's named ends
+  // redefine the interface definition's.
+  const TextBuildResult usage = build_document_from_text(
+      "port def F; interface def I { end s : F; end t : ~F; } part def T { port p : F; port q : ~F; } "
+      "part v : T { interface : I connect s ::> p to t ::> q; }",
+      build.options(false));
+  EXPECT_EQ(testing::messages(usage), std::vector<std::string>{});
+  auto* interface = static_cast<Type*>(first_of_kind(find(*usage.document, "v"), Types::InterfaceUsage));
+  ASSERT_NE(interface, nullptr);
+  std::vector<Feature*> ends;
+  for_each_element(interface->owned_end_features_mut(), [&](Feature& end) { ends.push_back(&end); });
+  ASSERT_EQ(ends.size(), 2U);
+  EXPECT_EQ(implied_to(ends[0], "I"), std::vector<std::string>{"Redefinition I::s ignored"});
+  EXPECT_EQ(implied_to(ends[1], "I"), std::vector<std::string>{"Redefinition I::t ignored"});
 }
 
 TEST(ImpliedRedefinitions, AClassificationOperandRedefinesTheGeneralOne) {

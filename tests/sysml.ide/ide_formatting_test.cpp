@@ -171,3 +171,148 @@ TEST(IdeFormattingRange, OnType) {
 
 }  // namespace
 }  // namespace vorlan::sysml::ide
+
+namespace vorlan::sysml::ide {
+namespace {
+
+// Range formatting settles a member in its skeleton (the text with the other
+// members around it cut out) or, when the skeleton cannot, in the whole
+// text. Where the skeleton settles, its edit is the whole text's.
+
+struct SkeletonCase {
+  const char* name;
+  const char* text;
+  const char* at;  // the range is the first character of this needle
+  bool kerml;
+  bool settles;  // the skeleton settles it
+  const char* formatted;  // the text with the edit applied; null: no edit
+};
+
+class IdeFormattingSkeleton : public ::testing::TestWithParam<SkeletonCase> {};
+
+TEST_P(IdeFormattingSkeleton, AgreesWithTheWholeText) {
+  const SkeletonCase& c = GetParam();
+  const TextBuildResult result = testing::build_text(c.text, c.kerml);
+  const PositionUtf8 at = testing::position_in(c.text, c.at);
+  const RangeUtf8 range{at, {at.line, at.character + 1}};
+  const auto skeleton = format_range_by(RangeWay::Skeleton, *result.document, range, {});
+  const auto whole = format_range_by(RangeWay::WholeText, *result.document, range, {});
+  const auto chosen = format_range(*result.document, range, {});
+  EXPECT_EQ(skeleton.has_value(), c.settles);
+  if (skeleton) EXPECT_EQ(skeleton, whole);
+  EXPECT_EQ(chosen, skeleton ? skeleton : whole);
+  if (c.formatted == nullptr) {
+    EXPECT_FALSE(chosen);
+  } else {
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(apply(c.text, *chosen), c.formatted);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdeFormattingSkeleton,
+    ::testing::Values(
+        SkeletonCase{"NestedAmongSiblings",
+                     "package P {\n    part def A;\n    part def D {\n  attribute   a;\n        attribute b;\n    }\n"
+                     "    part def E;\n}\n",
+                     "attribute   a", false, true,
+                     "package P {\n    part def A;\n    part def D {\n        attribute a;\n        attribute b;\n    }\n"
+                     "    part def E;\n}\n"},
+        SkeletonCase{"SiblingsOnItsLine", "package P { part def D;part   e : D; part f; }\n", "part   e", false, true,
+                     "package P { part def D;part e : D; part f; }\n"},
+        SkeletonCase{"AWholeDefinition", "package P {\n    part def D {\n  attribute   a;\n   part  p;\n    }\n}\n",
+                     "def D", false, true,
+                     "package P {\n    part def D {\n        attribute a;\n        part p;\n    }\n}\n"},
+        // `then` takes its target from the next member, which the skeleton
+        // cuts: the whole text settles it.
+        SkeletonCase{"ASuccessionInAnActionBody",
+                     "action def A {\n    action a;\n    then   action b;\n    action c;\n}\n", "then", false, false,
+                     "action def A {\n    action a;\n    then action b;\n    action c;\n}\n"},
+        SkeletonCase{"TheTargetOfASuccession",
+                     "action def A {\n    action a;\n    then   action   b;\n    action c;\n}\n", "action   b", false,
+                     true, "action def A {\n    action a;\n    then   action b;\n    action c;\n}\n"},
+        SkeletonCase{"NotesInsideTheMember",
+                     "package P {\n    part def D {\n        // kept\n  attribute   a; /* here */\n    }\n}\n",
+                     "def D", false, true,
+                     "package P {\n    part def D {\n        // kept\n        attribute a;\n        /* here */\n    }\n}\n"},
+        SkeletonCase{"ANoteAboveTheMember", "package P {\n    // about e\n    part   e;\n}\n", "part   e", false, false,
+                     nullptr},
+        SkeletonCase{"KerML", "package P {\n    classifier C {\n  feature   f;\n    }\n}\n", "feature", true, true,
+                     "package P {\n    classifier C {\n        feature f;\n    }\n}\n"},
+        SkeletonCase{"AResultExpression", "calc def C {\n    in x;\n    x  +  1\n}\n", "+", false,
+                     false, "calc def C {\n    in x;\n    x + 1\n}\n"},
+        SkeletonCase{"FormattedAlready", "package P {\n    part def D;\n}\n", "part", false, true,
+                     "package P {\n    part def D;\n}\n"}),
+    [](const ::testing::TestParamInfo<SkeletonCase>& info) { return std::string(info.param.name); });
+
+/// Library and corpus members: wherever the skeleton settles a member, its
+/// edit is the whole text's, and it settles most of them.
+TEST(IdeFormattingSkeletonLibrary, AgreesWithTheWholeText) {
+  const std::filesystem::path shared = VORLAN_SHARED_DIR;
+  std::size_t members = 0;
+  std::size_t settled = 0;
+  for (const std::filesystem::path& file :
+       {shared / "sysml.library" / "Systems Library" / "Items.sysml",
+        shared / "sysml.library" / "Systems Library" / "States.sysml",
+        shared / "sysml.library" / "Kernel Libraries" / "Kernel Semantic Library" / "Occurrences.kerml"}) {
+    const bool kerml = file.extension() == ".kerml";
+    const std::string text = testing::read_text(file);
+    const TextBuildResult result = build_document_from_text(text, testing::library_build().options(kerml));
+    std::uint64_t line = 0;
+    std::size_t line_start = 0;
+    while (line_start < text.size()) {
+      const std::size_t line_end = std::min(text.find('\n', line_start), text.size());
+      const std::size_t first = text.find_first_not_of(" \t", line_start);
+      // Every sixth line that starts with a word, at its first character.
+      if (line % 6 == 0 && first < line_end && std::isalpha(static_cast<unsigned char>(text[first]))) {
+        const PositionUtf8 at{line, first - line_start};
+        const RangeUtf8 range{at, at};
+        const auto whole = format_range_by(RangeWay::WholeText, *result.document, range, {});
+        const auto skeleton = format_range_by(RangeWay::Skeleton, *result.document, range, {});
+        if (whole) ++members;
+        if (skeleton) {
+          ++settled;
+          EXPECT_EQ(skeleton, whole) << file << ":" << line + 1;
+        }
+      }
+      line_start = line_end + 1;
+      ++line;
+    }
+  }
+  EXPECT_GT(members, 25u);
+  EXPECT_GE(settled * 10, members * 9) << settled << " of " << members;
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide
+
+#include "grammars/languages.hpp"
+#include "sysml.printer/compare.hpp"
+
+namespace vorlan::sysml::ide {
+namespace {
+
+// The verifying build of formatting parses from the old tree with the edit
+// recorded: it must see what the edit changed, as a fresh parse does.
+TEST(IdeFormattingVerification, ABuildFromAnEditedTreeSeesTheChange) {
+  const std::string before = "package P {\n    part def D;\n    part d : D;\n}\n";
+  const auto text = TextDocument::create_st(TextDocumentData{{}, {}, 0, std::pmr::string(before)});
+  tree_sitter::Parser parser;
+  ASSERT_TRUE(parser.set_language(tree_sitter::LanguageRef(tree_sitter_sysml())));
+  ASSERT_NE(text->lock()->parse(parser), nullptr);
+  const TextDocumentEditUtf8 change{" { part x; }", RangeUtf8{{2, 14}, {2, 15}}};
+  text->lock()->update(std::span<const TextDocumentEditUtf8>(&change, 1));
+  const std::string after(text->lock_shared()->text());
+  ASSERT_EQ(after, "package P {\n    part def D;\n    part d : D { part x; }\n}\n");
+
+  const BuiltText old_model = build_text_for_printing(before, false);
+  const BuiltText fresh = build_text_for_printing(after, false);
+  const BuiltText incremental = build_text_for_printing(after, false, text->lock_shared()->tree());
+  EXPECT_TRUE(fresh.diagnostics.empty());
+  EXPECT_TRUE(incremental.diagnostics.empty());
+  EXPECT_FALSE(compare_models(fresh.root(), incremental.root()));
+  EXPECT_TRUE(compare_models(old_model.root(), incremental.root()));
+}
+
+}  // namespace
+}  // namespace vorlan::sysml::ide

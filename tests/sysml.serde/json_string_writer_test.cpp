@@ -331,6 +331,38 @@ TEST(SerdeText, UriOnlyUnderItsFourConditions) {
   EXPECT_LT(text.find("@uri"), text.find("\"o\""));
 }
 
+// A reference list writes its lines from one laid-out line: items that
+// carry "@uri" between plain ones, both indentations, byte for byte.
+TEST(SerdeText, ReferenceListsMixPlainAndUriItems) {
+  Builder here;
+  here.document->set_url(url("file:///w/p/a.sysml"));
+  Builder there;
+  there.document->set_url(url("file:///w/p/lib/b.sysml"));
+  Package& first = here.named<Package>("F");
+  Package& remote = there.named<Package>("R");
+  Package& last = here.named<Package>("L");
+  SerializerState state;
+  const std::string f = fmt::format("{}", state.element_entry(first).id);
+  const std::string r = fmt::format("{}", state.element_entry(remote).id);
+  const std::string l = fmt::format("{}", state.element_entry(last).id);
+  const Element* items[] = {&first, &remote, &last, &first};
+  for (const bool spaces : {true, false}) {
+    JsonStringOptions options;
+    options.include_cross_ref_uris = true;
+    options.use_spaces = spaces;
+    JsonStringWriter writer(options);
+    writer.do_start(here.document.get(), LibraryVersion{});
+    writer.clear();
+    writer.do_write_references("r", items, state);
+    const std::string in2 = spaces ? "    " : "\t\t";
+    const std::string in3 = spaces ? "      " : "\t\t\t";
+    const auto line = [&](const std::string& id) { return "\n" + in3 + "{ \"@id\": \"" + id + "\" }"; };
+    const std::string expected = ",\n" + in2 + "\"r\": [" + line(f) + "," + "\n" + in3 + "{ \"@id\": \"" + r +
+                                 "\", \"@uri\": \"lib/b.sysml\" }," + line(l) + "," + line(f) + "\n" + in2 + "]";
+    EXPECT_EQ(std::string(writer.partial_result()), expected) << spaces;
+  }
+}
+
 TEST(SerdeText, SeverityTexts) {
   const std::pair<int, std::string_view> cases[] = {{0, "unknown"}, {1, "error"},        {2, "warning"},
                                                     {3, "information"}, {4, "hint"}, {5, "unknown"}};

@@ -106,6 +106,11 @@ const std::vector<std::string_view> differ_unanalysed = {
     "Model%20Library%20Example.sysml", "7a-Variant%20Configuration%20-%20General%20Concept.sysml",
     "7a1-Variant%20Configuration%20-%20General%20Concept-a.sysml", "7b-Variant%20Configurations.sysml",
     "14c-Language%20Extensions.sysml",
+    // Connectors whose ends redefine their association's ends only through
+    // implied redefinitions: unread, the connector's targets take in the
+    // ends it inherits.
+    "A-3-3-OneToOneConnectors.kerml", "A-3-4-OneToUnrestrictedConnectors.kerml", "A-3-5-TimingForStructures.kerml",
+    "A-3-6-Sequences.kerml", "A-3-7-DecisionsAndMerges.kerml", "A-3-8-ChangingFeatureValues.kerml",
 };
 
 // "@id" to "@type" of every record of a written text.

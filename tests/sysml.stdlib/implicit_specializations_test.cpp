@@ -167,6 +167,27 @@ TEST(SupertypeRelation, TellingRows) {
   EXPECT_EQ(under_anything, 182u);
   EXPECT_EQ(under_things, 140u);
   EXPECT_EQ(unspecialised, 75u);
+  // The relation as analysis computes it: 1715 pairs. Implied
+  // relationships count: the metaobject's annotated element reaches
+  // Metaobject only through the implicit supertype of the metaclass that
+  // types it, and a state's do action reaches the enclosed performances
+  // through its implied subsetting.
+  std::size_t pairs = 0, under_occurrence = 0, under_occurrences = 0, under_metaobject = 0;
+  for (std::size_t s = 0; s < implicit_supertype_count; ++s) {
+    for (std::size_t g = 0; g < implicit_supertype_count; ++g) {
+      pairs += implicit_supertype_specializes(static_cast<IS>(s), static_cast<IS>(g));
+    }
+    under_occurrence += implicit_supertype_specializes(static_cast<IS>(s), IS::OccurrencesOccurrence);
+    under_occurrences += implicit_supertype_specializes(static_cast<IS>(s), IS::OccurrencesOccurrences);
+    under_metaobject += implicit_supertype_specializes(static_cast<IS>(s), IS::MetaobjectsMetaobject);
+  }
+  EXPECT_EQ(pairs, 1715u);
+  EXPECT_EQ(under_occurrence, 158u);
+  EXPECT_EQ(under_occurrences, 120u);
+  EXPECT_EQ(under_metaobject, 5u);
+  EXPECT_TRUE(implicit_supertype_specializes(IS::MetaobjectsMetaobjectAnnotatedElement, IS::MetaobjectsMetaobject));
+  EXPECT_TRUE(
+      implicit_supertype_specializes(IS::StatesStateActionDoAction, IS::PerformancesPerformanceEnclosedPerformances));
   for (const IS trigger : {IS::TriggersTriggerWhen, IS::TriggersTriggerAt, IS::TriggersTriggerAfter}) {
     for (std::size_t t = 0; t < implicit_supertype_count; ++t) {
       EXPECT_FALSE(implicit_supertype_specializes(static_cast<IS>(t), trigger));

@@ -604,6 +604,8 @@ TEST(KermlCoreRules, TheLibraryGivesNone) {
   EXPECT_EQ(findings, std::vector<Finding>{});
 }
 
+TEST(KermlCoreRules, TheCorpusFindingsAreTheReviewedOnes) { expect_corpus_golden(codes, "corpus-kerml-1.txt"); }
+
 TEST(KermlCoreRules, TheLibraryFindingsPendingAnalysis) {
   SnippetOptions options;
   options.codes = pending_on_library;

@@ -611,75 +611,23 @@ const std::vector<std::string> group_codes{
     "feature-end-not-derived-abstract-composite-or-portion", "feature-is-variable", "feature-portion-not-variable",
     "standard-library-package", "type-specialization", "feature-specialization"};
 
-/// The findings one per line (related entries indented below theirs).
-std::string findings_text(const std::vector<Finding>& findings) {
-  std::ostringstream text;
-  for (const Finding& finding : findings) {
-    text << finding.code << " | " << finding.severity << " | " << finding.message << " | " << finding.text << "\n";
-    for (const RelatedFinding& related : finding.related) {
-      text << "    " << related.file << " | " << related.message << " | " << related.text << "\n";
-    }
-  }
-  return std::move(text).str();
-}
-
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
-
-/// Compares with the reviewed file of `name` under tests/validation/golden;
-/// VORLAN_UPDATE_GOLDENS=1 rewrites it instead.
-void expect_golden(const std::string& text, const std::string& name) {
-  const std::filesystem::path kept = std::filesystem::path(VORLAN_SOURCE_DIR) / "tests/validation/golden" / name;
-  const char* update = std::getenv("VORLAN_UPDATE_GOLDENS");
-  if (update != nullptr && std::string_view(update) == "1") {
-    std::filesystem::create_directories(kept.parent_path());
-    std::ofstream(kept, std::ios::binary) << text;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(kept)) << kept << " is missing: run with VORLAN_UPDATE_GOLDENS=1";
-  EXPECT_EQ(text, read(kept));
-}
-
 TEST(KernelRulesIII, TheLibraryFindingsAreTheReviewedOnes) {
   // Only the type checker speaks. The true finding of the library:
   // `LevelEnum :> Level :> Real` in RiskMetadata, whose values are rational
-  // literals, Reals but no Levels. Analysis does not yet type an enumerated
-  // value by its enumeration, so those three show as their references
-  // elsewhere ("LevelEnum::low does not conform to RiskMetadata::Level");
-  // the rest comes from the result typings analysis gives (an invocation is
-  // typed by the function's result parameter, a sequence by its first
-  // element, a quantity by TensorQuantityValue). `portionOfLife : Life
-  // default self` in Occurrence is judged with `self` an Occurrence.
+  // literals, Reals but no Levels (an enumerated value is typed by its
+  // enumeration, which the checker replaces by its general). The rest
+  // follows from the library's text under the result typings analysis
+  // gives: an invocation is typed by the function's result parameter
+  // (`size` returns a Natural where a Positive is declared), a sequence by
+  // its first element, a quantity by TensorQuantityValue. `portionOfLife :
+  // Life default self` in Occurrence is judged with `self` an Occurrence.
   SnippetOptions options;
   options.codes = group_codes;
   expect_golden(findings_text(validate_library(options)), "library-kerml-3.txt");
 }
 
 TEST(KernelRulesIII, TheCorpusFindingsAreTheReviewedOnes) {
-  const std::filesystem::path root = std::filesystem::path(VORLAN_SHARED_DIR) / "corpus";
-  if (!std::filesystem::exists(root)) GTEST_SKIP() << "no corpus";
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    const auto extension = entry.path().extension();
-    if (entry.is_regular_file() && (extension == ".sysml" || extension == ".kerml")) files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  ASSERT_GT(files.size(), 200U);
-  std::vector<Snippet> corpus;
-  for (const std::filesystem::path& path : files) {
-    std::string name = std::filesystem::relative(path, root).string();
-    std::ranges::replace(name, '/', '_');
-    std::ranges::replace(name, ' ', '_');
-    corpus.push_back({name, read(path), path.extension() == ".kerml" ? Lang::KerML : Lang::SysML});
-  }
-  SnippetOptions options;
-  options.codes = group_codes;
-  options.allow_build_diagnostics = true;  // this checks the rules, not the corpus's syntax
-  expect_golden(findings_text(validate_snippets(corpus, options)), "corpus-kerml-3.txt");
+  expect_corpus_golden(group_codes, "corpus-kerml-3.txt");
 }
 
 }  // namespace

@@ -692,23 +692,29 @@ TEST(KernelRules, TheBinaryLinkByNameWithoutALibrary) {
   EXPECT_EQ(found[0].related_information[0].message, "Extraneous end declared here");
 }
 
+// The codes of this group.
+const std::vector<std::string> group_codes{
+    "data-type-specialization", "class-specialization", "structure-specialization",
+    "association-binary-specialization", "association-end-types", "association-related-types",
+    "binding-connector-is-binary", "connector-binary-specialization", "connector-related-features",
+    "behavior-specialization", "parameter-membership-owning-type", "expression-result-expression-membership",
+    "expression-return-parameter-membership", "function-result-expression-membership",
+    "function-return-parameter-membership", "result-expression-membership-owning-type",
+    "return-parameter-membership-owning-type", "invocation-expression-parameter-redefinition",
+    "invocation-expression-instantiated-type", "invocation-expression-no-duplicate-parameter-redefinition",
+    "invocation-expression-owned-features", "instantiation-expression-instantiated-type",
+    "constructor-expression-result-feature-redefinition",
+    "constructor-expression-no-duplicate-feature-redefinition", "constructor-expression-owned-features",
+    "flow-payload-feature", "flow-end-nested-feature", "flow-end-owning-type", "feature-value-overriding",
+    "feature-value-is-initial"};
+
 TEST(KernelRules, TheLibraryGivesNone) {
   SnippetOptions options;
-  options.codes = {"data-type-specialization", "class-specialization", "structure-specialization",
-                   "association-binary-specialization", "association-end-types", "association-related-types",
-                   "binding-connector-is-binary", "connector-binary-specialization", "connector-related-features",
-                   "behavior-specialization", "parameter-membership-owning-type",
-                   "expression-result-expression-membership", "expression-return-parameter-membership",
-                   "function-result-expression-membership", "function-return-parameter-membership",
-                   "result-expression-membership-owning-type", "return-parameter-membership-owning-type",
-                   "invocation-expression-parameter-redefinition", "invocation-expression-instantiated-type",
-                   "invocation-expression-no-duplicate-parameter-redefinition", "invocation-expression-owned-features",
-                   "instantiation-expression-instantiated-type", "constructor-expression-result-feature-redefinition",
-                   "constructor-expression-no-duplicate-feature-redefinition", "constructor-expression-owned-features",
-                   "flow-payload-feature", "flow-end-nested-feature", "flow-end-owning-type", "feature-value-overriding",
-                   "feature-value-is-initial"};
+  options.codes = group_codes;
   EXPECT_EQ(validate_library(options), std::vector<Finding>{});
 }
+
+TEST(KernelRules, TheCorpusFindingsAreTheReviewedOnes) { expect_corpus_golden(group_codes, "corpus-kerml-2.txt"); }
 
 }  // namespace
 }  // namespace vorlan::sysml::testing

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "basic_parser/pipeline/executor.hpp"
@@ -251,6 +253,52 @@ std::vector<Finding> validate_snippet(std::string_view text, Lang lang, std::vec
   options.codes = std::move(codes);
   return validate_snippets({Snippet{lang == Lang::KerML ? "snippet.kerml" : "snippet.sysml", std::string(text), lang}},
                            options);
+}
+
+std::string findings_text(const std::vector<Finding>& findings) {
+  std::ostringstream text;
+  for (const Finding& finding : findings) {
+    text << finding.code << " | " << finding.severity << " | " << finding.message << " | " << finding.text << "\n";
+    for (const RelatedFinding& related : finding.related) {
+      text << "    " << related.file << " | " << related.message << " | " << related.text << "\n";
+    }
+  }
+  return std::move(text).str();
+}
+
+void expect_golden(const std::string& text, const std::string& name) {
+  const sfs::path kept = sfs::path(VORLAN_SOURCE_DIR) / "tests/validation/golden" / name;
+  const char* update = std::getenv("VORLAN_UPDATE_GOLDENS");
+  if (update != nullptr && std::string_view(update) == "1") {
+    sfs::create_directories(kept.parent_path());
+    std::ofstream(kept, std::ios::binary) << text;
+    return;
+  }
+  ASSERT_TRUE(sfs::exists(kept)) << kept << " is missing: run with VORLAN_UPDATE_GOLDENS=1";
+  EXPECT_EQ(text, read_file(kept));
+}
+
+void expect_corpus_golden(const std::vector<std::string>& codes, const std::string& name) {
+  const sfs::path root = sfs::path(VORLAN_SHARED_DIR) / "corpus";
+  if (!sfs::exists(root)) GTEST_SKIP() << "no corpus";
+  std::vector<sfs::path> files;
+  for (const auto& entry : sfs::recursive_directory_iterator(root)) {
+    const auto extension = entry.path().extension();
+    if (entry.is_regular_file() && (extension == ".sysml" || extension == ".kerml")) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  ASSERT_GT(files.size(), 200U);
+  std::vector<Snippet> corpus;
+  for (const sfs::path& path : files) {
+    std::string file_name = sfs::relative(path, root).string();
+    std::ranges::replace(file_name, '/', '_');
+    std::ranges::replace(file_name, ' ', '_');
+    corpus.push_back({file_name, read_file(path), path.extension() == ".kerml" ? Lang::KerML : Lang::SysML});
+  }
+  SnippetOptions options;
+  options.codes = codes;
+  options.allow_build_diagnostics = true;
+  expect_golden(findings_text(validate_snippets(corpus, options)), name);
 }
 
 }  // namespace vorlan::sysml::testing

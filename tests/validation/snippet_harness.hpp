@@ -84,4 +84,19 @@ struct SnippetOptions {
 [[nodiscard]] std::vector<Finding> validate_snippet(std::string_view text, Lang lang,
                                                     std::vector<std::string> codes = {});
 
+/// The findings one per line, "code | severity | message | text", with
+/// their related entries indented below them ("file | message | text").
+[[nodiscard]] std::string findings_text(const std::vector<Finding>& findings);
+
+/// Compares `text` with the reviewed file `name` under
+/// tests/validation/golden; with VORLAN_UPDATE_GOLDENS=1 in the environment
+/// it rewrites the file instead. A plain run never writes.
+void expect_golden(const std::string& text, const std::string& name);
+
+/// The findings of `codes` over the whole OMG corpus as Project documents
+/// of one run (build diagnostics allowed: this checks the rules, not the
+/// corpus's syntax), compared with the reviewed file `name`. Skipped when
+/// the corpus is absent.
+void expect_corpus_golden(const std::vector<std::string>& codes, const std::string& name);
+
 }  // namespace vorlan::sysml::testing

@@ -549,6 +549,8 @@ TEST(SysmlRules1, RegisteredInTableOrder) {
   for (const std::string& code : all_codes) EXPECT_NE(registry->find(StringID(code)), nullptr) << code;
 }
 
+TEST(SysmlRules1, TheCorpusFindingsAreTheReviewedOnes) { expect_corpus_golden(all_codes, "corpus-sysml-1.txt"); }
+
 TEST(SysmlRules1, TheLibrary) {
   // One finding: the model derives the item that an attribute of
   // SpatialItems redefines as composite (nothing declares it `ref`).

@@ -664,6 +664,10 @@ TEST(SysmlRulesII, TheTextsExamples) {
   }
 }
 
+TEST(SysmlRulesII, TheCorpusFindingsAreTheReviewedOnes) {
+  expect_corpus_golden(group_codes(), "corpus-sysml-2.txt");
+}
+
 TEST(SysmlRulesII, TheLibraryPasses) {
   SnippetOptions options;
   options.codes = text_codes();

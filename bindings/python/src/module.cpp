@@ -13,6 +13,10 @@
 #include "core/process.hpp"
 #include "semantic_tokens.hpp"
 #include "crash_reports/crash_reports.hpp"
+#include "build.hpp"
+#include "diagnostics.hpp"
+#include "documents.hpp"
+#include "sequences.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
 #include "sysml/model_bindings.hpp"
@@ -111,18 +115,23 @@ NB_MODULE(core, root) {
   // Configuration submodule `conf`: the option enumerations and records.
   nb::module_ conf = root.def_submodule("conf");
   vorlan::py::bind_conf(conf);
-  // Build states (bind_build_states) go here.
+  vorlan::py::bind_build_states(root);
   // The typed ids (documents, libraries, grammar symbols, fields, states),
   // which the syntax-tree nodes (bind_cst, here too) and the documents use.
   vorlan::py::bind_ids(root);
   vorlan::py::bind_text_documents(root);
-  // Documents (bind_documents, which hands back the `BasicDocument` class)
-  // go here.
+  // Sequences, diagnostics, documents (`BasicDocument` is handed to the
+  // model's `Document`) and the document collector `gc`.
+  vorlan::py::bind_sequences(root);
+  vorlan::py::bind_diagnostics(root);
+  nb::object basic_document = vorlan::py::bind_documents(root);
+  vorlan::py::bind_build(root);
+  vorlan::py::bind_model_document(root, basic_document);
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
-  // The model layer so far: enumerations, names and paths, the element
-  // classes and the S-expression dump, over a minimal `Document`.
+  // The model layer: enumerations, names and paths, the element classes,
+  // the S-expression dump and the stages of semantic analysis.
   vorlan::py::bind_model(root);
-  // Document collector submodule `gc` (bind_gc) goes here.
+  vorlan::py::bind_gc(root);
 
   nb::module_ ide = root.def_submodule("ide", "Submodule for IDE related functions.");
   // `ide.lsp`: the LSP enumerations and semantic-token records; in `ide`

@@ -13,14 +13,20 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <nanobind/nanobind.h>
 #include <nanobind/stl/string.h>
 #include <nanobind/stl/string_view.h>
+#include <nanobind/stl/vector.h>
 
 #include "casters/all.hpp"
 #include "cli.hpp"
 #include "conf.hpp"
+#include "core/hash.hpp"
 #include "crash_reports/crash_reports.hpp"
 #include "shared/enums.hpp"
 #include "shared/errors.hpp"
@@ -29,6 +35,9 @@
 #include "sysml.model/generated_document.hpp"
 #include "sysml.model/types/element.hpp"
 #include "sysml/elements.hpp"
+#include "build.hpp"
+#include "diagnostics.hpp"
+#include "sequences.hpp"
 #include "text_documents.hpp"
 
 namespace nb = nanobind;
@@ -120,6 +129,25 @@ class FaultyCommand final : public IExternalCommand {
   nb::object help(nb::list, ExtContext) override { throw std::logic_error("native fault in help"); }
   nb::object execute(nb::list, ExtContext) override { throw std::logic_error("native fault in execute"); }
 };
+
+/// A native integer vector that Python can grow and clear: the test data of
+/// the sequence classes.
+struct IntVector {
+  std::vector<std::uint64_t> items;
+};
+
+std::span<const std::uint64_t> int_span(nb::handle owner) {
+  return detail::owner_of<IntVector>(owner, "vorlan::py::IntVector").items;
+}
+
+template <typename Visit>
+void walk_ints(nb::handle owner, Visit&& visit) {
+  for (std::uint64_t item : detail::owner_of<IntVector>(owner, "vorlan::py::IntVector").items) {
+    if (!visit(item)) return;
+  }
+}
+
+constexpr auto walk_ints_fn = [](nb::handle owner, auto&& visit) { walk_ints(owner, visit); };
 
 }  // namespace
 }  // namespace vorlan::py
@@ -213,14 +241,48 @@ NB_MODULE(_vorlan_test, m) {
     worker.join();
   });
 
-  // The minimal Document holds its native document as its first member.
+  // Library tier for documents parsed from text (the manual road over the
+  // library analyses them as the pipeline does library documents).
   m.def("set_library_tier", [](nb::handle document) {
-    auto& ref = *nb::inst_ptr<vorlan::Ref<vorlan::BasicDocument>>(document);
-    ref->change_document_tier(vorlan::DocumentTier::StandardLibrary);
+    nb::cast<vorlan::BasicDocument*>(document)->change_document_tier(vorlan::DocumentTier::StandardLibrary);
   });
 
   // The configuration's key tables, which the `conf` classes mirror.
   bind_conf_test_helpers(m);
+
+  nb::class_<IntVector>(m, "IntVector")
+      .def(nb::init<>())
+      .def("append", [](IntVector& v, std::uint64_t item) { v.items.push_back(item); })
+      .def("extend", [](IntVector& v, const std::vector<std::uint64_t>& items) {
+        v.items.insert(v.items.end(), items.begin(), items.end());
+      })
+      .def("clear", [](IntVector& v) { v.items.clear(); })
+      .def("__repr__", [](const IntVector& v) { return fmt::format("IntVector({})", v.items.size()); })
+      .def_prop_ro("lazy", [](nb::handle self) {
+        return Visitable(lazy_table<IntVector, std::uint64_t, walk_ints_fn>(), nb::borrow(self));
+      })
+      .def_prop_ro("stream", [](nb::handle self) {
+        return Stream(lazy_table<IntVector, std::uint64_t, walk_ints_fn>(), nb::borrow(self));
+      });
+  m.def("int_view", [](nb::handle owner) {
+    return ContainerView(span_table<IntVector, std::uint64_t, &int_span>(), nb::borrow(owner));
+  });
+
+  // The document bindings' identity mix and the kind of a SharedMutex's lock.
+  m.def("mx3_mix", [](std::uint64_t x) { return vorlan::detail::mx3_mix(x); });
+  m.def("lock_kind", [](const SharedMutexPtr& shared) -> std::string {
+    const std::type_info& type = shared.mutex().mutex_type();
+    if (type == typeid(vorlan::noop_mutex)) return "noop";
+    if (type == typeid(std::shared_mutex)) return "shared_mutex";
+    return type.name();
+  });
+
+  // A result whose run ended with a stage's exception.
+  m.def("failed_result", [] {
+    PyExecutionResult result;
+    result.result.exception = std::make_exception_ptr(std::runtime_error("stage failed"));
+    return result;
+  });
 
   m.def("upload_enabled", [] {
     nb::object capsule = nb::module_::import_("vorlan.core._internal").attr("_crash_report_upload_enabled");

@@ -23,6 +23,13 @@ namespace nb = nanobind;
 using namespace nb::literals;
 
 namespace vorlan::py {
+
+nb::object share(shared_text_document_t holder) {
+  const SharedMutexRef mutex = holder->mutex();
+  nb::object document = nb::cast(PyTextDocument{holder}, nb::rv_policy::move);
+  return nb::cast(SharedMutexPtr(std::move(holder), std::move(document), mutex), nb::rv_policy::move);
+}
+
 namespace {
 
 using Url = boost::urls::url;
@@ -139,21 +146,6 @@ nb::str str_of(std::string_view text) {
   PyObject* decoded = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), nullptr);
   if (decoded == nullptr) throw nb::python_error();
   return nb::steal<nb::str>(decoded);
-}
-
-/// The Python `TextDocument`: it holds the shared holder, so the document
-/// outlives every Python object that reaches it (used under the lock that
-/// the `SharedMutex` around it hands out).
-struct PyTextDocument {
-  shared_text_document_t holder;
-  [[nodiscard]] TextDocument& get() const { return holder->unsafe_get(); }
-};
-
-/// A text document as Python receives it: SharedMutex[TextDocument].
-nb::object share(shared_text_document_t holder) {
-  const SharedMutexRef mutex = holder->mutex();
-  nb::object document = nb::cast(PyTextDocument{holder}, nb::rv_policy::move);
-  return nb::cast(SharedMutexPtr(std::move(holder), std::move(document), mutex), nb::rv_policy::move);
 }
 
 TextDocumentData make_data(const Url& url, const StringID& language, const nb::str& content, nb::handle version) {
@@ -328,14 +320,6 @@ void bind_text_edit(nb::module_& module) {
           [](PyTextEdit& e, const nb::str& text) { e.new_text = std::string(utf8_of(text)); },
           "The string to be inserted.\n\nFor delete operations use an empty string.");
 }
-
-/// The registry. Python is never called while the registry holds one of
-/// its own locks, and no document lock is waited for with the GIL held:
-/// visits copy the entries first, then call the visitor; operations that
-/// may wait for a document's lock release the GIL (they call no Python).
-struct PyTextDocuments {
-  TextDocuments registry;
-};
 
 std::vector<std::pair<Url, shared_text_document_t>> entries_of(const TextDocuments& registry) {
   std::vector<std::pair<Url, shared_text_document_t>> entries;

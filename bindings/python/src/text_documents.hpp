@@ -8,6 +8,8 @@
 
 #include <nanobind/nanobind.h>
 
+#include "basic_parser/documents/text_document.hpp"
+#include "basic_parser/documents/text_documents.hpp"
 #include "basic_parser/position.hpp"
 #include "shared/load_guard.hpp"
 
@@ -30,6 +32,25 @@ struct PyTextDocumentEdit {
     return {data, static_cast<std::size_t>(size)};
   }
 };
+
+/// The Python `TextDocument`: it holds the shared holder, so the document
+/// outlives every Python object that reaches it (used under the lock that
+/// the `SharedMutex` around it hands out).
+struct PyTextDocument {
+  shared_text_document_t holder;
+  [[nodiscard]] TextDocument& get() const { return holder->unsafe_get(); }
+};
+
+/// The registry. Python is never called while the registry holds one of
+/// its own locks, and no document lock is waited for with the GIL held:
+/// visits copy the entries first, then call the visitor; operations that
+/// may wait for a document's lock release the GIL (they call no Python).
+struct PyTextDocuments {
+  TextDocuments registry;
+};
+
+/// A text document as Python receives it: SharedMutex[TextDocument].
+nanobind::object share(shared_text_document_t holder);
 
 /// Registers on `module`, in this order: the positions, the ranges and the
 /// edits, each family UTF-8, UTF-16, UTF-32.

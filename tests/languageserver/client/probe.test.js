@@ -235,7 +235,64 @@ test('document requests answer their empty answers', async () => {
     kind: 'full',
     items: [],
   });
+  // An item without a language goes to the default language (sysml).
   const item = { label: 'x', data: 42 };
-  assert.deepEqual(await c.sendRequest('completionItem/resolve', item), item);
+  assert.deepEqual(await c.sendRequest('completionItem/resolve', item), { ...item, documentation: 'sysml resolved 42' });
+  assert.equal((await stop(server)).code, 0);
+});
+
+test('requests reach the provider of the document language and items route back', async () => {
+  const server = probe();
+  const c = server.connection;
+  const answer = await c.sendRequest('initialize', initializeParams({
+    capabilities: { textDocument: { codeAction: { resolveSupport: { properties: ['edit'] } } } },
+  }));
+  assert.deepEqual(answer.capabilities.hoverProvider, {});
+  assert.deepEqual(answer.capabilities.completionProvider.triggerCharacters, ['.', ':', '.', ':']);
+  assert.equal(answer.capabilities.codeActionProvider.resolveProvider, true);
+  assert.deepEqual(answer.capabilities.inlayHintProvider, { resolveProvider: true });
+  assert.equal(answer.capabilities.semanticTokensProvider, undefined);
+  await c.sendNotification('initialized', {});
+  const open = async (uri, languageId) =>
+    c.sendNotification('textDocument/didOpen', { textDocument: { uri, languageId, version: 1, text: 'x\n' } });
+  await open('file:///w/a.sysml', 'sysml');
+  await open('file:///w/b.kerml', 'kerml');
+  await open('file:///w/c.txt', 'plaintext');
+  const at = (uri) => ({ textDocument: { uri }, position: { line: 0, character: 1 } });
+
+  assert.equal((await c.sendRequest('textDocument/hover', at('file:///w/b.kerml'))).contents.value, 'kerml hover at 0:1');
+  assert.equal((await c.sendRequest('textDocument/hover', at('file:///w/a.sysml'))).contents.value, 'sysml hover at 0:1');
+  assert.equal(await c.sendRequest('textDocument/hover', at('file:///w/c.txt')), null);
+  // One location is answered bare, not as a list.
+  assert.deepEqual(await c.sendRequest('textDocument/definition', at('file:///w/a.sysml')), {
+    uri: 'file:///w/a.sysml',
+    range: { start: { line: 0, character: 0 }, end: { line: 0, character: 1 } },
+  });
+
+  const items = await c.sendRequest('textDocument/completion', at('file:///w/b.kerml'));
+  assert.deepEqual(items.map((item) => item.data), [{ __language__: 'kerml', value: { n: 1 } }, { __language__: 'kerml' }]);
+  assert.equal((await c.sendRequest('completionItem/resolve', items[0])).documentation, 'kerml resolved {"n":1}');
+  const second = await c.sendRequest('completionItem/resolve', items[1]);
+  assert.equal(second.documentation, 'kerml resolved none');
+  assert.equal(second.data, undefined);
+
+  const hints = await c.sendRequest('textDocument/inlayHint', {
+    textDocument: { uri: 'file:///w/b.kerml' },
+    range: { start: { line: 0, character: 0 }, end: { line: 1, character: 0 } },
+  });
+  assert.deepEqual(hints[0].data, { __language__: 'kerml', value: 7 });
+  assert.equal((await c.sendRequest('inlayHint/resolve', hints[0])).tooltip, 'kerml resolved 7');
+
+  const actions = await c.sendRequest('textDocument/codeAction', {
+    textDocument: { uri: 'file:///w/a.sysml' },
+    range: { start: { line: 0, character: 0 }, end: { line: 0, character: 0 } },
+    context: { diagnostics: [] },
+  });
+  assert.equal((await c.sendRequest('codeAction/resolve', actions[0])).title, 'sysml fix resolved by sysml (3)');
+  // A forged language reaches no provider: the item comes back untagged.
+  assert.deepEqual(
+    await c.sendRequest('completionItem/resolve', { label: 'f', data: { __language__: 'SysML', value: 1 } }),
+    { label: 'f', data: 1 },
+  );
   assert.equal((await stop(server)).code, 0);
 });

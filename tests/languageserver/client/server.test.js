@@ -226,3 +226,196 @@ test('a log path naming a directory is refused', () => {
     `error: Invalid log file path \`${home}\`: expected a file but got a directory\n`,
   );
 });
+
+/** `text` with one edit applied (positions in UTF-16 units). */
+function applyEdit(text, edit) {
+  const lines = text.split('\n');
+  const offset = (position) =>
+    lines.slice(0, position.line).reduce((sum, line) => sum + line.length + 1, 0) + position.character;
+  return text.slice(0, offset(edit.range.start)) + edit.newText + text.slice(offset(edit.range.end));
+}
+
+test('features over the OMG library as the workspace', async (t) => {
+  const server = vorlan([]);
+  // A failed check must not leave the server holding the test run open.
+  t.after(() => server.child.kill());
+  const root = path.resolve(library);
+  const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
+  const answer = await server.connection.sendRequest('initialize', {
+    processId: null,
+    rootUri: null,
+    workspaceFolders: [{ uri: pathToFileURL(root).href, name: 'library' }],
+    capabilities: { textDocument: { publishDiagnostics: { versionSupport: true } } },
+  });
+  const capabilities = answer.capabilities;
+  assert.deepEqual(capabilities.completionProvider.triggerCharacters.slice(0, 6), ['@', '#', '>', ':', '.', "'"]);
+  assert.equal(capabilities.completionProvider.resolveProvider, true);
+  for (const member of ['definitionProvider', 'hoverProvider', 'foldingRangeProvider', 'documentSymbolProvider']) {
+    assert.deepEqual(capabilities[member], {}, member);
+  }
+  await server.connection.sendNotification('initialized', {});
+
+  const parts = uriOf('Systems Library/Parts.sysml');
+  const at = (uri, line, character) => ({ textDocument: { uri }, position: { line, character } });
+  const hover = await server.connection.sendRequest('textDocument/hover', at(parts, 18, 28));
+  assert.ok(
+    hover.contents.value.startsWith('**ItemDefinition** `Items::Item`  \n  in `Systems Library/Items.sysml`'),
+    hover.contents.value,
+  );
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(parts, 18, 28)), {
+    uri: uriOf('Systems Library/Items.sysml'),
+    range: { start: { line: 23, character: 19 }, end: { line: 23, character: 23 } },
+  });
+
+  const symbols = await server.connection.sendRequest('textDocument/documentSymbol', { textDocument: { uri: parts } });
+  assert.equal(symbols.length, 1);
+  assert.deepEqual([symbols[0].name, symbols[0].kind, symbols[0].detail], ['Parts', 3, 'LibraryPackage']);
+  const part = symbols[0].children.find((symbol) => symbol.name === 'Part');
+  assert.deepEqual([part.kind, part.detail, part.children.length], [23, 'PartDefinition', 8]);
+  assert.ok(symbols[0].children.some((symbol) => symbol.name === 'parts'));
+
+  const folds = await server.connection.sendRequest('textDocument/foldingRange', { textDocument: { uri: parts } });
+  assert.ok(folds.some((range) => range.startLine === 18 && range.endLine === 70 && range.kind === 'region'));
+
+  const completion = await server.connection.sendRequest('textDocument/completion', at(parts, 7, 25));
+  const items = Array.isArray(completion) ? completion : completion.items;
+  const labels = new Set(items.map((item) => item.label));
+  for (const wanted of ['Object', 'LinkObject', 'objects', 'Body']) assert.ok(labels.has(wanted), wanted);
+  for (const unwanted of ['Anything', 'Occurrence', 'isEmpty']) assert.ok(!labels.has(unwanted), unwanted);
+  const object = items.find((item) => item.label === 'Object');
+  assert.equal(object.data.__language__, 'sysml');
+  const resolved = await server.connection.sendRequest('completionItem/resolve', object);
+  const documentation = typeof resolved.documentation === 'string' ? resolved.documentation : resolved.documentation.value;
+  assert.ok(documentation.startsWith('**Structure** `Objects::Object`'), documentation);
+
+  // An editor's own document beside the library.
+  const untitled = 'untitled:Untitled-1';
+  const text = [
+    'package Demo {',
+    '    private import ScalarValues::*;',
+    '    part def Engine {',
+    '        attribute mass : Real;',
+    '        attribute bad : Reall;',
+    '    }',
+    '}',
+    '',
+  ].join('\n');
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: untitled, languageId: 'sysml', version: 1, text },
+  });
+  const real = await server.connection.sendRequest('textDocument/hover', at(untitled, 3, 25));
+  assert.ok(real.contents.value.startsWith('**DataType** `ScalarValues::Real`'), real.contents.value);
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(untitled, 3, 25)), {
+    uri: uriOf('Kernel Libraries/Kernel Data Type Library/ScalarValues.kerml'),
+    range: { start: { line: 17, character: 10 }, end: { line: 17, character: 14 } },
+  });
+  const outline = await server.connection.sendRequest('textDocument/documentSymbol', { textDocument: { uri: untitled } });
+  assert.deepEqual([outline[0].name, outline[0].kind], ['Demo', 3]);
+  const engine = outline[0].children[0];
+  assert.deepEqual([engine.name, engine.kind], ['Engine', 23]);
+  assert.deepEqual(engine.children.map((symbol) => [symbol.name, symbol.kind, symbol.detail]), [
+    ['mass', 7, 'AttributeUsage'],
+    ['bad', 7, 'AttributeUsage'],
+  ]);
+  const typed = await server.connection.sendRequest('textDocument/completion', at(untitled, 3, 29));
+  const realItem = (Array.isArray(typed) ? typed : typed.items).find((item) => item.label === 'Real');
+  assert.ok(realItem, 'an item Real');
+  assert.equal(realItem.kind, 7);
+  assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  const hints = await server.connection.sendRequest('textDocument/inlayHint', {
+    textDocument: { uri: untitled },
+    range: { start: { line: 0, character: 0 }, end: { line: 7, character: 0 } },
+  });
+  const labelOf = (hint) => (typeof hint.label === 'string' ? hint.label : hint.label.map((part) => part.value).join(''));
+  const ref = hints.find((hint) => labelOf(hint) === 'ref' && hint.position.line === 3);
+  assert.ok(ref, JSON.stringify(hints));
+  assert.deepEqual(ref.position, { line: 3, character: 8 });
+  assert.equal(ref.paddingRight, true);
+  assert.equal(capabilities.inlayHintProvider.resolveProvider, true);
+
+  // Semantic tokens: the delta after an edit applied to the first data
+  // equals a fresh full answer; an unknown result id answers full tokens.
+  const first = await server.connection.sendRequest('textDocument/semanticTokens/full', { textDocument: { uri: untitled } });
+  assert.ok(first.data.length > 0 && first.data.length % 5 === 0);
+  assert.deepEqual(capabilities.semanticTokensProvider.full, { delta: true });
+  assert.equal(capabilities.semanticTokensProvider.legend.tokenTypes.length, 23);
+  assert.equal(capabilities.semanticTokensProvider.legend.tokenModifiers.length, 10);
+  const fixed = text.replace('Reall', 'Real');
+  await server.connection.sendNotification('textDocument/didChange', {
+    textDocument: { uri: untitled, version: 2 },
+    contentChanges: [{ text: fixed }],
+  });
+  const delta = await server.connection.sendRequest('textDocument/semanticTokens/full/delta', {
+    textDocument: { uri: untitled },
+    previousResultId: first.resultId,
+  });
+  const fresh = await server.connection.sendRequest('textDocument/semanticTokens/full', { textDocument: { uri: untitled } });
+  let data = first.data.slice();
+  if (delta.edits) {
+    for (const edit of [...delta.edits].sort((a, b) => b.start - a.start)) {
+      data.splice(edit.start, edit.deleteCount, ...(edit.data || []));
+    }
+  } else {
+    data = delta.data;
+  }
+  assert.deepEqual(data, fresh.data);
+  const unknown = await server.connection.sendRequest('textDocument/semanticTokens/full/delta', {
+    textDocument: { uri: untitled },
+    previousResultId: '999999',
+  });
+  assert.deepEqual(unknown.data, fresh.data);
+
+  // Formatting: the tab-indented text comes back as the printer prints it.
+  const tabbed = fixed.replace(/^ {8}/gm, '\t\t').replace(/^ {4}/gm, '\t');
+  await server.connection.sendNotification('textDocument/didChange', {
+    textDocument: { uri: untitled, version: 3 },
+    contentChanges: [{ text: tabbed }],
+  });
+  const edits = await server.connection.sendRequest('textDocument/formatting', {
+    textDocument: { uri: untitled },
+    options: { tabSize: 4, insertSpaces: true },
+  });
+  assert.equal(edits.length, 1);
+  const formattedFile = path.join(home, 'formatted.sysml');
+  fs.writeFileSync(formattedFile, tabbed);
+  const run = spawnSync(program, ['format', formattedFile], { env: environment(), cwd: home });
+  assert.equal(run.status, 0, run.stderr.toString());
+  assert.equal(applyEdit(tabbed, edits[0]), fs.readFileSync(formattedFile, 'utf8'));
+
+  // Past the text: clamped, no error.
+  await server.connection.sendRequest('textDocument/hover', at(untitled, 40, 400));
+  assert.equal(await server.connection.sendRequest('textDocument/hover', at('file:///nowhere/x.sysml', 0, 0)), null);
+  assert.equal((await stop(server)).code, 0);
+});
+
+test('a client that announces only UTF-8 gets the same answers on ASCII text', async (t) => {
+  const server = vorlan([]);
+  t.after(() => server.child.kill());
+  const root = path.resolve(library);
+  const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
+  const answer = await server.connection.sendRequest('initialize', {
+    processId: null,
+    rootUri: null,
+    workspaceFolders: [{ uri: pathToFileURL(root).href, name: 'library' }],
+    capabilities: { general: { positionEncodings: ['utf-8'] } },
+  });
+  assert.equal(answer.capabilities.positionEncoding, 'utf-8');
+  await server.connection.sendNotification('initialized', {});
+  const parts = uriOf('Systems Library/Parts.sysml');
+  const at = (uri, line, character) => ({ textDocument: { uri }, position: { line, character } });
+  const hover = await server.connection.sendRequest('textDocument/hover', at(parts, 18, 28));
+  assert.ok(hover.contents.value.startsWith('**ItemDefinition** `Items::Item`'), hover.contents.value);
+  assert.deepEqual(await server.connection.sendRequest('textDocument/definition', at(parts, 18, 28)), {
+    uri: uriOf('Systems Library/Items.sysml'),
+    range: { start: { line: 23, character: 19 }, end: { line: 23, character: 23 } },
+  });
+  const untitled = 'untitled:Untitled-1';
+  const text = 'package Demo {\n    private import ScalarValues::*;\n    part def Engine {\n        attribute mass : Real;\n    }\n}\n';
+  await server.connection.sendNotification('textDocument/didOpen', {
+    textDocument: { uri: untitled, languageId: 'sysml', version: 1, text },
+  });
+  const typed = await server.connection.sendRequest('textDocument/completion', at(untitled, 3, 29));
+  const realItem = (Array.isArray(typed) ? typed : typed.items).find((item) => item.label === 'Real');
+  assert.deepEqual(realItem.textEdit.range, { start: { line: 3, character: 25 }, end: { line: 3, character: 29 } });
+  assert.equal((await stop(server)).code, 0);
+});

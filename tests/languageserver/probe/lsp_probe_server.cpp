@@ -1,5 +1,5 @@
-// A shared language server whose document requests answer their empty
-// answers, over standard input and output, for the Node client tests.
+// A language server over two fake languages (probe_languages.hpp), over
+// standard input and output, for the Node client tests.
 //
 //   lsp_probe_server [--client-process-id PID] [--period-ms N]
 //
@@ -29,22 +29,12 @@
 #include "jsonrpc/transport.hpp"
 #include "languageserver/shared_language_server.hpp"
 #include "languageserver/watchdog.hpp"
+#include "probe_languages.hpp"
 
 namespace {
 
 using namespace vorlan;
 namespace lsp = protocol::lsp;
-
-class ProbeServer final : public SharedLanguageServer {
- public:
-  using SharedLanguageServer::SharedLanguageServer;
-
-  lsp::InitializeResult<> initialize(const lsp::InitializeParams& params) override {
-    lsp::InitializeResult<> result;
-    fill_initialize_result(result, params);
-    return result;
-  }
-};
 
 class ScriptedWatchedFiles final : public WatchedFilesProvider {
  public:
@@ -120,8 +110,9 @@ int main(int argc, char** argv) {
     services.watchdog = ProcessWatchdog::create(client_pid, std::chrono::milliseconds(period_ms), logger);
     services.watched_files = std::make_shared<ScriptedWatchedFiles>(logger);
     TextDocuments documents = TextDocuments::create_mt();
-    auto server = std::make_shared<ProbeServer>(connection, std::move(services), documents,
-                                                ServerInfo{"lsp_probe_server", "0.0.1"});
+    auto server = std::make_shared<BasicLanguageServer>(
+        connection, std::move(services), documents, ServerInfo{"lsp_probe_server", "0.0.1"},
+        std::make_shared<probe::OpenDocuments>(documents), probe::probe_languages());
     server->start();
     connection->dispatcher().add_method(
         "probe/text", Dispatcher::normalize_any_handler<boost::json::value, boost::json::value>(

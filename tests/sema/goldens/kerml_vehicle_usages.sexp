@@ -154,13 +154,13 @@
                 (Connector leftFrontMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle::leftMountingPoint)))))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::leftFrontWheel)
@@ -169,13 +169,13 @@
                 (Connector rightFrontMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle::rightMountingPoint)))))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::rightFrontWheel)
@@ -222,13 +222,13 @@
                 (Connector leftRearMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle::leftMountingPoint)))))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::leftRearWheel)
@@ -237,13 +237,13 @@
                 (Connector rightRearMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle::rightMountingPoint)))))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rightRearWheel)
@@ -271,13 +271,13 @@
           (FeatureMembership
             (Connector driveShaft
               (EndFeatureMembership
-                (Feature
+                (Feature source
                   (ReferenceSubsetting
                     (Feature
                       (FeatureChaining to VehicleUsages::vehicle_C3::transmission)
                       (FeatureChaining to VehicleUsages::vehicle_C3::transmission::drive)))))
               (EndFeatureMembership
-                (Feature
+                (Feature target
                   (ReferenceSubsetting
                     (Feature
                       (FeatureChaining to VehicleUsages::vehicle_C3::rearAxleAssembly)
@@ -506,41 +506,45 @@
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (Subsetting to Links::binaryLinks)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle::leftMountingPoint)))
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to VehicleDefinitions::Mounting::axleMount)
+                      (Redefinition to Links::BinaryLink::source)))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::leftFrontWheel)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::leftFrontWheel::hub)))
-                      (Subsetting to Links::Link::participant)))))
+                      (Redefinition to VehicleDefinitions::Mounting::hub)
+                      (Redefinition to Links::BinaryLink::target)))))
               (FeatureMembership
                 (Connector rightFrontMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (Subsetting to Links::binaryLinks)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::frontAxle::rightMountingPoint)))
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to VehicleDefinitions::Mounting::axleMount)
+                      (Redefinition to Links::BinaryLink::source)))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::rightFrontWheel)
                           (FeatureChaining to VehicleUsages::vehicle_C2::frontAxleAssembly::rightFrontWheel::hub)))
-                      (Subsetting to Links::Link::participant)))))))
+                      (Redefinition to VehicleDefinitions::Mounting::hub)
+                      (Redefinition to Links::BinaryLink::target)))))))
           (FeatureMembership
             (Feature rearAxleAssembly
               (Redefinition to VehicleUsages::vehicle_C1::rearAxleAssembly)
@@ -600,41 +604,45 @@
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (Subsetting to Links::binaryLinks)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle::leftMountingPoint)))
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to VehicleDefinitions::Mounting::axleMount)
+                      (Redefinition to Links::BinaryLink::source)))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::leftRearWheel)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::leftRearWheel::hub)))
-                      (Subsetting to Links::Link::participant)))))
+                      (Redefinition to VehicleDefinitions::Mounting::hub)
+                      (Redefinition to Links::BinaryLink::target)))))
               (FeatureMembership
                 (Connector rightRearMount
                   (FeatureTyping to VehicleDefinitions::Mounting)
                   (Subsetting to Links::binaryLinks)
                   (EndFeatureMembership
-                    (Feature
+                    (Feature axleMount
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rearAxle::rightMountingPoint)))
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to VehicleDefinitions::Mounting::axleMount)
+                      (Redefinition to Links::BinaryLink::source)))
                   (EndFeatureMembership
-                    (Feature
+                    (Feature hub
                       (ReferenceSubsetting
                         (Feature
                           (Subsetting to Base::things)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rightRearWheel)
                           (FeatureChaining to VehicleUsages::vehicle_C2::rearAxleAssembly::rightRearWheel::hub)))
-                      (Subsetting to Links::Link::participant)))))))))
+                      (Redefinition to VehicleDefinitions::Mounting::hub)
+                      (Redefinition to Links::BinaryLink::target)))))))))
       (OwningMembership
         (Feature vehicle_C3
           (Subsetting to VehicleUsages::vehicle_C2)
@@ -662,20 +670,20 @@
             (Connector driveShaft
               (Subsetting to Links::binaryLinks)
               (EndFeatureMembership
-                (Feature
+                (Feature source
                   (ReferenceSubsetting
                     (Feature
                       (Subsetting to Base::things)
                       (FeatureChaining to VehicleUsages::vehicle_C3::transmission)
                       (FeatureChaining to VehicleUsages::vehicle_C3::transmission::drive)))
-                  (Subsetting to Links::Link::participant)))
+                  (Redefinition to Links::BinaryLink::source)))
               (EndFeatureMembership
-                (Feature
+                (Feature target
                   (ReferenceSubsetting
                     (Feature
                       (Subsetting to Base::things)
                       (FeatureChaining to VehicleUsages::vehicle_C3::rearAxleAssembly)
                       (FeatureChaining to VehicleUsages::vehicle_C3::rearAxleAssembly::rearAxle)
                       (FeatureChaining to VehicleUsages::vehicle_C3::rearAxleAssembly::rearAxle::drive)))
-                  (Subsetting to Links::Link::participant))))))))))
+                  (Redefinition to Links::BinaryLink::target))))))))))
 ;; diagnostics

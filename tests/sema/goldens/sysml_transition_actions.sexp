@@ -182,11 +182,13 @@
               (EndFeatureMembership
                 (Feature
                   (ReferenceSubsetting to States::StateAction::start)
-                  (Subsetting to Links::Link::participant)))
+                  (Subsetting to Links::Link::participant)
+                  (Redefinition to Occurrences::happensBeforeLinks::earlierOccurrence)))
               (EndFeatureMembership
                 (Feature
                   (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
-                  (Subsetting to Links::Link::participant)))))
+                  (Subsetting to Links::Link::participant)
+                  (Redefinition to Occurrences::happensBeforeLinks::laterOccurrence)))))
           (FeatureMembership
             (StateUsage off
               (Subsetting to States::stateActions)
@@ -198,7 +200,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
@@ -211,13 +217,14 @@
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
-                    (ReferenceUsage
+                    (ReferenceUsage earlierOccurrence
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to Occurrences::happensBeforeLinks::earlierOccurrence)))
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::starting)
-                      (Subsetting to Links::Link::participant)))))
+                      (Subsetting to Links::Link::participant)
+                      (Redefinition to Occurrences::happensBeforeLinks::laterOccurrence)))))
               (FeatureMembership
                 (ReferenceUsage transitionLink
                   (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink)))))
@@ -232,7 +239,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
@@ -283,13 +294,14 @@
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
-                    (ReferenceUsage
+                    (ReferenceUsage earlierOccurrence
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::starting)
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to Occurrences::happensBeforeLinks::earlierOccurrence)))
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::on)
-                      (Subsetting to Links::Link::participant)))))
+                      (Subsetting to Links::Link::participant)
+                      (Redefinition to Occurrences::happensBeforeLinks::laterOccurrence)))))
               (FeatureMembership
                 (ReferenceUsage transitionLink
                   (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink)))))
@@ -328,7 +340,11 @@
               (ParameterMembership
                 (ReferenceUsage))
               (ParameterMembership
-                (ReferenceUsage))
+                (ReferenceUsage
+                  (Subsetting
+                    (Feature
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter)
+                      (FeatureChaining to 'Transition Actions'::vehicleStates::(anonymous TransitionUsage)::accepter::(anonymous ReferenceUsage))))))
               (TransitionFeatureMembership
                 (AcceptActionUsage accepter
                   (Redefinition to Actions::TransitionAction::accepter)
@@ -341,13 +357,14 @@
                   (Subsetting to Occurrences::happensBeforeLinks)
                   (TypeFeaturing to 'Transition Actions'::vehicleStates)
                   (EndFeatureMembership
-                    (ReferenceUsage
+                    (ReferenceUsage earlierOccurrence
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::on)
-                      (Subsetting to Links::Link::participant)))
+                      (Redefinition to Occurrences::happensBeforeLinks::earlierOccurrence)))
                   (EndFeatureMembership
                     (Feature
                       (ReferenceSubsetting to 'Transition Actions'::vehicleStates::off)
-                      (Subsetting to Links::Link::participant)))))
+                      (Subsetting to Links::Link::participant)
+                      (Redefinition to Occurrences::happensBeforeLinks::laterOccurrence)))))
               (FeatureMembership
                 (ReferenceUsage transitionLink
                   (Redefinition to TransitionPerformances::TransitionPerformance::transitionLink))))))))))

@@ -123,10 +123,12 @@
               (VariantMembership
                 (ReferenceUsage manualTransmission
                   (ReferenceSubsetting to 'Variation Usages'::manualTransmission)
+                  (Subsetting to 'Variation Usages'::vehicleFamily::transmission)
                   (TypeFeaturing to 'Variation Usages'::vehicleFamily)))
               (VariantMembership
                 (ReferenceUsage automaticTransmission
                   (ReferenceSubsetting to 'Variation Usages'::automaticTransmission)
+                  (Subsetting to 'Variation Usages'::vehicleFamily::transmission)
                   (TypeFeaturing to 'Variation Usages'::vehicleFamily)))))
           (FeatureMembership
             (AssertConstraintUsage

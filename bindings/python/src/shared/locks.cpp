@@ -1,5 +1,11 @@
 #include "shared/locks.hpp"
 
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include <utility>
 
 #include <nanobind/stl/optional.h>
@@ -52,6 +58,28 @@ WriteLocked::WriteLocked(WriteLocked&& other) noexcept
 
 WriteLocked::~WriteLocked() { exit(); }
 
+namespace {
+
+/// The locks entered through `WriteLocked`, with the thread holding each.
+struct HeldLocks {
+  std::mutex mutex;
+  std::vector<std::pair<void*, std::thread::id>> held;
+};
+
+HeldLocks& held_locks() {
+  static auto* locks = new HeldLocks();
+  return *locks;
+}
+
+}  // namespace
+
+bool held_exclusively_here(const SharedMutexRef& mutex) noexcept {
+  HeldLocks& locks = held_locks();
+  const std::lock_guard guard(locks.mutex);
+  const std::pair<void*, std::thread::id> key{mutex.object(), std::this_thread::get_id()};
+  return std::find(locks.held.begin(), locks.held.end(), key) != locks.held.end();
+}
+
 nb::object WriteLocked::enter() {
   if (!guard_) {
     guard_.emplace(Guard{data_, false});
@@ -61,13 +89,24 @@ nb::object WriteLocked::enter() {
       mutex_.lock();
     }
     guard_->held = true;
+    HeldLocks& locks = held_locks();
+    const std::lock_guard held(locks.mutex);
+    locks.held.emplace_back(mutex_.object(), std::this_thread::get_id());
   }
   return guard_->data;
 }
 
 void WriteLocked::exit() noexcept {
   if (!guard_) return;
-  if (guard_->held) mutex_.unlock();
+  if (guard_->held) {
+    HeldLocks& locks = held_locks();
+    {
+      const std::lock_guard held(locks.mutex);
+      const std::pair<void*, std::thread::id> key{mutex_.object(), std::this_thread::get_id()};
+      if (auto it = std::find(locks.held.begin(), locks.held.end(), key); it != locks.held.end()) locks.held.erase(it);
+    }
+    mutex_.unlock();
+  }
   guard_.reset();
 }
 

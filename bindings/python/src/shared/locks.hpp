@@ -78,6 +78,11 @@ class WriteLocked {
   std::optional<Guard> guard_;
 };
 
+/// Whether the calling thread holds `mutex` exclusively through an entered
+/// `WriteLocked`. Bindings that lock a document or text document for a call
+/// skip the lock then: waiting for it would wait for the caller itself.
+[[nodiscard]] bool held_exclusively_here(const SharedMutexRef& mutex) noexcept;
+
 /// Registers on `module`: the type variable `U` (covariant), `WriteLocked`
 /// and `SharedMutex`.
 void bind_shared_mutex(nanobind::module_& module);

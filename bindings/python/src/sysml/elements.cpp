@@ -13,12 +13,14 @@
 #include <nanobind/stl/string.h>
 
 #include "core/hash.hpp"
+#include "sysml.model/element_ranges.hpp"
 #include "sysml.model/element_text.hpp"
 #include "sysml.model/generated_document.hpp"
 #include "sysml.model/placeholders.hpp"
 #include "sysml.model/runtime_util.hpp"
 #include "sysml.model/types/element.hpp"
-#include "sysml/document_object.hpp"
+#include "sysml.model/types/namespace.hpp"
+#include "documents.hpp"
 
 namespace nb = nanobind;
 using namespace nb::literals;
@@ -379,6 +381,73 @@ void bind_elements(nb::module_& scope) {
       .attr("__str__") = nb::cpp_function(
       [](nb::handle self) { return sysml::element_path_string(element_of(self)); },
       nb::is_method(), nb::sig("def __str__(self) -> str"));
+}
+
+namespace {
+
+sysml::GeneratedDocument& model_of(nb::handle object) {
+  auto* model = dynamic_cast<sysml::GeneratedDocument*>(&document_of_object(object));
+  if (model == nullptr) throw nb::type_error("The document holds no KerML or SysML model");
+  return *model;
+}
+
+/// `nodes` and `all_nodes`: the live elements of a kind set, kind by kind
+/// in storage order; the iterator holds its own count on the document.
+struct NodeIterator {
+  sysml::AllNodesIterator it;
+  bool started = false;
+
+  nb::object next() {
+    if (started && it != std::default_sentinel) ++it;
+    started = true;
+    if (it == std::default_sentinel) throw nb::stop_iteration();
+    return cast_element(*(*it).get());
+  }
+};
+
+NodeIterator iterate(nb::handle document, const sysml::KindSet& kinds) {
+  return NodeIterator{sysml::AllNodesIterator(OptionalRef<sysml::GeneratedDocument>(model_of(document)), kinds)};
+}
+
+sysml::KindSet subtype_kinds(Types base) {
+  sysml::KindSet kinds;
+  for (std::size_t k = 0; k < sysml::kind_count; ++k) {
+    if (sysml::is_subtype_kind(static_cast<Types>(k), base)) kinds.insert(static_cast<Types>(k));
+  }
+  return kinds;
+}
+
+}  // namespace
+
+void bind_document_nodes(nb::handle document_class) {
+  nb::class_<NodeIterator>(document_class, "all_node_iterator")
+      .def("__iter__", [](nb::handle self) { return nb::borrow(self); })
+      .def("__next__", &NodeIterator::next);
+  auto method = [&](const char* name, auto&& f, const char* sig, const char* doc) {
+    document_class.attr(name) = nb::cpp_function(std::forward<decltype(f)>(f), nb::is_method(), nb::name(name),
+                                                 nb::scope(document_class), "kind"_a, nb::sig(sig), doc);
+  };
+  method(
+      "nodes",
+      [](nb::handle self, nb::type_object kind) {
+        const Types k = kind_of_class(kind);
+        sysml::KindSet kinds;
+        if (sysml::is_concrete_kind(k)) kinds.insert(k);
+        return iterate(self, kinds);
+      },
+      "def nodes(self, kind: type[TElement]) -> typing.Iterable[TElement]",
+      "Returns the iterator to nodes in this documents that are exact instances of\n``kind``, excluding any "
+      "subtypes.");
+  method(
+      "all_nodes", [](nb::handle self, nb::type_object kind) { return iterate(self, subtype_kinds(kind_of_class(kind))); },
+      "def all_nodes(self, kind: type[TElement]) -> typing.Iterable[TElement]",
+      "Returns the iterator to all nodes in this document that are instances of\n``kind``, including all "
+      "subtypes.");
+  nb::object property = nb::module_::import_("builtins").attr("property");
+  document_class.attr("root_node") = property(
+      nb::cpp_function([](nb::handle self) { return cast_element(model_of(self).root_namespace()); },
+                       nb::is_method(), nb::sig("def root_node(self) -> Namespace")),
+      nb::none(), nb::none(), "The root namespace of this document");
 }
 
 }  // namespace vorlan::py

@@ -6,6 +6,7 @@
 
 #include "sysml.model/sexp.hpp"
 #include "sysml.model/types/element.hpp"
+#include "documents.hpp"
 #include "sysml/elements.hpp"
 
 namespace nb = nanobind;
@@ -77,10 +78,10 @@ void bind_sexp(nb::module_& scope) {
 }
 
 void bind_model(nb::module_& scope) {
-  bind_minimal_document(scope);
   bind_model_enums(scope);
   bind_names(scope);
   bind_elements(scope);
+  bind_document_nodes(document_class());
   bind_sexp(scope);
   bind_semantic_analysis(scope);
 }

@@ -9,16 +9,13 @@
 
 namespace vorlan::py {
 
-/// The language of a model build as Python numbers it (SysML 0, KerML 1).
-enum class ModelLanguage : std::uint8_t { SysML = 0, KerML = 1 };
-
 /// The enumerations of the model, `ExplicitOperator`, `Operator`,
-/// `ModelLanguage`, `SemaState` (sysml/names.cpp).
+/// `SemaState` (sysml/names.cpp; `ModelLanguage` comes with the documents).
 void bind_model_enums(nanobind::module_& scope);
 /// `QualifiedName` and `Path` (sysml/names.cpp).
 void bind_names(nanobind::module_& scope);
-/// A minimal `Document` (sysml/document_min.cpp).
-void bind_minimal_document(nanobind::module_& scope);
+/// `root_node`, `nodes` and `all_nodes` of `Document` (sysml/elements.cpp).
+void bind_document_nodes(nanobind::handle document_class);
 /// `SexpOptions` and `sexp`.
 void bind_sexp(nanobind::module_& scope);
 

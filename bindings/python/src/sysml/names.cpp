@@ -87,7 +87,6 @@ void bind_operator_enum(nb::module_& scope, const char* name, const char* doc, s
       "Convert an operator string to a corresponding enum value.\n\nRaises ``ValueError`` if conversion fails."));
 }
 
-constexpr std::array<EnumEntry, 2> model_language_entries{{{"KerML", 1}, {"SysML", 0}}};
 constexpr std::array<EnumEntry, 4> sema_state_entries{{{"none", 0}, {"active", 1}, {"resolved", 2}, {"cached", 3}}};
 
 // The class docstring of a metamodel enumeration: the header sentence; the
@@ -113,8 +112,6 @@ void bind_model_enums(nb::module_& scope) {
                                               explicit_operator_entries, "vorlan::sysml::ExplicitOperator");
   bind_operator_enum<sysml::Operator>(scope, "Operator", "Any operator, including implicit operators",
                                       operator_entries, "vorlan::sysml::Operator");
-  detail::bind_enum_entries(scope, typeid(ModelLanguage), "ModelLanguage", "Language used to parse/build the model",
-                            EnumKind::Plain, false, sizeof(ModelLanguage), model_language_entries);
   detail::bind_enum_entries(scope, typeid(sysml::SemaState), "SemaState",
                             "\n      Semantic resolution state of ``Elements``.\n\n"
                             "      Sema will use this information to discard duplicate work, e.g. when resolving\n"

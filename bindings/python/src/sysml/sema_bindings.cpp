@@ -51,7 +51,7 @@
 #include "sysml.stdlib/implicit_specializations.hpp"
 #include "sysml.model/enums.hpp"
 #include "sysml.model/operators.hpp"
-#include "sysml/document_object.hpp"
+#include "documents.hpp"
 #include "sysml/elements.hpp"
 #include "sysml/model_bindings.hpp"
 
