@@ -54,7 +54,8 @@ def test_plain_form_reports(road):
     _, document, _ = parse("part a : Missing;")
     messages = []
     c.Sema().resolve([document], index, lib, lambda d, m: messages.append((d, m)))
-    assert [(d is document, m) for d, m in messages] == [(True, "No Type named 'Missing' found.")]
+    assert [(d is document, m.message) for d, m in messages] == [(True, "No Type named 'Missing' found.")]
+    assert type(messages[0][1]) is c.Diagnostic
 
 
 def test_python_thread_runs_during_a_locked_resolve(shared_dir):
@@ -76,7 +77,7 @@ def test_python_thread_runs_during_a_locked_resolve(shared_dir):
             shareds, _, index, _ = library(shared_dir, multi_threaded=True)
             lib = c.Stdlib(index)
             before = len(ticks)
-            c.Sema().resolve(shareds, index, lib, lambda d, m: pytest.fail(m))
+            c.Sema().resolve(shareds, index, lib, lambda d, m: pytest.fail(m.message))
             during = len(ticks) - before
             if during > 0:
                 break
@@ -121,7 +122,8 @@ def test_build_model_rebuilds_and_releases():
     assert [str(e) for e in document.all_nodes(c.PartUsage)] == ["P::x"]
     assert len(c.build_model(document, None)) == 0
     _, broken, _ = parse("part x")
-    assert len(c.build_model(broken)) >= 1
+    diagnostics = c.build_model(broken)
+    assert len(diagnostics) >= 1 and type(diagnostics[0]) is c.Diagnostic
 
 
 def test_collect_exports():
@@ -134,7 +136,7 @@ def test_collect_exports():
 def test_sema_reset(road, capfd):
     _, _, index, lib = road
     shared, document, _ = parse("part def A; part a : A;")
-    c.Sema().resolve([shared], index, lib, lambda d, m: pytest.fail(m))
+    c.Sema().resolve([shared], index, lib, lambda d, m: pytest.fail(m.message))
     resolved = c.sexp(document.root_node)
     (a,) = document.nodes(c.PartUsage)
     implied = [e for e in document.all_nodes(c.Relationship) if e.parent is a and "Subsetting" in type(e).__name__]
@@ -146,7 +148,7 @@ def test_sema_reset(road, capfd):
         with pytest.raises(RuntimeError, match="Element has been released"):
             relationship.parent
     # Resolvable again after the reset, to the same model.
-    c.Sema().resolve([document], index, lib, lambda d, m: pytest.fail(m))
+    c.Sema().resolve([document], index, lib, lambda d, m: pytest.fail(m.message))
     assert c.sexp(document.root_node) == resolved
     c.sema_reset(document)
     assert capfd.readouterr().err == ""

@@ -8,7 +8,8 @@
 // documents tries each lock with the GIL held and waits for a taken one
 // with it released (rule 2), then runs the analysis with the GIL released
 // when every document is multi-threaded (rule 1); diagnostics are collected
-// during the pass and handed to the reporter after every lock is released.
+// during the pass and handed to the reporter, as `Diagnostic` objects, after
+// every lock is released.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -413,7 +414,7 @@ void report_all(std::vector<Collected>& collected, std::span<const Ref<SysMLDocu
     }
     if (first) continue;
     try {
-      reporter(document, nb::str(c.diagnostic.message.data(), c.diagnostic.message.size()));
+      reporter(document, nb::cast(std::move(c.diagnostic), nb::rv_policy::move));
     } catch (nb::python_error& e) {
       first.emplace(std::move(e));
     }
@@ -637,7 +638,7 @@ void bind_semantic_analysis(nb::module_& scope) {
         sysml::build_model(Ref<BasicDocument>(model), chosen, options);
         model.set_build_state(BuildState::Parsed);
         nb::list out;
-        for (const Diagnostic& d : diagnostics) out.append(nb::str(d.message.data(), d.message.size()));
+        for (Diagnostic& d : diagnostics) out.append(nb::cast(std::move(d), nb::rv_policy::move));
         return out;
       },
       "document"_a, "language"_a = nb::none(),
