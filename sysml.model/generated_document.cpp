@@ -140,6 +140,11 @@ void GeneratedDocument::remove_release_hook(std::uint32_t handle) noexcept {
   std::erase_if(release_hooks_, [handle](const HookEntry& entry) { return entry.handle == handle; });
 }
 
+bool GeneratedDocument::has_release_hook(ReleaseHook hook, const void* context) const noexcept {
+  return std::ranges::any_of(release_hooks_,
+                             [&](const HookEntry& entry) { return entry.hook == hook && entry.context == context; });
+}
+
 detail::GenericArenaStorage& GeneratedDocument::pool(Types kind) const noexcept {
   VORLAN_PRECONDITION_MSG(is_concrete_kind(kind), "Abstract kinds have no pool");
   return pools_[*kind_traits(kind).pool_index];

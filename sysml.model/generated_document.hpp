@@ -178,6 +178,9 @@ class GeneratedDocument : public BasicDocument {
   /// Registers a hook; answers its handle for `remove_release_hook`.
   std::uint32_t add_release_hook(ReleaseHook hook, void* context);
   void remove_release_hook(std::uint32_t handle) noexcept;
+  /// Whether `hook` with `context` is registered (holders that register
+  /// once per document ask before adding theirs).
+  [[nodiscard]] bool has_release_hook(ReleaseHook hook, const void* context) const noexcept;
   /// Installs the one creation hook (null removes it).
   void set_creation_hook(CreationHook hook, void* context) noexcept {
     creation_hook_ = hook;

@@ -8,7 +8,8 @@ the named kind sets) and writes the C++ that repeats per kind into
 sysml.model/generated/, the implicit-specialisation tables into
 sysml.stdlib/generated/, the JSON attribute catalogue into
 sysml.serde/generated/, the JSON Schemas of the model format into
-sysml.serde/schema/ and the reflection tables into sysml.interpreter/generated/.
+sysml.serde/schema/ the reflection tables into sysml.interpreter/generated/ and the Python
+classes into bindings/python/src/generated/.
 
     tools/gen_metaclasses.py            rewrite both generated folders
     tools/gen_metaclasses.py --check    regenerate into a temporary folder and
@@ -49,6 +50,7 @@ from metaclasses.writers.kind_traits import render_kind_traits
 from metaclasses.writers.members import render_members
 from metaclasses.writers.mixin_casts import render_mixin_casts
 from metaclasses.writers.printer import render_printer
+from metaclasses.writers.python_classes import render_python_classes
 from metaclasses.writers.reflection import render_reflection
 from metaclasses.writers.reference_rules import render_reference_rules
 from metaclasses.writers.relationship_info import render_relationship_info
@@ -67,6 +69,9 @@ PRINTER_OUT_DIR = ROOT / "sysml.printer" / "generated"
 SERDE_OUT_DIR = ROOT / "sysml.serde" / "generated"
 SCHEMA_OUT_DIR = ROOT / "sysml.serde" / "schema"
 INTERPRETER_OUT_DIR = ROOT / "sysml.interpreter" / "generated"
+# The Python classes: their order and docstrings come from a file of their own.
+PYTHON_CLASSES = ROOT / "bindings" / "python" / "classes.toml"
+PYTHON_OUT_DIR = ROOT / "bindings" / "python" / "src" / "generated"
 
 __all__ = ["TABLE", "OUT_DIR", "STDLIB_OUT_DIR", "PRINTER_OUT_DIR", "SERDE_OUT_DIR", "SCHEMA_OUT_DIR", "INTERPRETER_OUT_DIR", "render_stdlib", "render_reflection",
            "render_printer", "render_serde", "render_schemas", "TableError", "read_table", "render", "write", "check",
@@ -124,16 +129,22 @@ def main(argv: list[str] | None = None) -> int:
                         help="folder of the generated JSON Schemas of the model format")
     parser.add_argument("--interpreter-out", type=pathlib.Path, default=INTERPRETER_OUT_DIR,
                         help="folder of the generated reflection tables")
+    parser.add_argument("--python-classes", type=pathlib.Path, default=PYTHON_CLASSES,
+                        help="order and docstrings of the Python classes (TOML)")
+    parser.add_argument("--python-out", type=pathlib.Path, default=PYTHON_OUT_DIR,
+                        help="folder of the generated Python classes")
     parser.add_argument("--check", action="store_true", help="compare instead of writing; exit 1 on a difference")
     args = parser.parse_args(argv)
     try:
         table = read_table(args.table.read_text(encoding="utf-8"))
+        python_classes = render_python_classes(table, args.python_classes)
     except TableError as e:
         print(f"{args.table}: {e}", file=sys.stderr)
         return 2
     outputs = [(render(table), args.out), (render_stdlib(table), args.stdlib_out),
                (render_printer(table), args.printer_out), (render_serde(table) | render_serde_writers(table), args.serde_out),
-               (render_schemas(table), args.schema_out), (render_reflection(table), args.interpreter_out)]
+               (render_schemas(table), args.schema_out), (render_reflection(table), args.interpreter_out),
+               (python_classes, args.python_out)]
     if args.check:
         problems = [p for files, out in outputs for p in check(files, out)]
         return generated_files.report(problems, [out for _, out in outputs], args.table.name)

@@ -302,3 +302,50 @@ class StalenessCheck(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PythonClasses(unittest.TestCase):
+    """The writer of the Python classes: its class file and its filling."""
+
+    def setUp(self):
+        from metaclasses.writers import python_classes
+        self.writer = python_classes
+        self.table = gen.read_table(TABLE_TEXT)
+
+    def classes_file(self, text: str) -> pathlib.Path:
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = pathlib.Path(folder.name) / "classes.toml"
+        path.write_text(text, encoding="utf-8")
+        return path
+
+    def test_every_kind_once_and_after_its_base(self):
+        text = gen.PYTHON_CLASSES.read_text(encoding="utf-8")
+        for old, new, message in [
+            ('name = "Namespace"', 'name = "Nowhere"', "'Nowhere' is no kind"),
+            ('name = "Namespace"', 'name = "Element"', "Element listed twice"),
+        ]:
+            with self.subTest(message):
+                with self.assertRaisesRegex(gen.TableError, message):
+                    self.writer.read_classes(self.classes_file(text.replace(old, new, 1)), self.table)
+        with self.assertRaisesRegex(gen.TableError, "Namespace comes before its base Element"):
+            self.writer.read_classes(self.classes_file('[[class]]\nname = "Namespace"\n'), self.table)
+        with self.assertRaisesRegex(gen.TableError, "no \\[\\[class\\]\\] row for"):
+            self.writer.read_classes(self.classes_file('[[class]]\nname = "Element"\n'), self.table)
+
+    def test_filling(self):
+        fill = self.writer.fill
+        self.assertEqual(fill("a b c", 4, 9), ["    a b c"])
+        self.assertEqual(fill("a b c", 4, 8), ["    a b", "    c"])
+        # A literal moves whole, spaces inside included; a long one stands alone.
+        self.assertEqual(fill("where ``is_import_all = true`` holds", 2, 20),
+                         ["  where", "  ``is_import_all = true``", "  holds"])
+        for line in fill("word " * 40 + "``" + "x" * 90 + "``", 7):
+            self.assertTrue(len(line) <= 76 or line.strip().startswith("``"))
+
+    def test_bases_and_order(self):
+        files = self.writer.render_python_classes(self.table, gen.PYTHON_CLASSES)
+        text = files["metaclass_classes.cpp"]
+        self.assertIn("using Element = KindHandle<0, AstNodeHandle>;", text)
+        self.assertIn("using Specialization = KindHandle<14, Relationship>;", text)
+        self.assertLess(text.index("classes[174] ="), text.index("classes[173] ="))

@@ -19,6 +19,7 @@
 #include "sequences.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/refcount_block.hpp"
+#include "sysml/model_bindings.hpp"
 #include "text_documents.hpp"
 #include "url.hpp"
 
@@ -127,6 +128,9 @@ NB_MODULE(core, root) {
   vorlan::py::bind_build(root);
   vorlan::py::bind_model_document(root, basic_document);
   // Model bindings (bind_sysml, given `BasicDocument`) go here.
+  // The model layer: enumerations, names and paths, the element classes,
+  // the S-expression dump and the stages of semantic analysis.
+  vorlan::py::bind_model(root);
   vorlan::py::bind_gc(root);
 
   nb::module_ ide = root.def_submodule("ide", "Submodule for IDE related functions.");

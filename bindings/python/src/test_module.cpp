@@ -32,6 +32,9 @@
 #include "shared/errors.hpp"
 #include "shared/load_guard.hpp"
 #include "shared/locks.hpp"
+#include "sysml.model/generated_document.hpp"
+#include "sysml.model/types/element.hpp"
+#include "sysml/elements.hpp"
 #include "build.hpp"
 #include "diagnostics.hpp"
 #include "sequences.hpp"
@@ -216,6 +219,32 @@ NB_MODULE(_vorlan_test, m) {
   m.def("edit_utf8", [](const PyTextDocumentEdit<vorlan::Utf8Tag>& edit) {
     const std::string_view text = edit.utf8();
     return nb::bytes(text.data(), text.size());
+  });
+
+  // Elements: what no public binding does yet. This module keeps its own
+  // copy of the bindings' statics, so it reads element objects only through
+  // their inline handle and never makes one.
+  m.def("class_kind", [](nb::type_object cls) { return nb::type_supplement<std::uint8_t>(cls); });
+  m.def("release_subtree", [](nb::handle element) {
+    auto& e = const_cast<vorlan::sysml::Element&>(*nb::inst_ptr<AstNodeHandle>(element)->address());
+    e.generated_document().release_tree(e);
+  });
+  m.def("release_model", [](nb::handle element) {
+    auto& e = const_cast<vorlan::sysml::Element&>(*nb::inst_ptr<AstNodeHandle>(element)->address());
+    e.document_ref().release_model();
+  });
+  // A native thread releases the element's subtree while the caller keeps
+  // the GIL: the release hook must finish without it.
+  m.def("release_subtree_on_thread", [](nb::handle element) {
+    auto& e = const_cast<vorlan::sysml::Element&>(*nb::inst_ptr<AstNodeHandle>(element)->address());
+    std::thread worker([&e] { e.generated_document().release_tree(e); });
+    worker.join();
+  });
+
+  // Library tier for documents parsed from text (the manual road over the
+  // library analyses them as the pipeline does library documents).
+  m.def("set_library_tier", [](nb::handle document) {
+    nb::cast<vorlan::BasicDocument*>(document)->change_document_tier(vorlan::DocumentTier::StandardLibrary);
   });
 
   // The configuration's key tables, which the `conf` classes mirror.
