@@ -12,7 +12,9 @@ import pytest
 
 @pytest.fixture(scope="session")
 def shared_dir() -> pathlib.Path:
-    return pathlib.Path(os.environ["VORLAN_SHARED_DIR"])
+    # Real path: the programs name files by where they lie, so a shared
+    # folder reached through a symbolic link must compare the same way.
+    return pathlib.Path(os.environ["VORLAN_SHARED_DIR"]).resolve()
 
 
 @pytest.fixture(scope="session")

@@ -22,7 +22,14 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-const sfs::path shared_dir(VORLAN_SHARED_DIR);
+// `vorlan check` names files by their real path (so the library loads
+// once however it is reached): a shared folder behind a symbolic link is
+// compared by where it lies.
+const sfs::path shared_dir = [] {
+  std::error_code error;
+  sfs::path real = sfs::canonical(VORLAN_SHARED_DIR, error);
+  return error ? sfs::path(VORLAN_SHARED_DIR) : real;
+}();
 const sfs::path goldens = sfs::path(VORLAN_SOURCE_DIR) / "tests" / "sysml.cli" / "golden";
 
 /// "exit N" and then the sorted headlines ("path:line:column: label (code):

@@ -239,7 +239,8 @@ test('features over the OMG library as the workspace', async (t) => {
   const server = vorlan([]);
   // A failed check must not leave the server holding the test run open.
   t.after(() => server.child.kill());
-  const root = path.resolve(library);
+  // The server names library files by their real path.
+  const root = fs.realpathSync(path.resolve(library));
   const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
   const answer = await server.connection.sendRequest('initialize', {
     processId: null,
@@ -391,7 +392,8 @@ test('features over the OMG library as the workspace', async (t) => {
 test('a client that announces only UTF-8 gets the same answers on ASCII text', async (t) => {
   const server = vorlan([]);
   t.after(() => server.child.kill());
-  const root = path.resolve(library);
+  // The server names library files by their real path.
+  const root = fs.realpathSync(path.resolve(library));
   const uriOf = (relative) => pathToFileURL(path.join(root, relative)).href;
   const answer = await server.connection.sendRequest('initialize', {
     processId: null,
