@@ -1,6 +1,7 @@
 // The key tables of the configuration: every record's keys once, in
 // decoding order, for the generic decoder of conf/toml_schema.hpp. Inner
-// records come first, since a table names the spec of each nested record.
+// records come first, since a table refers to the key table of each
+// nested record.
 //
 // The same entries describe the Python classes of the `conf` submodule:
 // the class name and docstring of each record, and per key its property
